@@ -1,0 +1,1 @@
+# owned by the app work; see CMakeLists.txt

@@ -1,0 +1,13 @@
+# Shared helpers: 16-bit field arithmetic, the drawing surface and the Qt adapters.
+add_library(gl_base STATIC
+  src/common/numbers.cpp
+  src/ui/drawing_surface.cpp
+  src/ui/surface_widget.cpp
+  src/ui/dialogs.cpp
+)
+target_include_directories(gl_base PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_base PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+
+groundloom_add_test(test_base
+  SOURCES tests/common/numbers_test.cpp tests/ui/drawing_surface_test.cpp
+  LIBS gl_base)

@@ -1,0 +1,1 @@
+# owned by the map work; see CMakeLists.txt

@@ -1,0 +1,1 @@
+# owned by the map_file work; see CMakeLists.txt

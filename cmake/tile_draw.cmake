@@ -1,0 +1,1 @@
+# owned by the tile_draw work; see CMakeLists.txt

@@ -1,0 +1,1 @@
+# owned by the tile_editor work; see CMakeLists.txt

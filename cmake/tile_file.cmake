@@ -1,0 +1,1 @@
+# owned by the tile_file work; see CMakeLists.txt

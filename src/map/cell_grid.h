@@ -1,0 +1,22 @@
+#pragma once
+// The cells of a map: 1024 x 1024 unsigned bytes addressed by (column, row),
+// row 0 at the top, and the side of the loaded map's square.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+struct CellGrid {
+    static constexpr int kSize = 1024;
+
+    std::vector<std::uint8_t> cells = std::vector<std::uint8_t>(kSize * kSize, 0);
+    // Side of the loaded map's square (a power of two); 0 before any Load.
+    std::int16_t side = 0;
+
+    static bool inside(int col, int row) { return col >= 0 && row >= 0 && col < kSize && row < kSize; }
+    std::uint8_t at(int col, int row) const { return cells[static_cast<std::size_t>(row) * kSize + col]; }
+    void set(int col, int row, std::uint8_t v) { cells[static_cast<std::size_t>(row) * kSize + col] = v; }
+    void clear() {
+        std::fill(cells.begin(), cells.end(), std::uint8_t{0});
+        side = 0;
+    }
+};

@@ -1,0 +1,58 @@
+#include "ui/dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+QString qt_filter(const QString& bar_filter) {
+    if (bar_filter.isEmpty()) return {};
+    const QStringList parts = bar_filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        // Qt reads the patterns from the parentheses of the description;
+        // add them when the description does not carry the pattern itself.
+        if (description.contains(QLatin1Char('(')))
+            filters << description;
+        else
+            filters << QStringLiteral("%1 (%2)").arg(description, pattern);
+    }
+    if (filters.isEmpty()) filters << parts.first();
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> QtDialogs::choose_file(QWidget* parent, const FileDialogSpec& spec) {
+    const QString dir = spec.directory.isEmpty() ? QDir::currentPath() : spec.directory;
+    const QString start = spec.file_name.isEmpty() ? dir : QDir(dir).filePath(spec.file_name);
+    QString chosen;
+    switch (spec.kind) {
+    case FileDialogSpec::Kind::Open:
+        chosen = QFileDialog::getOpenFileName(parent, spec.title, start, qt_filter(spec.filter));
+        break;
+    case FileDialogSpec::Kind::Save:
+        chosen = QFileDialog::getSaveFileName(parent, spec.title, start, qt_filter(spec.filter));
+        break;
+    case FileDialogSpec::Kind::Folder:
+        chosen = QFileDialog::getExistingDirectory(parent, spec.title, dir);
+        break;
+    }
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+Dialogs::Answer QtDialogs::ask_save(QWidget* parent, const QString& title, const QString& text) {
+    const auto b = QMessageBox::question(parent, title, text,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Yes);
+    if (b == QMessageBox::Yes) return Answer::Yes;
+    if (b == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+Dialogs& default_dialogs() {
+    static QtDialogs dialogs;
+    return dialogs;
+}

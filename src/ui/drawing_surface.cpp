@@ -1,0 +1,197 @@
+#include "ui/drawing_surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+
+DrawingSurface::DrawingSurface(QSize size, QColor background) : m_back(background) {
+    if (size.width() < 1) size.setWidth(1);
+    if (size.height() < 1) size.setHeight(1);
+    m_kept = QImage(size, QImage::Format_RGB32);
+    m_kept.fill(m_back);
+}
+
+void DrawingSurface::resize(QSize size) {
+    if (size.width() < 1) size.setWidth(1);
+    if (size.height() < 1) size.setHeight(1);
+    if (size == m_kept.size()) return;
+    QImage next(size, QImage::Format_RGB32);
+    next.fill(m_back);
+    {
+        QPainter p(&next);
+        p.drawImage(0, 0, m_kept);
+    }
+    m_kept = std::move(next);
+    m_transient = false;
+    m_screen = QImage();
+    if (!m_pixel_scale) scale(m_x1, m_y1, m_x2, m_y2);
+    changed();
+}
+
+void DrawingSurface::scale(double x1, double y1, double x2, double y2) {
+    m_pixel_scale = false;
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    m_x0 = x1;
+    m_y0 = y1;
+    // A degenerate extent keeps the previous factors rather than dividing by 0.
+    if (x2 != x1) m_sx = width() / (x2 - x1);
+    if (y2 != y1) m_sy = height() / (y2 - y1);
+}
+
+void DrawingSurface::scale_pixels() {
+    m_pixel_scale = true;
+    m_x0 = m_y0 = 0;
+    m_sx = m_sy = 1;
+}
+
+QPointF DrawingSurface::to_pixels(double x, double y) const { return {(x - m_x0) * m_sx, (y - m_y0) * m_sy}; }
+
+QPointF DrawingSurface::to_user(QPointF pixel) const { return {pixel.x() / m_sx + m_x0, pixel.y() / m_sy + m_y0}; }
+
+void DrawingSurface::set_persistent(bool on) { m_persistent = on; }
+
+QImage& DrawingSurface::target() {
+    if (m_persistent) {
+        m_transient = false;
+        return m_kept;
+    }
+    if (!m_transient) {
+        m_screen = m_kept.copy();
+        m_transient = true;
+    }
+    return m_screen;
+}
+
+void DrawingSurface::changed() {
+    if (on_changed) on_changed();
+}
+
+template <typename F>
+void DrawingSurface::paint(F&& f) {
+    QImage& img = target();
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        f(p);
+    }
+    changed();
+}
+
+void DrawingSurface::cls() {
+    m_kept.fill(m_back);
+    m_transient = false;
+    m_screen = QImage();
+    m_pen = to_user(QPointF(0, 0));
+    changed();
+}
+
+namespace {
+// Pixel centres: user points map to pixel positions whose integer part is
+// the pixel; QPainter's aliased pen covers the pixel whose top-left corner
+// is the floor of the point, so draw at the floor.
+QPointF snap(QPointF p) { return {std::floor(p.x()), std::floor(p.y())}; }
+bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+}  // namespace
+
+void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optional<QColor> color, LineForm form) {
+    const QColor c = color.value_or(m_fore);
+    const QPointF a = to_pixels(x1, y1);
+    const QPointF b = to_pixels(x2, y2);
+    m_pen = QPointF(x2, y2);
+    if (!finite(a) || !finite(b)) return;
+    paint([&](QPainter& p) {
+        switch (form) {
+        case LineForm::Plain: {
+            QPen pen(c, m_draw_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            if (m_draw_width <= 1) pen.setCosmetic(true);
+            p.setPen(pen);
+            const QPointF sa = snap(a), sb = snap(b);
+            if (sa == sb)
+                p.drawPoint(sa);
+            else
+                p.drawLine(sa, sb);
+            break;
+        }
+        case LineForm::Box: {
+            QPen pen(c, m_draw_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            const QRectF r = QRectF(snap(a), snap(b)).normalized();
+            p.drawRect(r);
+            break;
+        }
+        case LineForm::FilledBox: {
+            const QRectF r = QRectF(snap(a), snap(b)).normalized();
+            p.fillRect(QRectF(r.topLeft(), r.size() + QSizeF(1, 1)), c);
+            break;
+        }
+        }
+    });
+}
+
+void DrawingSurface::circle(double x, double y, double radius) {
+    const QPointF c = to_pixels(x, y);
+    const double r = std::fabs(radius * m_sx);
+    m_pen = QPointF(x, y);
+    if (!finite(c) || !std::isfinite(r)) return;
+    paint([&](QPainter& p) {
+        QPen pen(m_fore, m_draw_width);
+        if (m_draw_width <= 1) pen.setCosmetic(true);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(snap(c), r, r);
+    });
+}
+
+void DrawingSurface::pset(double x, double y) {
+    const QPointF c = to_pixels(x, y);
+    m_pen = QPointF(x, y);
+    if (!finite(c)) return;
+    paint([&](QPainter& p) {
+        if (m_draw_width <= 1) {
+            p.setPen(QPen(m_fore, 1));
+            p.drawPoint(snap(c));
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(m_fore);
+            const double w = m_draw_width;
+            p.drawRect(QRectF(snap(c) - QPointF(w / 2, w / 2), QSizeF(w, w)));
+        }
+    });
+}
+
+void DrawingSurface::print(const QString& text) {
+    const QPointF c = to_pixels(m_pen.x(), m_pen.y());
+    if (!finite(c)) return;
+    paint([&](QPainter& p) {
+        p.setPen(m_fore);
+        p.setFont(m_font);
+        const QFontMetrics fm(m_font);
+        p.drawText(snap(c) + QPointF(0, fm.ascent()), text);
+        // The pen moves to the start of the next line, as after printing.
+        m_pen = to_user(QPointF(c.x(), c.y() + fm.height()));
+    });
+}
+
+void DrawingSurface::stretch_draw(const QImage& picture, const QRectF& dest) {
+    stretch_draw(picture, dest, QRectF(picture.rect()));
+}
+
+void DrawingSurface::stretch_draw(const QImage& picture, const QRectF& dest, const QRectF& source) {
+    if (picture.isNull()) return;
+    const QPointF a = to_pixels(dest.left(), dest.top());
+    const QPointF b = to_pixels(dest.right(), dest.bottom());
+    if (!finite(a) || !finite(b)) return;
+    paint([&](QPainter& p) { p.drawImage(QRectF(a, b).normalized(), picture, source); });
+}
+
+void DrawingSurface::refresh() {
+    if (!m_transient) return;
+    m_transient = false;
+    m_screen = QImage();
+    changed();
+}

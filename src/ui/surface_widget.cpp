@@ -1,0 +1,80 @@
+#include "ui/surface_widget.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+SurfaceWidget::SurfaceWidget(QColor background, QWidget* parent)
+    : QWidget(parent), m_surface(QSize(1, 1), background) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // moves with no button held set the press point
+    m_surface.on_changed = [this] { update(); };
+}
+
+int SurfaceWidget::buttons_of(Qt::MouseButtons b) {
+    int bits = 0;
+    if (b & Qt::LeftButton) bits |= Left;
+    if (b & Qt::RightButton) bits |= Right;
+    if (b & Qt::MiddleButton) bits |= Middle;
+    return bits;
+}
+
+QPointF SurfaceWidget::user(QPointF widget_pos) const { return m_surface.to_user(widget_pos); }
+
+void SurfaceWidget::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect(), m_surface.screen_image(), e->rect());
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent*) {
+    m_surface.resize(size());
+    emit resized();
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
+    const QPointF u = user(e->position());
+    emit mouse_down(buttons_of(e->button()), u.x(), u.y());
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF u = user(e->position());
+    emit mouse_move(buttons_of(e->buttons()), u.x(), u.y());
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF u = user(e->position());
+    emit mouse_up(buttons_of(e->button()), u.x(), u.y());
+}
+
+void SurfaceWidget::dragEnterEvent(QDragEnterEvent* e) {
+    if (accepts_drop && accepts_drop(e->mimeData())) {
+        e->acceptProposedAction();
+        const QPointF u = user(e->position());
+        emit drag_over(e->mimeData(), u.x(), u.y());
+    } else {
+        e->ignore();
+    }
+}
+
+void SurfaceWidget::dragMoveEvent(QDragMoveEvent* e) {
+    if (accepts_drop && accepts_drop(e->mimeData())) {
+        e->acceptProposedAction();
+        const QPointF u = user(e->position());
+        emit drag_over(e->mimeData(), u.x(), u.y());
+    } else {
+        e->ignore();
+    }
+}
+
+void SurfaceWidget::dragLeaveEvent(QDragLeaveEvent*) { emit drag_leave(); }
+
+void SurfaceWidget::dropEvent(QDropEvent* e) {
+    if (!(accepts_drop && accepts_drop(e->mimeData()))) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    const QPointF u = user(e->position());
+    emit drag_drop(e->mimeData(), u.x(), u.y());
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A widget that shows a DrawingSurface and reports mouse and drag events in
+// the surface's current coordinates. Buttons come as bits: 1 left, 2 right,
+// 4 middle. The widget resizes its surface to its own size.
+#include "ui/drawing_surface.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QMimeData;
+
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { Left = 1, Right = 2, Middle = 4 };
+
+    explicit SurfaceWidget(QColor background, QWidget* parent = nullptr);
+
+    DrawingSurface& surface() { return m_surface; }
+    const DrawingSurface& surface() const { return m_surface; }
+
+    // Decides whether a drag carrying `mime` may be dropped here.
+    std::function<bool(const QMimeData*)> accepts_drop;
+
+    static int buttons_of(Qt::MouseButtons b);
+
+signals:
+    void mouse_down(int button, double x, double y);
+    void mouse_move(int buttons, double x, double y);
+    void mouse_up(int button, double x, double y);
+    void drag_over(const QMimeData* mime, double x, double y);
+    void drag_leave();
+    void drag_drop(const QMimeData* mime, double x, double y);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragMoveEvent(QDragMoveEvent*) override;
+    void dragLeaveEvent(QDragLeaveEvent*) override;
+    void dropEvent(QDropEvent*) override;
+
+private:
+    QPointF user(QPointF widget_pos) const;
+    DrawingSurface m_surface;
+};
