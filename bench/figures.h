@@ -1,0 +1,17 @@
+#pragma once
+// Benchmarks come in pairs: "<figure>/baseline" measures what any
+// implementation must pay, "<figure>/groundloom" measures Groundloom doing the
+// job. bench_main prints each figure's ratio groundloom / baseline, measured
+// in the same run, beside its goal.
+#include <string>
+
+namespace figures {
+// Records the goal of a figure (the highest acceptable ratio).
+bool goal(const std::string& figure, double max_ratio, const std::string& description);
+}  // namespace figures
+
+#define GL_FIGURE_CAT2(a, b) a##b
+#define GL_FIGURE_CAT(a, b) GL_FIGURE_CAT2(a, b)
+// GL_FIGURE_GOAL("redraw_z9_full", 1.5, "full redraw at zoom 9 / copying scaled tiles")
+#define GL_FIGURE_GOAL(figure, max_ratio, description) \
+    static const bool GL_FIGURE_CAT(gl_figure_goal_, __LINE__) = ::figures::goal(figure, max_ratio, description)
