@@ -1,0 +1,30 @@
+#pragma once
+// How the program writes and reads the numbers of a tile definition.
+//
+// Numbers are single precision. They are written with at most 7 significant
+// digits, trailing zeros dropped, with no 0 before the decimal point when the
+// value is below one in the field form (".5"), and in exponent form
+// ("1.234568E+07", "1E-05") when the value is 10 000 000 or more after
+// rounding, or below 0.0001 without being zero.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Text of a magnitude (the sign is not written): "0", "0.5", "12.25",
+// "1.234568E+07". Values that are not finite are written as the largest
+// finite single (infinity) or "0" (not a number), so every text reads back.
+QString number_text(float magnitude);
+
+// File form: a sign character (' ' or '-'), number_text(|v|), one space.
+QByteArray print_form(float value);
+
+// Text-field form: a sign character (' ' or '-'), number_text(|v|) without
+// the 0 before the decimal point (" .5", "-.25"), nothing after.
+QString field_form(float value);
+
+// An editor field read as a number: spaces around it are allowed, '.' is the
+// decimal point, an optional sign and an optional exponent ("E+07", "e-5").
+// Empty text, a lone sign, letters or anything else -> nullopt. Values beyond
+// the single range -> nullopt.
+std::optional<float> parse_field_number(const QString& text);

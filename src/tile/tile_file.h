@@ -1,0 +1,43 @@
+#pragma once
+// Tile definition files (.def): reading and writing.
+//
+// Layout: a count line, one line per object holding its name followed by a
+// space, then the numbers of all objects as fields written in print form,
+// seven per object, each object's fields on one line, and a closing line.
+#include "tile/tile_definition.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Files larger than this are refused before being read.
+inline constexpr qint64 kMaxTileFileBytes = 1024 * 1024;
+
+struct TileReadError {
+    QString file;    // file name shown to the user (no folder)
+    int line = 0;    // 1-based line the reading stopped at; 0 when none applies
+    QString reason;
+    // "p001.def, line 3: <reason>", or "p001.def: <reason>" when no line applies.
+    QString message() const;
+};
+
+// Reads a whole file held in memory. On success `out` becomes the read
+// definition (rows above the count are empty); on error `out` is unchanged.
+std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name,
+                                              TileDefinition& out);
+
+// Reads the file at `path`; `out` is unchanged on error.
+std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out);
+
+// The bytes of the file for `def`, names passed through writable_name.
+QByteArray tile_file_bytes(const TileDefinition& def);
+
+// Writes atomically; on failure returns false, sets *error (if given) to a
+// reason and leaves any existing file as it was.
+bool write_tile_file(const QString& path, const TileDefinition& def, QString* error);
+
+// The name as the file can carry it and read it back: spaces, tabs, commas,
+// CR and LF become underscores; an empty name becomes "Object". Any other
+// byte is kept as is.
+QByteArray writable_name(const QByteArray& name);
