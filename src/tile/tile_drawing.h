@@ -1,0 +1,74 @@
+#pragma once
+// The tile editor's picture of a tile definition: grey background, white
+// unit square with a light green frame and a grid of dots, and every object
+// as a small glyph chosen by its kind, labelled with its name.
+//
+// The drawing goes onto any DrawingSurface; the window shows the surface and
+// sets its caption from tile_caption().
+#include "tile/tile_definition.h"
+#include "tile/tile_view.h"
+#include "ui/drawing_surface.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tile_colors {
+inline const QColor background{224, 224, 224};
+inline const QColor square{255, 255, 255};
+inline const QColor frame{127, 191, 127};
+inline const QColor selected{255, 0, 0};
+inline const QColor normal{0, 0, 0};
+inline const QColor road_selected{255, 127, 127};
+inline const QColor road{127, 127, 127};
+}  // namespace tile_colors
+
+// Redraws the whole surface from the view and the definition.
+// `selected_index` is the 0-based selection of the object list (-1 for
+// none); list entry k is row k + 1. The surface is cleared to its own
+// background colour (the editor sets it to tile_colors::background). The
+// grid dots take the surface's foreground colour as the previous redraw
+// left it. The road and patch pen width is scaled by the surface's height
+// in pixels. A view whose span is not above 0 (or not a number) is not
+// drawn at all: the surface keeps its picture.
+void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view,
+                      int selected_index);
+
+// "Contents of " + folder + separator + file name. The folder is shown with
+// the platform's separators; a folder that already ends with one (a root)
+// shows two in a row.
+QString tile_caption(const QString& folder, const QString& file_name);
+
+// The road and patch pen width in pixels: S / (1024 x span) x surface
+// height, rounded half to even; below 1 pixel (or not a number) gives 1,
+// wider than the surface gives the surface's width.
+int road_pen_width(float s, float span, int surface_width, int surface_height);
+
+// Building blocks shared with the palette thumbnails.
+namespace tile_glyphs {
+
+// A value as single precision; beyond the single range it becomes infinite
+// (such points are skipped by the surface).
+double single(double value);
+
+// The eleven points of a road or patch chain in the top view, from (X, Y):
+// ten segments of length Z / 10, the first heading Sx radians, turning by
+// Sy / 10 between segments. Each point is kept in single precision. With
+// `single_steps` the steps and the heading are rounded to single as well.
+using Chain = std::array<QPointF, 11>;
+Chain road_chain(const TileObject& object, bool single_steps);
+
+// The top-view glyph of a sphere, light, thermal, smoke or other object in
+// the foreground colour at the current pen width. Returns false (drawing
+// nothing) for arrays, roads and patches, which each picture draws its own
+// way.
+bool draw_plain_top_glyph(DrawingSurface& surface, TileObjectKind kind, const TileObject& object);
+
+// The outline of an array in the top view: the square of half side Sz / 2048
+// centred on (X, Y), in `color` (the foreground colour when none).
+void draw_array_top(DrawingSurface& surface, const TileObject& object, std::optional<QColor> color);
+
+}  // namespace tile_glyphs
