@@ -1,0 +1,60 @@
+#pragma once
+// The full redraw of a map view into an image of the view's size.
+//
+// Each cell is a zoom x zoom square in the colour its current value has in
+// the map's colour table, so every edit, Undo and Redo shows at once at any
+// zoom. Above the overlay zoom (8 for the object map, 16 for the texture map)
+// a non-empty cell whose value has a picture shows that picture instead,
+// scaled once per zoom. Cells outside the map picture are background grey.
+// Pixels are written row by row into the frame; no per-cell painting.
+#include "map/cell_grid.h"
+#include "map/map_file.h"
+#include "map/viewport.h"
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class MapRenderer {
+public:
+    static constexpr QRgb kBackground = 0xff808080u;  // grey 128, 128, 128
+    static constexpr int kObjectOverlayAbove = 8;
+    static constexpr int kTextureOverlayAbove = 16;
+
+    // Cell pictures are drawn only when the zoom is greater than `overlay_above`.
+    explicit MapRenderer(int overlay_above = kObjectOverlayAbove);
+
+    int overlay_above() const { return m_overlay_above; }
+
+    // The picture of cell value `value` (0..255); a null image removes it.
+    // Value 0 never gets one drawn.
+    void set_picture(int value, const QImage& picture);
+    // Removes every picture.
+    void clear_pictures();
+    bool has_picture(int value) const;
+
+    // Draws the view of size `view` into `frame` (made RGB32 of that size if
+    // it is not): the cells from vp.first_col / vp.first_row at vp.zoom, as
+    // compute_visible_range() left them. `map` gives the picture's size, its
+    // colour table and the values of pixels outside the grid's square.
+    // A zoom below 1 or an empty map gives a grey frame.
+    void render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
+    QImage render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
+
+private:
+    const std::vector<QRgb>& scaled_picture(int value, int zoom);
+    void prepare_colours(const MapFile& map);
+
+    int m_overlay_above;
+    std::array<QImage, 256> m_pictures;
+    // Pictures scaled to m_scaled_zoom, made on first use at that zoom.
+    int m_scaled_zoom = 0;
+    std::array<std::vector<QRgb>, 256> m_scaled;
+    std::array<QRgb, 256> m_colours{};
+    // Scratch: the values of one row of visible cells (-1: outside the map).
+    std::vector<int> m_row_values;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// Building a map window's palette without widgets: which numbered files
+// exist around the map, their pictures and captions, and the arithmetic of
+// the column (scroll range and button tops).
+//
+// Files are looked for relative to the map's folder, and names match
+// whatever their case (sceneries are often copied from systems that ignore
+// case): "P001.DEF" or "Models/p001.def" count as "p001.def" and
+// "models/p001.def". Only ordinary files count, and the first place wins.
+// Each folder is listed once per build.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The picture drawn for one palette file; `error` is empty when it drew.
+struct PalettePicture {
+    QImage picture;
+    QString error;
+};
+
+struct PaletteEntry {
+    int number = 0;        // 1..200
+    QString caption;       // "001".."200"
+    QImage picture;        // 40 x 40; the unreadable picture when it failed
+    QString tooltip;       // names the file; for an unreadable one also the reason
+    QString file_path;     // absolute path of the file found
+    bool readable = true;  // false when the picture could not be drawn
+};
+
+// Which files make a palette and how their pictures are drawn.
+struct PaletteSource {
+    QString prefix;        // "p" or "txt"
+    QString suffix;        // ".def" or ".bmp"
+    QStringList folders;   // tried in order, relative to the map's folder ("." first)
+    int first = 1;
+    int last = 200;
+    std::function<PalettePicture(const QString& path)> draw;
+
+    // "pNNN.def" beside the map, in models/, in ../../models/; drawn as tile thumbnails.
+    static PaletteSource tiles();
+    // "txtNNN.bmp" beside the map, in graphics/; drawn as swatches.
+    static PaletteSource swatches();
+
+    // "p001.def" for 1.
+    QString file_name(int number) const;
+};
+
+struct PaletteBuild {
+    QImage blank;                       // entry 0: a plain green square
+    std::vector<PaletteEntry> entries;  // in number order, gaps skipped
+};
+
+inline constexpr int kPaletteButtonWidth = 40;
+inline constexpr int kPaletteButtonHeight = 60;
+inline constexpr int kPalettePictureSize = 40;
+
+// "001" for 1: three digits with leading zeros.
+QString palette_caption(int number);
+
+// The plain green (0, 255, 0) square of the blank entry.
+QImage blank_palette_picture();
+
+// Finds the files named for each number of `source` around `map_folder`.
+// Absolute paths, or empty where none was found; index 0 is number `first`.
+std::vector<QString> find_palette_files(const QString& map_folder, const PaletteSource& source);
+
+// Looks up `relative` ("models/p001.def", "../../models/p001.def")
+// below `folder`, each name matched without regard to case; the absolute
+// path of an ordinary file, or nothing.
+std::optional<QString> find_file_ignoring_case(const QString& folder, const QString& relative);
+
+// Finds, draws and captions the palette of the map in `map_folder`.
+PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source);
+
+// Scroll bar of the column: maximum = round(count x button height - inner
+// height), at least 0; large step 5 buttons, small step 1 button. `count`
+// counts entry 0. Empty fields overflowed.
+struct PaletteScroll {
+    std::optional<std::int16_t> maximum;
+    std::optional<std::int16_t> large_step;
+    std::optional<std::int16_t> small_step;
+};
+PaletteScroll palette_scroll(int count, int inner_height, int button_height = kPaletteButtonHeight);
+
+// Tops of `count` buttons (entry 0 first) stacked from -scroll_value; a top
+// that would overflow stops the stacking (the rest are left out).
+std::vector<std::int16_t> restack_tops(int scroll_value, int count, int button_height = kPaletteButtonHeight);
