@@ -1,1 +1,12 @@
-# owned by the tile_draw work; see CMakeLists.txt
+# Tile object drawing (the tile editor's picture) and palette thumbnails.
+add_library(gl_tile_draw STATIC
+  src/tile/tile_view.cpp
+  src/tile/tile_drawing.cpp
+  src/tile/thumbnail.cpp
+)
+target_include_directories(gl_tile_draw PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_tile_draw PUBLIC gl_tile_file gl_base)
+
+groundloom_add_test(test_tile_draw
+  SOURCES tests/tile/tile_drawing_test.cpp tests/tile/thumbnail_test.cpp
+  LIBS gl_tile_draw)

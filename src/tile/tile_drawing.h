@@ -61,14 +61,16 @@ double single(double value);
 using Chain = std::array<QPointF, 11>;
 Chain road_chain(const TileObject& object, bool single_steps);
 
-// The top-view glyph of a sphere, light, thermal, smoke or other object in
-// the foreground colour at the current pen width. Returns false (drawing
-// nothing) for arrays, roads and patches, which each picture draws its own
-// way.
-bool draw_plain_top_glyph(DrawingSurface& surface, TileObjectKind kind, const TileObject& object);
+// The glyph of a sphere, light, thermal, smoke or other object in the
+// foreground colour at the current pen width, in the top view or the front
+// view. Returns false (drawing nothing) for arrays, roads and patches, which
+// each picture draws its own way. The pen ends where the name belongs.
+bool draw_plain_glyph(DrawingSurface& surface, TileObjectKind kind, const TileObject& object, bool top_view);
 
-// The outline of an array in the top view: the square of half side Sz / 2048
-// centred on (X, Y), in `color` (the foreground colour when none).
-void draw_array_top(DrawingSurface& surface, const TileObject& object, std::optional<QColor> color);
+// The outline of an array: top view, the square of half side Sz / 2048
+// centred on (X, Y); front view, half width Sz / 2048 and half height
+// Sy / 2048 centred on (X, Z). In `color`, or the foreground colour when
+// none. The pen ends at the corner of largest x and height.
+void draw_array(DrawingSurface& surface, const TileObject& object, bool top_view, std::optional<QColor> color);
 
 }  // namespace tile_glyphs

@@ -1,0 +1,160 @@
+#include "tile/tile_drawing.h"
+
+#include "common/numbers.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tile_glyphs {
+
+double single(double value) {
+    // Converting a finite double beyond the float range is undefined, so
+    // such values are sent to infinity by hand.
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        return std::copysign(std::numeric_limits<double>::infinity(), value);
+    return static_cast<float>(value);
+}
+
+Chain road_chain(const TileObject& object, bool single_steps) {
+    const double length = double(object.z_pos) * 0.1;
+    const double turn = double(object.sy) * 0.1;
+    double heading = object.sx;
+    Chain points;
+    QPointF p(object.x_pos, object.y_pos);
+    points[0] = p;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        double dx = length * std::cos(heading);
+        double dy = length * std::sin(heading);
+        if (single_steps) {
+            dx = single(dx);
+            dy = single(dy);
+        }
+        p = QPointF(single(p.x() + dx), single(p.y() + dy));
+        points[k] = p;
+        heading = single_steps ? single(turn + heading) : heading + turn;
+    }
+    return points;
+}
+
+namespace {
+// A box outline centred on (x, v) with the given half sizes, each rounded to
+// single before use.
+void centred_box(DrawingSurface& surface, double x, double v, double half_x, double half_v,
+                 std::optional<QColor> color) {
+    const double hx = single(half_x), hv = single(half_v);
+    surface.line(single(x - hx), single(v - hv), single(x + hx), single(v + hv), color,
+                 DrawingSurface::LineForm::Box);
+}
+}  // namespace
+
+bool draw_plain_glyph(DrawingSurface& surface, TileObjectKind kind, const TileObject& o, bool top_view) {
+    const double x = o.x_pos;
+    const double v = top_view ? o.y_pos : o.z_pos;
+    constexpr double mark = 0.02;
+    switch (kind) {
+    case TileObjectKind::sphere:
+        surface.circle(x, v, single(double(o.s) * 0.01));
+        return true;
+    case TileObjectKind::light:
+        surface.line(single(x - mark), single(v - mark), single(x + mark), single(v + mark));
+        surface.line(single(x - mark), single(v + mark), single(x + mark), single(v - mark));
+        return true;
+    case TileObjectKind::thermal:
+    case TileObjectKind::smoke:
+        surface.line(single(x - mark), v, single(x + mark), v);
+        surface.line(x, single(v - mark), x, single(v + mark));
+        return true;
+    case TileObjectKind::other:
+        // Sx and Sz are the extent on the ground, Sy the height.
+        centred_box(surface, x, v, double(o.sx) * 0.005, double(top_view ? o.sz : o.sy) * 0.005, std::nullopt);
+        return true;
+    case TileObjectKind::array:
+    case TileObjectKind::road:
+    case TileObjectKind::patch:
+        return false;
+    }
+    return false;
+}
+
+void draw_array(DrawingSurface& surface, const TileObject& o, bool top_view, std::optional<QColor> color) {
+    const double v = top_view ? o.y_pos : o.z_pos;
+    centred_box(surface, o.x_pos, v, double(o.sz) / 2048, double(top_view ? o.sz : o.sy) / 2048, color);
+}
+
+}  // namespace tile_glyphs
+
+using namespace tile_glyphs;
+
+int road_pen_width(float s, float span, int surface_width, int surface_height) {
+    const double width = double(s) / (1024.0 * double(span)) * surface_height;
+    const std::optional<std::int16_t> rounded = numbers::to_int16(width);
+    if (!rounded) return width > 0 ? std::max(surface_width, 1) : 1;
+    return std::clamp<int>(*rounded, 1, std::max(surface_width, 1));
+}
+
+QString tile_caption(const QString& folder, const QString& file_name) {
+    return QStringLiteral("Contents of ") + QDir::toNativeSeparators(folder) + QDir::separator() + file_name;
+}
+
+namespace {
+
+void draw_square_and_grid(DrawingSurface& surface) {
+    surface.line(0, 0, 1, 1, tile_colors::square, DrawingSurface::LineForm::FilledBox);
+    surface.line(0, 0, 0, 1, tile_colors::frame);
+    surface.line(1, 0, 1, 1, tile_colors::frame);
+    surface.line(0, 0, 1, 0, tile_colors::frame);
+    surface.line(0, 1, 1, 1, tile_colors::frame);
+    // Repeated addition of 0.05 passes 1 just after 0.95, so the dots stop
+    // short of the lines x = 1 and y = 1: 20 x 20 dots.
+    for (double x = 0; x <= 1; x += 0.05)
+        for (double y = 0; y <= 1; y += 0.05) surface.pset(x, y);
+}
+
+void draw_road(DrawingSurface& surface, const TileObject& o, const TileView& view, bool selected) {
+    const QColor color = selected ? tile_colors::road_selected : tile_colors::road;
+    surface.set_draw_width(road_pen_width(o.s, view.span, surface.width(), surface.height()));
+    const Chain chain = road_chain(o, false);
+    // The front view shows the chain's run along x at the object's height.
+    const double height = single(double(o.sz) * 0.005);
+    for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+        const QPointF a = chain[k], b = chain[k + 1];
+        if (view.top_view)
+            surface.line(a.x(), a.y(), b.x(), b.y(), color);
+        else
+            surface.line(a.x(), height, b.x(), height, color);
+    }
+}
+
+}  // namespace
+
+void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view,
+                      int selected_index) {
+    // A view with no extent (or a reversed one) has nothing sensible to show.
+    if (!(view.span > 0) || !std::isfinite(view.span) || !std::isfinite(view.centre_x) ||
+        !std::isfinite(view.centre_y))
+        return;
+    const double cx = view.centre_x, cy = view.centre_y, half = double(view.span) / 2;
+    surface.scale(cx - half, cy + half, cx + half, cy - half);
+    surface.cls();
+    surface.set_draw_width(1);
+    draw_square_and_grid(surface);
+
+    const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
+    for (int i = 1; i <= count; ++i) {
+        const TileObject& o = def.row(i);
+        const bool selected = selected_index == i - 1;
+        surface.set_fore_color(selected ? tile_colors::selected : tile_colors::normal);
+        const TileObjectKind kind = object_kind(o.name);
+        if (kind == TileObjectKind::array)
+            draw_array(surface, o, view.top_view, std::nullopt);
+        else if (kind == TileObjectKind::road || kind == TileObjectKind::patch)
+            draw_road(surface, o, view, selected);
+        else
+            draw_plain_glyph(surface, kind, o, view.top_view);
+        surface.print(QString::fromLatin1(o.name));
+        surface.set_draw_width(1);
+    }
+}
