@@ -1,0 +1,21 @@
+#pragma once
+// The demo scenery shipped in examples/demo: an object map with an airfield,
+// a town, roads, woods and a pond; a texture map to go with it; the tile
+// files its cells name (some in models/) and the texture swatches (some in
+// graphics/). Everything is computed, so the output is the same on every run.
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct DemoFile {
+    QString path;  // relative to the scenery folder, with '/' separators
+    QByteArray bytes;
+};
+
+// Every file of the demo scenery, in a fixed order.
+std::vector<DemoFile> demo_scenery_files();
+
+// Writes every file below `folder`, making sub-folders as needed. False
+// (with `error` naming the file and the reason) at the first that fails.
+bool write_demo_scenery(const QString& folder, QString* error);
