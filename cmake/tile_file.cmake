@@ -1,1 +1,11 @@
-# owned by the tile_file work; see CMakeLists.txt
+# Tile definition files: number forms, the .def reader and writer.
+add_library(gl_tile_file STATIC
+  src/tile/number_text.cpp
+  src/tile/tile_file.cpp
+)
+target_include_directories(gl_tile_file PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_tile_file PUBLIC gl_base Qt6::Core)
+
+groundloom_add_test(test_tile_file
+  SOURCES tests/tile/number_text_test.cpp tests/tile/tile_file_test.cpp
+  LIBS gl_tile_file)

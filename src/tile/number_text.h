@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // Text of a magnitude (the sign is not written): "0", "0.5", "12.25",
 // "1.234568E+07". Values that are not finite are written as the largest
@@ -28,3 +29,14 @@ QString field_form(float value);
 // Empty text, a lone sign, letters or anything else -> nullopt. Values beyond
 // the single range -> nullopt.
 std::optional<float> parse_field_number(const QString& text);
+
+// One number as cut out of a file or a field, without spaces around it. The
+// grammar is: optional sign, digits with an optional '.' (at least one
+// digit), optional exponent 'E' or 'e' with optional sign and digits.
+// Magnitudes too small for a single become 0; too large ones are out_of_range.
+struct NumberField {
+    enum Status { ok, not_a_number, out_of_range };
+    Status status = not_a_number;
+    float value = 0;
+};
+NumberField parse_number_field(std::string_view text);

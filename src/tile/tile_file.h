@@ -1,9 +1,10 @@
 #pragma once
 // Tile definition files (.def): reading and writing.
 //
-// Layout: a count line, one line per object holding its name followed by a
-// space, then the numbers of all objects as fields written in print form,
-// seven per object, each object's fields on one line, and a closing line.
+// Layout, every line ended by CR LF: the object count in print form; one
+// line per object: its name, one space when its first number is negative,
+// then its seven numbers in print form; a line "@"; a closing line.
+// Reading takes names line by line and numbers as a stream of fields.
 #include "tile/tile_definition.h"
 
 #include <QByteArray>
@@ -34,7 +35,8 @@ std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition&
 QByteArray tile_file_bytes(const TileDefinition& def);
 
 // Writes atomically; on failure returns false, sets *error (if given) to a
-// reason and leaves any existing file as it was.
+// message naming the file and the reason ("p001.def: cannot create the
+// file (...)") and leaves any existing file as it was.
 bool write_tile_file(const QString& path, const TileDefinition& def, QString* error);
 
 // The name as the file can carry it and read it back: spaces, tabs, commas,

@@ -1,0 +1,273 @@
+#include "tile/tile_file.h"
+
+#include "common/numbers.h"
+#include "tile/number_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+const QByteArray kEndMark = QByteArrayLiteral("@");
+const QByteArray kClosingLine = QByteArrayLiteral("This file was made by Marrowdale.");
+const QByteArray kDefaultName = QByteArrayLiteral("Object");
+
+// A position in the bytes of a file with the 1-based line it lies on.
+// Lines end at CR LF, CR alone or LF alone.
+struct Cursor {
+    const QByteArray& bytes;
+    qsizetype pos = 0;
+    int line = 1;
+
+    bool at_end() const { return pos >= bytes.size(); }
+    char peek() const { return bytes[pos]; }
+
+    // Steps over one line end when one starts here.
+    bool take_line_end() {
+        if (at_end())
+            return false;
+        if (peek() == '\r') {
+            ++pos;
+            if (!at_end() && peek() == '\n')
+                ++pos;
+        } else if (peek() == '\n') {
+            ++pos;
+        } else {
+            return false;
+        }
+        ++line;
+        return true;
+    }
+};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+
+struct Field {
+    std::string_view text;
+    int line = 0;  // the line the field starts on
+};
+
+// The next field of the stream: blanks and line ends before it are skipped;
+// it runs up to a space, tab, comma or line end; spaces after it and then
+// one comma or one line end belong to it. Empty when the bytes end first.
+std::optional<Field> next_field(Cursor& c) {
+    while (!c.at_end() && (is_blank(c.peek()) || is_line_end(c.peek()))) {
+        if (!c.take_line_end())
+            ++c.pos;
+    }
+    if (c.at_end())
+        return std::nullopt;
+    const qsizetype start = c.pos;
+    const int line = c.line;
+    while (!c.at_end() && !is_blank(c.peek()) && c.peek() != ',' && !is_line_end(c.peek()))
+        ++c.pos;
+    const Field field{std::string_view(c.bytes.constData() + start, static_cast<std::size_t>(c.pos - start)), line};
+    while (!c.at_end() && c.peek() == ' ')
+        ++c.pos;
+    if (!c.at_end() && c.peek() == ',')
+        ++c.pos;
+    else
+        c.take_line_end();
+    return field;
+}
+
+// Field text for a message: Latin-1, cut short when long.
+QString shown_field(std::string_view field) {
+    constexpr std::size_t kShown = 24;
+    QString text = QString::fromLatin1(field.data(), static_cast<qsizetype>(std::min(field.size(), kShown)));
+    if (field.size() > kShown)
+        text += QStringLiteral("...");
+    return text;
+}
+
+// Reads the object count at the start of the file; both passes begin so.
+std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int& count) {
+    const auto field = next_field(c);
+    if (!field)
+        return TileReadError{file_name, 0, QStringLiteral("the file holds no object count")};
+    const NumberField number = parse_number_field(field->text);
+    if (number.status == NumberField::not_a_number)
+        return TileReadError{file_name, field->line,
+                             QStringLiteral("the object count \"%1\" is not a number").arg(shown_field(field->text))};
+    const auto value =
+        number.status == NumberField::ok ? numbers::to_int16(number.value) : std::optional<std::int16_t>();
+    if (!value || *value < 0 || *value > TileDefinition::kMaxObjects)
+        return TileReadError{file_name, field->line,
+                             QStringLiteral("the object count %1 is outside 0 to %2")
+                                 .arg(shown_field(field->text))
+                                 .arg(TileDefinition::kMaxObjects)};
+    count = *value;
+    return std::nullopt;
+}
+
+// Pass 1: the name of each object is its line up to the first space, or up
+// to the first tab when the line holds no space.
+std::optional<TileReadError> read_names(Cursor& c, const QString& file_name, int count, TileDefinition& def) {
+    for (int i = 1; i <= count; ++i) {
+        if (c.at_end())
+            return TileReadError{file_name, c.line,
+                                 QStringLiteral("the file ends after %1 of its %2 object lines").arg(i - 1).arg(count)};
+        const qsizetype start = c.pos;
+        qsizetype first_space = -1;
+        qsizetype first_tab = -1;
+        while (!c.at_end() && !is_line_end(c.peek())) {
+            if (c.peek() == ' ' && first_space < 0)
+                first_space = c.pos;
+            else if (c.peek() == '\t' && first_tab < 0)
+                first_tab = c.pos;
+            ++c.pos;
+        }
+        const qsizetype cut = first_space >= 0 ? first_space : first_tab;
+        if (cut < 0)
+            return TileReadError{file_name, c.line,
+                                 QStringLiteral("object line %1 holds neither a space nor a tab").arg(i)};
+        def.row(i).name = c.bytes.mid(start, cut - start);
+        c.take_line_end();
+    }
+    return std::nullopt;
+}
+
+// Pass 2: eight fields per object, the name again and its seven numbers.
+std::optional<TileReadError> read_numbers(Cursor& c, const QString& file_name, int count, TileDefinition& def) {
+    constexpr int kFieldsPerObject = 8;
+    for (int i = 1; i <= count; ++i) {
+        for (int f = 0; f < kFieldsPerObject; ++f) {
+            const auto field = next_field(c);
+            if (!field)
+                return TileReadError{file_name, c.line,
+                                     QStringLiteral("the file ends before the seven numbers of object %1").arg(i)};
+            if (f == 0)
+                continue;
+            const NumberField number = parse_number_field(field->text);
+            if (number.status == NumberField::out_of_range)
+                return TileReadError{file_name, field->line,
+                                     QStringLiteral("the number \"%1\" of object %2 is too large")
+                                         .arg(shown_field(field->text))
+                                         .arg(i)};
+            // A field that is not a number reads as 0.
+            def.row(i).set_column(f, number.status == NumberField::ok ? number.value : 0.0f);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString TileReadError::message() const {
+    if (line > 0)
+        return QStringLiteral("%1, line %2: %3").arg(file, QString::number(line), reason);
+    return QStringLiteral("%1: %2").arg(file, reason);
+}
+
+std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name,
+                                              TileDefinition& out) {
+    if (bytes.size() > kMaxTileFileBytes)
+        return TileReadError{file_name, 0,
+                             QStringLiteral("the file is larger than %1 bytes, too large for a tile definition")
+                                 .arg(kMaxTileFileBytes)};
+    TileDefinition fresh;
+
+    int count = 0;
+    Cursor names{bytes};
+    if (auto error = read_count(names, file_name, count))
+        return error;
+    if (auto error = read_names(names, file_name, count, fresh))
+        return error;
+
+    Cursor fields{bytes};
+    if (auto error = read_count(fields, file_name, count))
+        return error;
+    if (auto error = read_numbers(fields, file_name, count, fresh))
+        return error;
+
+    fresh.object_count = static_cast<std::int16_t>(count);
+    out = std::move(fresh);
+    return std::nullopt;
+}
+
+std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out) {
+    const QFileInfo info(path);
+    const QString file_name = info.fileName().isEmpty() ? path : info.fileName();
+    if (path.isEmpty())
+        return TileReadError{file_name, 0, QStringLiteral("no file name given")};
+    if (!info.exists())
+        return TileReadError{file_name, 0, QStringLiteral("the file does not exist")};
+    if (info.isDir())
+        return TileReadError{file_name, 0, QStringLiteral("this is a folder, not a file")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TileReadError{file_name, 0, QStringLiteral("cannot open the file (%1)").arg(file.errorString())};
+    if (!file.isSequential() && file.size() > kMaxTileFileBytes)
+        return TileReadError{file_name, 0,
+                             QStringLiteral("the file is larger than %1 bytes, too large for a tile definition")
+                                 .arg(kMaxTileFileBytes)};
+    // One byte more than allowed tells a too-large stream from one that fits.
+    const QByteArray bytes = file.read(kMaxTileFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return TileReadError{file_name, 0, QStringLiteral("cannot read the file (%1)").arg(file.errorString())};
+    file.close();
+    return parse_tile_bytes(bytes, file_name, out);
+}
+
+QByteArray writable_name(const QByteArray& name) {
+    if (name.isEmpty())
+        return kDefaultName;
+    QByteArray out = name;
+    for (char& c : out) {
+        if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n')
+            c = '_';
+    }
+    return out;
+}
+
+QByteArray tile_file_bytes(const TileDefinition& def) {
+    const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
+    QByteArray out;
+    out.reserve(64 + count * 128);
+    out += print_form(static_cast<float>(count));
+    out += kCrLf;
+    for (int i = 1; i <= count; ++i) {
+        const TileObject& object = def.row(i);
+        out += writable_name(object.name);
+        if (object.x_pos < 0)
+            out += ' ';
+        for (int column = 1; column <= 7; ++column)
+            out += print_form(object.column(column));
+        out += kCrLf;
+    }
+    out += kEndMark;
+    out += kCrLf;
+    out += kClosingLine;
+    out += kCrLf;
+    return out;
+}
+
+bool write_tile_file(const QString& path, const TileDefinition& def, QString* error) {
+    const QString file_name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(file_name, reason);
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name given"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot create the file (%1)").arg(file.errorString()));
+    const QByteArray bytes = tile_file_bytes(def);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(QStringLiteral("cannot write the file (%1)").arg(reason));
+    }
+    if (!file.commit())
+        return fail(QStringLiteral("cannot save the file (%1)").arg(file.errorString()));
+    return true;
+}
