@@ -1,0 +1,39 @@
+#pragma once
+// A small writer of palette BMP files, for test fixtures, demo sceneries and
+// fuzz seeds. It can also write the kinds of file that maps refuse
+// (24 bits per pixel, compression flags) so that the refusals can be shown.
+#include <QByteArray>
+#include <QRgb>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <optional>
+
+struct BmpSpec {
+    int width = 0;
+    int height = 0;
+    // width x height pixel values, top row first, no row padding. Shorter
+    // input is padded with 0; for bits_per_pixel other than 8 the stored
+    // pixels are zeros of the right row length.
+    QByteArray pixels;
+    // Colours of the table; entries beyond it get a fixed pattern.
+    QVector<QRgb> colours;
+    int colour_count = 256;                    // entries written in the table
+    std::optional<std::uint32_t> colours_used; // the header's count; default colour_count
+    bool top_down = false;                     // negative height, rows top row first (not with core_header)
+    bool core_header = false;                  // 12-byte header, 3-byte colour entries
+    int bits_per_pixel = 8;
+    std::uint32_t compression = 0;             // 0 none, 1 RLE8, 3 bit fields...
+    int gap_before_pixels = 0;                 // zero bytes between colour table and pixels
+    QByteArray trailing;                       // bytes after the pixel data
+};
+
+// The colour of table entry `index` when the spec gives none.
+QRgb bmp_default_colour(int index);
+
+// The complete file.
+QByteArray make_bmp(const BmpSpec& spec);
+
+// Writes make_bmp(spec) to `path`; false (with `error` set) when it cannot.
+bool write_bmp_file(const QString& path, const BmpSpec& spec, QString* error = nullptr);
