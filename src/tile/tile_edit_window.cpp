@@ -1,0 +1,344 @@
+#include "tile/tile_edit_window.h"
+
+#include "tile/tile_drawing.h"
+#include "tile/tile_edit_layout.h"
+#include "ui/dialogs.h"
+#include "ui/surface_widget.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+namespace {
+
+const QString kSaveFilter = QStringLiteral("Def Files ( *.def)|*.def");
+const QString kQuestionTitle = QStringLiteral("Groundloom");
+const QString kQuestion = QStringLiteral("Do you want to save your work ?");
+const QSize kInnerSize(8160 / kTwipsPerPixel, 6690 / kTwipsPerPixel);
+
+const char* const kCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos",
+                                                           "S",    "Sx",    "Sy",    "Sz"};
+
+void set_background(QWidget* w, QColor color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QString clean_folder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
+
+}  // namespace
+
+TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
+    : QMainWindow(owner), m_dialogs(dialogs), m_folder(clean_folder(QDir::currentPath())) {
+    setObjectName(QStringLiteral("tile_edit"));
+    setWindowTitle(QStringLiteral("Tile editor"));
+    m_area = new QWidget(this);
+    set_background(m_area, QColor(0, 192, 192));
+    setCentralWidget(m_area);
+    build_widgets(m_area);
+    build_menus();
+    statusBar();
+    m_area->installEventFilter(this);
+
+    show_folder(m_folder);
+    apply(TileEditModel::Fields | TileEditModel::List | TileEditModel::Commands);
+
+    resize(kInnerSize.width(),
+           kInnerSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TileEditWindow::build_widgets(QWidget* area) {
+    m_picture = new SurfaceWidget(tile_colors::background, area);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->surface().set_fore_color(palette().color(QPalette::WindowText));
+    m_picture->surface().set_persistent(true);
+    connect(m_picture, &SurfaceWidget::mouse_down, this, &TileEditWindow::picture1_mouse_down);
+    connect(m_picture, &SurfaceWidget::mouse_move, this, &TileEditWindow::picture1_mouse_move);
+    connect(m_picture, &SurfaceWidget::mouse_up, this, &TileEditWindow::picture1_mouse_up);
+    // A picture resized outside the layout (when first shown) is redrawn
+    // at its new size; the layout redraws by itself.
+    connect(m_picture, &SurfaceWidget::resized, this, [this] {
+        if (!m_in_layout) redraw_tile_view();
+    });
+
+    m_file_list = new QListWidget(area);
+    m_file_list->setObjectName(QStringLiteral("File1"));
+    set_background(m_file_list, QColor(192, 255, 255));
+    connect(m_file_list, &QListWidget::itemClicked, this, &TileEditWindow::file1_click);
+    connect(m_file_list, &QListWidget::itemActivated, this, &TileEditWindow::file1_click);
+
+    m_object_list = new QListWidget(area);
+    m_object_list->setObjectName(QStringLiteral("List1"));
+    set_background(m_object_list, QColor(255, 255, 192));
+    m_object_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_object_list, &QListWidget::currentRowChanged, this, &TileEditWindow::list1_click);
+
+    QFont caption_font = font();
+    caption_font.setPointSizeF(8.25);
+    caption_font.setBold(true);
+    for (int i = 0; i < TileEditModel::kFieldCount; ++i) {
+        auto* field = new QLineEdit(area);
+        field->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        connect(field, &QLineEdit::textChanged, this, [this, i] { text1_change(i); });
+        m_fields[static_cast<std::size_t>(i)] = field;
+
+        auto* caption = new QLabel(QString::fromLatin1(kCaptions[i]), area);
+        caption->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFont(caption_font);
+        set_background(caption, QColor(0, 0, 255));
+        QPalette p = caption->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        caption->setPalette(p);
+        m_captions[static_cast<std::size_t>(i)] = caption;
+    }
+}
+
+void TileEditWindow::build_menus() {
+    auto action = [this](QMenu* menu, const char* name, const char* text, void (TileEditWindow::*handler)()) {
+        QAction* a = menu->addAction(QString::fromLatin1(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File"));
+    action(file, "file_open", "Open", &TileEditWindow::file_open_click);
+    QAction* save = file->addAction(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("file_save"));
+    connect(save, &QAction::triggered, this, [this] { file_save_click(); });
+    action(file, "file_exit", "Exit", &TileEditWindow::file_exit_click);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("edit"));
+    m_add = action(edit, "edit_add", "Add", &TileEditWindow::edit_add_click);
+    m_delete = action(edit, "edit_delete", "Delete", &TileEditWindow::edit_delete_click);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("view"));
+    m_top = action(view, "view_top", "Top", &TileEditWindow::view_top_click);
+    m_front = action(view, "view_front", "Front", &TileEditWindow::view_front_click);
+    m_top->setCheckable(true);
+    m_front->setCheckable(true);
+    m_top->setChecked(true);
+}
+
+// --- bringing the widgets up to date -------------------------------------
+
+void TileEditWindow::apply(TileEditModel::Changes changes) {
+    using M = TileEditModel;
+    const int selected = m_model.selected();
+    if (changes & (M::List | M::Selection | M::ListEntry)) {
+        const QSignalBlocker block(m_object_list);
+        if (changes & M::List) {
+            m_object_list->clear();
+            for (int i = 0; i < m_model.object_count(); ++i) m_object_list->addItem(m_model.list_text(i));
+        } else if ((changes & M::ListEntry) && selected >= 0) {
+            if (QListWidgetItem* item = m_object_list->item(selected)) item->setText(m_model.list_text(selected));
+        }
+        if (selected >= 0) {
+            m_object_list->setCurrentRow(selected);
+        } else {
+            m_object_list->clearSelection();
+            m_object_list->setCurrentItem(nullptr);
+        }
+    }
+    if (changes & M::Fields) {
+        for (int i = 0; i < M::kFieldCount; ++i) {
+            QLineEdit* field = m_fields[static_cast<std::size_t>(i)];
+            const QString& text = m_model.fields()[static_cast<std::size_t>(i)];
+            if (field->text() == text) continue;
+            const QSignalBlocker block(field);
+            field->setText(text);
+        }
+    }
+    if (changes & M::Commands) {
+        m_add->setEnabled(m_model.can_add());
+        m_delete->setEnabled(m_model.can_delete());
+    }
+    if (changes & M::Drawing) redraw_tile_view();
+}
+
+QString TileEditWindow::caption_folder() const {
+    const QString& path = m_model.current_path();
+    return path.isEmpty() ? m_folder : QFileInfo(path).absolutePath();
+}
+
+void TileEditWindow::redraw_tile_view() {
+    ::redraw_tile_view(m_picture->surface(), m_model.definition(), m_model.view(), m_model.selected());
+    setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()));
+}
+
+void TileEditWindow::show_folder(const QString& folder) {
+    m_folder = clean_folder(folder);
+    const QStringList names = QDir(m_folder).entryList({QStringLiteral("*.def")}, QDir::Files | QDir::Hidden,
+                                                       QDir::Name | QDir::IgnoreCase);
+    const QSignalBlocker block(m_file_list);
+    m_file_list->clear();
+    m_file_list->addItems(names);
+    m_file_list->setCurrentItem(nullptr);
+}
+
+// --- layout ----------------------------------------------------------------
+
+bool TileEditWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_area && event->type() == QEvent::Resize) form_resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TileEditWindow::form_resize() {
+    if (isMinimized()) return;
+    const TileEditLayout l = tile_edit_layout_for_inner(m_area->size());
+    m_in_layout = true;
+    m_picture->setGeometry(l.picture);
+    m_file_list->setGeometry(l.file_list);
+    m_object_list->setGeometry(l.object_list);
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->setGeometry(l.fields[i]);
+        m_captions[i]->setGeometry(l.captions[i]);
+    }
+    m_in_layout = false;
+    redraw_tile_view();
+}
+
+// --- mouse on the picture -------------------------------------------------
+
+void TileEditWindow::picture1_mouse_down(int button, double x, double y) {
+    apply(m_model.mouse_down(button, x, y));
+}
+
+void TileEditWindow::picture1_mouse_move(int buttons, double x, double y) {
+    apply(m_model.mouse_move(buttons, x, y));
+}
+
+void TileEditWindow::picture1_mouse_up(int button, double x, double y) { apply(m_model.mouse_up(button, x, y)); }
+
+// --- object list and fields -----------------------------------------------
+
+void TileEditWindow::list1_click() { apply(m_model.select(m_object_list->currentRow())); }
+
+void TileEditWindow::text1_change(int index) {
+    if (index < 0 || index >= TileEditModel::kFieldCount) return;
+    apply(m_model.edit_field(index, m_fields[static_cast<std::size_t>(index)]->text()));
+}
+
+// --- commands --------------------------------------------------------------
+
+void TileEditWindow::edit_add_click() { apply(m_model.add()); }
+
+void TileEditWindow::edit_delete_click() { apply(m_model.remove()); }
+
+void TileEditWindow::view_top_click() {
+    m_front->setChecked(false);
+    m_top->setChecked(true);
+    apply(m_model.set_top_view(true));
+}
+
+void TileEditWindow::view_front_click() {
+    m_front->setChecked(true);
+    m_top->setChecked(false);
+    apply(m_model.set_top_view(false));
+}
+
+void TileEditWindow::file_open_click() {
+    FileDialogSpec spec;
+    spec.kind = FileDialogSpec::Kind::Open;
+    spec.filter = m_dialog_filter;
+    spec.file_name = QStringLiteral("*.def");
+    spec.directory = m_folder;
+    const std::optional<QString> chosen = m_dialogs.choose_file(this, spec);
+    if (!chosen) return;
+    show_folder(QFileInfo(QDir(m_folder).absoluteFilePath(*chosen)).absolutePath());
+}
+
+void TileEditWindow::file1_click() {
+    const QListWidgetItem* item = m_file_list->currentItem();
+    if (!item) return;
+    // The file is the one the list shows, in the list's own folder.
+    const QString path = QDir(m_folder).absoluteFilePath(item->text());
+    statusBar()->clearMessage();
+    // A second click (or a double click) on the file already shown as read
+    // has nothing to do.
+    if (path == m_model.current_path() && !m_model.unsaved()) return;
+    if (!confirm_close()) return;
+    TileEditModel::Changes changes = TileEditModel::None;
+    if (const auto error = m_model.read_file(path, &changes)) {
+        statusBar()->showMessage(*error);
+        return;
+    }
+    m_discarded.reset();
+    apply(changes);
+}
+
+bool TileEditWindow::file_save_click() {
+    const QString& current = m_model.current_path();
+    const QString directory = caption_folder();
+    FileDialogSpec spec;
+    spec.kind = FileDialogSpec::Kind::Save;
+    spec.filter = kSaveFilter;
+    spec.file_name = QFileInfo(current).fileName();
+    spec.directory = directory;
+    m_dialog_filter = kSaveFilter;
+    const std::optional<QString> chosen = m_dialogs.choose_file(this, spec);
+    if (!chosen || chosen->isEmpty()) return false;
+    const QString path = QDir(directory).absoluteFilePath(*chosen);
+    TileEditModel::Changes changes = TileEditModel::None;
+    if (const auto reason = m_model.save_file(path, &changes)) {
+        statusBar()->showMessage(
+            QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
+        return false;
+    }
+    m_discarded.reset();
+    statusBar()->clearMessage();
+    apply(changes);
+    const QFileInfo saved(path);
+    if (clean_folder(saved.absolutePath()) == m_folder) {
+        show_folder(m_folder);
+        const QList<QListWidgetItem*> items = m_file_list->findItems(saved.fileName(), Qt::MatchExactly);
+        const QSignalBlocker block(m_file_list);
+        if (!items.isEmpty()) m_file_list->setCurrentItem(items.first());
+    }
+    return true;
+}
+
+void TileEditWindow::file_exit_click() { close(); }
+
+// --- closing ---------------------------------------------------------------
+
+bool TileEditWindow::confirm_close() {
+    if (!m_model.unsaved()) return true;
+    switch (m_dialogs.ask_save(this, kQuestionTitle, kQuestion)) {
+    case Dialogs::Answer::Yes:
+        return file_save_click();
+    case Dialogs::Answer::No:
+        m_discarded = m_model.definition();
+        return true;
+    case Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TileEditWindow::closeEvent(QCloseEvent* event) {
+    // Edits the user already chose to drop are not asked about twice (the
+    // program's Exit asks first, then closes every window).
+    const bool dropped = m_discarded && same_objects(*m_discarded, m_model.definition());
+    if (dropped || confirm_close()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

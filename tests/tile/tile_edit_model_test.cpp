@@ -1,0 +1,304 @@
+#include "tile/tile_edit_model.h"
+
+#include "tile_edit_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace tile_edit_test;
+
+namespace {
+
+class TileEditModelTest : public ::testing::Test {
+protected:
+    // The model after reading `def` from a file.
+    void load(const TileDefinition& def, const QString& name = QStringLiteral("t.def")) {
+        const auto error = model.read_file(write_def(dir, name, def), nullptr);
+        ASSERT_FALSE(error.has_value()) << error->toStdString();
+    }
+    std::vector<QByteArray> names() const {
+        std::vector<QByteArray> out;
+        for (int i = 1; i <= model.object_count(); ++i) out.push_back(model.definition().row(i).name);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    TileEditModel model;
+};
+
+TEST_F(TileEditModelTest, SelectingFillsTheFieldsInFieldFormAndKeepsWhatTheyShow) {
+    TileDefinition def = definition({object("Sphere", 0.5f, -0.25f, 10, 1, 0, 0, 0)});
+    load(def);
+    // A number with more than 7 significant digits, as a drag leaves it.
+    ASSERT_EQ(model.mouse_down(1, 0.5, -0.25) & TileEditModel::Selection, TileEditModel::Selection);
+    model.mouse_move(1, 0.123456789, -0.25);
+    model.mouse_down(2, 0, 0);  // clear the selection without the release fill
+    EXPECT_EQ(model.definition().row(1).x_pos, 0.123456789f);
+
+    model.select(0);
+    const std::array<QString, 8> expected = {"Sphere", " .1234568", "-.25", " 10", " 1", " 0", " 0", " 0"};
+    EXPECT_EQ(model.fields(), expected);
+    EXPECT_EQ(model.definition().row(1).x_pos, 0.1234568f);
+    EXPECT_EQ(model.definition().row(1).name, "Sphere");
+}
+
+TEST_F(TileEditModelTest, SelectingAnObjectReadFromAFileChangesNothing) {
+    // 7-digit values read from a file come back unchanged through their texts.
+    load(definition({object("Road", 0.3333333f, 1e-5f, 9.999999e-4f, 12345670, 3.141593f, -2.5f, 0.1f)}));
+    model.select(0);
+    EXPECT_FALSE(model.unsaved());
+}
+
+TEST_F(TileEditModelTest, FieldTextsThatAreNotNumbersKeepTheValue) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    model.select(0);
+    struct Case {
+        const char* text;
+        float stored;
+    };
+    const Case cases[] = {
+        {"abc", 0.5f}, {"", 0.5f},       {"-", 0.5f},          {"1.5x", 0.5f}, {"1e39", 0.5f},
+        {" 2.25 ", 2.25f}, {"-.75", -0.75f}, {"1.5E+01", 15.0f}, {"0", 0.0f},
+    };
+    for (const Case& c : cases) {
+        model.edit_field(1, QStringLiteral("0.5"));
+        EXPECT_EQ(model.edit_field(1, QString::fromLatin1(c.text)), TileEditModel::Drawing) << c.text;
+        EXPECT_EQ(model.definition().row(1).x_pos, c.stored) << c.text;
+        EXPECT_EQ(model.fields()[1], QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(TileEditModelTest, NameFieldRenamesTheObjectAndItsListEntry) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    model.select(0);
+    EXPECT_EQ(model.edit_field(0, QStringLiteral("Smok")), TileEditModel::ListEntry | TileEditModel::Drawing);
+    EXPECT_EQ(model.list_text(0), QStringLiteral("Smok"));
+    EXPECT_EQ(model.definition().row(1).name, "Smok");
+}
+
+TEST_F(TileEditModelTest, FieldsChangeNothingWhileNothingIsSelected) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(model.edit_field(i, QStringLiteral("7")), TileEditModel::None);
+    EXPECT_FALSE(model.unsaved());
+}
+
+TEST_F(TileEditModelTest, UnsavedComparesWithWhatWasReadSoUndoingByHandIsClean) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    model.select(0);
+    model.edit_field(2, QStringLiteral("0.75"));
+    EXPECT_TRUE(model.unsaved());
+    model.edit_field(2, QStringLiteral("0.5"));
+    EXPECT_FALSE(model.unsaved());
+    model.add();
+    EXPECT_TRUE(model.unsaved());
+    model.remove();  // nothing selected: deletes the first object
+    EXPECT_TRUE(model.unsaved());
+}
+
+TEST_F(TileEditModelTest, AddAppendsAnEmptyObjectEvenAfterALongerFile) {
+    load(numbered(5), QStringLiteral("five.def"));
+    load(numbered(2), QStringLiteral("two.def"));
+    model.select(1);
+    const auto fields = model.fields();
+    model.add();
+    ASSERT_EQ(model.object_count(), 3);
+    EXPECT_EQ(model.definition().row(3), TileObject{});
+    EXPECT_EQ(model.list_text(2), QString());
+    EXPECT_EQ(model.selected(), 1);
+    EXPECT_EQ(model.fields(), fields);
+}
+
+TEST_F(TileEditModelTest, AddStopsAt200AndDeleteAtNone) {
+    EXPECT_FALSE(model.can_delete());
+    EXPECT_EQ(model.remove(), TileEditModel::None);
+    EXPECT_EQ(model.object_count(), 0);
+    for (int i = 0; i < TileDefinition::kMaxObjects; ++i) model.add();
+    EXPECT_EQ(model.object_count(), 200);
+    EXPECT_FALSE(model.can_add());
+    EXPECT_EQ(model.add(), TileEditModel::None);
+    EXPECT_EQ(model.object_count(), 200);
+}
+
+TEST_F(TileEditModelTest, DeleteCases) {
+    struct Case {
+        const char* what;
+        int count;
+        int selected;
+        std::vector<QByteArray> names_after;
+        int selected_after;
+        QString name_field_after;
+        QString x_field_after;
+    };
+    const std::vector<Case> cases = {
+        {"third of five", 5, 2, {"O1", "O2", "O4", "O5"}, 2, "O4", " .4"},
+        {"nothing selected deletes the first", 3, -1, {"O2", "O3"}, -1, "", ""},
+        {"the last entry leaves nothing selected", 3, 2, {"O1", "O2"}, -1, "", ""},
+        {"the only object", 1, 0, {}, -1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(numbered(c.count));
+        model.select(c.selected);
+        model.remove();
+        EXPECT_EQ(names(), c.names_after);
+        EXPECT_EQ(model.selected(), c.selected_after);
+        EXPECT_EQ(model.fields()[0], c.name_field_after);
+        EXPECT_EQ(model.fields()[1], c.x_field_after);
+    }
+}
+
+TEST_F(TileEditModelTest, DeleteWithAFullTableStaysWithinIt) {
+    load(numbered(200));
+    model.select(199);
+    model.remove();
+    EXPECT_EQ(model.object_count(), 199);
+    EXPECT_EQ(model.selected(), -1);
+    model.select(0);
+    model.remove();
+    EXPECT_EQ(model.object_count(), 198);
+    EXPECT_EQ(model.definition().row(198).name, "O199");
+    EXPECT_EQ(model.definition().row(199), TileObject{});
+}
+
+TEST_F(TileEditModelTest, PickSquareIsStrictAndSizedBySpan) {
+    // Objects at the origin, so a press's distance is its own coordinate.
+    load(definition({object("Light", 0.0f, 0.0f, 0.0f)}));
+    for (float span : {2.0f, 1.0f, 0.5f}) {
+        // Zoom to the span with the right button: press at 0, move by the difference.
+        model.mouse_down(2, 0, 0);
+        model.mouse_move(2, 0, model.view().span - span);
+        ASSERT_FLOAT_EQ(model.view().span, span);
+        const float half = 0.02f * span;
+        const float inside = std::nextafter(half, 0.0f);
+        struct Case {
+            float x, y;
+            int row;
+        };
+        const Case cases[] = {
+            {inside, inside, 1}, {-inside, -inside, 1}, {half, 0, 0}, {0, half, 0}, {-half, 0, 0}, {0, -half, 0},
+        };
+        for (const Case& c : cases) EXPECT_EQ(model.pick(c.x, c.y), c.row) << span << " " << c.x << " " << c.y;
+    }
+    // With span 2, 0.04 tile units either way.
+    model.mouse_down(2, 0, 0);
+    model.mouse_move(2, 0, model.view().span - 2.0f);
+    EXPECT_EQ(model.pick(0.039f, -0.039f), 1);
+    EXPECT_EQ(model.pick(0.041f, 0), 0);
+}
+
+TEST_F(TileEditModelTest, FirstRowInsideThePickSquareWins) {
+    load(definition({object("A", 0.5f, 0.5f), object("B", 0.51f, 0.51f), object("C", 0.52f, 0.52f)}));
+    EXPECT_EQ(model.pick(0.52f, 0.52f), 1);
+    EXPECT_EQ(model.pick(0.545f, 0.545f), 2);
+    model.mouse_down(1, 0.545, 0.545);
+    EXPECT_EQ(model.selected(), 1);
+    EXPECT_EQ(model.view().grabbed_object, 2);
+    EXPECT_EQ(model.fields()[0], QStringLiteral("B"));
+}
+
+TEST_F(TileEditModelTest, FrontViewPicksAndDragsByZ) {
+    load(definition({object("Light", 0.5f, 0.9f, 0.1f)}));
+    model.set_top_view(false);
+    EXPECT_EQ(model.pick(0.5f, 0.9f), 0);
+    model.mouse_down(1, 0.5, 0.1);
+    ASSERT_EQ(model.view().grabbed_object, 1);
+    model.mouse_move(1, 0.25, 0.75);
+    model.mouse_up(1, 0.25, 0.75);
+    const TileObject& o = model.definition().row(1);
+    EXPECT_EQ(o.x_pos, 0.25f);
+    EXPECT_EQ(o.y_pos, 0.9f);
+    EXPECT_EQ(o.z_pos, 0.75f);
+}
+
+TEST_F(TileEditModelTest, DragThenReleaseFillsPositionFields) {
+    load(definition({object("Sphere", 0.5f, 0.5f, 0.5f, 10)}));
+    model.mouse_down(1, 0.51, 0.49);
+    model.mouse_move(1, 0.3, 0.7);
+    EXPECT_EQ(model.definition().row(1).x_pos, 0.3f);
+    EXPECT_EQ(model.fields()[1], QStringLiteral(" .5"));  // not during the drag
+    EXPECT_EQ(model.mouse_up(1, 0.3, 0.7), TileEditModel::Fields | TileEditModel::Drawing);
+    EXPECT_EQ(model.fields()[1], QStringLiteral(" .3"));
+    EXPECT_EQ(model.fields()[2], QStringLiteral(" .7"));
+    EXPECT_EQ(model.fields()[3], QStringLiteral(" .5"));
+    EXPECT_EQ(model.fields()[4], QStringLiteral(" 10"));
+    EXPECT_TRUE(model.unsaved());
+}
+
+TEST_F(TileEditModelTest, PressOnEmptySpaceOrRightPressClearsTheSelection) {
+    load(definition({object("Sphere", 0.5f, 0.5f)}));
+    for (int button : {1, 2}) {
+        model.select(0);
+        model.mouse_down(button, button == 1 ? 0.9 : 0.5, 0.5);
+        EXPECT_EQ(model.selected(), -1);
+        EXPECT_EQ(model.view().grabbed_object, 0);
+        EXPECT_EQ(model.fields()[0], QString());
+        EXPECT_EQ(model.mouse_up(button, 0.5, 0.5), TileEditModel::None);
+    }
+}
+
+TEST_F(TileEditModelTest, LeftDragOnEmptySpacePans) {
+    model.mouse_down(1, 0.2, 0.2);
+    model.mouse_move(1, 0.3, 0.4);
+    EXPECT_FLOAT_EQ(model.view().centre_x, 0.4f);
+    EXPECT_FLOAT_EQ(model.view().centre_y, 0.3f);
+    EXPECT_EQ(model.view().span, 2.0f);
+    EXPECT_EQ(model.mouse_move(4, 0.9, 0.9), TileEditModel::None);
+    EXPECT_EQ(model.mouse_move(0, 0.9, 0.9), TileEditModel::None);
+}
+
+TEST_F(TileEditModelTest, RightDragZoomsAndSpanStaysPositive) {
+    model.mouse_down(2, 0.5, 0.5);
+    model.mouse_move(2, 0.5, 0.8);  // up: smaller span
+    EXPECT_FLOAT_EQ(model.view().span, 1.7f);
+    model.mouse_move(3, 0.5, 0.2);  // right with left still zooms
+    EXPECT_FLOAT_EQ(model.view().span, 2.3f);
+    model.mouse_move(2, 0.5, 10);
+    EXPECT_EQ(model.view().span, TileEditModel::kMinSpan);
+    EXPECT_EQ(model.view().centre_x, 0.5f);
+}
+
+TEST_F(TileEditModelTest, ReadErrorLeavesEverythingAsItWas) {
+    load(numbered(3));
+    model.select(1);
+    const TileDefinition before = model.definition();
+    const QString missing = QDir(dir.path()).filePath(QStringLiteral("missing.def"));
+    TileEditModel::Changes changes = TileEditModel::None;
+    const auto error = model.read_file(missing, &changes);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(QStringLiteral("missing.def"))) << error->toStdString();
+    EXPECT_EQ(changes, TileEditModel::None);
+    EXPECT_TRUE(same_objects(model.definition(), before));
+    EXPECT_EQ(model.selected(), 1);
+    EXPECT_TRUE(model.current_path().endsWith(QStringLiteral("t.def")));
+}
+
+TEST_F(TileEditModelTest, SaveMakesNamesReadAsWrittenAndBecomesTheCurrentFile) {
+    model.add();
+    model.select(0);
+    model.edit_field(0, QStringLiteral("Big Sphere"));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("new.def"));
+    TileEditModel::Changes changes = TileEditModel::None;
+    ASSERT_FALSE(model.save_file(path, &changes).has_value());
+    EXPECT_EQ(model.current_path(), path);
+    EXPECT_EQ(model.list_text(0), QStringLiteral("Big_Sphere"));
+    EXPECT_EQ(model.fields()[0], QStringLiteral("Big_Sphere"));
+    EXPECT_TRUE(changes & TileEditModel::List);
+    EXPECT_FALSE(model.unsaved());
+
+    TileDefinition back;
+    ASSERT_FALSE(read_tile_file(path, back).has_value());
+    EXPECT_TRUE(same_objects(back, model.definition()));
+}
+
+TEST_F(TileEditModelTest, FailedSaveKeepsTheTargetAndTheUnsavedState) {
+    load(numbered(2));
+    model.add();
+    const QString bad = QDir(dir.path()).filePath(QStringLiteral("no/such/folder/x.def"));
+    const auto reason = model.save_file(bad, nullptr);
+    EXPECT_TRUE(reason.has_value());
+    EXPECT_TRUE(model.unsaved());
+    EXPECT_TRUE(model.current_path().endsWith(QStringLiteral("t.def")));
+}
+
+}  // namespace

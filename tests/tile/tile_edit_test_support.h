@@ -1,0 +1,86 @@
+#pragma once
+// Shared pieces of the tile editor tests: tile files in a temporary folder
+// and dialogs that answer from a script.
+#include "tile/tile_definition.h"
+#include "tile/tile_file.h"
+#include "ui/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace tile_edit_test {
+
+inline TileObject object(const char* name, float x, float y, float z = 0, float s = 0, float sx = 0, float sy = 0,
+                         float sz = 0) {
+    return TileObject{QByteArray(name), x, y, z, s, sx, sy, sz};
+}
+
+inline TileDefinition definition(std::initializer_list<TileObject> objects) {
+    TileDefinition def;
+    for (const TileObject& o : objects) def.rows[static_cast<std::size_t>(def.object_count++)] = o;
+    return def;
+}
+
+// Objects named O1, O2, ... at x = row / 10.
+inline TileDefinition numbered(int count) {
+    TileDefinition def;
+    def.object_count = static_cast<std::int16_t>(count);
+    for (int i = 1; i <= count; ++i)
+        def.row(i) = object(QByteArray("O" + QByteArray::number(i)).constData(), float(i) / 10, 0.5f);
+    return def;
+}
+
+// Writes `def` as a .def file into `dir` and returns its path.
+inline QString write_def(const QTemporaryDir& dir, const QString& name, const TileDefinition& def) {
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tile_file_bytes(def));
+    return path;
+}
+
+inline QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// Answers file dialogs and close questions from queues, and records them.
+class ScriptedDialogs : public Dialogs {
+public:
+    std::deque<std::optional<QString>> files;
+    std::deque<Answer> answers;
+    std::vector<FileDialogSpec> file_specs;
+    std::vector<QString> questions;  // title + "|" + text
+
+    std::optional<QString> choose_file(QWidget*, const FileDialogSpec& spec) override {
+        file_specs.push_back(spec);
+        if (files.empty()) {
+            ADD_FAILURE() << "unexpected file dialog";
+            return std::nullopt;
+        }
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+    Answer ask_save(QWidget*, const QString& title, const QString& text) override {
+        questions.push_back(title + "|" + text);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question";
+            return Answer::Cancel;
+        }
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+}  // namespace tile_edit_test

@@ -1,0 +1,402 @@
+#include "tile/tile_edit_window.h"
+
+#include "tile/number_text.h"
+#include "tile/tile_drawing.h"
+#include "tile_edit_test_support.h"
+#include "ui/surface_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tile_edit_test;
+
+namespace {
+
+const QByteArray kWorkedExample =
+    " 2 \r\n"
+    "Sphere 0.5  0.25  0  10  0  0  0 \r\n"
+    "Light -0.1  1.5  2  0  0  0  0 \r\n"
+    "@\r\n"
+    "This file was made by Marrowdale.\r\n";
+
+class TileEditWindowTest : public ::testing::Test {
+protected:
+    TileEditWindowTest() : window(dialogs, nullptr) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <typename T>
+    T* child(const QString& name) {
+        T* w = window.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QListWidget* file1() { return child<QListWidget>(QStringLiteral("File1")); }
+    QListWidget* list1() { return child<QListWidget>(QStringLiteral("List1")); }
+    QLineEdit* text1(int i) { return child<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
+    SurfaceWidget* picture1() { return child<SurfaceWidget>(QStringLiteral("Picture1")); }
+    QAction* action(const char* name) { return child<QAction>(QString::fromLatin1(name)); }
+
+    // File > Open confirmed on a file of `folder`.
+    void open_folder(const QString& folder) {
+        dialogs.files.push_back(QDir(folder).filePath(QStringLiteral("*.def")));
+        window.file_open_click();
+    }
+    // A user's click on the entry `name` of File1.
+    void click_file(const QString& name) {
+        const auto items = file1()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {},
+                          file1()->visualItemRect(items.first()).center());
+    }
+    void load(const TileDefinition& def, const QString& name = QStringLiteral("t.def")) {
+        write_def(dir, name, def);
+        open_folder(dir.path());
+        click_file(name);
+        ASSERT_EQ(window.model().current_path(), QDir(dir.path()).filePath(name));
+    }
+    void click_list(int row) {
+        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(row)).center());
+    }
+    // Mouse events on Picture1 at a point given in tile units.
+    void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x, double y) {
+        const QPointF p = picture1()->surface().to_pixels(x, y);
+        QMouseEvent e(type, p, picture1()->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(picture1(), &e);
+    }
+    std::vector<QString> list_texts() {
+        std::vector<QString> out;
+        for (int i = 0; i < list1()->count(); ++i) out.push_back(list1()->item(i)->text());
+        return out;
+    }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    TileEditWindow window;
+};
+
+TEST_F(TileEditWindowTest, WidgetsAndLayout) {
+    EXPECT_EQ(window.objectName(), QStringLiteral("tile_edit"));
+    const QStringList captions = {"Name", "X pos", "Y pos", "Z pos", "S", "Sx", "Sy", "Sz"};
+    for (int width_change : {0, 150}) {
+        window.resize(window.size() + QSize(width_change, width_change));
+        QApplication::processEvents();
+        const QRect picture = picture1()->geometry();
+        EXPECT_EQ(picture.topLeft(), QPoint(0, 0));
+        EXPECT_EQ(picture1()->surface().size(), picture.size());
+        EXPECT_GT(file1()->geometry().left(), picture.right());
+        EXPECT_EQ(file1()->width(), 97);  // 1455 twips
+        EXPECT_EQ(list1()->geometry().top(), file1()->geometry().bottom() + 1);
+        EXPECT_EQ(list1()->height(), file1()->height());
+        EXPECT_NEAR(list1()->height(), picture.height() / 2, 1);
+        for (int i = 0; i < 8; ++i) {
+            const QRect field = text1(i)->geometry();
+            auto* label = child<QLabel>(QStringLiteral("Label1_%1").arg(i));
+            EXPECT_EQ(label->text(), captions[i]);
+            EXPECT_GT(field.top(), picture.bottom()) << i;
+            EXPECT_GT(label->geometry().top(), field.bottom()) << i;  // captions stand under the fields
+            EXPECT_EQ(label->geometry().left(), field.left());
+            EXPECT_LE(label->geometry().bottom(), window.centralWidget()->height());
+        }
+        EXPECT_LE(text1(7)->geometry().right(), window.centralWidget()->width());
+    }
+}
+
+TEST_F(TileEditWindowTest, ListClickFillsFieldsAndDrawsTheObjectRed) {
+    load(definition({object("Sphere", 0.5f, 0.25f, 0, 10), object("Light", -0.1f, 1.5f, 2)}));
+    EXPECT_EQ(list_texts(), (std::vector<QString>{"Sphere", "Light"}));
+    EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("t.def")));
+    EXPECT_EQ(list1()->currentRow(), -1);
+    click_list(0);
+    const char* expected[] = {"Sphere", " .5", " .25", " 0", " 10", " 0", " 0", " 0"};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(text1(i)->text(), QString::fromLatin1(expected[i])) << i;
+    EXPECT_EQ(window.model().selected(), 0);
+    const QImage& image = picture1()->surface().kept_image();
+    const QPointF centre = picture1()->surface().to_pixels(0.5, 0.25);
+    bool red = false;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -12; dy <= 12; ++dy)
+            red = red || image.pixelColor(int(centre.x()) + dx, int(centre.y()) + dy) == tile_colors::selected;
+    EXPECT_TRUE(red);
+    EXPECT_FALSE(window.model().unsaved());
+}
+
+TEST_F(TileEditWindowTest, TypingIntoFields) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    // Nothing selected: typing changes nothing.
+    QTest::keyClicks(text1(1), QStringLiteral("7"));
+    EXPECT_EQ(window.model().definition().row(1).x_pos, 0.5f);
+
+    click_list(0);
+    text1(1)->selectAll();
+    QTest::keyClicks(text1(1), QStringLiteral("abc"));
+    EXPECT_EQ(text1(1)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(window.model().definition().row(1).x_pos, 0.5f);
+    text1(2)->selectAll();
+    QTest::keyClicks(text1(2), QStringLiteral("-1.25"));
+    EXPECT_EQ(window.model().definition().row(1).y_pos, -1.25f);
+
+    text1(0)->selectAll();
+    QTest::keyClick(text1(0), Qt::Key_Delete);
+    EXPECT_EQ(list1()->item(0)->text(), QString());
+    for (const QString& typed : {QStringLiteral("S"), QStringLiteral("Sm"), QStringLiteral("Smo")}) {
+        QTest::keyClick(text1(0), typed.back().toLatin1());
+        EXPECT_EQ(list1()->item(0)->text(), typed);
+    }
+    EXPECT_EQ(window.model().definition().row(1).name, "Smo");
+    EXPECT_EQ(list1()->currentRow(), 0);
+}
+
+TEST_F(TileEditWindowTest, AddAndDeleteThroughTheMenu) {
+    QAction* add = action("edit_add");
+    QAction* del = action("edit_delete");
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_FALSE(del->isEnabled());
+    add->trigger();
+    EXPECT_EQ(list_texts(), std::vector<QString>{QString()});
+    EXPECT_TRUE(del->isEnabled());
+
+    dialogs.answers = {Dialogs::Answer::No};  // the added object is not kept
+    load(numbered(5));
+    click_list(2);
+    del->trigger();
+    EXPECT_EQ(list_texts(), (std::vector<QString>{"O1", "O2", "O4", "O5"}));
+    EXPECT_EQ(list1()->currentRow(), 2);
+    EXPECT_EQ(text1(0)->text(), QStringLiteral("O4"));
+    EXPECT_EQ(text1(1)->text(), QStringLiteral(" .4"));
+    click_list(3);
+    del->trigger();
+    EXPECT_EQ(list1()->currentRow(), -1);
+    EXPECT_TRUE(list1()->selectedItems().isEmpty());
+    EXPECT_EQ(text1(0)->text(), QString());
+
+    for (int i = window.model().object_count(); i < 200; ++i) add->trigger();
+    EXPECT_EQ(list1()->count(), 200);
+    EXPECT_FALSE(add->isEnabled());
+}
+
+TEST_F(TileEditWindowTest, ViewCommandsTickTheirEntry) {
+    QAction* top = action("view_top");
+    QAction* front = action("view_front");
+    EXPECT_TRUE(top->isChecked());
+    EXPECT_FALSE(front->isChecked());
+    front->trigger();
+    EXPECT_FALSE(window.model().view().top_view);
+    EXPECT_FALSE(top->isChecked());
+    EXPECT_TRUE(front->isChecked());
+    top->trigger();
+    top->trigger();  // choosing the ticked entry again keeps it ticked
+    EXPECT_TRUE(window.model().view().top_view);
+    EXPECT_TRUE(top->isChecked());
+    EXPECT_FALSE(front->isChecked());
+}
+
+TEST_F(TileEditWindowTest, PickDragAndReleaseWithTheMouse) {
+    load(definition({object("Sphere", 0.5f, 0.5f, 0.125f, 10), object("Light", 0.25f, 0.25f)}));
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.25, 0.25);
+    EXPECT_EQ(list1()->currentRow(), 1);
+    EXPECT_EQ(text1(0)->text(), QStringLiteral("Light"));
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.75, 0.625);
+    EXPECT_EQ(text1(1)->text(), QStringLiteral(" .25"));
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.75, 0.625);
+    const TileObject& light = window.model().definition().row(2);
+    EXPECT_NEAR(light.x_pos, 0.75, 0.01);
+    EXPECT_NEAR(light.y_pos, 0.625, 0.01);
+    EXPECT_EQ(text1(1)->text(), field_form(light.x_pos));
+    EXPECT_EQ(text1(2)->text(), field_form(light.y_pos));
+    EXPECT_EQ(text1(3)->text(), QStringLiteral(" 0"));
+    EXPECT_TRUE(window.model().unsaved());
+}
+
+TEST_F(TileEditWindowTest, PanAndZoomWithTheMouse) {
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.1, 0.1);
+    const QPointF pointer = picture1()->surface().to_pixels(0.3, 0.2);
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.3, 0.2);
+    EXPECT_NEAR(window.model().view().centre_x, 0.3, 0.01);
+    EXPECT_NEAR(window.model().view().centre_y, 0.4, 0.01);
+    // The point pressed is under the pointer again.
+    const QPointF under = picture1()->surface().to_user(pointer);
+    EXPECT_NEAR(under.x(), 0.1, 0.01);
+    EXPECT_NEAR(under.y(), 0.1, 0.01);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.3, 0.2);
+
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, 0.5, 0.5);
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, 0.5, 0.9);
+    EXPECT_NEAR(window.model().view().span, 1.6, 0.01);
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, 0.5, 50);
+    EXPECT_EQ(window.model().view().span, TileEditModel::kMinSpan);
+}
+
+TEST_F(TileEditWindowTest, FileListReadsFromItsOwnFolderWhateverTheCurrentDirectory) {
+    QTemporaryDir elsewhere;
+    write_def(elsewhere, QStringLiteral("t.def"), numbered(5));
+    write_def(dir, QStringLiteral("t.def"), numbered(2));
+    open_folder(dir.path());
+    EXPECT_EQ(window.folder(), QDir(dir.path()).absolutePath());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    click_file(QStringLiteral("t.def"));
+    QDir::setCurrent(before);
+    EXPECT_EQ(window.model().object_count(), 2);
+    EXPECT_EQ(list1()->count(), 2);
+
+    dialogs.files.push_back(std::nullopt);  // cancelled
+    window.file_open_click();
+    EXPECT_EQ(window.folder(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(file1()->count(), 1);
+}
+
+TEST_F(TileEditWindowTest, SaveWritesTheTypedNameByteForByte) {
+    // Built by hand in a fresh window and saved before any file was chosen.
+    action("edit_add")->trigger();
+    action("edit_add")->trigger();
+    const std::vector<std::vector<const char*>> typed = {{"Sphere", "0.5", "0.25", "0", "10", "0", "0", "0"},
+                                                         {"Light", "-0.1", "1.5", "2", "0", "0", "0", "0"}};
+    for (int row = 0; row < 2; ++row) {
+        click_list(row);
+        for (int i = 0; i < 8; ++i) {
+            text1(i)->selectAll();
+            QTest::keyClicks(text1(i), QString::fromLatin1(typed[row][i]));
+        }
+    }
+    open_folder(dir.path());
+    dialogs.files.push_back(QStringLiteral("typed.def"));  // relative: in the dialog's folder
+    EXPECT_TRUE(window.file_save_click());
+    const FileDialogSpec& spec = dialogs.file_specs.back();
+    EXPECT_EQ(spec.kind, FileDialogSpec::Kind::Save);
+    EXPECT_EQ(spec.filter, QStringLiteral("Def Files ( *.def)|*.def"));
+    EXPECT_EQ(spec.file_name, QString());
+    EXPECT_EQ(file_bytes(path(QStringLiteral("typed.def"))), kWorkedExample);
+    EXPECT_EQ(window.model().current_path(), path(QStringLiteral("typed.def")));
+    EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("typed.def")));
+    EXPECT_EQ(file1()->findItems(QStringLiteral("typed.def"), Qt::MatchExactly).size(), 1);
+    EXPECT_FALSE(window.model().unsaved());
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString());
+}
+
+TEST_F(TileEditWindowTest, SaveElsewhereLeavesTheReadFileAndPresetsItsName) {
+    load(numbered(2));
+    const QByteArray original = file_bytes(path(QStringLiteral("t.def")));
+    click_list(0);
+    text1(1)->selectAll();
+    QTest::keyClicks(text1(1), QStringLiteral("0.75"));
+    QTemporaryDir other;
+    const QString target = QDir(other.path()).filePath(QStringLiteral("renamed.def"));
+    dialogs.files.push_back(target);
+    EXPECT_TRUE(window.file_save_click());
+    EXPECT_EQ(dialogs.file_specs.back().file_name, QStringLiteral("t.def"));
+    EXPECT_EQ(dialogs.file_specs.back().directory, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(file_bytes(path(QStringLiteral("t.def"))), original);
+    TileDefinition saved;
+    ASSERT_FALSE(read_tile_file(target, saved).has_value());
+    EXPECT_EQ(saved.row(1).x_pos, 0.75f);
+    EXPECT_EQ(window.model().current_path(), target);
+    EXPECT_EQ(file1()->count(), 1);  // the list shows another folder
+}
+
+TEST_F(TileEditWindowTest, FailedSaveSaysWhyInTheStatusBar) {
+    load(numbered(1));
+    action("edit_add")->trigger();
+    dialogs.files.push_back(path(QStringLiteral("missing/x.def")));
+    EXPECT_FALSE(window.file_save_click());
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("x.def")));
+    EXPECT_TRUE(window.model().unsaved());
+    EXPECT_EQ(window.model().current_path(), path(QStringLiteral("t.def")));
+}
+
+TEST_F(TileEditWindowTest, ReadErrorInStatusBarChangesNothing) {
+    load(numbered(3));
+    click_list(1);
+    QFile bad(path(QStringLiteral("bad.def")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(" 3 \r\nO1 0 0 0 0 0 0 0 \r\n");
+    bad.close();
+    open_folder(dir.path());
+    click_file(QStringLiteral("bad.def"));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("bad.def")));
+    EXPECT_EQ(window.model().object_count(), 3);
+    EXPECT_EQ(list1()->count(), 3);
+    EXPECT_EQ(list1()->currentRow(), 1);
+    EXPECT_EQ(window.model().current_path(), path(QStringLiteral("t.def")));
+    click_file(QStringLiteral("t.def"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString());
+}
+
+TEST_F(TileEditWindowTest, CloseAsksOnlyWithUnsavedEdits) {
+    struct Case {
+        const char* what;
+        bool edit;
+        std::vector<Dialogs::Answer> answers;
+        std::optional<QString> save_to;  // answer of the save dialog, when it shows
+        bool closed;
+        bool written;
+    };
+    using A = Dialogs::Answer;
+    const std::vector<Case> cases = {
+        {"clean", false, {}, std::nullopt, true, false},
+        {"cancel", true, {A::Cancel}, std::nullopt, false, false},
+        {"no", true, {A::No}, std::nullopt, true, false},
+        {"yes, save dialog cancelled", true, {A::Yes}, std::nullopt, false, false},
+        {"yes, saved", true, {A::Yes}, QStringLiteral("saved.def"), true, true},
+        {"yes, save failed", true, {A::Yes}, QStringLiteral("no/such/dir.def"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs d;
+        TileEditWindow w(d, nullptr);
+        w.show();
+        QFile::remove(path(QStringLiteral("saved.def")));
+        if (c.edit) w.edit_add_click();
+        d.answers.assign(c.answers.begin(), c.answers.end());
+        if (c.answers == std::vector<A>{A::Yes}) d.files.push_back(c.save_to ? std::optional(path(*c.save_to)) : std::nullopt);
+        w.file_exit_click();
+        EXPECT_EQ(d.questions.size(), c.answers.size());
+        if (!d.questions.empty())
+            EXPECT_EQ(d.questions.front(), QStringLiteral("Groundloom|Do you want to save your work ?"));
+        EXPECT_EQ(w.isVisible(), !c.closed);
+        EXPECT_EQ(QFile::exists(path(QStringLiteral("saved.def"))), c.written);
+    }
+}
+
+TEST_F(TileEditWindowTest, ExitQuestionIsNotAskedTwice) {
+    window.edit_add_click();
+    dialogs.answers = {Dialogs::Answer::No};
+    EXPECT_TRUE(window.confirm_close());
+    window.close();  // the program closes every window after its questions
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_FALSE(window.isVisible());
+    // A new edit is asked about again.
+    window.show();
+    window.edit_add_click();
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+TEST_F(TileEditWindowTest, ReadingAnotherFileOverUnsavedEditsAsksFirst) {
+    write_def(dir, QStringLiteral("other.def"), numbered(4));
+    load(numbered(2));
+    action("edit_add")->trigger();
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    click_file(QStringLiteral("other.def"));
+    EXPECT_EQ(window.model().object_count(), 3);
+    dialogs.answers = {Dialogs::Answer::No};
+    click_file(QStringLiteral("other.def"));
+    EXPECT_EQ(window.model().object_count(), 4);
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+}  // namespace
