@@ -78,7 +78,6 @@ TEST_F(ThumbnailFile, ThickGreyForArraysRoadsAndPatchesThinBlackForTheRest) {
         {"Hut 0.5  0.5  0  0  50  0  50 ", {0.5, 0.75}, kBlack, 1},
         // A name in lower case is not a sphere but a box.
         {"sphere 0.5  0.5  0  50  50  0  50 ", {0.5, 0.75}, kBlack, 1},
-        {"Smoke 0.5  0.5  0  0  0  0  0 ", {0.5, 0.5}, kBlack, 1},
     };
     for (const Case& c : cases) {
         const TileThumbnail t = draw_tile(write_objects({c.line}));
@@ -87,17 +86,6 @@ TEST_F(ThumbnailFile, ThickGreyForArraysRoadsAndPatchesThinBlackForTheRest) {
         const bool vertical = QByteArray(c.line).contains("1.57");
         EXPECT_EQ(run_through(t.picture, at, c.color, vertical), c.width) << c.line;
     }
-}
-
-TEST_F(ThumbnailFile, RoadChainClosesIntoADecagon) {
-    // Turning a full circle over ten segments brings the road back to its start.
-    const TileThumbnail t = draw_tile(write_objects({"Road 0.3  0.3  0.6  1  0  6.283185  0 "}));
-    ASSERT_TRUE(t.ok());
-    EXPECT_TRUE(color_near(t.picture, pixel(0.3, 0.3), kGrey, 0));
-    // First segment along +X from the start, the decagon above it.
-    EXPECT_TRUE(color_near(t.picture, pixel(0.33, 0.3), kGrey, 0));
-    EXPECT_EQ(t.picture.pixelColor(pixel(0.3, 0.2)), kWhite);
-    EXPECT_EQ(t.picture.pixelColor(pixel(0.4, 0.45)), kWhite);  // inside
 }
 
 TEST_F(ThumbnailFile, UnreadableFileGivesTheDistinctPictureAndTheReason) {

@@ -34,6 +34,18 @@ inline int count_color(const QImage& image, QColor color) {
     return n;
 }
 
+// Pixels in `rect` that are mostly red: selected glyphs and names, whose
+// text may be smoothed into the background.
+inline int count_reddish(const QImage& image, const QRect& rect) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = color_at(image, QPoint(x, y));
+            if (c.isValid() && c.red() > 150 && c.green() < c.red() - 60 && c.blue() < c.red() - 60) ++n;
+        }
+    return n;
+}
+
 // Length of the run of `color` pixels through p, along a row (horizontal)
 // or a column.
 inline int run_through(const QImage& image, QPoint p, QColor color, bool horizontal) {
