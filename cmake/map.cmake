@@ -1,1 +1,40 @@
 # owned by the map work; see CMakeLists.txt
+# Map view model: viewport arithmetic, the view's renderer, the edit journal,
+# palette building and texture swatches. No widgets.
+add_library(gl_map STATIC
+  src/map/viewport.cpp
+  src/map/map_renderer.cpp
+  src/map/edit_journal.cpp
+  src/map/palette.cpp
+  src/texture/swatch.cpp
+)
+target_include_directories(gl_map PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_map PUBLIC gl_map_file gl_tile_draw gl_base Qt6::Gui)
+
+groundloom_add_test(test_map
+  SOURCES
+    tests/map/viewport_test.cpp
+    tests/map/map_renderer_test.cpp
+    tests/map/edit_journal_test.cpp
+    tests/map/palette_test.cpp
+    tests/texture/swatch_test.cpp
+  LIBS gl_map)
+
+# --- map windows (mapwindow work): window sources added to gl_map below ---
+# The two map windows (scenery and texture) and their palette column, on
+# top of the widget-free model above.
+add_library(gl_map_window STATIC
+  src/map/map_window.cpp
+  src/map/palette_column.cpp
+  src/texture/texture_window.cpp
+)
+target_link_libraries(gl_map_window PUBLIC gl_map gl_base Qt6::Widgets)
+
+groundloom_add_test(test_map_window
+  SOURCES
+    tests/map/map_window_layout_test.cpp
+    tests/map/map_window_files_test.cpp
+    tests/map/map_window_edit_test.cpp
+    tests/texture/texture_window_test.cpp
+  LIBS gl_map_window)
+# --- end of map windows ---

@@ -79,5 +79,5 @@ int wheel_zoom_level(int zoom, int steps);
 
 // Wheel zoom: the zoom moves `steps` notches and the origin moves so that
 // the cell under the pointer (x, y) stays under it, to the nearest cell.
-// False when nothing changed or a step overflowed.
+// True when the zoom changed (an origin that would overflow keeps its value).
 bool wheel_zoom(Viewport& vp, double x, double y, int steps);
