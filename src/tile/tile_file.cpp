@@ -78,10 +78,15 @@ std::optional<Field> next_field(Cursor& c) {
     return field;
 }
 
-// Field text for a message: Latin-1, cut short when long.
+// Field text for a message: Latin-1, control bytes shown as '?', cut short
+// when long.
 QString shown_field(std::string_view field) {
     constexpr std::size_t kShown = 24;
     QString text = QString::fromLatin1(field.data(), static_cast<qsizetype>(std::min(field.size(), kShown)));
+    for (QChar& ch : text) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
+            ch = QLatin1Char('?');
+    }
     if (field.size() > kShown)
         text += QStringLiteral("...");
     return text;
@@ -111,9 +116,12 @@ std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int
 // to the first tab when the line holds no space.
 std::optional<TileReadError> read_names(Cursor& c, const QString& file_name, int count, TileDefinition& def) {
     for (int i = 1; i <= count; ++i) {
-        if (c.at_end())
-            return TileReadError{file_name, c.line,
+        if (c.at_end()) {
+            // The missing line comes after the last one read.
+            const bool line_open = c.pos > 0 && !is_line_end(c.bytes[c.pos - 1]);
+            return TileReadError{file_name, c.line + (line_open ? 1 : 0),
                                  QStringLiteral("the file ends after %1 of its %2 object lines").arg(i - 1).arg(count)};
+        }
         const qsizetype start = c.pos;
         qsizetype first_space = -1;
         qsizetype first_tab = -1;
@@ -138,13 +146,16 @@ std::optional<TileReadError> read_names(Cursor& c, const QString& file_name, int
 std::optional<TileReadError> read_numbers(Cursor& c, const QString& file_name, int count, TileDefinition& def) {
     constexpr int kFieldsPerObject = 8;
     for (int i = 1; i <= count; ++i) {
+        int object_line = c.line;
         for (int f = 0; f < kFieldsPerObject; ++f) {
             const auto field = next_field(c);
             if (!field)
-                return TileReadError{file_name, c.line,
+                return TileReadError{file_name, object_line,
                                      QStringLiteral("the file ends before the seven numbers of object %1").arg(i)};
-            if (f == 0)
+            if (f == 0) {
+                object_line = field->line;
                 continue;
+            }
             const NumberField number = parse_number_field(field->text);
             if (number.status == NumberField::out_of_range)
                 return TileReadError{file_name, field->line,
@@ -199,8 +210,10 @@ std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition&
         return TileReadError{file_name, 0, QStringLiteral("no file name given")};
     if (!info.exists())
         return TileReadError{file_name, 0, QStringLiteral("the file does not exist")};
-    if (info.isDir())
-        return TileReadError{file_name, 0, QStringLiteral("this is a folder, not a file")};
+    // Folders, pipes and devices are refused: they are no tile files and
+    // reading a pipe could wait for ever.
+    if (!info.isFile())
+        return TileReadError{file_name, 0, QStringLiteral("this is not an ordinary file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TileReadError{file_name, 0, QStringLiteral("cannot open the file (%1)").arg(file.errorString())};

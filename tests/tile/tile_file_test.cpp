@@ -189,6 +189,7 @@ TEST(TileFileRead, BadFilesAreRefusedAndChangeNothing) {
         {"empty", "", 0, "no object count"},
         {"blanks only", " \r\n\t\r\n", 0, "no object count"},
         {"count not a number", "two\r\nA 1 2 3 4 5 6 7\r\n", 1, "\"two\" is not a number"},
+        {"control bytes in the count", QByteArray("t\0o\x01\r\n", 6), 1, "\"t?o?\" is not a number"},
         {"count on a later line", "\r\n\r\nx", 3, "not a number"},
         {"count above 200", " 201 \r\n", 1, "outside 0 to 200"},
         {"count below 0", "-1\r\n", 1, "outside 0 to 200"},
@@ -196,11 +197,13 @@ TEST(TileFileRead, BadFilesAreRefusedAndChangeNothing) {
         {"count beyond singles", "1E99\r\n", 1, "outside 0 to 200"},
         {"200 announced over ten lines", ten_lines, 12, "ends after 10 of its 200 object lines"},
         {"no object line", " 1 \r\n", 2, "ends after 0 of its 1 object lines"},
+        {"last line without its line end", " 2 \r\nA 1 2 3 4 5 6 7", 3, "ends after 1 of its 2 object lines"},
+        {"no name field left", " 2 \r\nA 1 2 3 4 5 6 7\r\n \r\n", 3, "before the seven numbers of object 2"},
         {"object line without space or tab", " 2 \r\nA 1 2 3 4 5 6 7\r\nNoSpace\r\n", 3, "neither a space nor a tab"},
         {"empty object line", " 1 \r\n\r\nA 1 2 3 4 5 6 7\r\n", 2, "neither a space nor a tab"},
         {"comma after the count takes the line end's place", "1,\r\nA 1 2 3 4 5 6 7\r\n", 1,
          "neither a space nor a tab"},
-        {"too few numbers", " 2 \r\nA 1 2 3 4 5 6 7\r\nB 1 2 3\r\n", 4, "before the seven numbers of object 2"},
+        {"too few numbers", " 2 \r\nA 1 2 3 4 5 6 7\r\nB 1 2 3\r\n", 3, "before the seven numbers of object 2"},
         {"number beyond singles", " 1 \r\nA 1 2 3 4 5 6 1E39\r\n", 2, "\"1E39\" of object 1 is too large"},
     };
     const TileDefinition before = filled(7);
@@ -320,7 +323,7 @@ TEST_F(TileFileDisk, UnreadableFilesAreRefused) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub.def")));
     error = read_tile_file(path("sub.def"), def);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->file, "sub.def");
+    EXPECT_EQ(error->message(), "sub.def: this is not an ordinary file");
 
     // A gigabyte file (sparse) is refused on its size, before it is read.
     {
