@@ -1,0 +1,68 @@
+#include "app/about_box.h"
+
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kInnerWidth = 489;
+constexpr int kInnerHeight = 364;
+}  // namespace
+
+QString AboutBox::about_text() {
+    return QStringLiteral(
+        "About Groundloom\n"
+        "\n"
+        "Groundloom was written to create and edit the sceneries of two flight\n"
+        "simulators.\n"
+        "\n"
+        "The tool consists of three windows:\n"
+        "(1) the scenery design window, used to edit the obj.bmp file and to\n"
+        "place custom tiles on it;\n"
+        "(2) the tile editor window, used to create and edit tile files and to\n"
+        "show the objects they specify;\n"
+        "(3) the texture design window, used to edit the texture.bmp file, which\n"
+        "defines the custom textures assigned to the scenery.\n"
+        "\n"
+        "Using the mouse:\n"
+        "tiles are moved by drag and drop from the column on the right to the\n"
+        "main work area;\n"
+        "pressing the left button and moving pans the picture;\n"
+        "pressing the right button and moving zooms it in or out.\n"
+        "\n"
+        "Changes are not passed between the three windows: each acts on its own.\n"
+        "To see in one window the changes made in another, load the scenery\n"
+        "again in that window.\n");
+}
+
+AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frm_about"));
+    setWindowTitle(QStringLiteral("About Groundloom"));
+    setModal(true);
+    // Fixed dialog border: no minimize or maximize button, no resizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kInnerWidth, kInnerHeight);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setGeometry(8, 8, 473, 321);
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setPlainText(about_text());
+    QPalette text_pal = m_text->palette();
+    text_pal.setColor(QPalette::Base, QColor(255, 255, 192));
+    text_pal.setColor(QPalette::Text, QColor(0, 0, 0));
+    m_text->setPalette(text_pal);
+
+    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close->setObjectName(QStringLiteral("Command1"));
+    m_close->setGeometry(8, 336, 473, 25);
+    connect(m_close, &QPushButton::clicked, this, &AboutBox::command1_click);
+}
+
+void AboutBox::command1_click() { hide(); }

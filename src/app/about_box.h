@@ -1,0 +1,24 @@
+#pragma once
+// The about box "frm_about": a fixed-size modal dialog with a read-only text
+// and a Close button that hides it. The box is kept, not destroyed, so that
+// showing it again shows the same box.
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* owner = nullptr);
+
+    // The fixed text of the box.
+    static QString about_text();
+
+    // "Close": hides the box.
+    void command1_click();
+
+private:
+    QPlainTextEdit* m_text = nullptr;
+    QPushButton* m_close = nullptr;
+};

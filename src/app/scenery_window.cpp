@@ -1,0 +1,83 @@
+#include "app/scenery_window.h"
+
+#include "app/about_box.h"
+#include "texture/texture_window.h"
+#include "tile/tile_edit_window.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
+    : MapWindow(scenery_map_config(), dialogs, owner), m_dialogs(dialogs) {
+    m_view_menu = menuBar()->addMenu(QStringLiteral("View"));
+    m_view_menu->setObjectName(QStringLiteral("view"));
+    m_view_menu->addAction(QStringLiteral("Tile editor"), this, &SceneryWindow::view_tile_click)
+        ->setObjectName(QStringLiteral("view_tile"));
+    m_view_menu->addAction(QStringLiteral("Texture editor"), this, &SceneryWindow::view_txt_click)
+        ->setObjectName(QStringLiteral("view_txt"));
+    m_help_menu = menuBar()->addMenu(QStringLiteral("Help"));
+    m_help_menu->setObjectName(QStringLiteral("help"));
+    m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::about_click)
+        ->setObjectName(QStringLiteral("about"));
+    on_exit = [this] { exit_program(); };
+}
+
+SceneryWindow::~SceneryWindow() = default;
+
+void SceneryWindow::view_tile_click() {
+    if (!m_tile) {
+        m_tile = new TileEditWindow(m_dialogs, this);
+        m_tile->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_tile->show();
+    m_tile->raise();
+    m_tile->activateWindow();
+}
+
+void SceneryWindow::view_txt_click() {
+    if (!m_texture) {
+        m_texture = make_texture_window(m_dialogs, this);
+        // A closed texture window is gone with its edits; View > Texture
+        // editor then makes a new one.
+        m_texture->setAttribute(Qt::WA_DeleteOnClose);
+        m_texture->on_exit = [this] { exit_program(); };
+    }
+    m_texture->show();
+    m_texture->raise();
+    m_texture->activateWindow();
+}
+
+void SceneryWindow::about_click() {
+    if (!m_about) {
+        m_about = new AboutBox(this);
+        m_about->setWindowModality(Qt::ApplicationModal);
+    }
+    m_about->show();
+    m_about->raise();
+}
+
+bool SceneryWindow::confirm_all() {
+    if (!confirm_close()) return false;
+    if (m_texture && !m_texture->confirm_close()) return false;
+    if (m_tile && !m_tile->confirm_close()) return false;
+    return true;
+}
+
+void SceneryWindow::close_others() {
+    if (m_texture) m_texture->close_without_question();
+    // The tile editor does not ask again about edits just dropped or saved.
+    if (m_tile) m_tile->close();
+    if (m_about) m_about->hide();
+}
+
+void SceneryWindow::exit_program() {
+    if (!confirm_all()) return;
+    close_others();
+    close_without_question();
+}
+
+bool SceneryWindow::may_close() {
+    if (!confirm_all()) return false;
+    close_others();
+    return true;
+}

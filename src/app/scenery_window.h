@@ -1,0 +1,54 @@
+#pragma once
+// The start-up window "map_edit": the map window set up for obj.bmp with
+// tile pictures, plus the View menu (the tile editor and the texture map
+// window, one modeless instance each, owned by this window) and Help >
+// About. Its File > Exit, and the texture window's, end the program after
+// asking about every window with unsaved work; closing it by its close box
+// closes the other windows too, after their questions.
+#include "map/map_window.h"
+
+#include <QPointer>
+
+class AboutBox;
+class TileEditWindow;
+
+class SceneryWindow : public MapWindow {
+    Q_OBJECT
+public:
+    explicit SceneryWindow(Dialogs& dialogs, QWidget* owner = nullptr);
+    ~SceneryWindow() override;
+
+    // View > Tile editor, View > Texture editor, Help > About.
+    void view_tile_click();
+    void view_txt_click();
+    void about_click();
+
+    // File > Exit of this window or of the texture window: asks about every
+    // window with unsaved work, then closes them all; a Cancel anywhere
+    // keeps everything open.
+    void exit_program();
+
+    // The windows shown from the View and Help menus, or nullptr before
+    // their first use (and after they were closed).
+    TileEditWindow* tile_window() const { return m_tile; }
+    MapWindow* texture_window() const { return m_texture; }
+    AboutBox* about_box() const { return m_about; }
+    QMenu* view_menu() const { return m_view_menu; }
+    QMenu* help_menu() const { return m_help_menu; }
+
+protected:
+    bool may_close() override;
+
+private:
+    // Asks the close question of this window, then of the others; false
+    // when the user cancelled one of them.
+    bool confirm_all();
+    void close_others();
+
+    Dialogs& m_dialogs;
+    QPointer<TileEditWindow> m_tile;
+    QPointer<MapWindow> m_texture;
+    AboutBox* m_about = nullptr;
+    QMenu* m_view_menu = nullptr;
+    QMenu* m_help_menu = nullptr;
+};

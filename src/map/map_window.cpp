@@ -1,0 +1,413 @@
+#include "map/map_window.h"
+
+#include "map/palette_column.h"
+#include "ui/dialogs.h"
+#include "ui/surface_widget.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+const QString kPaletteMime = QStringLiteral("application/x-groundloom-palette-entry");
+const QColor kViewBackground(128, 128, 128);
+}  // namespace
+
+MapWindowConfig scenery_map_config() {
+    MapWindowConfig c;
+    c.object_name = QStringLiteral("map_edit");
+    c.initial_caption = QStringLiteral("Groundloom - Groundloom developers 2026");
+    c.load_title = QStringLiteral("Load your obj.bmp file");
+    c.save_title = QStringLiteral("Save your obj.bmp file");
+    c.filter = QStringLiteral("Object Files (*.bmp)|*.bmp");
+    c.preset = QStringLiteral("obj.bmp");
+    c.blank_caption_before = QStringLiteral("p000");
+    c.blank_caption_after = QStringLiteral("p000");
+    c.overlay_above = MapRenderer::kObjectOverlayAbove;
+    c.drag_above = 8;
+    c.palette_source = PaletteSource::tiles();
+    return c;
+}
+
+MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
+    : QMainWindow(owner), m_config(std::move(config)), m_dialogs(dialogs), m_renderer(m_config.overlay_above) {
+    setObjectName(m_config.object_name);
+    setWindowTitle(m_config.initial_caption);
+
+    m_inner = new QWidget(this);
+    m_inner->setObjectName(QStringLiteral("inner"));
+    setCentralWidget(m_inner);
+    m_inner->installEventFilter(this);
+
+    m_picture1 = new SurfaceWidget(kViewBackground, m_inner);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setAcceptDrops(true);
+    m_picture1->accepts_drop = [this](const QMimeData* mime) { return palette_number(mime).has_value(); };
+    connect(m_picture1, &SurfaceWidget::mouse_down, this, &MapWindow::picture1_mouse_down);
+    connect(m_picture1, &SurfaceWidget::mouse_move, this, &MapWindow::picture1_mouse_move);
+    connect(m_picture1, &SurfaceWidget::mouse_up, this, &MapWindow::picture1_mouse_up);
+    connect(m_picture1, &SurfaceWidget::drag_over, this, &MapWindow::picture1_drag_over);
+    connect(m_picture1, &SurfaceWidget::drag_drop, this, &MapWindow::picture1_drag_drop);
+    connect(m_picture1, &SurfaceWidget::drag_leave, this, &MapWindow::picture1_drag_leave);
+
+    m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
+    m_column->setObjectName(QStringLiteral("palette_column"));
+    m_column->may_drag = [this] { return m_view.zoom > m_config.drag_above; };
+    m_column->on_drag = [this](int number) { start_palette_drag(number); };
+    connect(m_column, &PaletteColumn::clicked, this, &MapWindow::option1_click);
+
+    m_cell_label = new QLabel(this);
+    m_cell_label->setObjectName(QStringLiteral("cell_info"));
+    statusBar()->addPermanentWidget(m_cell_label);
+
+    run_drag = [this](QMimeData* mime, const QImage& picture) {
+        auto* drag = new QDrag(m_column);
+        drag->setMimeData(mime);
+        if (!picture.isNull()) {
+            drag->setPixmap(QPixmap::fromImage(picture));
+            drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+        }
+        drag->exec(Qt::CopyAction);
+    };
+
+    build_menus();
+
+    // The window's start: zoom 2, entry 0 at the top of the column.
+    m_view.zoom = kStartZoom;
+
+    resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    // Place the inner area now, so that a window not yet shown has its size.
+    if (layout()) layout()->activate();
+    layout_window();
+}
+
+MapWindow::~MapWindow() = default;
+
+void MapWindow::build_menus() {
+    m_file_menu = menuBar()->addMenu(QStringLiteral("File"));
+    m_file_menu->setObjectName(QStringLiteral("file"));
+    QAction* load = m_file_menu->addAction(QStringLiteral("Load"), this, &MapWindow::open_objects_click);
+    load->setObjectName(QStringLiteral("open_objects"));
+    load->setShortcut(QKeySequence::Open);
+    QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::close_objects_click);
+    save->setObjectName(QStringLiteral("close_objects"));
+    save->setShortcut(QKeySequence::Save);
+    QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit_click);
+    exit->setObjectName(QStringLiteral("exit"));
+
+    m_edit_menu = menuBar()->addMenu(QStringLiteral("Edit"));
+    m_edit_menu->setObjectName(QStringLiteral("edit"));
+    m_undo = m_edit_menu->addAction(QStringLiteral("Undo <<"), this, &MapWindow::undo_click);
+    m_undo->setObjectName(QStringLiteral("undo"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = m_edit_menu->addAction(QStringLiteral("Redo >>"), this, &MapWindow::redo_click);
+    m_redo->setObjectName(QStringLiteral("redo"));
+    m_redo->setShortcut(QKeySequence::Redo);
+    m_undo->setEnabled(false);
+    m_redo->setEnabled(false);
+    connect(&m_journal.stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(&m_journal.stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+}
+
+// ---- layout and drawing ----------------------------------------------------
+
+bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_inner && event->type() == QEvent::Resize) layout_window();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MapWindow::layout_window() {
+    if (isMinimized()) return;
+    const int inner_width = m_inner->width();
+    const int inner_height = m_inner->height();
+    // A window narrower than the column and its scroll bar gives the view no
+    // width rather than a negative one.
+    const int view_width = std::max(0, inner_width - PaletteColumn::kWidth);
+    m_picture1->setGeometry(0, 0, view_width, inner_height);
+    m_picture1->surface().resize(QSize(view_width, inner_height));
+    m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
+    m_column->set_inner_height(inner_height);
+    m_column->restack();
+    redraw_view();
+}
+
+QSize MapWindow::view_size() const { return m_picture1->surface().size(); }
+
+void MapWindow::redraw_view() {
+    if (m_map.empty()) return;  // nothing loaded: the view stays grey
+    DrawingSurface& s = m_picture1->surface();
+    compute_visible_range(m_view, QSizeF(view_size()));
+    s.set_persistent(true);
+    m_renderer.render(s.target(), s.size(), m_view, m_grid, m_map);
+    s.changed();
+    m_previewing = false;
+}
+
+void MapWindow::tell(const QString& message) { statusBar()->showMessage(message); }
+
+QString MapWindow::cell_info() const { return m_cell_label->text(); }
+
+void MapWindow::show_cell_info(double x, double y) {
+    if (m_map.empty()) return;
+    const std::optional<CellPos> c = pick_cell(m_view, x, y);
+    if (!c) {
+        m_cell_label->clear();
+        return;
+    }
+    if (c->col < 0 || c->row < 0 || c->col >= m_map.width || c->row >= m_map.height ||
+        !CellGrid::inside(c->col, c->row)) {
+        m_cell_label->setText(QStringLiteral("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
+        return;
+    }
+    m_cell_label->setText(QStringLiteral("Column %1, row %2, value %3")
+                              .arg(c->col)
+                              .arg(c->row)
+                              .arg(m_grid.at(c->col, c->row)));
+}
+
+// ---- files -----------------------------------------------------------------
+
+std::optional<QString> MapWindow::choose(bool save) {
+    FileDialogSpec spec;
+    spec.kind = save ? FileDialogSpec::Kind::Save : FileDialogSpec::Kind::Open;
+    spec.title = save ? m_config.save_title : m_config.load_title;
+    spec.filter = m_config.filter;
+    spec.file_name = m_config.preset;
+    if (!m_map_path.isEmpty()) spec.directory = QFileInfo(m_map_path).absolutePath();
+    return m_dialogs.choose_file(this, spec);
+}
+
+void MapWindow::open_objects_click() {
+    if (const std::optional<QString> path = choose(false)) load_map(*path);
+}
+
+bool MapWindow::load_map(const QString& path) {
+    MapLoadResult loaded = load_map_file(path);
+    if (!loaded.map) {
+        tell(loaded.error);
+        return false;
+    }
+    m_map = std::move(*loaded.map);
+    read_map(m_map, m_grid);
+    m_journal.clear();
+    m_map_path = QFileInfo(path).absoluteFilePath();
+    setWindowTitle(QStringLiteral("Contents of ") + path);
+
+    // Palette files are looked for around the map, whatever the process's
+    // current directory is.
+    const PaletteBuild palette = build_palette(QFileInfo(path).absolutePath(), m_config.palette_source);
+    m_blank_picture = palette.blank;
+    m_column->set_entries(palette.blank, m_config.blank_caption_after, palette.entries, m_inner->height());
+    m_renderer.clear_pictures();
+    int unreadable = 0;
+    for (const PaletteEntry& e : palette.entries) {
+        m_renderer.set_picture(e.number, e.picture);
+        if (!e.readable) ++unreadable;
+    }
+
+    m_view.drag_cols = 0;
+    m_view.drag_rows = 0;
+    redraw_view();
+
+    QString message = QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
+                          .arg(QFileInfo(path).fileName())
+                          .arg(m_map.width)
+                          .arg(m_map.height)
+                          .arg(palette.entries.size());
+    if (unreadable > 0)
+        message += QStringLiteral(", %1 unreadable (see their tooltips)").arg(unreadable);
+    tell(message);
+    return true;
+}
+
+void MapWindow::close_objects_click() {
+    if (m_map.empty()) {
+        tell(QStringLiteral("Nothing to save: no map is loaded"));
+        return;
+    }
+    if (const std::optional<QString> path = choose(true)) save_map(*path);
+}
+
+bool MapWindow::save_map(const QString& path) {
+    if (m_map.empty()) {
+        tell(QStringLiteral("Nothing to save: no map is loaded"));
+        return false;
+    }
+    const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
+    QString error;
+    if (!write_map_bytes(path, bytes, &error, save_file_factory)) {
+        tell(error);
+        return false;
+    }
+    // The held file is now the written one: same headers, the grid's pixels.
+    m_map.bytes = bytes;
+    m_journal.mark_saved();
+    m_view.drag_cols = 0;
+    m_view.drag_rows = 0;
+    redraw_view();
+    tell(QStringLiteral("Saved %1").arg(path));
+    return true;
+}
+
+// ---- view mouse ------------------------------------------------------------
+
+void MapWindow::picture1_mouse_down(int button, double x, double y) {
+    if (!(button & kLeftButton)) return;
+    // A pick selects the palette entry of the cell's value; the flag keeps
+    // that selection from acting as a user's click.
+    m_picking = true;
+    int number = 0;
+    if (const std::optional<CellPos> c = pick_cell(m_view, x, y); c && CellGrid::inside(c->col, c->row)) {
+        const int value = m_grid.at(c->col, c->row);
+        if (m_column->button(value)) number = value;
+    }
+    m_column->select(number);
+    m_picking = false;
+}
+
+void MapWindow::picture1_mouse_move(int buttons, double x, double y) {
+    if (view_mouse_move(m_view, buttons, x, y, QSizeF(view_size()))) redraw_view();
+    show_cell_info(x, y);
+}
+
+void MapWindow::picture1_mouse_up(int, double, double) {
+    commit(m_view);
+    redraw_view();
+}
+
+void MapWindow::option1_click(int index) {
+    if (m_picking) return;
+    if (const PaletteButton* b = m_column->button(index)) tell(b->toolTip());
+}
+
+// ---- placement -------------------------------------------------------------
+
+QMimeData* MapWindow::palette_mime(int number) const {
+    auto* mime = new QMimeData;
+    const QString token = QStringLiteral("%1:%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(number);
+    mime->setData(kPaletteMime, token.toLatin1());
+    return mime;
+}
+
+std::optional<int> MapWindow::palette_number(const QMimeData* mime) const {
+    if (!mime || !mime->hasFormat(kPaletteMime)) return std::nullopt;
+    const QList<QByteArray> parts = mime->data(kPaletteMime).split(':');
+    if (parts.size() != 2) return std::nullopt;
+    bool ok_window = false;
+    bool ok_number = false;
+    const quintptr window = parts[0].toULongLong(&ok_window, 16);
+    const int number = parts[1].toInt(&ok_number);
+    if (!ok_window || !ok_number || window != reinterpret_cast<quintptr>(this)) return std::nullopt;
+    if (!m_column->button(number)) return std::nullopt;
+    return number;
+}
+
+void MapWindow::start_palette_drag(int number) {
+    const PaletteButton* b = m_column->button(number);
+    if (!b || !run_drag) return;
+    run_drag(palette_mime(number), b->picture());
+}
+
+void MapWindow::picture1_drag_over(const QMimeData* mime, double x, double y) {
+    const std::optional<int> number = palette_number(mime);
+    if (!number || m_map.empty()) return;
+    DrawingSurface& s = m_picture1->surface();
+    // The preview lives on screen only, until the next refresh or redraw.
+    s.set_persistent(false);
+    s.refresh();
+    m_previewing = false;
+    const std::optional<CellPos> c = drop_cell(m_view, x, y);
+    if (!c || c->col < 0 || c->row < 0 || c->col >= m_grid.side || c->row >= m_grid.side) return;
+    const QImage& picture = m_column->button(*number)->picture();
+    if (picture.isNull()) return;
+    const double zoom = m_view.zoom;
+    s.stretch_draw(picture, QRectF((c->col - m_view.first_col) * zoom, (c->row - m_view.first_row) * zoom, zoom, zoom));
+    m_previewing = true;
+}
+
+void MapWindow::picture1_drag_leave() {
+    if (!m_previewing) return;
+    m_picture1->surface().refresh();
+    m_previewing = false;
+}
+
+void MapWindow::picture1_drag_drop(const QMimeData* mime, double x, double y) {
+    const std::optional<int> number = palette_number(mime);
+    if (!number) return;
+    picture1_drag_leave();
+    if (m_map.empty()) {
+        tell(QStringLiteral("Load a map before placing on it"));
+        return;
+    }
+    const std::optional<CellPos> c = drop_cell(m_view, x, y);
+    if (!c || !m_journal.place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
+        tell(c ? QStringLiteral("Drop outside the map ignored (column %1, row %2)").arg(c->col).arg(c->row)
+               : QStringLiteral("Drop outside the map ignored"));
+        return;
+    }
+    redraw_view();
+}
+
+void MapWindow::undo_click() {
+    if (!m_journal.undo()) {
+        tell(QStringLiteral("Nothing to undo"));
+        return;
+    }
+    redraw_view();
+}
+
+void MapWindow::redo_click() {
+    if (!m_journal.redo()) {
+        tell(QStringLiteral("Nothing to redo"));
+        return;
+    }
+    redraw_view();
+}
+
+// ---- closing ---------------------------------------------------------------
+
+bool MapWindow::confirm_close() {
+    if (!m_journal.unsaved()) return true;
+    switch (m_dialogs.ask_save(this, m_config.close_title, m_config.close_text)) {
+    case Dialogs::Answer::No:
+        return true;
+    case Dialogs::Answer::Cancel:
+        return false;
+    case Dialogs::Answer::Yes:
+        break;
+    }
+    const std::optional<QString> path = choose(true);
+    if (!path) return false;
+    return save_map(*path);
+}
+
+void MapWindow::close_without_question() {
+    m_closing_confirmed = true;
+    close();
+    m_closing_confirmed = false;
+}
+
+void MapWindow::exit_click() {
+    if (on_exit) {
+        on_exit();
+        return;
+    }
+    if (confirm_close()) close_without_question();
+}
+
+void MapWindow::closeEvent(QCloseEvent* e) {
+    if (m_closing_confirmed || may_close()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+}

@@ -1,0 +1,161 @@
+#pragma once
+// A map window: the magnified view of one map file (`Picture1`), the palette
+// column (`Option1`, `VScroll1`) and the File and Edit menus. The scenery map
+// and the texture map are both this window, set up by a MapWindowConfig.
+//
+// The window is thin: each handler turns an event into calls on the
+// Viewport, the EditJournal, the map file functions and the palette, and
+// then redraws. Failures are told in the status bar, never in a box; the
+// only question asked is whether to save unsaved work on closing.
+#include "map/cell_grid.h"
+#include "map/edit_journal.h"
+#include "map/map_file.h"
+#include "map/map_renderer.h"
+#include "map/palette.h"
+#include "map/viewport.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class Dialogs;
+class PaletteColumn;
+class QAction;
+class QLabel;
+class QMenu;
+class QMimeData;
+class SurfaceWidget;
+
+struct MapWindowConfig {
+    QString object_name;            // "map_edit", "txt_des"
+    QString initial_caption;        // caption before the first Load
+    QString load_title;             // "Load your obj.bmp file"
+    QString save_title;             // "Save your obj.bmp file"
+    QString filter;                 // "Object Files (*.bmp)|*.bmp"
+    QString preset;                 // "obj.bmp"
+    QString blank_caption_before;   // entry 0 before the first palette build
+    QString blank_caption_after;    // entry 0 after a build
+    int overlay_above = MapRenderer::kObjectOverlayAbove;  // cell pictures above this zoom
+    int drag_above = 8;             // palette drags start above this zoom
+    PaletteSource palette_source;
+    QString close_title = QStringLiteral("Groundloom");
+    QString close_text = QStringLiteral("Do you want to save your work ?");
+};
+
+// The scenery map "map_edit": obj.bmp with tile pictures from zoom 9 up.
+MapWindowConfig scenery_map_config();
+
+class MapWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kInnerWidth = 692;
+    static constexpr int kInnerHeight = 480;
+    static constexpr int kStartZoom = 2;
+
+    MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner = nullptr);
+    ~MapWindow() override;
+
+    const MapWindowConfig& config() const { return m_config; }
+
+    // Menu commands.
+    void open_objects_click();   // File > Load
+    void close_objects_click();  // File > Save
+    void exit_click();           // File > Exit
+    void undo_click();           // Edit > Undo <<
+    void redo_click();           // Edit > Redo >>
+
+    // Loads the map at `path` as File > Load does once a file is chosen.
+    // False (the window unchanged, the reason in the status bar) when the
+    // file is refused.
+    bool load_map(const QString& path);
+    // Writes the map to `path` as File > Save does once a file is chosen.
+    bool save_map(const QString& path);
+
+    // The view's mouse and drag handlers; x and y in view pixels.
+    void picture1_mouse_down(int button, double x, double y);
+    void picture1_mouse_move(int buttons, double x, double y);
+    void picture1_mouse_up(int button, double x, double y);
+    void picture1_drag_over(const QMimeData* mime, double x, double y);
+    void picture1_drag_drop(const QMimeData* mime, double x, double y);
+    void picture1_drag_leave();
+    // Palette button `index` clicked or selected by a pick.
+    void option1_click(int index);
+
+    // Full redraw of the view.
+    void redraw_view();
+    // The layout rule: view left, palette column, scroll bar at the right edge.
+    void layout_window();
+
+    // Asks the close question when there is unsaved work. False when the
+    // user cancels, cancels the save dialog, or the save fails.
+    bool confirm_close();
+    // Closes the window without asking (the question was asked before).
+    void close_without_question();
+
+    // The drag data of palette button `number` of this window; only this
+    // window's view accepts it.
+    QMimeData* palette_mime(int number) const;
+    // Entry number carried by `mime` when it comes from this window's palette.
+    std::optional<int> palette_number(const QMimeData* mime) const;
+
+    // Runs the drag of a palette button: by default a QDrag. Tests replace it.
+    std::function<void(QMimeData* mime, const QImage& picture)> run_drag;
+    // File > Exit; when empty, Exit closes this window after its question.
+    std::function<void()> on_exit;
+    // Makes the output file of a save; tests pass one that fails.
+    MapSaveFileFactory save_file_factory;
+
+    // State, for tests and the owner.
+    const CellGrid& grid() const { return m_grid; }
+    const Viewport& viewport() const { return m_view; }
+    Viewport& viewport() { return m_view; }
+    const EditJournal& journal() const { return m_journal; }
+    const MapFile& map_file() const { return m_map; }
+    const QString& map_path() const { return m_map_path; }
+    PaletteColumn* palette_column() const { return m_column; }
+    SurfaceWidget* picture1() const { return m_picture1; }
+    QMenu* file_menu() const { return m_file_menu; }
+    QMenu* edit_menu() const { return m_edit_menu; }
+    bool picking() const { return m_picking; }
+    // The text of the cell under the pointer shown in the status bar.
+    QString cell_info() const;
+
+protected:
+    // Whether the window may close now; the scenery window also asks its
+    // other windows.
+    virtual bool may_close() { return confirm_close(); }
+    void closeEvent(QCloseEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_menus();
+    void start_palette_drag(int number);
+    QSize view_size() const;
+    void show_cell_info(double x, double y);
+    void tell(const QString& message);
+    std::optional<QString> choose(bool save);
+
+    MapWindowConfig m_config;
+    Dialogs& m_dialogs;
+
+    CellGrid m_grid;
+    EditJournal m_journal{m_grid};
+    Viewport m_view;
+    MapFile m_map;  // the loaded file as last loaded or saved
+    QString m_map_path;
+    MapRenderer m_renderer;
+    QImage m_blank_picture;
+    bool m_picking = false;
+    bool m_previewing = false;
+    bool m_closing_confirmed = false;
+
+    QWidget* m_inner = nullptr;
+    SurfaceWidget* m_picture1 = nullptr;
+    PaletteColumn* m_column = nullptr;
+    QLabel* m_cell_label = nullptr;
+    QMenu* m_file_menu = nullptr;
+    QMenu* m_edit_menu = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+};

@@ -1,0 +1,21 @@
+#include "texture/texture_window.h"
+
+MapWindowConfig texture_window_config() {
+    MapWindowConfig c;
+    c.object_name = QStringLiteral("txt_des");
+    c.initial_caption = QStringLiteral("Texture editor");
+    c.load_title = QStringLiteral("Load your texture.bmp file");
+    c.save_title = QStringLiteral("Save your texture.bmp file");
+    c.filter = QStringLiteral("Texture Files (*.bmp)|*.bmp");
+    c.preset = QStringLiteral("texture.bmp");
+    c.blank_caption_before = QStringLiteral("txt000");
+    c.blank_caption_after = QStringLiteral("000");
+    c.overlay_above = MapRenderer::kTextureOverlayAbove;
+    c.drag_above = 8;
+    c.palette_source = PaletteSource::swatches();
+    return c;
+}
+
+MapWindow* make_texture_window(Dialogs& dialogs, QWidget* owner) {
+    return new MapWindow(texture_window_config(), dialogs, owner);
+}
