@@ -8,3 +8,27 @@ target_link_libraries(gl_demo PUBLIC gl_map_file gl_tile_file)
 
 add_executable(groundloom-make-demo src/cli/make_demo.cpp)
 target_link_libraries(groundloom-make-demo PRIVATE gl_demo)
+
+# The command-line tool: commands in gl_cli, a thin main.
+add_library(gl_cli STATIC
+  src/cli/cli_common.cpp
+  src/cli/cli_render.cpp
+  src/cli/cli_check.cpp
+  src/cli/cli_app.cpp
+)
+target_include_directories(gl_cli PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(gl_cli PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
+target_link_libraries(gl_cli PUBLIC gl_map gl_map_file gl_tile_draw gl_tile_file gl_base)
+
+add_executable(groundloom-cli src/cli/cli_main.cpp)
+target_link_libraries(groundloom-cli PRIVATE gl_cli)
+
+groundloom_add_test(test_cli
+  SOURCES
+    tests/cli/demo_scenery_test.cpp
+    tests/cli/cli_check_test.cpp
+    tests/cli/cli_render_test.cpp
+  LIBS gl_cli gl_demo)
+if(TARGET test_cli)
+  target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

@@ -1,0 +1,241 @@
+#include "cli/cli_check.h"
+
+#include "map/cell_grid.h"
+#include "map/map_file.h"
+#include "map/palette.h"
+#include "tile/tile_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+#include <memory>
+
+namespace cli {
+
+namespace {
+
+struct MapKind {
+    const char* name;
+    PaletteSource source;
+};
+
+std::vector<MapKind> map_kinds() {
+    return {{"obj.bmp", PaletteSource::tiles()}, {"texture.bmp", PaletteSource::swatches()}};
+}
+
+// Counts the values of the map's square that have no file among `files`
+// (index 0 is number source.first).
+std::vector<MissingValue> missing_values(const CellGrid& grid, const PaletteSource& source,
+                                         const std::vector<QString>& files) {
+    std::array<MissingValue, 256> seen{};
+    for (int row = 0; row < grid.side; ++row) {
+        for (int col = 0; col < grid.side; ++col) {
+            const int v = grid.at(col, row);
+            if (v == 0) continue;
+            MissingValue& m = seen[static_cast<std::size_t>(v)];
+            if (m.count++ == 0) {
+                m.first_col = col;
+                m.first_row = row;
+            }
+        }
+    }
+    std::vector<MissingValue> out;
+    for (int v = 1; v < 256; ++v) {
+        MissingValue m = seen[static_cast<std::size_t>(v)];
+        if (m.count == 0) continue;
+        const bool numbered = v >= source.first && v <= source.last;
+        if (numbered && !files[static_cast<std::size_t>(v - source.first)].isEmpty()) continue;
+        m.value = v;
+        if (numbered) m.file_name = source.file_name(v);
+        out.push_back(m);
+    }
+    return out;
+}
+
+MapCheck check_map(const QString& folder, const MapKind& kind, const std::vector<QString>& files) {
+    MapCheck check;
+    check.kind = QString::fromLatin1(kind.name);
+    const auto path = find_file_ignoring_case(folder, check.kind);
+    if (!path) return check;
+    check.path = *path;
+    const MapLoadResult loaded = load_map_file(*path);
+    if (!loaded.map) {
+        check.error = loaded.error;
+        return check;
+    }
+    check.readable = true;
+    check.width = loaded.map->width;
+    check.height = loaded.map->height;
+    auto grid = std::make_unique<CellGrid>();
+    read_map(*loaded.map, *grid);
+    check.side = grid->side;
+    check.missing = missing_values(*grid, kind.source, files);
+    return check;
+}
+
+void check_tile_files(const QDir& folder, const std::vector<QString>& files, std::vector<BadFile>& bad) {
+    for (const QString& path : files) {
+        if (path.isEmpty()) continue;
+        TileDefinition def;
+        if (const auto error = read_tile_file(path, def))
+            bad.push_back({path, folder.relativeFilePath(path), error->line, error->reason});
+    }
+}
+
+void check_swatches(const QDir& folder, const std::vector<QString>& files, std::vector<BadFile>& bad) {
+    for (const QString& path : files) {
+        if (path.isEmpty()) continue;
+        QImageReader reader(path);
+        if (reader.read().isNull())
+            bad.push_back({path, folder.relativeFilePath(path), 0, QStringLiteral("cannot be read as a picture (%1)").arg(reader.errorString())});
+    }
+}
+
+int found(const std::vector<QString>& files) {
+    int n = 0;
+    for (const QString& f : files) n += f.isEmpty() ? 0 : 1;
+    return n;
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString map_name(const MapCheck& m) {
+    return m.path.isEmpty() ? m.kind : QFileInfo(m.path).fileName();
+}
+
+}  // namespace
+
+int CheckReport::problems() const {
+    if (!folder_ok) return 1;
+    int n = 0;
+    bool any_map = false;
+    for (const MapCheck& m : maps) {
+        if (m.path.isEmpty()) continue;
+        any_map = true;
+        if (!m.readable) ++n;
+        n += static_cast<int>(m.missing.size());
+    }
+    if (!any_map) ++n;
+    return n + static_cast<int>(bad_files.size());
+}
+
+CheckReport check_scenery(const QString& folder) {
+    CheckReport report;
+    const QFileInfo info(folder);
+    report.folder = info.absoluteFilePath();
+    if (!info.isDir()) {
+        report.folder_ok = false;
+        return report;
+    }
+    const QDir dir(report.folder);
+    for (const MapKind& kind : map_kinds()) {
+        const std::vector<QString> files = find_palette_files(report.folder, kind.source);
+        report.maps.push_back(check_map(report.folder, kind, files));
+        if (kind.source.suffix == QLatin1String(".def")) {
+            report.tile_files = found(files);
+            check_tile_files(dir, files, report.bad_files);
+        } else {
+            report.swatch_files = found(files);
+            check_swatches(dir, files, report.bad_files);
+        }
+    }
+    return report;
+}
+
+QString check_text(const CheckReport& report) {
+    QString out;
+    const auto line = [&out](const QString& text) { out += text + QLatin1Char('\n'); };
+    line(QStringLiteral("Scenery %1").arg(native(report.folder)));
+    if (!report.folder_ok) {
+        line(QStringLiteral("%1: no such folder").arg(native(report.folder)));
+        line(QStringLiteral("1 problem found."));
+        return out;
+    }
+    bool any_map = false;
+    for (const MapCheck& m : report.maps) {
+        if (m.path.isEmpty()) {
+            line(QStringLiteral("%1: not found").arg(m.kind));
+            continue;
+        }
+        any_map = true;
+        if (!m.readable) {
+            line(QStringLiteral("%1: does not read: %2").arg(map_name(m), m.error));
+            continue;
+        }
+        line(QStringLiteral("%1: %2 x %3 pixels, %4 x %4 cells").arg(map_name(m)).arg(m.width).arg(m.height).arg(m.side));
+        const QString word = m.kind == QLatin1String("obj.bmp") ? QStringLiteral("tile file") : QStringLiteral("swatch");
+        for (const MissingValue& v : m.missing) {
+            const QString what = v.file_name.isEmpty()
+                ? QStringLiteral("value %1 has no %2 (only 1 to 200 have one)").arg(v.value).arg(word)
+                : QStringLiteral("value %1 has no %2 %3").arg(v.value).arg(word, v.file_name);
+            line(QStringLiteral("%1: %2: %3 %4, the first at column %5, row %6")
+                     .arg(map_name(m), what)
+                     .arg(v.count)
+                     .arg(v.count == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
+                     .arg(v.first_col)
+                     .arg(v.first_row));
+        }
+    }
+    if (!any_map) line(QStringLiteral("no obj.bmp or texture.bmp in this folder"));
+    for (const BadFile& f : report.bad_files) {
+        if (f.line > 0) line(QStringLiteral("%1, line %2: %3").arg(native(f.file)).arg(f.line).arg(f.reason));
+        else line(QStringLiteral("%1: %2").arg(native(f.file), f.reason));
+    }
+    const int problems = report.problems();
+    line(QStringLiteral("%1 tile files, %2 swatches; %3.")
+             .arg(report.tile_files)
+             .arg(report.swatch_files)
+             .arg(problems == 0 ? QStringLiteral("no problems found")
+                                : QStringLiteral("%1 problem%2 found").arg(problems).arg(problems == 1 ? "" : "s")));
+    return out;
+}
+
+QByteArray check_json(const CheckReport& report) {
+    QJsonObject root;
+    root[QStringLiteral("folder")] = report.folder;
+    root[QStringLiteral("folder_exists")] = report.folder_ok;
+    QJsonArray maps;
+    for (const MapCheck& m : report.maps) {
+        QJsonObject o;
+        o[QStringLiteral("kind")] = m.kind;
+        o[QStringLiteral("found")] = !m.path.isEmpty();
+        o[QStringLiteral("path")] = m.path.isEmpty() ? QJsonValue() : QJsonValue(m.path);
+        o[QStringLiteral("readable")] = m.readable;
+        o[QStringLiteral("error")] = m.error.isEmpty() ? QJsonValue() : QJsonValue(m.error);
+        if (m.readable) {
+            o[QStringLiteral("width")] = m.width;
+            o[QStringLiteral("height")] = m.height;
+            o[QStringLiteral("side")] = m.side;
+        }
+        QJsonArray missing;
+        for (const MissingValue& v : m.missing) {
+            missing.append(QJsonObject{{QStringLiteral("value"), v.value},
+                                       {QStringLiteral("file"), v.file_name.isEmpty() ? QJsonValue() : QJsonValue(v.file_name)},
+                                       {QStringLiteral("count"), v.count},
+                                       {QStringLiteral("first_col"), v.first_col},
+                                       {QStringLiteral("first_row"), v.first_row}});
+        }
+        o[QStringLiteral("missing")] = missing;
+        maps.append(o);
+    }
+    root[QStringLiteral("maps")] = maps;
+    QJsonArray bad;
+    for (const BadFile& f : report.bad_files) {
+        bad.append(QJsonObject{{QStringLiteral("file"), f.file},
+                               {QStringLiteral("path"), f.path},
+                               {QStringLiteral("line"), f.line > 0 ? QJsonValue(f.line) : QJsonValue()},
+                               {QStringLiteral("reason"), f.reason}});
+    }
+    root[QStringLiteral("unreadable_files")] = bad;
+    root[QStringLiteral("tile_files")] = report.tile_files;
+    root[QStringLiteral("swatches")] = report.swatch_files;
+    root[QStringLiteral("problems")] = report.problems();
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace cli

@@ -1,0 +1,66 @@
+#include "cli/cli_render.h"
+
+#include "map/cell_grid.h"
+#include "map/map_file.h"
+#include "map/map_renderer.h"
+#include "map/palette.h"
+#include "map/viewport.h"
+#include "tile/thumbnail.h"
+#include "tile/tile_drawing.h"
+#include "tile/tile_file.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace cli {
+
+PictureResult render_map_view(const MapRenderRequest& request) {
+    MapLoadResult loaded = load_map_file(request.map_path);
+    if (!loaded.map) return {QImage(), loaded.error, kExitProblems};
+    const MapFile& map = *loaded.map;
+
+    const QSize size = request.size.value_or(QSize(map.width * request.zoom, map.height * request.zoom));
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+        return {QImage(),
+                QStringLiteral("%1 x %2 pixels is too large (at most %3 a side): give a smaller --zoom or a --size")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(kMaxPictureSide),
+                kExitUsage};
+    }
+
+    auto grid = std::make_unique<CellGrid>();
+    read_map(map, *grid);
+
+    Viewport view;
+    view.zoom = static_cast<std::int16_t>(request.zoom);
+    view.origin_col = static_cast<std::int16_t>(request.origin_col);
+    view.origin_row = static_cast<std::int16_t>(request.origin_row);
+    compute_visible_range(view, QSizeF(size));
+
+    MapRenderer renderer(request.texture ? MapRenderer::kTextureOverlayAbove : MapRenderer::kObjectOverlayAbove);
+    const PaletteBuild palette = build_palette(QFileInfo(request.map_path).absolutePath(),
+                                               request.texture ? PaletteSource::swatches() : PaletteSource::tiles());
+    for (const PaletteEntry& entry : palette.entries) renderer.set_picture(entry.number, entry.picture);
+    return {renderer.render(size, view, *grid, map), QString(), kExitOk};
+}
+
+PictureResult render_tile_picture(const TileRenderRequest& request) {
+    TileDefinition def;
+    if (const auto error = read_tile_file(request.tile_path, def)) return {QImage(), error->message(), kExitProblems};
+
+    if (request.thumbnail) {
+        const QSize size = request.size.value_or(QSize(kThumbnailSize, kThumbnailSize));
+        DrawingSurface surface(size, QColor(255, 255, 255));
+        draw_thumbnail(surface, def);
+        return {surface.kept_image(), QString(), kExitOk};
+    }
+    DrawingSurface surface(request.size.value_or(kTileViewSize), tile_colors::background);
+    TileView view;
+    view.top_view = !request.front;
+    redraw_tile_view(surface, def, view, -1);
+    return {surface.kept_image(), QString(), kExitOk};
+}
+
+}  // namespace cli

@@ -1,0 +1,43 @@
+#pragma once
+// Pictures of a map as the map window's full redraw shows them, and of a
+// tile file as the tile editor or the palette draws it.
+#include "cli/cli_common.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace cli {
+
+struct MapRenderRequest {
+    QString map_path;
+    int zoom = 2;  // pixels per cell, 1..128 (the window's start zoom by default)
+    int origin_col = 0;
+    int origin_row = 0;
+    // The view's size; when empty, the whole map at the zoom from the origin.
+    std::optional<QSize> size;
+    // A texture map: swatches as cell pictures, shown above zoom 16.
+    bool texture = false;
+};
+
+// The view of the map: its palette found and drawn as the window builds it
+// (tile thumbnails, or swatches with `texture`), then the window's renderer.
+PictureResult render_map_view(const MapRenderRequest& request);
+
+struct TileRenderRequest {
+    QString tile_path;
+    bool front = false;      // the tile editor's front view instead of the top view
+    bool thumbnail = false;  // the palette's thumbnail instead of the editor's drawing
+    // Picture size; when empty, kTileViewSize for the drawing and the
+    // palette's 40 x 40 for a thumbnail.
+    std::optional<QSize> size;
+};
+
+inline constexpr QSize kTileViewSize{400, 400};
+
+// The tile editor's drawing of the file (start view, nothing selected), or
+// the palette's thumbnail of it.
+PictureResult render_tile_picture(const TileRenderRequest& request);
+
+}  // namespace cli

@@ -1,0 +1,153 @@
+// groundloom-cli check and the command line's usage errors.
+#include "cli/cli_check.h"
+#include "cli_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CliCheck, DemoSceneryHasNoProblems) {
+    const CliRun run = run_tool({QStringLiteral("check"), kDemoFolder});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("no problems found"))) << run.out.toStdString();
+}
+
+// obj.bmp uses 1 (p001.def, reads), 2 (p002.def, broken at line 2), 3 (no
+// file, three cells, the first at column 2 of row 0) and 240 (never a file).
+class BrokenScenery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        write_file(dir.filePath("obj.bmp"), map_bytes(4, {1, 2, 3, 0, 3, 3, 240}));
+        write_file(dir.filePath("p001.def"), sphere_tile());
+        write_file(dir.filePath("models/p002.def"), "1\r\nNoSpaceOnThisLine\r\n@\r\n");
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(BrokenScenery, TextNamesTheBrokenTileAndTheMissingOnes) {
+    const CliRun run = run_tool({QStringLiteral("check"), dir.path()});
+    EXPECT_EQ(run.code, 1);
+    const QString& t = run.out;
+    EXPECT_TRUE(t.contains(QDir::toNativeSeparators(QStringLiteral("models/p002.def")) + ", line 2: ")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QLatin1String("value 3 has no tile file p003.def: 3 cells, the first at column 2, row 0")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QLatin1String("value 240 has no tile file"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLatin1String("value 1 "))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLatin1String("value 2 "))) << "a broken file still exists: " << t.toStdString();
+    EXPECT_TRUE(t.contains(QLatin1String("texture.bmp: not found"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QLatin1String("3 problems found"))) << t.toStdString();
+}
+
+TEST_F(BrokenScenery, JsonCarriesTheSameFindings) {
+    const CliRun run = run_tool({QStringLiteral("check"), dir.path(), QStringLiteral("--json")});
+    EXPECT_EQ(run.code, 1);
+    QJsonParseError parse_error;
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8(), &parse_error).object();
+    ASSERT_EQ(parse_error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_EQ(root["problems"].toInt(), 3);
+
+    const QJsonObject obj = root["maps"].toArray().at(0).toObject();
+    EXPECT_TRUE(obj["readable"].toBool());
+    const QJsonArray missing = obj["missing"].toArray();
+    ASSERT_EQ(missing.size(), 2);
+    EXPECT_EQ(missing[0].toObject()["value"].toInt(), 3);
+    EXPECT_EQ(missing[0].toObject()["file"].toString(), QStringLiteral("p003.def"));
+    EXPECT_EQ(missing[0].toObject()["count"].toInt(), 3);
+    EXPECT_EQ(missing[0].toObject()["first_col"].toInt(), 2);
+    EXPECT_EQ(missing[0].toObject()["first_row"].toInt(), 0);
+    EXPECT_TRUE(missing[1].toObject()["file"].isNull());
+
+    const QJsonArray bad = root["unreadable_files"].toArray();
+    ASSERT_EQ(bad.size(), 1);
+    EXPECT_EQ(bad[0].toObject()["file"].toString(), QStringLiteral("models/p002.def"));
+    EXPECT_EQ(bad[0].toObject()["line"].toInt(), 2);
+    EXPECT_FALSE(bad[0].toObject()["reason"].toString().isEmpty());
+}
+
+TEST(CliCheck, MapsAndFilesAreFoundWhateverTheirCase) {
+    QTemporaryDir dir;
+    write_file(dir.filePath("OBJ.BMP"), map_bytes(4, {1}));
+    write_file(dir.filePath("Models/P001.DEF"), sphere_tile());
+    const cli::CheckReport report = cli::check_scenery(dir.path());
+    ASSERT_EQ(report.maps.size(), 2u);
+    EXPECT_TRUE(report.maps[0].readable);
+    EXPECT_TRUE(report.maps[0].missing.empty());
+    EXPECT_EQ(report.tile_files, 1);
+    EXPECT_EQ(report.problems(), 0);
+}
+
+TEST(CliCheck, UnreadableMapsAndSwatchesAreProblems) {
+    QTemporaryDir dir;
+    write_file(dir.filePath("obj.bmp"), "not a picture");
+    write_file(dir.filePath("texture.bmp"), map_bytes(4, {1, 2}));
+    write_file(dir.filePath("txt001.bmp"), map_bytes(4, {}));
+    write_file(dir.filePath("graphics/txt002.bmp"), "garbage");
+    const cli::CheckReport report = cli::check_scenery(dir.path());
+    EXPECT_FALSE(report.maps[0].readable);
+    EXPECT_TRUE(report.maps[0].error.contains(QLatin1String("obj.bmp"))) << report.maps[0].error.toStdString();
+    EXPECT_TRUE(report.maps[1].readable);
+    EXPECT_TRUE(report.maps[1].missing.empty());
+    ASSERT_EQ(report.bad_files.size(), 1u);
+    EXPECT_EQ(report.bad_files[0].file, QStringLiteral("graphics/txt002.bmp"));
+    EXPECT_EQ(report.problems(), 2);
+    const QString text = cli::check_text(report);
+    EXPECT_TRUE(text.contains(QLatin1String("obj.bmp: does not read: "))) << text.toStdString();
+}
+
+TEST(CliCheck, AFolderWithoutMapsOrMissingIsAProblem) {
+    QTemporaryDir dir;
+    EXPECT_EQ(run_tool({QStringLiteral("check"), dir.path()}).code, 1);
+    const CliRun missing = run_tool({QStringLiteral("check"), dir.filePath("nowhere")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.out.contains(QLatin1String("no such folder"))) << missing.out.toStdString();
+}
+
+TEST(CliUsage, WrongCommandLinesExitWithTwo) {
+    const QString map = kDemoFolder + QStringLiteral("/obj.bmp");
+    const QString tile = kDemoFolder + QStringLiteral("/p001.def");
+    const QString png = QDir::temp().filePath(QStringLiteral("groundloom-cli-never-written.png"));
+    const std::vector<QStringList> cases = {
+        {},
+        {"frobnicate"},
+        {"check"},
+        {"check", "a", "b"},
+        {"check", kDemoFolder, "--colour"},
+        {"render", map},                                      // no -o
+        {"render", map, "-o", "picture.gif"},                 // unknown format
+        {"render", map, "-o", png, "--zoom", "0"},
+        {"render", map, "-o", png, "--zoom", "129"},
+        {"render", map, "-o", png, "--zoom", "nine"},
+        {"render", map, "-o", png, "--origin", "3"},
+        {"render", map, "-o", png, "--origin", "40000,0"},
+        {"render", map, "-o", png, "--size", "0x10"},
+        {"render", map, "-o", png, "--size", "wide"},
+        {"render", map, "-o", png, "--zoom", "128"},          // 32768 pixels a side
+        {"tile"},
+        {"tile", "paint", tile, "-o", png},
+        {"tile", "render", tile},
+        {"tile", "render", tile, "-o", png, "--size", "-3x3"},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun run = run_tool(args);
+        EXPECT_EQ(run.code, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << args.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST(CliUsage, HelpAndVersionExitWithZero) {
+    for (const QStringList& args : std::vector<QStringList>{{"--help"}, {"-h"}, {"--version"}, {"render", "--help"},
+                                                           {"tile", "--help"}, {"check", "--help"}}) {
+        const CliRun run = run_tool(args);
+        EXPECT_EQ(run.code, 0) << args.join(' ').toStdString();
+        EXPECT_FALSE(run.out.isEmpty()) << args.join(' ').toStdString();
+    }
+    EXPECT_TRUE(run_tool({"render", "--help"}).out.contains(QLatin1String("--zoom")));
+}
+
+}  // namespace
