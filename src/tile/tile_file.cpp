@@ -169,6 +169,18 @@ std::optional<TileReadError> read_numbers(Cursor& c, const QString& file_name, i
     return std::nullopt;
 }
 
+// The name a message gives a file: its name without the folder.
+QString shown_file_name(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+TileReadError too_large(const QString& file_name) {
+    return TileReadError{file_name, 0,
+                         QStringLiteral("the file is larger than %1 bytes, too large for a tile definition")
+                             .arg(kMaxTileFileBytes)};
+}
+
 }  // namespace
 
 QString TileReadError::message() const {
@@ -180,9 +192,7 @@ QString TileReadError::message() const {
 std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name,
                                               TileDefinition& out) {
     if (bytes.size() > kMaxTileFileBytes)
-        return TileReadError{file_name, 0,
-                             QStringLiteral("the file is larger than %1 bytes, too large for a tile definition")
-                                 .arg(kMaxTileFileBytes)};
+        return too_large(file_name);
     TileDefinition fresh;
 
     int count = 0;
@@ -205,7 +215,7 @@ std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QSt
 
 std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out) {
     const QFileInfo info(path);
-    const QString file_name = info.fileName().isEmpty() ? path : info.fileName();
+    const QString file_name = shown_file_name(path);
     if (path.isEmpty())
         return TileReadError{file_name, 0, QStringLiteral("no file name given")};
     if (!info.exists())
@@ -217,10 +227,8 @@ std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition&
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TileReadError{file_name, 0, QStringLiteral("cannot open the file (%1)").arg(file.errorString())};
-    if (!file.isSequential() && file.size() > kMaxTileFileBytes)
-        return TileReadError{file_name, 0,
-                             QStringLiteral("the file is larger than %1 bytes, too large for a tile definition")
-                                 .arg(kMaxTileFileBytes)};
+    if (file.size() > kMaxTileFileBytes)
+        return too_large(file_name);
     // One byte more than allowed tells a too-large stream from one that fits.
     const QByteArray bytes = file.read(kMaxTileFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
@@ -263,7 +271,7 @@ QByteArray tile_file_bytes(const TileDefinition& def) {
 }
 
 bool write_tile_file(const QString& path, const TileDefinition& def, QString* error) {
-    const QString file_name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
+    const QString file_name = shown_file_name(path);
     auto fail = [&](const QString& reason) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(file_name, reason);
