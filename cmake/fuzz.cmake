@@ -1,0 +1,44 @@
+# Fuzz targets for the file readers (built with -DGROUNDLOOM_FUZZ=ON).
+#
+# With clang each target is a libFuzzer binary, and the libraries it links
+# are instrumented for coverage; scripts/fuzz.sh builds and runs one. With
+# another compiler the same targets get a small main that runs the files
+# named on the command line once each, the way a libFuzzer binary does, so
+# the sanitizer build of the test suite still replays the saved inputs.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Applies to every target of the project, so the readers are instrumented.
+  string(APPEND CMAKE_CXX_FLAGS " -fsanitize=fuzzer-no-link")
+  set(GROUNDLOOM_LIBFUZZER ON)
+else()
+  set(GROUNDLOOM_LIBFUZZER OFF)
+endif()
+
+function(groundloom_add_fuzz_target name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  if(GROUNDLOOM_LIBFUZZER)
+    add_executable(${name} ${F_SOURCES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/run_inputs.cpp)
+  endif()
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz)
+  target_link_libraries(${name} PRIVATE ${F_LIBS} Qt6::Gui)
+  if(GROUNDLOOM_BUILD_TESTS)
+    # Every saved crasher and every corpus input goes through the target.
+    add_test(NAME ${name}_regressions
+      COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/fuzz_regressions.sh $<TARGET_FILE:${name}>
+              ${PROJECT_SOURCE_DIR}/fuzz/regressions/${name} ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+    set_tests_properties(${name}_regressions PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+groundloom_add_fuzz_target(map_reader_fuzz SOURCES fuzz/map_reader_fuzz.cpp LIBS gl_map_file)
+groundloom_add_fuzz_target(tile_reader_fuzz SOURCES fuzz/tile_reader_fuzz.cpp LIBS gl_tile_draw gl_tile_file)
+
+# Writes the seed corpora (fuzz/corpus/<target>/seed_*); run by hand.
+add_executable(fuzz_make_seeds fuzz/make_seeds.cpp)
+target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file)
+if(GROUNDLOOM_LIBFUZZER)
+  # Coverage instrumentation needs the fuzzer's runtime; this tool has no fuzzer.
+  target_link_options(fuzz_make_seeds PRIVATE -fsanitize=fuzzer-no-link)
+endif()

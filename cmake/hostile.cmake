@@ -1,0 +1,8 @@
+# Hostile inputs and faults while saving: lying and huge files, real write
+# failures (full disk, read-only folder, vanished folder, a write cut short)
+# and how the windows report them.
+groundloom_add_test(test_hostile
+  SOURCES
+    tests/hostile/lying_input_test.cpp
+    tests/hostile/save_fault_test.cpp
+  LIBS gl_map_file gl_tile_draw gl_tile_file)

@@ -1,0 +1,124 @@
+// Writes the seed inputs of the fuzz targets: small maps and tile files of
+// every shape the readers accept, plus a few they must refuse.
+// Usage: fuzz_make_seeds <fuzz folder>   (writes corpus/<target>/seed_*)
+#include "tile/tile_file.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+
+#include <cstdio>
+
+namespace {
+
+void put16(QByteArray& b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
+void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
+
+// An 8-bit BMP of width x height (negative: rows stored top-down) with a
+// colour table of `colours` entries; pixel (x, y) holds (x * 7 + y * 3).
+QByteArray bmp(int width, int height, int colours = 256, int info_size = 40) {
+    const int rows = height < 0 ? -height : height;
+    const int stride = (width + 3) / 4 * 4;
+    const int offset = 14 + info_size + colours * 4;
+    QByteArray b(offset + stride * rows, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(b, 2, quint32(b.size()));
+    put32(b, 10, quint32(offset));
+    put32(b, 14, quint32(info_size));
+    put32(b, 18, quint32(width));
+    put32(b, 22, quint32(height));
+    put16(b, 26, 1);
+    put16(b, 28, 8);
+    put32(b, 34, quint32(stride * rows));
+    put32(b, 46, colours == 256 ? 0u : quint32(colours));
+    for (int i = 0; i < colours; ++i) {
+        b[14 + info_size + i * 4] = char(i);
+        b[14 + info_size + i * 4 + 1] = char(255 - i);
+        b[14 + info_size + i * 4 + 2] = char(i / 2);
+    }
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < width; ++x) b[offset + y * stride + x] = char((x * 7 + y * 3) & 0xff);
+    return b;
+}
+
+TileObject object(const char* name, float x, float y, float z, float s, float sx, float sy, float sz) {
+    TileObject o;
+    o.name = name;
+    o.x_pos = x;
+    o.y_pos = y;
+    o.z_pos = z;
+    o.s = s;
+    o.sx = sx;
+    o.sy = sy;
+    o.sz = sz;
+    return o;
+}
+
+QByteArray def_of(std::initializer_list<TileObject> objects) {
+    TileDefinition def;
+    for (const TileObject& o : objects) def.row(++def.object_count) = o;
+    return tile_file_bytes(def);
+}
+
+bool save(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_make_seeds <fuzz folder>\n");
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QString maps = root.filePath(QStringLiteral("corpus/map_reader_fuzz"));
+    const QString tiles = root.filePath(QStringLiteral("corpus/tile_reader_fuzz"));
+    QDir().mkpath(maps);
+    QDir().mkpath(tiles);
+    bool ok = true;
+
+    ok &= save(maps + "/seed_4x4.bmp", bmp(4, 4));
+    ok &= save(maps + "/seed_8x8.bmp", bmp(8, 8));
+    ok &= save(maps + "/seed_16x16.bmp", bmp(16, 16));
+    ok &= save(maps + "/seed_32x32_16_colours.bmp", bmp(32, 32, 16));
+    ok &= save(maps + "/seed_8x8_top_down.bmp", bmp(8, -8));
+    ok &= save(maps + "/seed_6x6_padded_rows.bmp", bmp(6, 6));
+    ok &= save(maps + "/seed_12x8_wide.bmp", bmp(12, 8));
+    ok &= save(maps + "/seed_8x8_v5_header.bmp", bmp(8, 8, 256, 124));
+    ok &= save(maps + "/seed_1x1.bmp", bmp(1, 1, 2));
+    ok &= save(maps + "/seed_truncated.bmp", bmp(16, 16).left(600));
+    {
+        QByteArray b = bmp(4, 4);
+        put16(b, 28, 24);  // 24 bits per pixel: refused
+        ok &= save(maps + "/seed_24_bit.bmp", b);
+        b = bmp(4, 4);
+        put32(b, 30, 1);  // run-length compressed: refused
+        ok &= save(maps + "/seed_rle.bmp", b);
+    }
+
+    ok &= save(tiles + "/seed_empty.def", def_of({}));
+    ok &= save(tiles + "/seed_two.def", def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0),
+                                                object("Light", -0.1f, 1.5f, 2, 0, 0, 0, 0)}));
+    ok &= save(tiles + "/seed_kinds.def",
+               def_of({object("Thermal", 0.2f, 0.3f, 0, 1, 0, 0, 0), object("Smoke", 0.7f, 0.3f, 0, 1, 0, 0, 0),
+                       object("Array", 0.5f, 0.5f, 0, 1, 0, 0, 512), object("Road", 0.1f, 0.1f, 1, 8, 0.5f, 1, 0),
+                       object("Patch", 0.9f, 0.9f, 0.5f, 4, 3.1f, -2, 0),
+                       object("Hangar", 0.5f, 0.8f, 0.1f, 1, 20, 10, 30)}));
+    ok &= save(tiles + "/seed_numbers.def",
+               def_of({object("Sphere", 0.123456789f, 12345678.0f, 1e-6f, -0.25f, 1e20f, -3e-20f, 0.5f)}));
+    ok &= save(tiles + "/seed_tabs.def", QByteArray(" 1 \r\nRoad\t0.5\t0.5\t1\t8\t0\t0\t0\r\n@\r\n"));
+    ok &= save(tiles + "/seed_line_feeds.def", QByteArray(" 2 \nSphere 0.5  0.5  0  20  0  0  0 \nLight 0.1 0.2 0 0 0 0 0\n@\n"));
+    ok &= save(tiles + "/seed_commas.def", QByteArray("1,\r\nSphere 0.5,0.5,0,20,0,0,0\r\n@\r\n"));
+    ok &= save(tiles + "/seed_count_too_big.def", QByteArray(" 3 \r\nSphere 0.5  0.5  0  20  0  0  0 \r\n@\r\n"));
+    ok &= save(tiles + "/seed_name_with_space.def", QByteArray(" 2 \r\nBig Sphere 0.5 0.5 0 20 0 0 0\r\nLight 1 2 3 4 5 6 7\r\n@\r\n"));
+    return ok ? 0 : 1;
+}
