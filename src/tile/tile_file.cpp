@@ -223,7 +223,7 @@ std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition&
     // Folders, pipes and devices are refused: they are no tile files and
     // reading a pipe could wait for ever.
     if (!info.isFile())
-        return TileReadError{file_name, 0, QStringLiteral("this is not an ordinary file")};
+        return TileReadError{file_name, 0, QStringLiteral("not a file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TileReadError{file_name, 0, QStringLiteral("cannot open the file (%1)").arg(file.errorString())};
@@ -280,10 +280,20 @@ bool write_tile_file(const QString& path, const TileDefinition& def, QString* er
     if (path.isEmpty())
         return fail(QStringLiteral("no file name given"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered and written on after a partial write, so that a disk taking
+    // only part of the file fails here with the system's reason: buffered, the
+    // failure would show only in flush(), and commit() would still put the
+    // short file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("cannot create the file (%1)").arg(file.errorString()));
     const QByteArray bytes = tile_file_bytes(def);
-    if (file.write(bytes) != bytes.size()) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += n;
+    }
+    if (written != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return fail(QStringLiteral("cannot write the file (%1)").arg(reason));

@@ -323,7 +323,7 @@ TEST_F(TileFileDisk, UnreadableFilesAreRefused) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub.def")));
     error = read_tile_file(path("sub.def"), def);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->message(), "sub.def: this is not an ordinary file");
+    EXPECT_EQ(error->message(), "sub.def: not a file");
 
     // A gigabyte file (sparse) is refused on its size, before it is read.
     {
