@@ -204,9 +204,19 @@ bool write_map_bytes(const QString& path, const QByteArray& bytes, QString* erro
     };
     std::unique_ptr<QSaveFile> file = make_file ? make_file(path) : std::make_unique<QSaveFile>(path);
     if (!file) return fail(QStringLiteral("cannot be written"));
-    if (!file->open(QIODevice::WriteOnly))
+    // Unbuffered and written on after a partial write, so that a disk taking
+    // only part of the file fails here with the system's reason: buffered, the
+    // failure would show only in flush(), and commit() would still put the
+    // short file in place of the old one.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("cannot be written (%1)").arg(file->errorString()));
-    if (file->write(bytes) != bytes.size()) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file->write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += n;
+    }
+    if (written != bytes.size()) {
         const QString reason = file->errorString();
         file->cancelWriting();
         return fail(QStringLiteral("cannot be written (%1)").arg(reason));
