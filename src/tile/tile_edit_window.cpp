@@ -18,6 +18,9 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const QString kSaveFilter = QStringLiteral("Def Files ( *.def)|*.def");
@@ -28,12 +31,12 @@ const QSize kInnerSize(8160 / kTwipsPerPixel, 6690 / kTwipsPerPixel);
 const char* const kCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos",
                                                            "S",    "Sx",    "Sy",    "Sz"};
 
-void set_background(QWidget* w, QColor color) {
+// `role` is Window for plain widgets and Base for lists (their item area).
+void set_background(QWidget* w, QColor color, QPalette::ColorRole role = QPalette::Window) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
+    p.setColor(role, color);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
+    w->setAutoFillBackground(role == QPalette::Window);
 }
 
 QString clean_folder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
@@ -76,13 +79,13 @@ void TileEditWindow::build_widgets(QWidget* area) {
 
     m_file_list = new QListWidget(area);
     m_file_list->setObjectName(QStringLiteral("File1"));
-    set_background(m_file_list, QColor(192, 255, 255));
+    set_background(m_file_list, QColor(192, 255, 255), QPalette::Base);
     connect(m_file_list, &QListWidget::itemClicked, this, &TileEditWindow::file1_click);
     connect(m_file_list, &QListWidget::itemActivated, this, &TileEditWindow::file1_click);
 
     m_object_list = new QListWidget(area);
     m_object_list->setObjectName(QStringLiteral("List1"));
-    set_background(m_object_list, QColor(255, 255, 192));
+    set_background(m_object_list, QColor(255, 255, 192), QPalette::Base);
     m_object_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_object_list, &QListWidget::currentRowChanged, this, &TileEditWindow::list1_click);
 
@@ -178,7 +181,13 @@ QString TileEditWindow::caption_folder() const {
 }
 
 void TileEditWindow::redraw_tile_view() {
-    ::redraw_tile_view(m_picture->surface(), m_model.definition(), m_model.view(), m_model.selected());
+    // The widget hears of the finished picture once, not of every line,
+    // dot and name drawn into it.
+    DrawingSurface& surface = m_picture->surface();
+    std::function<void()> notify = std::exchange(surface.on_changed, nullptr);
+    ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selected());
+    surface.on_changed = std::move(notify);
+    if (surface.on_changed) surface.on_changed();
     setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()));
 }
 

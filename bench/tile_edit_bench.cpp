@@ -1,0 +1,104 @@
+// Tile editor figure: selecting an object of a full tile (its fields filled
+// and the drawing brought up to date) against one redraw of that tile.
+#include "figures.h"
+
+#include "tile/tile_drawing.h"
+#include "tile/tile_edit_window.h"
+#include "tile/tile_file.h"
+#include "ui/dialogs.h"
+#include "ui/surface_widget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+GL_FIGURE_GOAL("tile_select_200", 1.2,
+               "select an object among 200 (50 roads): fields filled, drawing updated / one redraw");
+
+// 200 objects: 50 roads, and spheres, lights and boxes spread over the tile.
+TileDefinition full_tile() {
+    TileDefinition def;
+    def.object_count = TileDefinition::kMaxObjects;
+    for (int i = 1; i <= def.object_count; ++i) {
+        TileObject& o = def.row(i);
+        const float x = float(i % 20) / 20, y = float(i / 20) / 10;
+        const char* names[] = {"Road", "Sphere", "Light", "House"};
+        o.name = QByteArray(names[i % 4]) + QByteArray::number(i);
+        o.x_pos = x;
+        o.y_pos = y;
+        o.z_pos = i % 4 == 0 ? 0.4f : 0.1f;  // a road's length
+        o.s = i % 4 == 0 ? 20.0f : 5.0f;
+        o.sx = 0.3f * float(i % 7);
+        o.sy = 1.5f;
+        o.sz = 10;
+    }
+    return def;
+}
+
+// The folder dialog of the window's File > Open.
+class FolderDialogs : public Dialogs {
+public:
+    explicit FolderDialogs(QString file) : m_file(std::move(file)) {}
+    std::optional<QString> choose_file(QWidget*, const FileDialogSpec&) override { return m_file; }
+    Answer ask_save(QWidget*, const QString&, const QString&) override { return Answer::No; }
+
+private:
+    QString m_file;
+};
+
+struct Editor {
+    Editor() : dialogs(QDir(dir.path()).filePath(QStringLiteral("tile.def"))), window(dialogs, nullptr) {
+        write_tile_file(QDir(dir.path()).filePath(QStringLiteral("tile.def")), full_tile(), nullptr);
+        window.show();
+        window.file_open_click();
+        auto* files = window.findChild<QListWidget*>(QStringLiteral("File1"));
+        files->setCurrentRow(0);
+        window.file1_click();
+        QApplication::processEvents();
+        list = window.findChild<QListWidget*>(QStringLiteral("List1"));
+        picture = window.findChild<SurfaceWidget*>(QStringLiteral("Picture1"));
+    }
+    QTemporaryDir dir;
+    FolderDialogs dialogs;
+    TileEditWindow window;
+    QListWidget* list = nullptr;
+    SurfaceWidget* picture = nullptr;
+};
+
+void tile_select_baseline(benchmark::State& state) {
+    Editor editor;
+    DrawingSurface surface(editor.picture->surface().size(), tile_colors::background);
+    const TileDefinition def = full_tile();
+    const TileView view;
+    int k = 0;
+    for (auto _ : state) {
+        redraw_tile_view(surface, def, view, k);
+        k = (k + 37) % TileDefinition::kMaxObjects;
+    }
+    benchmark::DoNotOptimize(surface.kept_image().constBits());
+}
+
+void tile_select_groundloom(benchmark::State& state) {
+    Editor editor;
+    int k = 0;
+    for (auto _ : state) {
+        // A user's selection in the object list: the fields are filled and
+        // the picture redrawn, and the widget is asked for one repaint
+        // (which the toolkit does later, as for any drawing).
+        editor.list->setCurrentRow(k);
+        k = (k + 37) % TileDefinition::kMaxObjects;
+    }
+    if (editor.window.model().selected() < 0) state.SkipWithError("nothing was selected");
+}
+
+BENCHMARK(tile_select_baseline)->Name("tile_select_200/baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(tile_select_groundloom)->Name("tile_select_200/groundloom")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

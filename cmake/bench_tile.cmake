@@ -1,0 +1,4 @@
+# Tile editor benchmarks (exe bench_tile).
+groundloom_add_bench(bench_tile
+  SOURCES bench/tile_edit_bench.cpp
+  LIBS gl_tile_editor)
