@@ -28,7 +28,8 @@ groundloom_add_test(test_cli
     tests/cli/demo_scenery_test.cpp
     tests/cli/cli_check_test.cpp
     tests/cli/cli_render_test.cpp
-  LIBS gl_cli gl_demo)
+    tests/cli/cli_window_match_test.cpp
+  LIBS gl_cli gl_demo gl_map_window)
 if(TARGET test_cli)
   target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
