@@ -88,6 +88,29 @@ TEST_F(ThumbnailFile, ThickGreyForArraysRoadsAndPatchesThinBlackForTheRest) {
     }
 }
 
+TEST_F(ThumbnailFile, TopViewWithYGrowingUpward) {
+    // A road from near the bottom heading up for 0.3, at a height (Z) that
+    // the top view does not show.
+    const TileThumbnail t = draw_tile(write_objects({"Road 0.5  0.1  0.3  1  1.570796  0  0 "}));
+    ASSERT_TRUE(t.ok());
+    EXPECT_EQ(t.picture.pixelColor(pixel(0.5, 0.3)), kGrey);
+    EXPECT_EQ(t.picture.pixelColor(pixel(0.5, 0.7)), kWhite);
+}
+
+TEST(Thumbnail, ReusedSurfaceIsClearedFirst) {
+    DrawingSurface surface(QSize(kThumbnailSize, kThumbnailSize), kWhite);
+    TileDefinition def;
+    def.object_count = 1;
+    def.row(1).name = "Sphere";
+    def.row(1).x_pos = def.row(1).y_pos = 0.5f;
+    def.row(1).s = 50;
+    draw_thumbnail(surface, def);
+    ASSERT_GT(count_color(surface.kept_image(), kBlack), 0);
+    draw_thumbnail(surface, TileDefinition{});
+    EXPECT_EQ(count_color(surface.kept_image(), kWhite), kThumbnailSize * kThumbnailSize);
+    EXPECT_EQ(surface.draw_width(), 1);
+}
+
 TEST_F(ThumbnailFile, UnreadableFileGivesTheDistinctPictureAndTheReason) {
     const QImage unreadable = unreadable_picture();
     EXPECT_EQ(unreadable.size(), QSize(kThumbnailSize, kThumbnailSize));

@@ -95,6 +95,9 @@ TEST(RedrawTileView, EmptyDefinitionAtStartViewShowsSquareInMiddleHalf) {
     EXPECT_EQ(color_at(img, pixel_of(s, 1, 0.5)), tile_colors::frame);
     EXPECT_EQ(color_at(img, pixel_of(s, 0.5, 1)), tile_colors::frame);
     EXPECT_EQ(color_at(img, pixel_of(s, 0.525, 0.525)), kWhite);
+    // y grows upward: the corner dot (0, 0) is at the square's lower left.
+    EXPECT_EQ(img.pixelColor(50, 150), QColor(0, 0, 255));
+    EXPECT_EQ(img.pixelColor(50, 50), tile_colors::frame);
 }
 
 TEST(RedrawTileView, SpanOneFillsTheSurfaceWithTheSquare) {
@@ -105,14 +108,14 @@ TEST(RedrawTileView, SpanOneFillsTheSurfaceWithTheSquare) {
 }
 
 TEST(RedrawTileView, ClearsThePreviousPicture) {
+    // A glyph in the margin outside the tile square is gone after the next
+    // redraw.
     DrawingSurface s = editor_surface();
-    // Between the grid dots, which are black too.
-    const TileDefinition def = definition({make("Light", 0.625f, 0.625f, 0)});
-    redraw_tile_view(s, def, view_of(1.0f), -1);
-    const QPoint on_glyph = pixel_of(s, 0.635, 0.635);
-    ASSERT_TRUE(color_near(s.kept_image(), on_glyph, kBlack));
-    redraw_tile_view(s, TileDefinition{}, view_of(1.0f), -1);
-    EXPECT_FALSE(color_near(s.kept_image(), on_glyph, kBlack));
+    redraw_tile_view(s, definition({make("Light", 1.2f, 1.2f, 0)}), TileView{}, -1);
+    const QRect around(pixel_of(s, 1.2, 1.2) - QPoint(5, 5), QSize(11, 11));
+    ASSERT_GT(count_color(s.kept_image().copy(around), kBlack), 0);
+    redraw_tile_view(s, TileDefinition{}, TileView{}, -1);
+    EXPECT_EQ(count_color(s.kept_image().copy(around), tile_colors::background), 121);
 }
 
 TEST(RedrawTileView, DotsTakeTheColourLeftByThePreviousRedraw) {
@@ -225,6 +228,8 @@ TEST(RoadChain, TenSegmentsFromTheStartTurningBySyOverTen) {
         {"straight down-left", make("Road", 0.5f, 0.5f, 0.4f, 1, float(pi), 0), {0.1, 0.5}},
         {"full circle closes", make("Road", 0.3f, 0.3f, 0.6f, 1, 0, float(2 * pi)), {0.3, 0.3}},
         {"zero length", make("Road", 0.4f, 0.6f, 0, 1, 1, 1), {0.4, 0.6}},
+        // Headings 0, pi/10, ..., 9 pi/10 sum to (1, cot(pi/20)) segment lengths.
+        {"half turn", make("Road", 0.2f, 0.3f, 0.1f, 1, 0, float(pi)), {0.21, 0.3 + 0.01 / std::tan(pi / 20)}},
     };
     for (const Case& c : cases) {
         for (const bool single_steps : {false, true}) {
@@ -240,10 +245,6 @@ TEST(RoadChain, TenSegmentsFromTheStartTurningBySyOverTen) {
             }
         }
     }
-    // A quarter turn in total bends the chain left of its first heading.
-    const tile_glyphs::Chain bend = tile_glyphs::road_chain(make("Road", 0.2f, 0.2f, 0.5f, 1, 0, 1.5708f), false);
-    EXPECT_GT(bend[10].y(), bend[0].y() + 0.1);
-    EXPECT_NEAR(bend[1].y(), 0.2, 1e-7);
 }
 
 TEST(RoadPenWidth, ScaledBySizeSpanAndSurfaceHeightWithinOnePixelAndTheSurface) {
