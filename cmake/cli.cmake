@@ -23,13 +23,23 @@ target_link_libraries(gl_cli PUBLIC gl_map gl_map_file gl_tile_draw gl_tile_file
 add_executable(groundloom-cli src/cli/cli_main.cpp)
 target_link_libraries(groundloom-cli PRIVATE gl_cli)
 
+# The editor's own command line (groundloom [MAP], --help, --version).
+add_library(gl_startup STATIC src/cli/startup.cpp)
+target_include_directories(gl_startup PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(gl_startup PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
+target_link_libraries(gl_startup PUBLIC gl_map_window)
+if(TARGET groundloom)
+  target_link_libraries(groundloom PRIVATE gl_startup)
+endif()
+
 groundloom_add_test(test_cli
   SOURCES
     tests/cli/demo_scenery_test.cpp
     tests/cli/cli_check_test.cpp
     tests/cli/cli_render_test.cpp
     tests/cli/cli_window_match_test.cpp
-  LIBS gl_cli gl_demo gl_map_window)
+    tests/cli/startup_test.cpp
+  LIBS gl_cli gl_demo gl_startup gl_map_window)
 if(TARGET test_cli)
   target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
