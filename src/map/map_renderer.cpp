@@ -5,7 +5,26 @@
 
 namespace {
 
-void fill(QRgb* dst, int count, QRgb colour) { std::fill_n(dst, count, colour); }
+using LineWriter = void (*)(QRgb* dst, const QRgb** from, const int* step, int count);
+
+// One line of `count` whole cells of edge Z, each copied from its `from`
+// pointer, which then moves on to the cell's next line: one fixed-size copy
+// per cell, which the compiler turns into a few moves.
+template <int Z>
+void write_cells(QRgb* dst, const QRgb** from, const int* step, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::memcpy(dst + i * Z, from[i], Z * sizeof(QRgb));
+        from[i] += step[i];
+    }
+}
+
+template <int... Z>
+constexpr std::array<LineWriter, sizeof...(Z) + 1> make_writers(std::integer_sequence<int, Z...>) {
+    return {nullptr, &write_cells<Z + 1>...};
+}
+
+// A writer for every zoom from 1 to 128.
+constexpr auto kWriters = make_writers(std::make_integer_sequence<int, Viewport::kMaxZoom>{});
 
 }  // namespace
 
@@ -14,26 +33,45 @@ MapRenderer::MapRenderer(int overlay_above) : m_overlay_above(overlay_above) {}
 void MapRenderer::set_picture(int value, const QImage& picture) {
     if (value < 0 || value > 255) return;
     m_pictures[static_cast<std::size_t>(value)] = picture;
-    m_scaled[static_cast<std::size_t>(value)].clear();
+    for (auto& [zoom, scaled] : m_scaled) scaled[static_cast<std::size_t>(value)].clear();
 }
 
 void MapRenderer::clear_pictures() {
     for (auto& p : m_pictures) p = QImage();
-    for (auto& s : m_scaled) s.clear();
+    m_scaled.clear();
 }
 
 bool MapRenderer::has_picture(int value) const {
     return value >= 0 && value <= 255 && !m_pictures[static_cast<std::size_t>(value)].isNull();
 }
 
-const std::vector<QRgb>& MapRenderer::scaled_picture(int value, int zoom) {
-    if (m_scaled_zoom != zoom) {
-        for (auto& s : m_scaled) s.clear();
-        m_scaled_zoom = zoom;
+MapRenderer::Scaled& MapRenderer::scaled_set(int zoom) {
+    auto it = std::find_if(m_scaled.begin(), m_scaled.end(), [zoom](const auto& s) { return s.first == zoom; });
+    if (it == m_scaled.begin() && it != m_scaled.end()) return it->second;
+    std::pair<int, Scaled> set{zoom, Scaled{}};
+    if (it != m_scaled.end()) {
+        set = std::move(*it);
+        m_scaled.erase(it);
     }
-    auto& scaled = m_scaled[static_cast<std::size_t>(value)];
+    m_scaled.insert(m_scaled.begin(), std::move(set));
+    // Keep what fits in the budget, counting a full set of pictures per zoom.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < m_scaled.size(); ++i) {
+        const auto z = static_cast<std::size_t>(m_scaled[i].first);
+        bytes += z * z * sizeof(QRgb) * 256;
+        if (i > 0 && bytes > kScaledBudget) {
+            m_scaled.resize(i);
+            break;
+        }
+    }
+    return m_scaled.front().second;
+}
+
+const QRgb* MapRenderer::scaled_picture(int value, int zoom) {
     const QImage& picture = m_pictures[static_cast<std::size_t>(value)];
-    if (scaled.empty() && !picture.isNull()) {
+    if (picture.isNull()) return nullptr;
+    auto& scaled = scaled_set(zoom)[static_cast<std::size_t>(value)];
+    if (scaled.empty()) {
         const QImage img = picture.convertToFormat(QImage::Format_RGB32)
                                .scaled(zoom, zoom, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_RGB32);
@@ -42,7 +80,7 @@ const std::vector<QRgb>& MapRenderer::scaled_picture(int value, int zoom) {
             std::memcpy(scaled.data() + static_cast<std::size_t>(y) * zoom, img.constScanLine(y),
                         static_cast<std::size_t>(zoom) * sizeof(QRgb));
     }
-    return scaled;
+    return scaled.data();
 }
 
 void MapRenderer::prepare_colours(const MapFile& map) {
@@ -71,72 +109,73 @@ void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const Ce
     const int cols = (width + zoom - 1) / zoom;  // the last one may be cut off
     const int rows = (height + zoom - 1) / zoom;
     const int side = std::clamp<int>(grid.side, 0, CellGrid::kSize);
+    const bool overlay = zoom > m_overlay_above;
 
-    // Picture of each value for this frame; null where a cell shows its colour.
-    std::array<const QRgb*, 256> tiles{};
-    if (zoom > m_overlay_above) {
-        for (int v = 1; v < 256; ++v)
-            if (!m_pictures[static_cast<std::size_t>(v)].isNull()) tiles[static_cast<std::size_t>(v)] = scaled_picture(v, zoom).data();
-    }
+    // Where each value's pixels come from: its picture (a new line every
+    // `zoom` pixels), or a run of its colour used for every line. Looked up
+    // when the value is first seen in this frame; index 256 is the
+    // background outside the map.
+    std::array<Source, 257> sources{};
+    const auto run_length = static_cast<std::size_t>(zoom);
+    m_runs.resize(257 * run_length);
+    auto source_of = [&](int v) -> const Source& {
+        Source& s = sources[static_cast<std::size_t>(v)];
+        if (s.pixels) return s;
+        if (overlay && v > 0 && v < 256) {
+            if (const QRgb* tile = scaled_picture(v, zoom)) {
+                s = Source{tile, zoom, true};
+                return s;
+            }
+        }
+        QRgb* run = m_runs.data() + static_cast<std::size_t>(v) * run_length;
+        std::fill_n(run, run_length, v < 256 ? m_colours[static_cast<std::size_t>(v)] : kBackground);
+        s = Source{run, 0, false};
+        return s;
+    };
 
-    m_row_values.resize(static_cast<std::size_t>(cols));
     uchar* const bits = frame.bits();
     const qsizetype stride = frame.bytesPerLine();
     auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
-    const int last_width = width - (cols - 1) * zoom;
+    const int last = cols - 1;
+    const int last_width = width - last * zoom;
+    // One line of the row of cells: the whole cells, then the cut-off last one.
+    const LineWriter write_cells_line = kWriters[static_cast<std::size_t>(zoom)];
+    m_from.resize(static_cast<std::size_t>(cols));
+    m_step.resize(static_cast<std::size_t>(cols));
+    auto write_line = [&](int y, int py) {
+        QRgb* dst = line(y);
+        write_cells_line(dst, m_from.data(), m_step.data(), last);
+        const std::size_t l = static_cast<std::size_t>(last);
+        std::memcpy(dst + last * zoom, m_from[l] + py * m_step[l], static_cast<std::size_t>(last_width) * sizeof(QRgb));
+    };
 
     for (int j = 0; j < rows; ++j) {
         const int y0 = j * zoom;
         const int h = std::min(zoom, height - y0);
         const int r = vp.first_row + j;
 
-        // Values of this row of cells: the grid inside the loaded square,
-        // the file's own pixels for the rest of the picture, -1 outside it.
-        int tile_count = 0;
+        // The row's cells: the grid inside the loaded square, the file's
+        // own pixels for the rest of the picture, background outside it.
+        bool has_tile = false;
         const bool row_in_picture = r >= 0 && r < map.height;
         for (int i = 0; i < cols; ++i) {
             const int c = vp.first_col + i;
-            int v = -1;
-            if (row_in_picture && c >= 0 && c < map.width) {
-                if (c < side && r < side)
-                    v = grid.at(c, r);
-                else
-                    v = static_cast<std::uint8_t>(map.bytes.at(map.pixel_at(c, r)));
-                if (tiles[static_cast<std::size_t>(v)]) ++tile_count;
-            }
-            m_row_values[static_cast<std::size_t>(i)] = v;
+            int v = 256;
+            if (row_in_picture && c >= 0 && c < map.width)
+                v = c < side && r < side ? grid.at(c, r) : static_cast<std::uint8_t>(map.bytes.at(map.pixel_at(c, r)));
+            const Source& source = source_of(v);
+            m_from[static_cast<std::size_t>(i)] = source.pixels;
+            m_step[static_cast<std::size_t>(i)] = source.step;
+            has_tile |= source.tile;
         }
 
-        // The colours of the row, written once into its first line.
-        QRgb* first = line(y0);
-        for (int i = 0; i < cols; ++i) {
-            const int v = m_row_values[static_cast<std::size_t>(i)];
-            const int w = i + 1 < cols ? zoom : last_width;
-            if (v < 0)
-                fill(first + i * zoom, w, kBackground);
-            else if (!tiles[static_cast<std::size_t>(v)])
-                fill(first + i * zoom, w, m_colours[static_cast<std::size_t>(v)]);
-        }
-        if (tile_count == 0) {
-            for (int py = 1; py < h; ++py) std::memcpy(line(y0 + py), first, static_cast<std::size_t>(width) * sizeof(QRgb));
-            continue;
-        }
-
-        // Rows with pictures: each line copies the colours where the row
-        // has few pictures, then the pictures' lines over their cells.
-        const bool copy_colours = tile_count * 2 < cols;
-        for (int py = 0; py < h; ++py) {
-            QRgb* dst = line(y0 + py);
-            if (py > 0 && copy_colours) std::memcpy(dst, first, static_cast<std::size_t>(width) * sizeof(QRgb));
-            for (int i = 0; i < cols; ++i) {
-                const int v = m_row_values[static_cast<std::size_t>(i)];
-                const int w = i + 1 < cols ? zoom : last_width;
-                const QRgb* tile = v >= 0 ? tiles[static_cast<std::size_t>(v)] : nullptr;
-                if (tile)
-                    std::memcpy(dst + i * zoom, tile + static_cast<std::size_t>(py) * zoom, static_cast<std::size_t>(w) * sizeof(QRgb));
-                else if (py > 0 && !copy_colours)
-                    fill(dst + i * zoom, w, v < 0 ? kBackground : m_colours[static_cast<std::size_t>(v)]);
-            }
+        write_line(y0, 0);
+        const QRgb* first = line(y0);
+        for (int py = 1; py < h; ++py) {
+            if (has_tile)
+                write_line(y0 + py, py);
+            else
+                std::memcpy(line(y0 + py), first, static_cast<std::size_t>(width) * sizeof(QRgb));
         }
     }
 }

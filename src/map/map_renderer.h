@@ -16,7 +16,9 @@
 #include <QSize>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class MapRenderer {
@@ -45,16 +47,31 @@ public:
     void render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
     QImage render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
 
+    // Where a cell's pixels come from while a frame is drawn.
+    struct Source {
+        const QRgb* pixels = nullptr;
+        int step = 0;       // pixels from one line to the next: zoom, or 0 for a colour run
+        bool tile = false;  // a picture, not a colour
+    };
+
 private:
-    const std::vector<QRgb>& scaled_picture(int value, int zoom);
+    using Scaled = std::array<std::vector<QRgb>, 256>;
+    // The picture of `value` scaled to zoom x zoom, made on first use.
+    const QRgb* scaled_picture(int value, int zoom);
+    Scaled& scaled_set(int zoom);
     void prepare_colours(const MapFile& map);
 
     int m_overlay_above;
     std::array<QImage, 256> m_pictures;
-    // Pictures scaled to m_scaled_zoom, made on first use at that zoom.
-    int m_scaled_zoom = 0;
-    std::array<std::vector<QRgb>, 256> m_scaled;
+    // Scaled pictures of the zooms used lately, the latest first; older
+    // zooms are dropped once they hold more than kScaledBudget bytes, so a
+    // zoom drag back and forth scales each picture once per zoom.
+    static constexpr std::size_t kScaledBudget = 64u << 20;
+    std::vector<std::pair<int, Scaled>> m_scaled;
     std::array<QRgb, 256> m_colours{};
-    // Scratch: the values of one row of visible cells (-1: outside the map).
-    std::vector<int> m_row_values;
+    // Scratch of a frame: colour runs, and for one row of cells where each
+    // cell's next line comes from and how far its source moves per line.
+    std::vector<QRgb> m_runs;
+    std::vector<const QRgb*> m_from;
+    std::vector<int> m_step;
 };

@@ -153,7 +153,11 @@ PaletteBuild build_palette(const QString& map_folder, const PaletteSource& sourc
         entry.caption = palette_caption(entry.number);
         entry.file_path = files[i];
         entry.tooltip = QDir::toNativeSeparators(files[i]);
-        PalettePicture drawn = source.draw ? source.draw(files[i]) : PalettePicture{QImage(), QStringLiteral("no drawer")};
+        build.entries.push_back(std::move(entry));
+    }
+    for (PaletteEntry& entry : build.entries) {
+        const PalettePicture drawn =
+            source.draw ? source.draw(entry.file_path) : PalettePicture{QImage(), QStringLiteral("no drawer")};
         if (!drawn.error.isEmpty() || drawn.picture.isNull()) {
             entry.readable = false;
             entry.picture = drawn.picture.isNull() ? unreadable_picture() : drawn.picture;
@@ -161,7 +165,6 @@ PaletteBuild build_palette(const QString& map_folder, const PaletteSource& sourc
         } else {
             entry.picture = drawn.picture;
         }
-        build.entries.push_back(std::move(entry));
     }
     return build;
 }
