@@ -6,11 +6,11 @@
 // asking about every window with unsaved work; closing it by its close box
 // closes the other windows too, after their questions.
 #include "map/map_window.h"
+#include "tile/tile_edit_window.h"
 
 #include <QPointer>
 
 class AboutBox;
-class TileEditWindow;
 
 class SceneryWindow : public MapWindow {
     Q_OBJECT

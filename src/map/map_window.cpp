@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 namespace {
 const QString kPaletteMime = QStringLiteral("application/x-groundloom-palette-entry");
 const QColor kViewBackground(128, 128, 128);
+constexpr int kDragPictureSize = 24;
 }  // namespace
 
 MapWindowConfig scenery_map_config() {
@@ -72,8 +74,16 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
         auto* drag = new QDrag(m_column);
         drag->setMimeData(mime);
         if (!picture.isNull()) {
-            drag->setPixmap(QPixmap::fromImage(picture));
-            drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+            // A small, faint copy up and left of the pointer, so that it does
+            // not hide the preview on the cell under the pointer.
+            QImage faint(kDragPictureSize, kDragPictureSize, QImage::Format_ARGB32_Premultiplied);
+            faint.fill(Qt::transparent);
+            QPainter p(&faint);
+            p.setOpacity(0.6);
+            p.drawImage(faint.rect(), picture);
+            p.end();
+            drag->setPixmap(QPixmap::fromImage(faint));
+            drag->setHotSpot(QPoint(kDragPictureSize + 4, kDragPictureSize + 4));
         }
         drag->exec(Qt::CopyAction);
     };
