@@ -7,6 +7,8 @@
 // - FileSizeLimit: writes past N bytes of any file fail (EFBIG), the way a
 //   writer that breaks off after N bytes does;
 // - SmallDisk: a tiny tmpfs mounted on a temporary folder, to be filled up;
+// - NamedPipe: a pipe where a file should be, that lets go of a reader
+//   stuck opening it and tells that one was;
 // - ActingAsNobody: drops the effective user while alive, so that folder
 //   permissions stop writes even when the tests run as root.
 #include <QByteArray>
@@ -15,13 +17,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hostile {
@@ -119,6 +125,45 @@ public:
 private:
     QTemporaryDir m_dir;
     bool m_mounted = false;
+};
+
+// A named pipe at `path`. Opening it for reading waits for a writer; while
+// alive, a watcher opens and closes it for writing whenever a reader waits,
+// so a reader that opens it is let go (reading nothing) instead of hanging
+// the test, and reader_was_stuck() tells that it happened.
+class NamedPipe {
+public:
+    explicit NamedPipe(const QString& path) : m_path(QFile::encodeName(path)) {
+        m_made = ::mkfifo(m_path.constData(), 0644) == 0;
+        if (m_made) m_watcher = std::thread([this] { watch(); });
+    }
+    ~NamedPipe() {
+        m_done = true;
+        if (m_watcher.joinable()) m_watcher.join();
+    }
+    NamedPipe(const NamedPipe&) = delete;
+    NamedPipe& operator=(const NamedPipe&) = delete;
+    bool made() const { return m_made; }
+    bool reader_was_stuck() const { return m_stuck; }
+
+private:
+    void watch() {
+        while (!m_done) {
+            // Succeeds only while a reader has the pipe open (or waits to).
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_stuck = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    QByteArray m_path;
+    bool m_made = false;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_stuck{false};
+    std::thread m_watcher;
 };
 
 // While alive, the process acts as the unprivileged user "nobody" for file

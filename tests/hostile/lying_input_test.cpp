@@ -11,10 +11,6 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include <future>
-#include <thread>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -171,33 +167,21 @@ TEST(LyingTile, HugeFilesAreRefusedFromTheirSizeWithoutBeingRead) {
 TEST(LyingFiles, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString pipe_path = dir.filePath("p001.def");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe_path).constData(), 0644), 0);
+    const QString path = dir.filePath("p001.def");
+    hostile::NamedPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
 
-    const auto read_both = [&] {
-        TileDefinition def;
-        const auto tile_error = read_tile_file(pipe_path, def);
-        const MapLoadResult map = load_map_file(pipe_path);
-        return std::make_pair(tile_error, map);
-    };
-    auto reading = std::async(std::launch::async, read_both);
-    // A reader stuck in opening the pipe is let go by a writer that opens
-    // and closes it at once; a reader that never opened it leaves none there.
-    bool reader_was_stuck = false;
-    while (reading.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
-        const int fd = ::open(QFile::encodeName(pipe_path).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            reader_was_stuck = true;
-            ::close(fd);
-        }
-    }
-    const auto [tile_error, map] = reading.get();
-    EXPECT_FALSE(reader_was_stuck);
+    TileDefinition def;
+    const auto tile_error = read_tile_file(path, def);
+    const TileThumbnail thumb = draw_tile(path);
+    const MapLoadResult map = load_map_file(path);
+
+    EXPECT_FALSE(pipe.reader_was_stuck());
     ASSERT_TRUE(tile_error.has_value());
-    EXPECT_TRUE(tile_error->message().startsWith("p001.def: ")) << tile_error->message().toStdString();
-    EXPECT_TRUE(tile_error->message().contains("not a file")) << tile_error->message().toStdString();
+    EXPECT_EQ(tile_error->message(), "p001.def: not a file");
+    EXPECT_EQ(thumb.error, "p001.def: not a file");
     EXPECT_FALSE(map.map.has_value());
-    EXPECT_TRUE(map.error.startsWith("p001.def: not a file")) << map.error.toStdString();
+    EXPECT_EQ(map.error, "p001.def: not a file");
 }
 
 }  // namespace
