@@ -102,19 +102,6 @@ QByteArray bmp_bytes(int side, const QByteArray& pixels, const QVector<QRgb>& co
 
 // ---- tiles -----------------------------------------------------------------
 
-TileObject object(const char* name, float x, float y, float z, float s, float sx, float sy, float sz) {
-    TileObject o;
-    o.name = name;
-    o.x_pos = x;
-    o.y_pos = y;
-    o.z_pos = z;
-    o.s = s;
-    o.sx = sx;
-    o.sy = sy;
-    o.sz = sz;
-    return o;
-}
-
 QByteArray tile(std::initializer_list<TileObject> objects) {
     TileDefinition def;
     for (const TileObject& o : objects) def.rows[static_cast<std::size_t>(def.object_count++)] = o;
@@ -140,77 +127,77 @@ std::vector<DemoTile> demo_tiles() {
 
     std::vector<DemoTile> tiles;
     tiles.push_back({kRunway, "",
-                     tile({object("RunwayPatch", 0, 0.5f, 1, 900, 0, 0, 0),
-                           object("EdgeLight", 0.2f, 0.15f, 0, 0, 0, 0, 0),
-                           object("EdgeLight", 0.8f, 0.15f, 0, 0, 0, 0, 0),
-                           object("EdgeLight", 0.2f, 0.85f, 0, 0, 0, 0, 0),
-                           object("EdgeLight", 0.8f, 0.85f, 0, 0, 0, 0, 0),
-                           object("CentreMark", 0.5f, 0.5f, 0, 0, 30, 1, 4)})});
+                     tile({TileObject{"RunwayPatch", 0, 0.5f, 1, 900, 0, 0, 0},
+                           TileObject{"EdgeLight", 0.2f, 0.15f, 0, 0, 0, 0, 0},
+                           TileObject{"EdgeLight", 0.8f, 0.15f, 0, 0, 0, 0, 0},
+                           TileObject{"EdgeLight", 0.2f, 0.85f, 0, 0, 0, 0, 0},
+                           TileObject{"EdgeLight", 0.8f, 0.85f, 0, 0, 0, 0, 0},
+                           TileObject{"CentreMark", 0.5f, 0.5f, 0, 0, 30, 1, 4}})});
     tiles.push_back({kThreshold, "",
-                     tile({object("ThresholdPatch", 0.35f, 0.5f, 0.65f, 900, 0, 0, 0),
-                           object("ApproachLight", 0.15f, 0.2f, 0, 0, 0, 0, 0),
-                           object("ApproachLight", 0.15f, 0.35f, 0, 0, 0, 0, 0),
-                           object("ApproachLight", 0.15f, 0.5f, 0, 0, 0, 0, 0),
-                           object("ApproachLight", 0.15f, 0.65f, 0, 0, 0, 0, 0),
-                           object("ApproachLight", 0.15f, 0.8f, 0, 0, 0, 0, 0),
-                           object("StopBar", 0.3f, 0.5f, 0, 0, 2, 1, 60)})});
+                     tile({TileObject{"ThresholdPatch", 0.35f, 0.5f, 0.65f, 900, 0, 0, 0},
+                           TileObject{"ApproachLight", 0.15f, 0.2f, 0, 0, 0, 0, 0},
+                           TileObject{"ApproachLight", 0.15f, 0.35f, 0, 0, 0, 0, 0},
+                           TileObject{"ApproachLight", 0.15f, 0.5f, 0, 0, 0, 0, 0},
+                           TileObject{"ApproachLight", 0.15f, 0.65f, 0, 0, 0, 0, 0},
+                           TileObject{"ApproachLight", 0.15f, 0.8f, 0, 0, 0, 0, 0},
+                           TileObject{"StopBar", 0.3f, 0.5f, 0, 0, 2, 1, 60}})});
     tiles.push_back({kTaxiway, "",
-                     tile({object("TaxiRoad", 0, 0.5f, 1, 250, 0, 0, 0),
-                           object("TaxiLight", 0.25f, 0.3f, 0, 0, 0, 0, 0),
-                           object("TaxiLight", 0.75f, 0.3f, 0, 0, 0, 0, 0),
-                           object("TaxiLight", 0.25f, 0.7f, 0, 0, 0, 0, 0),
-                           object("TaxiLight", 0.75f, 0.7f, 0, 0, 0, 0, 0)})});
+                     tile({TileObject{"TaxiRoad", 0, 0.5f, 1, 250, 0, 0, 0},
+                           TileObject{"TaxiLight", 0.25f, 0.3f, 0, 0, 0, 0, 0},
+                           TileObject{"TaxiLight", 0.75f, 0.3f, 0, 0, 0, 0, 0},
+                           TileObject{"TaxiLight", 0.25f, 0.7f, 0, 0, 0, 0, 0},
+                           TileObject{"TaxiLight", 0.75f, 0.7f, 0, 0, 0, 0, 0}})});
     tiles.push_back({kHouse, "",
-                     tile({object("HouseArray", 0.5f, 0.45f, 0, 0, 0, 250, 550),
-                           object("Chimney_Smoke", 0.62f, 0.58f, 0.3f, 0, 0, 0, 0),
-                           object("Garden", 0.5f, 0.45f, 0, 0, 90, 0, 90),
-                           object("AppleSphere", 0.18f, 0.82f, 0.1f, 10, 0, 0, 0)})});
+                     tile({TileObject{"HouseArray", 0.5f, 0.45f, 0, 0, 0, 250, 550},
+                           TileObject{"Chimney_Smoke", 0.62f, 0.58f, 0.3f, 0, 0, 0, 0},
+                           TileObject{"Garden", 0.5f, 0.45f, 0, 0, 90, 0, 90},
+                           TileObject{"AppleSphere", 0.18f, 0.82f, 0.1f, 10, 0, 0, 0}})});
     tiles.push_back({kChurch, "",
-                     tile({object("NaveArray", 0.5f, 0.4f, 0, 0, 0, 300, 450),
-                           object("DomeSphere", 0.5f, 0.4f, 0.35f, 12, 0, 0, 0),
-                           object("SpireTower", 0.5f, 0.78f, 0, 0, 12, 90, 12),
-                           object("BellLight", 0.5f, 0.78f, 0.9f, 0, 0, 0, 0)})});
+                     tile({TileObject{"NaveArray", 0.5f, 0.4f, 0, 0, 0, 300, 450},
+                           TileObject{"DomeSphere", 0.5f, 0.4f, 0.35f, 12, 0, 0, 0},
+                           TileObject{"SpireTower", 0.5f, 0.78f, 0, 0, 12, 90, 12},
+                           TileObject{"BellLight", 0.5f, 0.78f, 0.9f, 0, 0, 0, 0}})});
     tiles.push_back({kTownBlock, "",
-                     tile({object("BlockArray", 0.27f, 0.27f, 0, 0, 0, 220, 380),
-                           object("BlockArray", 0.73f, 0.27f, 0, 0, 0, 480, 380),
-                           object("BlockArray", 0.27f, 0.73f, 0, 0, 0, 320, 380),
-                           object("BlockArray", 0.73f, 0.73f, 0, 0, 0, 260, 380),
-                           object("Fountain", 0.5f, 0.5f, 0, 0, 6, 4, 6)})});
+                     tile({TileObject{"BlockArray", 0.27f, 0.27f, 0, 0, 0, 220, 380},
+                           TileObject{"BlockArray", 0.73f, 0.27f, 0, 0, 0, 480, 380},
+                           TileObject{"BlockArray", 0.27f, 0.73f, 0, 0, 0, 320, 380},
+                           TileObject{"BlockArray", 0.73f, 0.73f, 0, 0, 0, 260, 380},
+                           TileObject{"Fountain", 0.5f, 0.5f, 0, 0, 6, 4, 6}})});
     tiles.push_back({kRoadEastWest, "",
-                     tile({object("MainRoad", 0, 0.5f, 1, 160, 0, 0, 0),
-                           object("StreetLight", 0.5f, 0.72f, 0.15f, 0, 0, 0, 0)})});
+                     tile({TileObject{"MainRoad", 0, 0.5f, 1, 160, 0, 0, 0},
+                           TileObject{"StreetLight", 0.5f, 0.72f, 0.15f, 0, 0, 0, 0}})});
     tiles.push_back({kRoadBend, "",
-                     tile({object("BendRoad", 0, 0.5f, bend_length, 160, bend_start, quarter_turn, 0),
-                           object("CornerLight", 0.2f, 0.8f, 0.15f, 0, 0, 0, 0)})});
+                     tile({TileObject{"BendRoad", 0, 0.5f, bend_length, 160, bend_start, quarter_turn, 0},
+                           TileObject{"CornerLight", 0.2f, 0.8f, 0.15f, 0, 0, 0, 0}})});
     tiles.push_back({kTrees, "",
-                     tile({object("OakSphere", 0.25f, 0.3f, 0.15f, 14, 0, 0, 0),
-                           object("OakSphere", 0.7f, 0.25f, 0.15f, 11, 0, 0, 0),
-                           object("PineSphere", 0.55f, 0.7f, 0.2f, 13, 0, 0, 0),
-                           object("PineSphere", 0.2f, 0.75f, 0.2f, 9, 0, 0, 0),
-                           object("Bush", 0.85f, 0.6f, 0, 0, 8, 5, 8)})});
+                     tile({TileObject{"OakSphere", 0.25f, 0.3f, 0.15f, 14, 0, 0, 0},
+                           TileObject{"OakSphere", 0.7f, 0.25f, 0.15f, 11, 0, 0, 0},
+                           TileObject{"PineSphere", 0.55f, 0.7f, 0.2f, 13, 0, 0, 0},
+                           TileObject{"PineSphere", 0.2f, 0.75f, 0.2f, 9, 0, 0, 0},
+                           TileObject{"Bush", 0.85f, 0.6f, 0, 0, 8, 5, 8}})});
     tiles.push_back({kHangar, "",
-                     tile({object("HangarArray", 0.5f, 0.55f, 0, 0, 0, 400, 800),
-                           object("DoorPanel", 0.5f, 0.12f, 0, 0, 60, 30, 4),
-                           object("RoofLight", 0.5f, 0.55f, 0.4f, 0, 0, 0, 0)})});
+                     tile({TileObject{"HangarArray", 0.5f, 0.55f, 0, 0, 0, 400, 800},
+                           TileObject{"DoorPanel", 0.5f, 0.12f, 0, 0, 60, 30, 4},
+                           TileObject{"RoofLight", 0.5f, 0.55f, 0.4f, 0, 0, 0, 0}})});
     tiles.push_back({kWindsock, "models/",
-                     tile({object("ThermalCore", 0.5f, 0.5f, 0, 0, 0, 0, 0),
-                           object("ThermalTop", 0.5f, 0.5f, 0.6f, 0, 0, 0, 0),
-                           object("WindsockMast", 0.3f, 0.7f, 0, 0, 4, 80, 4),
-                           object("SockLight", 0.3f, 0.7f, 0.8f, 0, 0, 0, 0)})});
+                     tile({TileObject{"ThermalCore", 0.5f, 0.5f, 0, 0, 0, 0, 0},
+                           TileObject{"ThermalTop", 0.5f, 0.5f, 0.6f, 0, 0, 0, 0},
+                           TileObject{"WindsockMast", 0.3f, 0.7f, 0, 0, 4, 80, 4},
+                           TileObject{"SockLight", 0.3f, 0.7f, 0.8f, 0, 0, 0, 0}})});
     tiles.push_back({kFactory, "models/",
-                     tile({object("FactoryArray", 0.42f, 0.45f, 0, 0, 0, 350, 600),
-                           object("StackTower", 0.8f, 0.8f, 0, 0, 8, 90, 8),
-                           object("StackSmoke", 0.8f, 0.8f, 0.9f, 0, 0, 0, 0),
-                           object("WarningLight", 0.8f, 0.8f, 0.92f, 0, 0, 0, 0),
-                           object("YardPatch", 0.1f, 0.08f, 0.8f, 120, 0, 0, 0)})});
+                     tile({TileObject{"FactoryArray", 0.42f, 0.45f, 0, 0, 0, 350, 600},
+                           TileObject{"StackTower", 0.8f, 0.8f, 0, 0, 8, 90, 8},
+                           TileObject{"StackSmoke", 0.8f, 0.8f, 0.9f, 0, 0, 0, 0},
+                           TileObject{"WarningLight", 0.8f, 0.8f, 0.92f, 0, 0, 0, 0},
+                           TileObject{"YardPatch", 0.1f, 0.08f, 0.8f, 120, 0, 0, 0}})});
     tiles.push_back({kPond, "models/",
-                     tile({object("PondPatch", 0.5f, 0.2f, pond_length, 60, 0, full_turn, 0),
-                           object("Jetty", 0.5f, 0.32f, 0, 0, 4, 2, 24),
-                           object("BuoyLight", 0.5f, 0.55f, 0, 0, 0, 0, 0),
-                           object("ReedSphere", 0.78f, 0.3f, 0, 3, 0, 0, 0)})});
+                     tile({TileObject{"PondPatch", 0.5f, 0.2f, pond_length, 60, 0, full_turn, 0},
+                           TileObject{"Jetty", 0.5f, 0.32f, 0, 0, 4, 2, 24},
+                           TileObject{"BuoyLight", 0.5f, 0.55f, 0, 0, 0, 0, 0},
+                           TileObject{"ReedSphere", 0.78f, 0.3f, 0, 3, 0, 0, 0}})});
     tiles.push_back({kRoadNorthSouth, "",
-                     tile({object("NorthRoad", 0.5f, 0, 1, 160, quarter_turn, 0, 0),
-                           object("StreetLight", 0.72f, 0.5f, 0.15f, 0, 0, 0, 0)})});
+                     tile({TileObject{"NorthRoad", 0.5f, 0, 1, 160, quarter_turn, 0, 0},
+                           TileObject{"StreetLight", 0.72f, 0.5f, 0.15f, 0, 0, 0, 0}})});
     return tiles;
 }
 

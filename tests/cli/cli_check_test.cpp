@@ -22,9 +22,9 @@ TEST(CliCheck, DemoSceneryHasNoProblems) {
 class BrokenScenery : public ::testing::Test {
 protected:
     void SetUp() override {
-        write_file(dir.filePath("obj.bmp"), map_bytes(4, {1, 2, 3, 0, 3, 3, 240}));
-        write_file(dir.filePath("p001.def"), sphere_tile());
-        write_file(dir.filePath("models/p002.def"), "1\r\nNoSpaceOnThisLine\r\n@\r\n");
+        write_bytes(dir.filePath("obj.bmp"), map_bytes(4, {1, 2, 3, 0, 3, 3, 240}));
+        write_tile(dir.filePath("p001.def"));
+        write_bytes(dir.filePath("models/p002.def"), "1\r\nNoSpaceOnThisLine\r\n@\r\n");
     }
     QTemporaryDir dir;
 };
@@ -71,8 +71,8 @@ TEST_F(BrokenScenery, JsonCarriesTheSameFindings) {
 
 TEST(CliCheck, MapsAndFilesAreFoundWhateverTheirCase) {
     QTemporaryDir dir;
-    write_file(dir.filePath("OBJ.BMP"), map_bytes(4, {1}));
-    write_file(dir.filePath("Models/P001.DEF"), sphere_tile());
+    write_bytes(dir.filePath("OBJ.BMP"), map_bytes(4, {1}));
+    write_tile(dir.filePath("Models/P001.DEF"));
     const cli::CheckReport report = cli::check_scenery(dir.path());
     ASSERT_EQ(report.maps.size(), 2u);
     EXPECT_TRUE(report.maps[0].readable);
@@ -83,10 +83,10 @@ TEST(CliCheck, MapsAndFilesAreFoundWhateverTheirCase) {
 
 TEST(CliCheck, UnreadableMapsAndSwatchesAreProblems) {
     QTemporaryDir dir;
-    write_file(dir.filePath("obj.bmp"), "not a picture");
-    write_file(dir.filePath("texture.bmp"), map_bytes(4, {1, 2}));
-    write_file(dir.filePath("txt001.bmp"), map_bytes(4, {}));
-    write_file(dir.filePath("graphics/txt002.bmp"), "garbage");
+    write_bytes(dir.filePath("obj.bmp"), "not a picture");
+    write_bytes(dir.filePath("texture.bmp"), map_bytes(4, {1, 2}));
+    write_bytes(dir.filePath("txt001.bmp"), map_bytes(4, {}));
+    write_bytes(dir.filePath("graphics/txt002.bmp"), "garbage");
     const cli::CheckReport report = cli::check_scenery(dir.path());
     EXPECT_FALSE(report.maps[0].readable);
     EXPECT_TRUE(report.maps[0].error.contains(QLatin1String("obj.bmp"))) << report.maps[0].error.toStdString();

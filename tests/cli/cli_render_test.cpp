@@ -37,7 +37,7 @@ TEST(CliRender, WritesTheFormatItsExtensionNames) {
 TEST(CliRender, TextureMapsUseTheirSwatchesAboveZoom16) {
     QTemporaryDir dir;
     // One cell holding 1 in its table colour; its swatch, in graphics/, is white.
-    write_file(dir.filePath("texture.bmp"), map_bytes(4, {1}));
+    write_bytes(dir.filePath("texture.bmp"), map_bytes(4, {1}));
     QImage white(8, 8, QImage::Format_RGB32);
     white.fill(Qt::white);
     QDir(dir.path()).mkpath("graphics");
@@ -57,7 +57,7 @@ TEST(CliRender, TextureMapsUseTheirSwatchesAboveZoom16) {
 
 TEST(CliRender, AMapThatDoesNotReadIsAProblemAndWritesNothing) {
     QTemporaryDir dir;
-    write_file(dir.filePath("obj.bmp"), "BM but nothing more");
+    write_bytes(dir.filePath("obj.bmp"), "BM but nothing more");
     const QString out = dir.filePath("view.png");
     const CliRun run = run_tool({"render", dir.filePath("obj.bmp"), "-o", out});
     EXPECT_EQ(run.code, 1);
@@ -100,7 +100,7 @@ TEST(CliTileRender, DrawsTopAndFrontViewsAtTheSizeAsked) {
 
 TEST(CliTileRender, AFileThatDoesNotReadNamesFileAndLine) {
     QTemporaryDir dir;
-    write_file(dir.filePath("p009.def"), "2\r\nSphere 1 2 3 4 5 6 7\r\n");
+    write_bytes(dir.filePath("p009.def"), "2\r\nSphere 1 2 3 4 5 6 7\r\n");
     const CliRun run = run_tool({"tile", "render", dir.filePath("p009.def"), "-o", dir.filePath("t.png")});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(QLatin1String("p009.def, line 3"))) << run.err.toStdString();
