@@ -13,26 +13,21 @@ QString AboutBox::about_text() {
     return QStringLiteral(
         "About Groundloom\n"
         "\n"
-        "Groundloom was written to create and edit the sceneries of two flight\n"
-        "simulators.\n"
+        "Groundloom was written to create and edit the sceneries of two flight simulators.\n"
         "\n"
         "The tool consists of three windows:\n"
-        "(1) the scenery design window, used to edit the obj.bmp file and to\n"
-        "place custom tiles on it;\n"
-        "(2) the tile editor window, used to create and edit tile files and to\n"
-        "show the objects they specify;\n"
-        "(3) the texture design window, used to edit the texture.bmp file, which\n"
-        "defines the custom textures assigned to the scenery.\n"
+        "(1) the scenery design window, used to edit the obj.bmp file and to place custom tiles on it;\n"
+        "(2) the tile editor window, used to create and edit tile files and to show the objects they specify;\n"
+        "(3) the texture design window, used to edit the texture.bmp file, which defines the custom textures "
+        "assigned to the scenery.\n"
         "\n"
         "Using the mouse:\n"
-        "tiles are moved by drag and drop from the column on the right to the\n"
-        "main work area;\n"
+        "tiles are moved by drag and drop from the column on the right to the main work area;\n"
         "pressing the left button and moving pans the picture;\n"
         "pressing the right button and moving zooms it in or out.\n"
         "\n"
-        "Changes are not passed between the three windows: each acts on its own.\n"
-        "To see in one window the changes made in another, load the scenery\n"
-        "again in that window.\n");
+        "Changes are not passed between the three windows: each acts on its own. To see in one window the "
+        "changes made in another, load the scenery again in that window.\n");
 }
 
 AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {

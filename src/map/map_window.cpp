@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 namespace {
 const QString kPaletteMime = QStringLiteral("application/x-groundloom-palette-entry");
@@ -412,6 +413,13 @@ void MapWindow::exit_click() {
         return;
     }
     if (confirm_close()) close_without_question();
+}
+
+bool MapWindow::event(QEvent* event) {
+    // Menus passing under the pointer would wipe the last message (often the
+    // reason a file was refused); only real status tips may replace it.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) return true;
+    return QMainWindow::event(event);
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {

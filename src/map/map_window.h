@@ -126,6 +126,7 @@ protected:
     // other windows.
     virtual bool may_close() { return confirm_close(); }
     void closeEvent(QCloseEvent*) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -5,7 +5,9 @@
 #include "map_window_fixture.h"
 #include "tile/thumbnail.h"
 
+#include <QApplication>
 #include <QSaveFile>
+#include <QStatusTipEvent>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,11 @@ TEST_F(MapFilesTest, RefusedOrCancelledLoadChangesNothing) {
         EXPECT_EQ(w.palette_column()->numbers(), (std::vector<int>{0, 1}));
         EXPECT_TRUE(status().contains(QLatin1String(c.name))) << status().toStdString();
     }
+    // Menus passing under the pointer do not wipe the reason.
+    const QString reason = status();
+    QStatusTipEvent empty_tip{QString()};
+    QApplication::sendEvent(&w, &empty_tip);
+    EXPECT_EQ(status(), reason);
     // Cancelling the dialog leaves everything too.
     w.open_objects_click();
     EXPECT_EQ(w.windowTitle(), caption);
