@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -38,6 +39,29 @@ std::map<int, QString> troubles(const PaletteBuild& build) {
     return out;
 }
 
+// Builds the palette of the map `map_name` in `folder` and loads the map into
+// a window of `config`, counting the bytes read meanwhile.
+struct SceneryLoad {
+    std::map<int, QString> troubles;
+    bool loaded = false;
+    QString message;
+    std::optional<qint64> bytes_read;
+};
+
+SceneryLoad load_scenery(const QString& folder, const PaletteSource& source, const MapWindowConfig& config,
+                         const QString& map_name) {
+    SceneryLoad out;
+    const auto before = bytes_read_by_process();
+    out.troubles = troubles(build_palette(folder, source));
+    FakeDialogs dialogs;
+    MapWindow window(config, dialogs);
+    out.loaded = window.load_map(folder + "/" + map_name);
+    out.message = window.statusBar()->currentMessage();
+    const auto after = bytes_read_by_process();
+    if (before && after) out.bytes_read = *after - *before;
+    return out;
+}
+
 TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -46,21 +70,15 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     ASSERT_TRUE(write_sparse_file(folder + "/p001.def", " 1 \r\nSphere ", kGiB));
     NamedPipe pipe(folder + "/p002.def");
     ASSERT_TRUE(pipe.made());
-    QByteArray ten_lines;
-    for (int i = 0; i < 10; ++i) ten_lines += "Sphere 0.5  0.5  0  10  0  0  0 \r\n";
+    const QByteArray ten_lines = hostile::sphere_lines(10);
     ASSERT_TRUE(write_file(folder + "/p003.def", " 200 \r\n" + ten_lines));
     ASSERT_TRUE(write_tile(folder + "/p004.def"));
     ASSERT_TRUE(QDir(folder).mkdir("p005.def"));
     ASSERT_TRUE(write_file(folder + "/p007.def", QByteArray()));
 
-    const auto before = bytes_read_by_process();
-    const PaletteBuild build = build_palette(folder, PaletteSource::tiles());
-    FakeDialogs dialogs;
-    MapWindow window(scenery_map_config(), dialogs);
-    const bool loaded = window.load_map(folder + "/obj.bmp");
-    const auto after = bytes_read_by_process();
+    const SceneryLoad load = load_scenery(folder, PaletteSource::tiles(), scenery_map_config(), "obj.bmp");
 
-    const std::map<int, QString> found = troubles(build);
+    const std::map<int, QString>& found = load.troubles;
     ASSERT_EQ(found.size(), 4u);  // the pipe and the folder are no tile files
     EXPECT_TRUE(found.at(1).endsWith("p001.def: the file is larger than 1048576 bytes, too large for a tile definition"))
         << found.at(1).toStdString();
@@ -70,10 +88,9 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     EXPECT_TRUE(found.at(7).endsWith("p007.def: the file holds no object count")) << found.at(7).toStdString();
     EXPECT_FALSE(pipe.reader_was_stuck());
 
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(window.statusBar()->currentMessage(),
-              "Loaded obj.bmp: 16 x 16 pixels, 4 palette entries, 3 unreadable (see their tooltips)");
-    if (before && after) EXPECT_LT(*after - *before, kReadAllowance);
+    ASSERT_TRUE(load.loaded);
+    EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 4 palette entries, 3 unreadable (see their tooltips)");
+    if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
 }
 
 TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
@@ -94,14 +111,9 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     ASSERT_TRUE(write_file(folder + "/txt004.bmp", "BM"));
     ASSERT_TRUE(write_file(folder + "/txt005.bmp", small_bmp(64).left(600)));
 
-    const auto before = bytes_read_by_process();
-    const PaletteBuild build = build_palette(folder, PaletteSource::swatches());
-    FakeDialogs dialogs;
-    MapWindow window(texture_window_config(), dialogs);
-    const bool loaded = window.load_map(folder + "/texture.bmp");
-    const auto after = bytes_read_by_process();
+    const SceneryLoad load = load_scenery(folder, PaletteSource::swatches(), texture_window_config(), "texture.bmp");
 
-    const std::map<int, QString> found = troubles(build);
+    const std::map<int, QString>& found = load.troubles;
     ASSERT_EQ(found.size(), 4u);  // the pipe is no picture file
     for (int bad : {1, 4, 5}) {
         const QString name = QStringLiteral("txt%1.bmp: cannot be read as a picture").arg(bad, 3, 10, QLatin1Char('0'));
@@ -110,10 +122,9 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     EXPECT_EQ(found.at(3), QString());
     EXPECT_FALSE(pipe.reader_was_stuck());
 
-    ASSERT_TRUE(loaded);
-    EXPECT_TRUE(window.statusBar()->currentMessage().endsWith("4 palette entries, 3 unreadable (see their tooltips)"))
-        << window.statusBar()->currentMessage().toStdString();
-    if (before && after) EXPECT_LT(*after - *before, kReadAllowance);
+    ASSERT_TRUE(load.loaded);
+    EXPECT_TRUE(load.message.endsWith("4 palette entries, 3 unreadable (see their tooltips)")) << load.message.toStdString();
+    if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ inline bool write_file(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// `n` object lines of a tile file, each a sphere.
+inline QByteArray sphere_lines(int n) {
+    QByteArray out;
+    for (int i = 0; i < n; ++i) out += "Sphere 0.5  0.5  0  10  0  0  0 \r\n";
+    return out;
+}
+
 // `head` followed by zeros up to `size` bytes, without writing them: the
 // file is sparse and takes no disk space.
 inline bool write_sparse_file(const QString& path, const QByteArray& head, qint64 size) {

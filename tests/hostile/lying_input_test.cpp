@@ -101,8 +101,7 @@ TEST(LyingMap, AGigabyteMapIsRefusedFromItsSizeWithoutBeingRead) {
 }
 
 TEST(LyingTile, CountsAndSizesThatLieAreRefusedWithTheirReasonAndLine) {
-    QByteArray ten_lines;
-    for (int i = 0; i < 10; ++i) ten_lines += "Sphere 0.5  0.5  0  10  0  0  0 \r\n";
+    const QByteArray ten_lines = hostile::sphere_lines(10);
     const struct {
         const char* label;
         QByteArray bytes;
