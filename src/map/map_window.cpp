@@ -49,6 +49,8 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     m_inner->setObjectName(QStringLiteral("inner"));
     setCentralWidget(m_inner);
     m_inner->installEventFilter(this);
+    // Room for at least one palette button's width of view beside the column.
+    m_inner->setMinimumSize(PaletteColumn::kWidth + kPaletteButtonWidth, kPaletteButtonHeight);
 
     m_picture1 = new SurfaceWidget(kViewBackground, m_inner);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -140,8 +142,7 @@ void MapWindow::layout_window() {
     if (isMinimized()) return;
     const int inner_width = m_inner->width();
     const int inner_height = m_inner->height();
-    // A window narrower than the column and its scroll bar gives the view no
-    // width rather than a negative one.
+    // The inner area's minimum size keeps this above 0; never negative.
     const int view_width = std::max(0, inner_width - PaletteColumn::kWidth);
     m_picture1->setGeometry(0, 0, view_width, inner_height);
     m_picture1->surface().resize(QSize(view_width, inner_height));

@@ -46,7 +46,7 @@ TEST(MapWindowLayout, EveryResizeFillsTheInnerAreaFromTheRightEdge) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const int extra = w.height() - w.centralWidget()->height();
-    for (const QSize inner : {QSize(692, 480), QSize(1000, 700), QSize(400, 300), QSize(120, 200)}) {
+    for (const QSize inner : {QSize(692, 480), QSize(1000, 700), QSize(400, 300), QSize(110, 200)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(inner.width()).arg(inner.height()).toStdString());
         w.resize(inner.width(), inner.height() + extra);
         QApplication::processEvents();
@@ -63,12 +63,17 @@ TEST(MapWindowLayout, EveryResizeFillsTheInnerAreaFromTheRightEdge) {
     }
 }
 
-TEST(MapWindowLayout, TooNarrowAWindowLeavesTheViewNoWidth) {
+TEST(MapWindowLayout, TheWindowKeepsRoomForTheColumnAndSomeView) {
     FakeDialogs dialogs;
     MapWindow w(scenery_map_config(), dialogs);
-    w.centralWidget()->resize(40, 100);
-    w.layout_window();
-    EXPECT_EQ(w.picture1()->width(), 0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.resize(10, 10);
+    QApplication::processEvents();
+    const Layout l = layout_of(w);
+    EXPECT_GE(l.view.width(), 40);
+    EXPECT_EQ(l.scroll.right() + 1, l.inner.width());
+    EXPECT_EQ(l.view.right() + 1, l.column.left());
 }
 
 class PaletteStackTest : public ::testing::Test {
