@@ -12,7 +12,79 @@ DrawingSurface::DrawingSurface(QSize size, QColor background) : m_back(backgroun
     m_kept.fill(m_back);
 }
 
+DrawingSurface::~DrawingSurface() { finish_painting(); }
+
+// Copies and moves take the images and settings; never an open painter.
+DrawingSurface::DrawingSurface(const DrawingSurface& other)
+    : on_changed(other.on_changed),
+      m_kept((other.finish_painting(), other.m_kept)),
+      m_screen(other.m_screen),
+      m_transient(other.m_transient),
+      m_persistent(other.m_persistent),
+      m_fore(other.m_fore),
+      m_back(other.m_back),
+      m_draw_width(other.m_draw_width),
+      m_font(other.m_font),
+      m_pen(other.m_pen),
+      m_x0(other.m_x0),
+      m_y0(other.m_y0),
+      m_sx(other.m_sx),
+      m_sy(other.m_sy),
+      m_pixel_scale(other.m_pixel_scale),
+      m_x1(other.m_x1),
+      m_y1(other.m_y1),
+      m_x2(other.m_x2),
+      m_y2(other.m_y2) {}
+
+DrawingSurface::DrawingSurface(DrawingSurface&& other) noexcept : DrawingSurface(QSize(1, 1)) {
+    other.finish_painting();
+    *this = std::move(other);
+}
+
+DrawingSurface& DrawingSurface::operator=(DrawingSurface other) noexcept {
+    finish_painting();
+    other.finish_painting();
+    std::swap(on_changed, other.on_changed);
+    std::swap(m_kept, other.m_kept);
+    std::swap(m_screen, other.m_screen);
+    std::swap(m_transient, other.m_transient);
+    std::swap(m_persistent, other.m_persistent);
+    std::swap(m_fore, other.m_fore);
+    std::swap(m_back, other.m_back);
+    std::swap(m_draw_width, other.m_draw_width);
+    std::swap(m_font, other.m_font);
+    std::swap(m_pen, other.m_pen);
+    std::swap(m_x0, other.m_x0);
+    std::swap(m_y0, other.m_y0);
+    std::swap(m_sx, other.m_sx);
+    std::swap(m_sy, other.m_sy);
+    std::swap(m_pixel_scale, other.m_pixel_scale);
+    std::swap(m_x1, other.m_x1);
+    std::swap(m_y1, other.m_y1);
+    std::swap(m_x2, other.m_x2);
+    std::swap(m_y2, other.m_y2);
+    return *this;
+}
+
+QPainter& DrawingSurface::painter_on(QImage& img) {
+    if (m_painter && m_painted != &img) finish_painting();
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&img);
+        m_painted = &img;
+    }
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    return *m_painter;
+}
+
+void DrawingSurface::finish_painting() const {
+    if (!m_painter) return;
+    m_painter->end();
+    m_painter.reset();
+    m_painted = nullptr;
+}
+
 void DrawingSurface::resize(QSize size) {
+    finish_painting();
     if (size.width() < 1) size.setWidth(1);
     if (size.height() < 1) size.setHeight(1);
     if (size == m_kept.size()) return;
@@ -55,11 +127,17 @@ QPointF DrawingSurface::to_user(QPointF pixel) const { return {pixel.x() / m_sx 
 void DrawingSurface::set_persistent(bool on) { m_persistent = on; }
 
 QImage& DrawingSurface::target() {
+    finish_painting();
+    return drawing_image();
+}
+
+QImage& DrawingSurface::drawing_image() {
     if (m_persistent) {
         m_transient = false;
         return m_kept;
     }
     if (!m_transient) {
+        finish_painting();
         m_screen = m_kept.copy();
         m_transient = true;
     }
@@ -72,16 +150,16 @@ void DrawingSurface::changed() {
 
 template <typename F>
 void DrawingSurface::paint(F&& f) {
-    QImage& img = target();
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        f(p);
-    }
+    QImage& img = drawing_image();
+    QPainter& p = painter_on(img);
+    p.save();
+    f(p);
+    p.restore();
     changed();
 }
 
 void DrawingSurface::cls() {
+    finish_painting();
     m_kept.fill(m_back);
     m_transient = false;
     m_screen = QImage();
@@ -191,6 +269,7 @@ void DrawingSurface::stretch_draw(const QImage& picture, const QRectF& dest, con
 
 void DrawingSurface::refresh() {
     if (!m_transient) return;
+    finish_painting();
     m_transient = false;
     m_screen = QImage();
     changed();

@@ -16,13 +16,20 @@
 #include <QTransform>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QPainter;
 
 class DrawingSurface {
 public:
     enum class LineForm { Plain, Box, FilledBox };
 
     explicit DrawingSurface(QSize size = QSize(1, 1), QColor background = QColor(255, 255, 255));
+    ~DrawingSurface();
+    DrawingSurface(const DrawingSurface& other);
+    DrawingSurface(DrawingSurface&& other) noexcept;
+    DrawingSurface& operator=(DrawingSurface other) noexcept;
 
     // Size in pixels. Resizing keeps what the kept image shows at its
     // top-left and fills new area with the background colour.
@@ -78,10 +85,16 @@ public:
     void refresh();
 
     // The kept image; a copy of it is the surface's picture.
-    const QImage& kept_image() const { return m_kept; }
+    const QImage& kept_image() const {
+        finish_painting();
+        return m_kept;
+    }
     // What the screen shows now: the kept image, or the kept image with
     // transient drawing on it.
-    const QImage& screen_image() const { return m_transient ? m_screen : m_kept; }
+    const QImage& screen_image() const {
+        finish_painting();
+        return m_transient ? m_screen : m_kept;
+    }
     // The image that drawing goes to now, for renderers that write pixels
     // themselves; call changed() when done.
     QImage& target();
@@ -93,6 +106,15 @@ public:
 private:
     template <typename F>
     void paint(F&& f);
+    // One painter stays open on the image being drawn on across drawing
+    // calls (opening one per call costs more than most calls draw); it is
+    // closed before anyone reads or replaces the images.
+    QPainter& painter_on(QImage& img);
+    QImage& drawing_image();
+    void finish_painting() const;
+
+    mutable std::unique_ptr<QPainter> m_painter;
+    mutable const QImage* m_painted = nullptr;
 
     QImage m_kept;
     QImage m_screen;
