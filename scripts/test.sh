@@ -7,3 +7,15 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Sanitizer build: the whole suite again, and every saved fuzz input (each
+# crasher once found, and the seed corpora), under AddressSanitizer with
+# leak detection and UndefinedBehaviorSanitizer. Leaks are suppressed only
+# in third-party font and system libraries (scripts/lsan.supp).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGROUNDLOOM_SANITIZE=ON -DGROUNDLOOM_FUZZ=ON -DGROUNDLOOM_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
