@@ -76,6 +76,24 @@ QPainter& DrawingSurface::painter_on(QImage& img) {
     return *m_painter;
 }
 
+const QImage& DrawingSurface::round_dot(QColor c, double r) {
+    const auto key = std::make_pair(c.rgba(), r);
+    if (m_dot.isNull() || m_dot_key != key) {
+        // The dot's centre sits on a whole pixel, so stamping it at whole
+        // pixel offsets gives the pixels of an ellipse drawn there.
+        const int k = static_cast<int>(std::ceil(r)) + 1;
+        m_dot = QImage(2 * k + 1, 2 * k + 1, QImage::Format_ARGB32_Premultiplied);
+        m_dot.fill(Qt::transparent);
+        QPainter q(&m_dot);
+        q.setRenderHint(QPainter::Antialiasing, false);
+        q.setPen(Qt::NoPen);
+        q.setBrush(c);
+        q.drawEllipse(QPointF(k, k), r, r);
+        m_dot_key = key;
+    }
+    return m_dot;
+}
+
 void DrawingSurface::finish_painting() const {
     if (!m_painter) return;
     m_painter->end();
@@ -184,14 +202,31 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
     paint([&](QPainter& p) {
         switch (form) {
         case LineForm::Plain: {
-            QPen pen(c, m_draw_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            if (m_draw_width <= 1) pen.setCosmetic(true);
-            p.setPen(pen);
             const QPointF sa = snap(a), sb = snap(b);
-            if (sa == sb)
-                p.drawPoint(sa);
-            else
+            if (m_draw_width <= 1) {
+                QPen pen(c, 1);
+                pen.setCosmetic(true);
+                p.setPen(pen);
+                if (sa == sb)
+                    p.drawPoint(sa);
+                else
+                    p.drawLine(sa, sb);
+                break;
+            }
+            // Wide lines have round ends. Qt strokes round caps as curves,
+            // which costs several times a flat line, so draw the flat line
+            // and a round dot at each end instead: the same pixels, faster.
+            const double r = m_draw_width / 2.0;
+            if (sa != sb) {
+                p.setPen(QPen(c, m_draw_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
                 p.drawLine(sa, sb);
+            }
+            // The dots are stamped from a cached picture of one dot, which
+            // is much cheaper than rasterising an ellipse each time.
+            const QImage& dot = round_dot(c, r);
+            const double k = (dot.width() - 1) / 2;
+            p.drawImage(sa - QPointF(k, k), dot);
+            if (sa != sb) p.drawImage(sb - QPointF(k, k), dot);
             break;
         }
         case LineForm::Box: {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -111,6 +112,9 @@ private:
     // closed before anyone reads or replaces the images.
     QPainter& painter_on(QImage& img);
     QImage& drawing_image();
+    const QImage& round_dot(QColor c, double radius);
+    QImage m_dot;
+    std::pair<QRgb, double> m_dot_key{0, -1};
     void finish_painting() const;
 
     mutable std::unique_ptr<QPainter> m_painter;
