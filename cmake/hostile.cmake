@@ -6,4 +6,5 @@ groundloom_add_test(test_hostile
     tests/hostile/lying_input_test.cpp
     tests/hostile/save_fault_test.cpp
     tests/hostile/hostile_scenery_test.cpp
+    tests/hostile/window_load_test.cpp
   LIBS gl_map_window gl_tile_editor gl_map_file gl_tile_draw gl_tile_file)
