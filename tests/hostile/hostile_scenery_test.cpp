@@ -23,7 +23,9 @@ namespace {
 using namespace hostile;
 
 constexpr qint64 kGiB = qint64(1) << 30;
-constexpr qint64 kReadAllowance = 1024 * 1024;
+// The first window of a process may read font caches too; a reader that
+// reads a gigabyte file still goes far past this.
+constexpr qint64 kReadAllowance = 16 * 1024 * 1024;
 
 QByteArray small_bmp(int side) {
     BmpSpec spec;
