@@ -39,6 +39,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_render_test.cpp
     tests/cli/cli_window_match_test.cpp
     tests/cli/startup_test.cpp
+    tests/cli/map_window_comforts_test.cpp
   LIBS gl_cli gl_demo gl_startup gl_map_window)
 if(TARGET test_cli)
   target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

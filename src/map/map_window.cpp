@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QWheelEvent>
 
 namespace {
 const QString kPaletteMime = QStringLiteral("application/x-groundloom-palette-entry");
@@ -54,6 +55,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 
     m_picture1 = new SurfaceWidget(kViewBackground, m_inner);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->installEventFilter(this);  // the wheel
     m_picture1->setAcceptDrops(true);
     m_picture1->accepts_drop = [this](const QMimeData* mime) { return palette_number(mime).has_value(); };
     connect(m_picture1, &SurfaceWidget::mouse_down, this, &MapWindow::picture1_mouse_down);
@@ -110,31 +112,47 @@ void MapWindow::build_menus() {
     m_file_menu->setObjectName(QStringLiteral("file"));
     QAction* load = m_file_menu->addAction(QStringLiteral("Load"), this, &MapWindow::open_objects_click);
     load->setObjectName(QStringLiteral("open_objects"));
-    load->setShortcut(QKeySequence::Open);
+    load->setShortcuts(QKeySequence::Open);
     QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::close_objects_click);
     save->setObjectName(QStringLiteral("close_objects"));
-    save->setShortcut(QKeySequence::Save);
+    save->setShortcuts(QKeySequence::Save);
     QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit_click);
     exit->setObjectName(QStringLiteral("exit"));
+    // Platforms without a standard Quit key get the usual Ctrl+Q.
+    exit->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()
+                           ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                           : QKeySequence::keyBindings(QKeySequence::Quit));
 
     m_edit_menu = menuBar()->addMenu(QStringLiteral("Edit"));
     m_edit_menu->setObjectName(QStringLiteral("edit"));
     m_undo = m_edit_menu->addAction(QStringLiteral("Undo <<"), this, &MapWindow::undo_click);
     m_undo->setObjectName(QStringLiteral("undo"));
-    m_undo->setShortcut(QKeySequence::Undo);
+    m_undo->setShortcuts(QKeySequence::Undo);
     m_redo = m_edit_menu->addAction(QStringLiteral("Redo >>"), this, &MapWindow::redo_click);
     m_redo->setObjectName(QStringLiteral("redo"));
-    m_redo->setShortcut(QKeySequence::Redo);
+    m_redo->setShortcuts(QKeySequence::Redo);
     m_undo->setEnabled(false);
     m_redo->setEnabled(false);
     connect(&m_journal.stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
     connect(&m_journal.stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 }
 
 // ---- layout and drawing ----------------------------------------------------
 
 bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_inner && event->type() == QEvent::Resize) layout_window();
+    if (watched == m_picture1 && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // A notch is 120 eighths of a degree; the finer steps of some
+        // wheels and touchpads add up to whole notches.
+        m_wheel_remainder += wheel->angleDelta().y();
+        const int steps = m_wheel_remainder / QWheelEvent::DefaultDeltasPerStep;
+        m_wheel_remainder -= steps * QWheelEvent::DefaultDeltasPerStep;
+        if (steps != 0) picture1_wheel(steps, wheel->position().x(), wheel->position().y());
+        wheel->accept();
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -212,7 +230,10 @@ bool MapWindow::load_map(const QString& path) {
     read_map(m_map, m_grid);
     m_journal.clear();
     m_map_path = QFileInfo(path).absoluteFilePath();
-    setWindowTitle(QStringLiteral("Contents of ") + path);
+    // "[*]": the caption marks unsaved edits while the journal differs
+    // from the last Load or Save.
+    setWindowTitle(QStringLiteral("Contents of ") + path + QStringLiteral("[*]"));
+    setWindowModified(false);
 
     // Palette files are looked for around the map, whatever the process's
     // current directory is.
@@ -288,6 +309,12 @@ void MapWindow::picture1_mouse_down(int button, double x, double y) {
 
 void MapWindow::picture1_mouse_move(int buttons, double x, double y) {
     if (view_mouse_move(m_view, buttons, x, y, QSizeF(view_size()))) redraw_view();
+    show_cell_info(x, y);
+}
+
+void MapWindow::picture1_wheel(int steps, double x, double y) {
+    // The map point under the pointer stays under it.
+    if (wheel_zoom(m_view, x, y, steps)) redraw_view();
     show_cell_info(x, y);
 }
 

@@ -79,6 +79,9 @@ public:
     void picture1_drag_over(const QMimeData* mime, double x, double y);
     void picture1_drag_drop(const QMimeData* mime, double x, double y);
     void picture1_drag_leave();
+    // The wheel over the view: `steps` notches (positive: closer) zoom
+    // around the pointer at x, y.
+    void picture1_wheel(int steps, double x, double y);
     // Palette button `index` clicked or selected by a pick.
     void option1_click(int index);
 
@@ -149,6 +152,7 @@ private:
     QImage m_blank_picture;
     bool m_picking = false;
     bool m_previewing = false;
+    int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch
     bool m_closing_confirmed = false;
 
     QWidget* m_inner = nullptr;

@@ -52,7 +52,7 @@ TEST_F(MapFilesTest, LoadAsksWithTheObjectMapTextsAndReadsTheCells) {
     EXPECT_EQ(spec.filter, QStringLiteral("Object Files (*.bmp)|*.bmp"));
     EXPECT_EQ(spec.file_name, QStringLiteral("obj.bmp"));
 
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Contents of ") + map_path);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Contents of ") + map_path + QStringLiteral("[*]"));
     EXPECT_EQ(w.grid().side, 16);
     EXPECT_EQ(w.grid().at(5, 2), (5 + 32) % 7);
     EXPECT_EQ(w.palette_column()->numbers(), (std::vector<int>{0, 1}));
@@ -137,7 +137,7 @@ TEST_F(MapFilesTest, SaveAfterLoadWritesTheSameBytesAndEditsLandInTheirPixel) {
     EXPECT_EQ(saved[at], 1);
     EXPECT_FALSE(w.journal().unsaved());
     // The caption still names the loaded file.
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Contents of ") + map_path);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Contents of ") + map_path + QStringLiteral("[*]"));
 }
 
 TEST_F(MapFilesTest, SaveBeforeAnyLoadAsksNothingAndSaysSo) {

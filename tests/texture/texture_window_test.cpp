@@ -53,7 +53,7 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
         EXPECT_EQ(s.filter, QStringLiteral("Texture Files (*.bmp)|*.bmp"));
         EXPECT_EQ(s.file_name, QStringLiteral("texture.bmp"));
     }
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Contents of ") + map_path);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Contents of ") + map_path + QStringLiteral("[*]"));
     EXPECT_EQ(w->palette_column()->button(0)->text(), QStringLiteral("000"));
     EXPECT_EQ(w->palette_column()->numbers(), (std::vector<int>{0, 5, 200}));
     EXPECT_EQ(w->palette_column()->button(5)->picture().pixel(20, 20), kSwatch);

@@ -1,0 +1,179 @@
+// What users expect of a map editor beyond its menus: the wheel zooms around
+// the pointer, the usual keys run Load, Save, Undo, Redo and Exit, and the
+// caption marks unsaved edits.
+#include "cli_fixture.h"
+#include "map/map_window.h"
+#include "map/map_window_fixture.h"
+#include "texture/texture_window.h"
+#include "ui/surface_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kDemoMap = kDemoFolder + QStringLiteral("/obj.bmp");
+
+void wheel(SurfaceWidget* view, QPointF at, int angle_delta) {
+    QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, angle_delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &e);
+}
+
+// The map point (in cells, not rounded) under view pixel x, y.
+QPointF map_point(const Viewport& vp, double x, double y) {
+    return {x / vp.zoom + vp.first_col, y / vp.zoom + vp.first_row};
+}
+
+class Comforts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MapWindow>(scenery_map_config(), dialogs);
+        ASSERT_TRUE(window->load_map(kDemoMap));
+    }
+    // Drops palette entry `number` on the cell under view pixel (x, y).
+    void drop(int number, double x, double y) {
+        std::unique_ptr<QMimeData> mime(window->palette_mime(number));
+        window->picture1_drag_drop(mime.get(), x, y);
+    }
+    FakeDialogs dialogs;
+    std::unique_ptr<MapWindow> window;
+};
+
+TEST_F(Comforts, WheelZoomsAroundThePointer) {
+    struct Step {
+        int angle_delta;
+        int notches;  // whole notches the delta makes with what came before
+    };
+    const QPointF at(200, 150);
+    const std::vector<Step> steps = {{120, 1}, {240, 2}, {-120, -1}, {60, 0}, {60, 1}, {-360, -3}, {-1200, -10}};
+    window->viewport().origin_col = 30;
+    window->viewport().origin_row = 40;
+    window->redraw_view();
+    for (const Step& s : steps) {
+        const Viewport before = window->viewport();
+        const QPointF point_before = map_point(before, at.x(), at.y());
+        const QImage image_before = window->picture1()->surface().kept_image();
+        wheel(window->picture1(), at, s.angle_delta);
+        const Viewport& after = window->viewport();
+        EXPECT_EQ(after.zoom, wheel_zoom_level(before.zoom, s.notches)) << s.angle_delta;
+        const QPointF point_after = map_point(after, at.x(), at.y());
+        EXPECT_LE(std::abs(point_after.x() - point_before.x()), 0.5) << s.angle_delta;
+        EXPECT_LE(std::abs(point_after.y() - point_before.y()), 0.5) << s.angle_delta;
+        if (after.zoom != before.zoom)
+            EXPECT_FALSE(window->picture1()->surface().kept_image() == image_before) << "the view is redrawn";
+    }
+    EXPECT_EQ(window->viewport().zoom, Viewport::kMinZoom);
+}
+
+TEST_F(Comforts, RightDragStillZooms) {
+    window->picture1_mouse_move(0, 100, 100);
+    window->picture1_mouse_move(kRightButton, 100, 70);
+    EXPECT_EQ(window->viewport().zoom, 5);
+}
+
+TEST_F(Comforts, WheelBeforeAnyMapDoesNothingHarmful) {
+    MapWindow empty(scenery_map_config(), dialogs);
+    wheel(empty.picture1(), QPointF(10, 10), 120);
+    EXPECT_EQ(empty.grid().side, 0);
+}
+
+TEST_F(Comforts, MenuCommandsHaveTheUsualShortcuts) {
+    const std::vector<std::pair<const char*, QKeySequence::StandardKey>> cases = {
+        {"open_objects", QKeySequence::Open}, {"close_objects", QKeySequence::Save}, {"undo", QKeySequence::Undo},
+        {"redo", QKeySequence::Redo},         {"exit", QKeySequence::Quit}};
+    for (const auto& [name, key] : cases) {
+        const QAction* action = window->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_TRUE(action) << name;
+        QList<QKeySequence> expected = QKeySequence::keyBindings(key);
+        if (expected.isEmpty() && key == QKeySequence::Quit) expected = {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+        EXPECT_FALSE(expected.isEmpty()) << name;
+        EXPECT_EQ(action->shortcuts(), expected) << name;
+    }
+}
+
+TEST_F(Comforts, KeysRunTheCommands) {
+    QTemporaryDir dir;
+    bool exited = false;
+    window->on_exit = [&exited] { exited = true; };
+    window->viewport().zoom = 9;
+    window->redraw_view();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    drop(7, 50, 50);
+    ASSERT_TRUE(window->journal().can_undo());
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Undo));
+    EXPECT_FALSE(window->journal().can_undo());
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Redo));
+    EXPECT_TRUE(window->journal().can_undo());
+
+    const QString saved = dir.filePath("saved.bmp");
+    dialogs.files.push_back(saved);
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Save));
+    EXPECT_TRUE(QFile::exists(saved));
+
+    dialogs.files.push_back(saved);
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(window->map_path(), QFileInfo(saved).absoluteFilePath());
+    ASSERT_EQ(dialogs.file_specs.size(), 2u);
+    EXPECT_EQ(dialogs.file_specs[1].kind, FileDialogSpec::Kind::Open);
+
+    QTest::keySequence(window.get(), window->findChild<QAction*>(QStringLiteral("exit"))->shortcut());
+    EXPECT_TRUE(exited);
+}
+
+TEST_F(Comforts, CaptionMarksUnsavedEdits) {
+    QTemporaryDir dir;
+    window->viewport().zoom = 9;
+    window->redraw_view();
+    EXPECT_TRUE(window->windowTitle().contains(QLatin1String("[*]")));
+    EXPECT_FALSE(window->isWindowModified()) << "just loaded";
+
+    drop(7, 50, 50);
+    EXPECT_TRUE(window->isWindowModified()) << "after a drop";
+    window->undo_click();
+    EXPECT_FALSE(window->isWindowModified()) << "the drop undone";
+    window->redo_click();
+    EXPECT_TRUE(window->isWindowModified()) << "the drop redone";
+    ASSERT_TRUE(window->save_map(dir.filePath("saved.bmp")));
+    EXPECT_FALSE(window->isWindowModified()) << "after a save";
+    window->undo_click();
+    EXPECT_TRUE(window->isWindowModified()) << "undone past the save";
+    window->redo_click();
+    EXPECT_FALSE(window->isWindowModified()) << "back at the save";
+
+    drop(9, 80, 80);
+    EXPECT_TRUE(window->isWindowModified());
+    // A save that fails leaves the edits unsaved.
+    EXPECT_FALSE(window->save_map(dir.filePath("no/such/folder/obj.bmp")));
+    EXPECT_TRUE(window->isWindowModified()) << "after a failed save";
+    ASSERT_TRUE(window->load_map(kDemoMap));
+    EXPECT_FALSE(window->isWindowModified()) << "after a Load";
+}
+
+TEST(ComfortsTexture, TextureWindowMarksItsOwnEdits) {
+    FakeDialogs dialogs;
+    std::unique_ptr<MapWindow> texture(make_texture_window(dialogs));
+    MapWindow scenery(scenery_map_config(), dialogs);
+    ASSERT_TRUE(texture->load_map(kDemoFolder + QStringLiteral("/texture.bmp")));
+    ASSERT_TRUE(scenery.load_map(kDemoMap));
+    texture->viewport().zoom = 9;
+    texture->redraw_view();
+    std::unique_ptr<QMimeData> mime(texture->palette_mime(2));
+    texture->picture1_drag_drop(mime.get(), 30, 30);
+    EXPECT_TRUE(texture->isWindowModified());
+    EXPECT_FALSE(scenery.isWindowModified());
+}
+
+}  // namespace
