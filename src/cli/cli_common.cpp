@@ -55,7 +55,9 @@ bool save_picture(const QImage& image, const QString& path, QString* error) {
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk fails the write instead of the commit
+    // quietly keeping a cut-short file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = shown + QStringLiteral(": ") + file.errorString();
         return false;
     }

@@ -422,7 +422,7 @@ bool write_demo_scenery(const QString& folder, QString* error) {
             return false;
         }
         QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(f.bytes) != f.bytes.size() || !out.commit()) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(f.bytes) != f.bytes.size() || !out.commit()) {
             if (error) *error = path + ": " + out.errorString();
             return false;
         }
