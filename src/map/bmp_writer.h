@@ -29,7 +29,7 @@ struct BmpSpec {
     QByteArray trailing;                       // bytes after the pixel data
 };
 
-// The colour of table entry `index` when the spec gives none.
+// The colour of table entry `index` when the BmpSpec gives none.
 QRgb bmp_default_colour(int index);
 
 // The complete file.

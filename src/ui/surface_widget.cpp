@@ -47,24 +47,18 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) {
     emit mouse_up(buttons_of(e->button()), u.x(), u.y());
 }
 
-void SurfaceWidget::dragEnterEvent(QDragEnterEvent* e) {
-    if (accepts_drop && accepts_drop(e->mimeData())) {
-        e->acceptProposedAction();
-        const QPointF u = user(e->position());
-        emit drag_over(e->mimeData(), u.x(), u.y());
-    } else {
-        e->ignore();
-    }
-}
+void SurfaceWidget::dragEnterEvent(QDragEnterEvent* e) { drag_moved(e); }
 
-void SurfaceWidget::dragMoveEvent(QDragMoveEvent* e) {
-    if (accepts_drop && accepts_drop(e->mimeData())) {
-        e->acceptProposedAction();
-        const QPointF u = user(e->position());
-        emit drag_over(e->mimeData(), u.x(), u.y());
-    } else {
+void SurfaceWidget::dragMoveEvent(QDragMoveEvent* e) { drag_moved(e); }
+
+void SurfaceWidget::drag_moved(QDragMoveEvent* e) {
+    if (!(accepts_drop && accepts_drop(e->mimeData()))) {
         e->ignore();
+        return;
     }
+    e->acceptProposedAction();
+    const QPointF u = user(e->position());
+    emit drag_over(e->mimeData(), u.x(), u.y());
 }
 
 void SurfaceWidget::dragLeaveEvent(QDragLeaveEvent*) { emit drag_leave(); }

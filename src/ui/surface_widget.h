@@ -47,5 +47,7 @@ protected:
 
 private:
     QPointF user(QPointF widget_pos) const;
+    // Entering and moving over the surface are handled alike.
+    void drag_moved(QDragMoveEvent* e);
     DrawingSurface m_surface;
 };
