@@ -45,16 +45,7 @@ QByteArray bmp(int width, int height, int colours = 256, int info_size = 40) {
 }
 
 TileObject object(const char* name, float x, float y, float z, float s, float sx, float sy, float sz) {
-    TileObject o;
-    o.name = name;
-    o.x_pos = x;
-    o.y_pos = y;
-    o.z_pos = z;
-    o.s = s;
-    o.sx = sx;
-    o.sy = sy;
-    o.sz = sz;
-    return o;
+    return TileObject{name, x, y, z, s, sx, sy, sz};
 }
 
 QByteArray def_of(std::initializer_list<TileObject> objects) {

@@ -17,16 +17,7 @@ const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
 TileObject make(const char* name, float x, float y, float z, float s = 0, float sx = 0, float sy = 0, float sz = 0) {
-    TileObject o;
-    o.name = name;
-    o.x_pos = x;
-    o.y_pos = y;
-    o.z_pos = z;
-    o.s = s;
-    o.sx = sx;
-    o.sy = sy;
-    o.sz = sz;
-    return o;
+    return TileObject{name, x, y, z, s, sx, sy, sz};
 }
 
 TileDefinition definition(std::initializer_list<TileObject> objects) {
