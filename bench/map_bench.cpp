@@ -7,6 +7,7 @@
 #include "map/map_file.h"
 #include "map/map_renderer.h"
 #include "map/palette.h"
+#include "tile/tile_palette.h"
 #include "map/viewport.h"
 
 #include <benchmark/benchmark.h>
@@ -257,7 +258,7 @@ void load_scenery(benchmark::State& state) {
     for (auto _ : state) {
         MapLoadResult loaded = load_map_file(s.map_path());
         read_map(*loaded.map, grid);
-        PaletteBuild palette = build_palette(s.dir.path(), PaletteSource::tiles());
+        PaletteBuild palette = build_palette(s.dir.path(), tile_palette_source());
         if (palette.entries.size() != 200) state.SkipWithError("palette incomplete");
         benchmark::DoNotOptimize(palette.entries.data());
     }

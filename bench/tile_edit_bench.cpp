@@ -57,13 +57,13 @@ struct Editor {
     Editor() : dialogs(QDir(dir.path()).filePath(QStringLiteral("tile.def"))), window(dialogs, nullptr) {
         write_tile_file(QDir(dir.path()).filePath(QStringLiteral("tile.def")), full_tile(), nullptr);
         window.show();
-        window.file_open_click();
-        auto* files = window.findChild<QListWidget*>(QStringLiteral("File1"));
+        window.open();
+        auto* files = window.findChild<QListWidget*>(QStringLiteral("file_list"));
         files->setCurrentRow(0);
-        window.file1_click();
+        window.file_list_clicked();
         QApplication::processEvents();
-        list = window.findChild<QListWidget*>(QStringLiteral("List1"));
-        picture = window.findChild<SurfaceWidget*>(QStringLiteral("Picture1"));
+        list = window.findChild<QListWidget*>(QStringLiteral("object_list"));
+        picture = window.findChild<SurfaceWidget*>(QStringLiteral("view"));
     }
     QTemporaryDir dir;
     FolderDialogs dialogs;

@@ -1,14 +1,27 @@
-# The application: the start-up scenery map window with its View and Help
-# menus, the about box, and the executable.
+# The application: the scenery map's window set-up, the start-up scenery
+# window with its View and Help menus, the about box, the editor's own
+# command line and the executable.
+add_library(gl_scenery_map STATIC src/app/scenery_map_config.cpp)
+target_link_libraries(gl_scenery_map PUBLIC gl_map_window gl_tile_palette)
+
 add_library(gl_app STATIC
   src/app/scenery_window.cpp
   src/app/about_box.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_map_window gl_tile_editor gl_base Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_base Qt6::Widgets)
+
+# The editor's own command line (groundloom [MAP], --help, --version).
+add_library(gl_startup STATIC src/app/startup.cpp)
+target_include_directories(gl_startup PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(gl_startup PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
+target_link_libraries(gl_startup PUBLIC gl_map_window)
 
 add_executable(groundloom src/app/main.cpp)
-target_link_libraries(groundloom PRIVATE gl_app)
+target_link_libraries(groundloom PRIVATE gl_app gl_startup)
 
 groundloom_add_test(test_app
-  SOURCES tests/app/scenery_window_test.cpp tests/app/about_box_test.cpp
-  LIBS gl_app)
+  SOURCES tests/app/scenery_window_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
+  LIBS gl_app gl_startup)
+if(TARGET test_app)
+  target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

@@ -4,6 +4,7 @@ add_library(gl_base STATIC
   src/ui/drawing_surface.cpp
   src/ui/surface_widget.cpp
   src/ui/dialogs.cpp
+  src/ui/unreadable_picture.cpp
 )
 target_include_directories(gl_base PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_base PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)

@@ -1,13 +1,4 @@
-# The demo scenery generator, the command-line tool and the install rules.
-
-# Demo scenery: computed files, written by groundloom-make-demo and committed
-# in examples/demo.
-add_library(gl_demo STATIC src/cli/demo_scenery.cpp)
-target_include_directories(gl_demo PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_demo PUBLIC gl_map_file gl_tile_file)
-
-add_executable(groundloom-make-demo src/cli/make_demo.cpp)
-target_link_libraries(groundloom-make-demo PRIVATE gl_demo)
+# The command-line tool and the install rules.
 
 # The command-line tool: commands in gl_cli, a thin main.
 add_library(gl_cli STATIC
@@ -18,29 +9,17 @@ add_library(gl_cli STATIC
 )
 target_include_directories(gl_cli PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gl_cli PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
-target_link_libraries(gl_cli PUBLIC gl_map gl_map_file gl_tile_draw gl_tile_file gl_base)
+target_link_libraries(gl_cli PUBLIC gl_map gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_base)
 
 add_executable(groundloom-cli src/cli/cli_main.cpp)
 target_link_libraries(groundloom-cli PRIVATE gl_cli)
 
-# The editor's own command line (groundloom [MAP], --help, --version).
-add_library(gl_startup STATIC src/cli/startup.cpp)
-target_include_directories(gl_startup PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(gl_startup PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
-target_link_libraries(gl_startup PUBLIC gl_map_window)
-if(TARGET groundloom)
-  target_link_libraries(groundloom PRIVATE gl_startup)
-endif()
-
 groundloom_add_test(test_cli
   SOURCES
-    tests/cli/demo_scenery_test.cpp
     tests/cli/cli_check_test.cpp
     tests/cli/cli_render_test.cpp
     tests/cli/cli_window_match_test.cpp
-    tests/cli/startup_test.cpp
-    tests/cli/map_window_comforts_test.cpp
-  LIBS gl_cli gl_demo gl_startup gl_map_window)
+  LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)
   target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()

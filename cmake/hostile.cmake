@@ -7,4 +7,4 @@ groundloom_add_test(test_hostile
     tests/hostile/save_fault_test.cpp
     tests/hostile/hostile_scenery_test.cpp
     tests/hostile/window_load_test.cpp
-  LIBS gl_map_window gl_tile_editor gl_map_file gl_tile_draw gl_tile_file)
+  LIBS gl_scenery_map gl_tile_editor gl_map_file gl_tile_draw gl_tile_file)

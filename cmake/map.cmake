@@ -1,15 +1,14 @@
-# owned by the map work; see CMakeLists.txt
-# Map view model: viewport arithmetic, the view's renderer, the edit journal,
-# palette building and texture swatches. No widgets.
+# Map view model: viewport arithmetic, the view's renderer, the edit journal
+# and palette building. No widgets, and nothing of tiles or textures: the
+# palettes' files and pictures come in through a PaletteSource.
 add_library(gl_map STATIC
   src/map/viewport.cpp
   src/map/map_renderer.cpp
   src/map/edit_journal.cpp
   src/map/palette.cpp
-  src/texture/swatch.cpp
 )
 target_include_directories(gl_map PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_map PUBLIC gl_map_file gl_tile_draw gl_base Qt6::Gui)
+target_link_libraries(gl_map PUBLIC gl_map_file gl_base Qt6::Gui)
 
 groundloom_add_test(test_map
   SOURCES
@@ -18,9 +17,16 @@ groundloom_add_test(test_map
     tests/map/edit_journal_test.cpp
     tests/map/palette_test.cpp
     tests/texture/swatch_test.cpp
-  LIBS gl_map)
+  LIBS gl_map gl_tile_palette gl_texture)
 
-# --- map windows (mapwindow work): window sources added to gl_map below ---
+# Texture swatches and the swatch palette.
+add_library(gl_texture STATIC
+  src/texture/swatch.cpp
+  src/texture/swatch_palette.cpp
+)
+target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_texture PUBLIC gl_map gl_base Qt6::Gui)
+
 # The two map windows (scenery and texture) and their palette column, on
 # top of the widget-free model above.
 add_library(gl_map_window STATIC
@@ -28,13 +34,16 @@ add_library(gl_map_window STATIC
   src/map/palette_column.cpp
   src/texture/texture_window.cpp
 )
-target_link_libraries(gl_map_window PUBLIC gl_map gl_base Qt6::Widgets)
+target_link_libraries(gl_map_window PUBLIC gl_map gl_texture gl_base Qt6::Widgets)
 
 groundloom_add_test(test_map_window
   SOURCES
     tests/map/map_window_layout_test.cpp
     tests/map/map_window_files_test.cpp
     tests/map/map_window_edit_test.cpp
+    tests/map/map_window_comforts_test.cpp
     tests/texture/texture_window_test.cpp
-  LIBS gl_map_window)
-# --- end of map windows ---
+  LIBS gl_scenery_map)
+if(TARGET test_map_window)
+  target_compile_definitions(test_map_window PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

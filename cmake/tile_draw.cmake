@@ -10,3 +10,7 @@ target_link_libraries(gl_tile_draw PUBLIC gl_tile_file gl_base)
 groundloom_add_test(test_tile_draw
   SOURCES tests/tile/tile_drawing_test.cpp tests/tile/thumbnail_test.cpp
   LIBS gl_tile_draw)
+
+# The tile palette of the scenery map: pNNN.def files pictured as thumbnails.
+add_library(gl_tile_palette STATIC src/tile/tile_palette.cpp)
+target_link_libraries(gl_tile_palette PUBLIC gl_map gl_tile_draw)

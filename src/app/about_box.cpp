@@ -55,9 +55,9 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
     m_text->setPalette(text_pal);
 
     m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("Command1"));
+    m_close->setObjectName(QStringLiteral("close_button"));
     m_close->setGeometry(8, 336, 473, 25);
-    connect(m_close, &QPushButton::clicked, this, &AboutBox::command1_click);
+    connect(m_close, &QPushButton::clicked, this, &AboutBox::close_button_clicked);
 }
 
-void AboutBox::command1_click() { hide(); }
+void AboutBox::close_button_clicked() { hide(); }

@@ -16,7 +16,7 @@ public:
     static QString about_text();
 
     // "Close": hides the box.
-    void command1_click();
+    void close_button_clicked();
 
 private:
     QPlainTextEdit* m_text = nullptr;

@@ -1,7 +1,7 @@
 // Groundloom: starts the scenery map window, on the map given if any, and
 // runs until it closes.
 #include "app/scenery_window.h"
-#include "cli/startup.h"
+#include "app/startup.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>

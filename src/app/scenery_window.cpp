@@ -1,6 +1,7 @@
 #include "app/scenery_window.h"
 
 #include "app/about_box.h"
+#include "app/scenery_map_config.h"
 #include "texture/texture_window.h"
 #include "tile/tile_edit_window.h"
 
@@ -11,20 +12,20 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     : MapWindow(scenery_map_config(), dialogs, owner), m_dialogs(dialogs) {
     m_view_menu = menuBar()->addMenu(QStringLiteral("View"));
     m_view_menu->setObjectName(QStringLiteral("view"));
-    m_view_menu->addAction(QStringLiteral("Tile editor"), this, &SceneryWindow::view_tile_click)
+    m_view_menu->addAction(QStringLiteral("Tile editor"), this, &SceneryWindow::show_tile_editor)
         ->setObjectName(QStringLiteral("view_tile"));
-    m_view_menu->addAction(QStringLiteral("Texture editor"), this, &SceneryWindow::view_txt_click)
+    m_view_menu->addAction(QStringLiteral("Texture editor"), this, &SceneryWindow::show_texture_window)
         ->setObjectName(QStringLiteral("view_txt"));
     m_help_menu = menuBar()->addMenu(QStringLiteral("Help"));
     m_help_menu->setObjectName(QStringLiteral("help"));
-    m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::about_click)
+    m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::show_about)
         ->setObjectName(QStringLiteral("about"));
     on_exit = [this] { exit_program(); };
 }
 
 SceneryWindow::~SceneryWindow() = default;
 
-void SceneryWindow::view_tile_click() {
+void SceneryWindow::show_tile_editor() {
     if (!m_tile) {
         m_tile = new TileEditWindow(m_dialogs, this);
         m_tile->setAttribute(Qt::WA_DeleteOnClose);
@@ -34,7 +35,7 @@ void SceneryWindow::view_tile_click() {
     m_tile->activateWindow();
 }
 
-void SceneryWindow::view_txt_click() {
+void SceneryWindow::show_texture_window() {
     if (!m_texture) {
         m_texture = make_texture_window(m_dialogs, this);
         // A closed texture window is gone with its edits; View > Texture
@@ -47,7 +48,7 @@ void SceneryWindow::view_txt_click() {
     m_texture->activateWindow();
 }
 
-void SceneryWindow::about_click() {
+void SceneryWindow::show_about() {
     if (!m_about) {
         m_about = new AboutBox(this);
         m_about->setWindowModality(Qt::ApplicationModal);

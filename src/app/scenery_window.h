@@ -19,9 +19,9 @@ public:
     ~SceneryWindow() override;
 
     // View > Tile editor, View > Texture editor, Help > About.
-    void view_tile_click();
-    void view_txt_click();
-    void about_click();
+    void show_tile_editor();
+    void show_texture_window();
+    void show_about();
 
     // File > Exit of this window or of the texture window: asks about every
     // window with unsaved work, then closes them all; a Cancel anywhere

@@ -3,7 +3,9 @@
 #include "map/cell_grid.h"
 #include "map/map_file.h"
 #include "map/palette.h"
+#include "texture/swatch_palette.h"
 #include "tile/tile_file.h"
+#include "tile/tile_palette.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +27,7 @@ struct MapKind {
 };
 
 std::vector<MapKind> map_kinds() {
-    return {{"obj.bmp", PaletteSource::tiles()}, {"texture.bmp", PaletteSource::swatches()}};
+    return {{"obj.bmp", tile_palette_source()}, {"texture.bmp", swatch_palette_source()}};
 }
 
 // Counts the values of the map's square that have no file among `files`

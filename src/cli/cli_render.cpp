@@ -4,10 +4,12 @@
 #include "map/map_file.h"
 #include "map/map_renderer.h"
 #include "map/palette.h"
+#include "texture/swatch_palette.h"
 #include "map/viewport.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_drawing.h"
 #include "tile/tile_file.h"
+#include "tile/tile_palette.h"
 
 #include <QFileInfo>
 
@@ -41,7 +43,7 @@ PictureResult render_map_view(const MapRenderRequest& request) {
 
     MapRenderer renderer(request.texture ? MapRenderer::kTextureOverlayAbove : MapRenderer::kObjectOverlayAbove);
     const PaletteBuild palette = build_palette(QFileInfo(request.map_path).absolutePath(),
-                                               request.texture ? PaletteSource::swatches() : PaletteSource::tiles());
+                                               request.texture ? swatch_palette_source() : tile_palette_source());
     for (const PaletteEntry& entry : palette.entries) renderer.set_picture(entry.number, entry.picture);
     return {renderer.render(size, view, *grid, map), QString(), kExitOk};
 }

@@ -25,22 +25,6 @@ const QColor kViewBackground(128, 128, 128);
 constexpr int kDragPictureSize = 24;
 }  // namespace
 
-MapWindowConfig scenery_map_config() {
-    MapWindowConfig c;
-    c.object_name = QStringLiteral("map_edit");
-    c.initial_caption = QStringLiteral("Groundloom - Groundloom developers 2026");
-    c.load_title = QStringLiteral("Load your obj.bmp file");
-    c.save_title = QStringLiteral("Save your obj.bmp file");
-    c.filter = QStringLiteral("Object Files (*.bmp)|*.bmp");
-    c.preset = QStringLiteral("obj.bmp");
-    c.blank_caption_before = QStringLiteral("p000");
-    c.blank_caption_after = QStringLiteral("p000");
-    c.overlay_above = MapRenderer::kObjectOverlayAbove;
-    c.drag_above = 8;
-    c.palette_source = PaletteSource::tiles();
-    return c;
-}
-
 MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     : QMainWindow(owner), m_config(std::move(config)), m_dialogs(dialogs), m_renderer(m_config.overlay_above) {
     setObjectName(m_config.object_name);
@@ -53,23 +37,23 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     // Room for at least one palette button's width of view beside the column.
     m_inner->setMinimumSize(PaletteColumn::kWidth + kPaletteButtonWidth, kPaletteButtonHeight);
 
-    m_picture1 = new SurfaceWidget(kViewBackground, m_inner);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->installEventFilter(this);  // the wheel
-    m_picture1->setAcceptDrops(true);
-    m_picture1->accepts_drop = [this](const QMimeData* mime) { return palette_number(mime).has_value(); };
-    connect(m_picture1, &SurfaceWidget::mouse_down, this, &MapWindow::picture1_mouse_down);
-    connect(m_picture1, &SurfaceWidget::mouse_move, this, &MapWindow::picture1_mouse_move);
-    connect(m_picture1, &SurfaceWidget::mouse_up, this, &MapWindow::picture1_mouse_up);
-    connect(m_picture1, &SurfaceWidget::drag_over, this, &MapWindow::picture1_drag_over);
-    connect(m_picture1, &SurfaceWidget::drag_drop, this, &MapWindow::picture1_drag_drop);
-    connect(m_picture1, &SurfaceWidget::drag_leave, this, &MapWindow::picture1_drag_leave);
+    m_view_widget = new SurfaceWidget(kViewBackground, m_inner);
+    m_view_widget->setObjectName(QStringLiteral("view"));
+    m_view_widget->installEventFilter(this);  // the wheel
+    m_view_widget->setAcceptDrops(true);
+    m_view_widget->accepts_drop = [this](const QMimeData* mime) { return palette_number(mime).has_value(); };
+    connect(m_view_widget, &SurfaceWidget::mouse_down, this, &MapWindow::view_pressed);
+    connect(m_view_widget, &SurfaceWidget::mouse_move, this, &MapWindow::view_moved);
+    connect(m_view_widget, &SurfaceWidget::mouse_up, this, &MapWindow::view_released);
+    connect(m_view_widget, &SurfaceWidget::drag_over, this, &MapWindow::view_drag_moved);
+    connect(m_view_widget, &SurfaceWidget::drag_drop, this, &MapWindow::view_dropped);
+    connect(m_view_widget, &SurfaceWidget::drag_leave, this, &MapWindow::view_drag_left);
 
     m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
     m_column->setObjectName(QStringLiteral("palette_column"));
     m_column->may_drag = [this] { return m_view.zoom > m_config.drag_above; };
     m_column->on_drag = [this](int number) { start_palette_drag(number); };
-    connect(m_column, &PaletteColumn::clicked, this, &MapWindow::option1_click);
+    connect(m_column, &PaletteColumn::clicked, this, &MapWindow::palette_entry_clicked);
 
     m_cell_label = new QLabel(this);
     m_cell_label->setObjectName(QStringLiteral("cell_info"));
@@ -110,13 +94,13 @@ MapWindow::~MapWindow() = default;
 void MapWindow::build_menus() {
     m_file_menu = menuBar()->addMenu(QStringLiteral("File"));
     m_file_menu->setObjectName(QStringLiteral("file"));
-    QAction* load = m_file_menu->addAction(QStringLiteral("Load"), this, &MapWindow::open_objects_click);
-    load->setObjectName(QStringLiteral("open_objects"));
+    QAction* load = m_file_menu->addAction(QStringLiteral("Load"), this, &MapWindow::load);
+    load->setObjectName(QStringLiteral("load"));
     load->setShortcuts(QKeySequence::Open);
-    QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::close_objects_click);
-    save->setObjectName(QStringLiteral("close_objects"));
+    QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::save);
+    save->setObjectName(QStringLiteral("save"));
     save->setShortcuts(QKeySequence::Save);
-    QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit_click);
+    QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit);
     exit->setObjectName(QStringLiteral("exit"));
     // Platforms without a standard Quit key get the usual Ctrl+Q.
     exit->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()
@@ -125,10 +109,10 @@ void MapWindow::build_menus() {
 
     m_edit_menu = menuBar()->addMenu(QStringLiteral("Edit"));
     m_edit_menu->setObjectName(QStringLiteral("edit"));
-    m_undo = m_edit_menu->addAction(QStringLiteral("Undo <<"), this, &MapWindow::undo_click);
+    m_undo = m_edit_menu->addAction(QStringLiteral("Undo <<"), this, &MapWindow::undo);
     m_undo->setObjectName(QStringLiteral("undo"));
     m_undo->setShortcuts(QKeySequence::Undo);
-    m_redo = m_edit_menu->addAction(QStringLiteral("Redo >>"), this, &MapWindow::redo_click);
+    m_redo = m_edit_menu->addAction(QStringLiteral("Redo >>"), this, &MapWindow::redo);
     m_redo->setObjectName(QStringLiteral("redo"));
     m_redo->setShortcuts(QKeySequence::Redo);
     m_undo->setEnabled(false);
@@ -142,14 +126,14 @@ void MapWindow::build_menus() {
 
 bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_inner && event->type() == QEvent::Resize) layout_window();
-    if (watched == m_picture1 && event->type() == QEvent::Wheel) {
+    if (watched == m_view_widget && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         // A notch is 120 eighths of a degree; the finer steps of some
         // wheels and touchpads add up to whole notches.
         m_wheel_remainder += wheel->angleDelta().y();
         const int steps = m_wheel_remainder / QWheelEvent::DefaultDeltasPerStep;
         m_wheel_remainder -= steps * QWheelEvent::DefaultDeltasPerStep;
-        if (steps != 0) picture1_wheel(steps, wheel->position().x(), wheel->position().y());
+        if (steps != 0) view_wheeled(steps, wheel->position().x(), wheel->position().y());
         wheel->accept();
         return true;
     }
@@ -162,19 +146,19 @@ void MapWindow::layout_window() {
     const int inner_height = m_inner->height();
     // The inner area's minimum size keeps this above 0; never negative.
     const int view_width = std::max(0, inner_width - PaletteColumn::kWidth);
-    m_picture1->setGeometry(0, 0, view_width, inner_height);
-    m_picture1->surface().resize(QSize(view_width, inner_height));
+    m_view_widget->setGeometry(0, 0, view_width, inner_height);
+    m_view_widget->surface().resize(QSize(view_width, inner_height));
     m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
     m_column->set_inner_height(inner_height);
     m_column->restack();
     redraw_view();
 }
 
-QSize MapWindow::view_size() const { return m_picture1->surface().size(); }
+QSize MapWindow::view_size() const { return m_view_widget->surface().size(); }
 
 void MapWindow::redraw_view() {
     if (m_map.empty()) return;  // nothing loaded: the view stays grey
-    DrawingSurface& s = m_picture1->surface();
+    DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
     s.set_persistent(true);
     m_renderer.render(s.target(), s.size(), m_view, m_grid, m_map);
@@ -216,7 +200,7 @@ std::optional<QString> MapWindow::choose(bool save) {
     return m_dialogs.choose_file(this, spec);
 }
 
-void MapWindow::open_objects_click() {
+void MapWindow::load() {
     if (const std::optional<QString> path = choose(false)) load_map(*path);
 }
 
@@ -262,7 +246,7 @@ bool MapWindow::load_map(const QString& path) {
     return true;
 }
 
-void MapWindow::close_objects_click() {
+void MapWindow::save() {
     if (m_map.empty()) {
         tell(QStringLiteral("Nothing to save: no map is loaded"));
         return;
@@ -293,7 +277,7 @@ bool MapWindow::save_map(const QString& path) {
 
 // ---- view mouse ------------------------------------------------------------
 
-void MapWindow::picture1_mouse_down(int button, double x, double y) {
+void MapWindow::view_pressed(int button, double x, double y) {
     if (!(button & kLeftButton)) return;
     // A pick selects the palette entry of the cell's value; the flag keeps
     // that selection from acting as a user's click.
@@ -307,23 +291,23 @@ void MapWindow::picture1_mouse_down(int button, double x, double y) {
     m_picking = false;
 }
 
-void MapWindow::picture1_mouse_move(int buttons, double x, double y) {
+void MapWindow::view_moved(int buttons, double x, double y) {
     if (view_mouse_move(m_view, buttons, x, y, QSizeF(view_size()))) redraw_view();
     show_cell_info(x, y);
 }
 
-void MapWindow::picture1_wheel(int steps, double x, double y) {
+void MapWindow::view_wheeled(int steps, double x, double y) {
     // The map point under the pointer stays under it.
     if (wheel_zoom(m_view, x, y, steps)) redraw_view();
     show_cell_info(x, y);
 }
 
-void MapWindow::picture1_mouse_up(int, double, double) {
+void MapWindow::view_released(int, double, double) {
     commit(m_view);
     redraw_view();
 }
 
-void MapWindow::option1_click(int index) {
+void MapWindow::palette_entry_clicked(int index) {
     if (m_picking) return;
     if (const PaletteButton* b = m_column->button(index)) tell(b->toolTip());
 }
@@ -356,10 +340,10 @@ void MapWindow::start_palette_drag(int number) {
     run_drag(palette_mime(number), b->picture());
 }
 
-void MapWindow::picture1_drag_over(const QMimeData* mime, double x, double y) {
+void MapWindow::view_drag_moved(const QMimeData* mime, double x, double y) {
     const std::optional<int> number = palette_number(mime);
     if (!number || m_map.empty()) return;
-    DrawingSurface& s = m_picture1->surface();
+    DrawingSurface& s = m_view_widget->surface();
     // The preview lives on screen only, until the next refresh or redraw.
     s.set_persistent(false);
     s.refresh();
@@ -373,16 +357,16 @@ void MapWindow::picture1_drag_over(const QMimeData* mime, double x, double y) {
     m_previewing = true;
 }
 
-void MapWindow::picture1_drag_leave() {
+void MapWindow::view_drag_left() {
     if (!m_previewing) return;
-    m_picture1->surface().refresh();
+    m_view_widget->surface().refresh();
     m_previewing = false;
 }
 
-void MapWindow::picture1_drag_drop(const QMimeData* mime, double x, double y) {
+void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
     const std::optional<int> number = palette_number(mime);
     if (!number) return;
-    picture1_drag_leave();
+    view_drag_left();
     if (m_map.empty()) {
         tell(QStringLiteral("Load a map before placing on it"));
         return;
@@ -396,7 +380,7 @@ void MapWindow::picture1_drag_drop(const QMimeData* mime, double x, double y) {
     redraw_view();
 }
 
-void MapWindow::undo_click() {
+void MapWindow::undo() {
     if (!m_journal.undo()) {
         tell(QStringLiteral("Nothing to undo"));
         return;
@@ -404,7 +388,7 @@ void MapWindow::undo_click() {
     redraw_view();
 }
 
-void MapWindow::redo_click() {
+void MapWindow::redo() {
     if (!m_journal.redo()) {
         tell(QStringLiteral("Nothing to redo"));
         return;
@@ -435,7 +419,7 @@ void MapWindow::close_without_question() {
     m_closing_confirmed = false;
 }
 
-void MapWindow::exit_click() {
+void MapWindow::exit() {
     if (on_exit) {
         on_exit();
         return;

@@ -1,6 +1,6 @@
 #pragma once
-// A map window: the magnified view of one map file (`Picture1`), the palette
-// column (`Option1`, `VScroll1`) and the File and Edit menus. The scenery map
+// A map window: the magnified view of one map file, the palette column (its
+// entry buttons and scroll bar) and the File and Edit menus. The scenery map
 // and the texture map are both this window, set up by a MapWindowConfig.
 //
 // The window is thin: each handler turns an event into calls on the
@@ -43,8 +43,6 @@ struct MapWindowConfig {
     QString close_text = QStringLiteral("Do you want to save your work ?");
 };
 
-// The scenery map "map_edit": obj.bmp with tile pictures from zoom 9 up.
-MapWindowConfig scenery_map_config();
 
 class MapWindow : public QMainWindow {
     Q_OBJECT
@@ -59,11 +57,11 @@ public:
     const MapWindowConfig& config() const { return m_config; }
 
     // Menu commands.
-    void open_objects_click();   // File > Load
-    void close_objects_click();  // File > Save
-    void exit_click();           // File > Exit
-    void undo_click();           // Edit > Undo <<
-    void redo_click();           // Edit > Redo >>
+    void load();  // File > Load
+    void save();  // File > Save
+    void exit();  // File > Exit
+    void undo();  // Edit > Undo <<
+    void redo();  // Edit > Redo >>
 
     // Loads the map at `path` as File > Load does once a file is chosen.
     // False (the window unchanged, the reason in the status bar) when the
@@ -72,18 +70,18 @@ public:
     // Writes the map to `path` as File > Save does once a file is chosen.
     bool save_map(const QString& path);
 
-    // The view's mouse and drag handlers; x and y in view pixels.
-    void picture1_mouse_down(int button, double x, double y);
-    void picture1_mouse_move(int buttons, double x, double y);
-    void picture1_mouse_up(int button, double x, double y);
-    void picture1_drag_over(const QMimeData* mime, double x, double y);
-    void picture1_drag_drop(const QMimeData* mime, double x, double y);
-    void picture1_drag_leave();
+    // Widget handlers, named by widget and event; x and y in view pixels.
+    void view_pressed(int button, double x, double y);
+    void view_moved(int buttons, double x, double y);
+    void view_released(int button, double x, double y);
+    void view_drag_moved(const QMimeData* mime, double x, double y);
+    void view_dropped(const QMimeData* mime, double x, double y);
+    void view_drag_left();
     // The wheel over the view: `steps` notches (positive: closer) zoom
     // around the pointer at x, y.
-    void picture1_wheel(int steps, double x, double y);
+    void view_wheeled(int steps, double x, double y);
     // Palette button `index` clicked or selected by a pick.
-    void option1_click(int index);
+    void palette_entry_clicked(int index);
 
     // Full redraw of the view.
     void redraw_view();
@@ -117,7 +115,7 @@ public:
     const MapFile& map_file() const { return m_map; }
     const QString& map_path() const { return m_map_path; }
     PaletteColumn* palette_column() const { return m_column; }
-    SurfaceWidget* picture1() const { return m_picture1; }
+    SurfaceWidget* view_widget() const { return m_view_widget; }
     QMenu* file_menu() const { return m_file_menu; }
     QMenu* edit_menu() const { return m_edit_menu; }
     bool picking() const { return m_picking; }
@@ -156,7 +154,7 @@ private:
     bool m_closing_confirmed = false;
 
     QWidget* m_inner = nullptr;
-    SurfaceWidget* m_picture1 = nullptr;
+    SurfaceWidget* m_view_widget = nullptr;
     PaletteColumn* m_column = nullptr;
     QLabel* m_cell_label = nullptr;
     QMenu* m_file_menu = nullptr;

@@ -1,8 +1,7 @@
 #include "map/palette.h"
 
 #include "common/numbers.h"
-#include "texture/swatch.h"
-#include "tile/thumbnail.h"
+#include "ui/unreadable_picture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,27 +83,6 @@ private:
 QString palette_caption(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
 QString PaletteSource::file_name(int number) const { return prefix + palette_caption(number) + suffix; }
-
-PaletteSource PaletteSource::tiles() {
-    PaletteSource s;
-    s.prefix = QStringLiteral("p");
-    s.suffix = QStringLiteral(".def");
-    s.folders = {QStringLiteral("."), QStringLiteral("models"), QStringLiteral("../../models")};
-    s.draw = [](const QString& path) {
-        TileThumbnail t = draw_tile(path);
-        return PalettePicture{t.picture, t.error};
-    };
-    return s;
-}
-
-PaletteSource PaletteSource::swatches() {
-    PaletteSource s;
-    s.prefix = QStringLiteral("txt");
-    s.suffix = QStringLiteral(".bmp");
-    s.folders = {QStringLiteral("."), QStringLiteral("graphics")};
-    s.draw = draw_swatch;
-    return s;
-}
 
 QImage blank_palette_picture() {
     QImage blank(kPalettePictureSize, kPalettePictureSize, QImage::Format_RGB32);

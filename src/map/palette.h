@@ -40,11 +40,8 @@ struct PaletteSource {
     int first = 1;
     int last = 200;
     std::function<PalettePicture(const QString& path)> draw;
-
-    // "pNNN.def" beside the map, in models/, in ../../models/; drawn as tile thumbnails.
-    static PaletteSource tiles();
-    // "txtNNN.bmp" beside the map, in graphics/; drawn as swatches.
-    static PaletteSource swatches();
+    // The tile palette is tile_palette_source() (tile/tile_palette.h), the
+    // swatch palette swatch_palette_source() (texture/swatch_palette.h).
 
     // "p001.def" for 1.
     QString file_name(int number) const;

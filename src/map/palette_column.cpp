@@ -10,7 +10,7 @@
 PaletteButton::PaletteButton(int number, QWidget* parent) : QAbstractButton(parent), m_number(number) {
     setCheckable(true);
     setFixedSize(kPaletteButtonWidth, kPaletteButtonHeight);
-    setObjectName(QStringLiteral("Option1_%1").arg(number));
+    setObjectName(QStringLiteral("palette_entry_%1").arg(number));
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -62,7 +62,7 @@ PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QW
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("palette_area"));
     m_scroll = new QScrollBar(Qt::Vertical, this);
-    m_scroll->setObjectName(QStringLiteral("VScroll1"));
+    m_scroll->setObjectName(QStringLiteral("palette_scroll"));
     m_scroll->setMinimum(0);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);

@@ -1,7 +1,8 @@
 #pragma once
-// The palette column of a map window: the numbered toggle buttons `Option1`
-// (40 x 60, picture above caption, one selected at a time) stacked without
-// gaps from the top of entry 0, and the scroll bar `VScroll1` to their right
+// The palette column of a map window: the numbered toggle buttons
+// "palette_entry_<n>" (40 x 60, picture above caption, one selected at a
+// time) stacked without gaps from the top of entry 0, and the scroll bar
+// "palette_scroll" to their right
 // that scrolls them. The column knows nothing of maps: the window gives it
 // entries and answers whether a drag may start.
 #include "map/palette.h"

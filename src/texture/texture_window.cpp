@@ -1,5 +1,7 @@
 #include "texture/texture_window.h"
 
+#include "texture/swatch_palette.h"
+
 MapWindowConfig texture_window_config() {
     MapWindowConfig c;
     c.object_name = QStringLiteral("txt_des");
@@ -12,7 +14,7 @@ MapWindowConfig texture_window_config() {
     c.blank_caption_after = QStringLiteral("000");
     c.overlay_above = MapRenderer::kTextureOverlayAbove;
     c.drag_above = 8;
-    c.palette_source = PaletteSource::swatches();
+    c.palette_source = swatch_palette_source();
     return c;
 }
 

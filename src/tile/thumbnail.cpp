@@ -38,17 +38,6 @@ void draw_thumbnail(DrawingSurface& surface, const TileDefinition& def) {
     }
 }
 
-QImage unreadable_picture() {
-    QImage picture(kThumbnailSize, kThumbnailSize, QImage::Format_RGB32);
-    picture.fill(kWhite);
-    QPainter p(&picture);
-    p.setPen(QPen(QColor(255, 0, 0), 3));
-    const int last = kThumbnailSize - 1;
-    p.drawLine(4, 4, last - 4, last - 4);
-    p.drawLine(4, last - 4, last - 4, 4);
-    return picture;
-}
-
 TileThumbnail draw_tile(const QString& path) {
     TileDefinition def;
     if (const auto error = read_tile_file(path, def)) return {unreadable_picture(), error->message()};

@@ -3,6 +3,7 @@
 // on the unit square, on white, with no names, no frame and no grid; arrays,
 // roads and patches in thick grey lines.
 #include "tile/tile_definition.h"
+#include "ui/unreadable_picture.h"
 #include "ui/drawing_surface.h"
 
 #include <QImage>
@@ -27,7 +28,3 @@ TileThumbnail draw_tile(const QString& path);
 // surface, which is cleared to its background colour first. Changes the
 // surface's coordinate system; leaves the pen width at 1.
 void draw_thumbnail(DrawingSurface& surface, const TileDefinition& def);
-
-// The picture shown for a file that cannot be read: a red cross on white,
-// kThumbnailSize pixels square.
-QImage unreadable_picture();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kListWidth = 1455;    // File1 and List1 keep their design width
+constexpr float kListWidth = 1455;    // the file and object lists keep their design width
 constexpr float kFieldHeight = 375;
 constexpr float kCaptionHeight = 255;
 constexpr int kFields = 8;

@@ -30,6 +30,9 @@ const QSize kInnerSize(8160 / kTwipsPerPixel, 6690 / kTwipsPerPixel);
 
 const char* const kCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos",
                                                            "S",    "Sx",    "Sy",    "Sz"};
+// Object names of the fields and their captions: "field_x_pos", "caption_x_pos".
+const char* const kFieldKeys[TileEditModel::kFieldCount] = {"name", "x_pos", "y_pos", "z_pos",
+                                                            "s",    "sx",    "sy",    "sz"};
 
 // `role` is Window for plain widgets and Base for lists (their item area).
 void set_background(QWidget* w, QColor color, QPalette::ColorRole role = QPalette::Window) {
@@ -42,6 +45,14 @@ void set_background(QWidget* w, QColor color, QPalette::ColorRole role = QPalett
 QString clean_folder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
 }  // namespace
+
+QString TileEditWindow::field_object_name(int index) {
+    return QStringLiteral("field_") + QString::fromLatin1(kFieldKeys[index]);
+}
+
+QString TileEditWindow::caption_object_name(int index) {
+    return QStringLiteral("caption_") + QString::fromLatin1(kFieldKeys[index]);
+}
 
 TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
     : QMainWindow(owner), m_dialogs(dialogs), m_folder(clean_folder(QDir::currentPath())) {
@@ -64,42 +75,42 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
 }
 
 void TileEditWindow::build_widgets(QWidget* area) {
-    m_picture = new SurfaceWidget(tile_colors::background, area);
-    m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->surface().set_fore_color(palette().color(QPalette::WindowText));
-    m_picture->surface().set_persistent(true);
-    connect(m_picture, &SurfaceWidget::mouse_down, this, &TileEditWindow::picture1_mouse_down);
-    connect(m_picture, &SurfaceWidget::mouse_move, this, &TileEditWindow::picture1_mouse_move);
-    connect(m_picture, &SurfaceWidget::mouse_up, this, &TileEditWindow::picture1_mouse_up);
+    m_view_widget = new SurfaceWidget(tile_colors::background, area);
+    m_view_widget->setObjectName(QStringLiteral("view"));
+    m_view_widget->surface().set_fore_color(palette().color(QPalette::WindowText));
+    m_view_widget->surface().set_persistent(true);
+    connect(m_view_widget, &SurfaceWidget::mouse_down, this, &TileEditWindow::view_pressed);
+    connect(m_view_widget, &SurfaceWidget::mouse_move, this, &TileEditWindow::view_moved);
+    connect(m_view_widget, &SurfaceWidget::mouse_up, this, &TileEditWindow::view_released);
     // A picture resized outside the layout (when first shown) is redrawn
     // at its new size; the layout redraws by itself.
-    connect(m_picture, &SurfaceWidget::resized, this, [this] {
+    connect(m_view_widget, &SurfaceWidget::resized, this, [this] {
         if (!m_in_layout) redraw_tile_view();
     });
 
     m_file_list = new QListWidget(area);
-    m_file_list->setObjectName(QStringLiteral("File1"));
+    m_file_list->setObjectName(QStringLiteral("file_list"));
     set_background(m_file_list, QColor(192, 255, 255), QPalette::Base);
-    connect(m_file_list, &QListWidget::itemClicked, this, &TileEditWindow::file1_click);
-    connect(m_file_list, &QListWidget::itemActivated, this, &TileEditWindow::file1_click);
+    connect(m_file_list, &QListWidget::itemClicked, this, &TileEditWindow::file_list_clicked);
+    connect(m_file_list, &QListWidget::itemActivated, this, &TileEditWindow::file_list_clicked);
 
     m_object_list = new QListWidget(area);
-    m_object_list->setObjectName(QStringLiteral("List1"));
+    m_object_list->setObjectName(QStringLiteral("object_list"));
     set_background(m_object_list, QColor(255, 255, 192), QPalette::Base);
     m_object_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_object_list, &QListWidget::currentRowChanged, this, &TileEditWindow::list1_click);
+    connect(m_object_list, &QListWidget::currentRowChanged, this, &TileEditWindow::object_list_clicked);
 
     QFont caption_font = font();
     caption_font.setPointSizeF(8.25);
     caption_font.setBold(true);
     for (int i = 0; i < TileEditModel::kFieldCount; ++i) {
         auto* field = new QLineEdit(area);
-        field->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        connect(field, &QLineEdit::textChanged, this, [this, i] { text1_change(i); });
+        field->setObjectName(field_object_name(i));
+        connect(field, &QLineEdit::textChanged, this, [this, i] { field_edited(i); });
         m_fields[static_cast<std::size_t>(i)] = field;
 
         auto* caption = new QLabel(QString::fromLatin1(kCaptions[i]), area);
-        caption->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        caption->setObjectName(caption_object_name(i));
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(caption_font);
         set_background(caption, QColor(0, 0, 255));
@@ -119,21 +130,21 @@ void TileEditWindow::build_menus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File"));
-    action(file, "file_open", "Open", &TileEditWindow::file_open_click);
-    QAction* save = file->addAction(QStringLiteral("Save"));
-    save->setObjectName(QStringLiteral("file_save"));
-    connect(save, &QAction::triggered, this, [this] { file_save_click(); });
-    action(file, "file_exit", "Exit", &TileEditWindow::file_exit_click);
+    action(file, "file_open", "Open", &TileEditWindow::open);
+    QAction* save_action = file->addAction(QStringLiteral("Save"));
+    save_action->setObjectName(QStringLiteral("file_save"));
+    connect(save_action, &QAction::triggered, this, [this] { save(); });
+    action(file, "file_exit", "Exit", &TileEditWindow::exit);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("edit"));
-    m_add = action(edit, "edit_add", "Add", &TileEditWindow::edit_add_click);
-    m_delete = action(edit, "edit_delete", "Delete", &TileEditWindow::edit_delete_click);
+    m_add = action(edit, "edit_add", "Add", &TileEditWindow::add_object);
+    m_delete = action(edit, "edit_delete", "Delete", &TileEditWindow::delete_object);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
     view->setObjectName(QStringLiteral("view"));
-    m_top = action(view, "view_top", "Top", &TileEditWindow::view_top_click);
-    m_front = action(view, "view_front", "Front", &TileEditWindow::view_front_click);
+    m_top = action(view, "view_top", "Top", &TileEditWindow::show_top);
+    m_front = action(view, "view_front", "Front", &TileEditWindow::show_front);
     m_top->setCheckable(true);
     m_front->setCheckable(true);
     m_top->setChecked(true);
@@ -183,7 +194,7 @@ QString TileEditWindow::caption_folder() const {
 void TileEditWindow::redraw_tile_view() {
     // The widget hears of the finished picture once, not of every line,
     // dot and name drawn into it.
-    DrawingSurface& surface = m_picture->surface();
+    DrawingSurface& surface = m_view_widget->surface();
     std::function<void()> notify = std::exchange(surface.on_changed, nullptr);
     ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selected());
     surface.on_changed = std::move(notify);
@@ -204,15 +215,15 @@ void TileEditWindow::show_folder(const QString& folder) {
 // --- layout ----------------------------------------------------------------
 
 bool TileEditWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_area && event->type() == QEvent::Resize) form_resize();
+    if (watched == m_area && event->type() == QEvent::Resize) layout_window();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TileEditWindow::form_resize() {
+void TileEditWindow::layout_window() {
     if (isMinimized()) return;
     const TileEditLayout l = tile_edit_layout_for_inner(m_area->size());
     m_in_layout = true;
-    m_picture->setGeometry(l.picture);
+    m_view_widget->setGeometry(l.picture);
     m_file_list->setGeometry(l.file_list);
     m_object_list->setGeometry(l.object_list);
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
@@ -225,44 +236,44 @@ void TileEditWindow::form_resize() {
 
 // --- mouse on the picture -------------------------------------------------
 
-void TileEditWindow::picture1_mouse_down(int button, double x, double y) {
+void TileEditWindow::view_pressed(int button, double x, double y) {
     apply(m_model.mouse_down(button, x, y));
 }
 
-void TileEditWindow::picture1_mouse_move(int buttons, double x, double y) {
+void TileEditWindow::view_moved(int buttons, double x, double y) {
     apply(m_model.mouse_move(buttons, x, y));
 }
 
-void TileEditWindow::picture1_mouse_up(int button, double x, double y) { apply(m_model.mouse_up(button, x, y)); }
+void TileEditWindow::view_released(int button, double x, double y) { apply(m_model.mouse_up(button, x, y)); }
 
 // --- object list and fields -----------------------------------------------
 
-void TileEditWindow::list1_click() { apply(m_model.select(m_object_list->currentRow())); }
+void TileEditWindow::object_list_clicked() { apply(m_model.select(m_object_list->currentRow())); }
 
-void TileEditWindow::text1_change(int index) {
+void TileEditWindow::field_edited(int index) {
     if (index < 0 || index >= TileEditModel::kFieldCount) return;
     apply(m_model.edit_field(index, m_fields[static_cast<std::size_t>(index)]->text()));
 }
 
 // --- commands --------------------------------------------------------------
 
-void TileEditWindow::edit_add_click() { apply(m_model.add()); }
+void TileEditWindow::add_object() { apply(m_model.add()); }
 
-void TileEditWindow::edit_delete_click() { apply(m_model.remove()); }
+void TileEditWindow::delete_object() { apply(m_model.remove()); }
 
-void TileEditWindow::view_top_click() {
+void TileEditWindow::show_top() {
     m_front->setChecked(false);
     m_top->setChecked(true);
     apply(m_model.set_top_view(true));
 }
 
-void TileEditWindow::view_front_click() {
+void TileEditWindow::show_front() {
     m_front->setChecked(true);
     m_top->setChecked(false);
     apply(m_model.set_top_view(false));
 }
 
-void TileEditWindow::file_open_click() {
+void TileEditWindow::open() {
     FileDialogSpec spec;
     spec.kind = FileDialogSpec::Kind::Open;
     spec.filter = m_dialog_filter;
@@ -273,7 +284,7 @@ void TileEditWindow::file_open_click() {
     show_folder(QFileInfo(QDir(m_folder).absoluteFilePath(*chosen)).absolutePath());
 }
 
-void TileEditWindow::file1_click() {
+void TileEditWindow::file_list_clicked() {
     const QListWidgetItem* item = m_file_list->currentItem();
     if (!item) return;
     // The file is the one the list shows, in the list's own folder.
@@ -292,7 +303,7 @@ void TileEditWindow::file1_click() {
     apply(changes);
 }
 
-bool TileEditWindow::file_save_click() {
+bool TileEditWindow::save() {
     const QString& current = m_model.current_path();
     const QString directory = caption_folder();
     FileDialogSpec spec;
@@ -323,7 +334,7 @@ bool TileEditWindow::file_save_click() {
     return true;
 }
 
-void TileEditWindow::file_exit_click() { close(); }
+void TileEditWindow::exit() { close(); }
 
 // --- closing ---------------------------------------------------------------
 
@@ -331,7 +342,7 @@ bool TileEditWindow::confirm_close() {
     if (!m_model.unsaved()) return true;
     switch (m_dialogs.ask_save(this, kQuestionTitle, kQuestion)) {
     case Dialogs::Answer::Yes:
-        return file_save_click();
+        return save();
     case Dialogs::Answer::No:
         m_discarded = m_model.definition();
         return true;

@@ -1,8 +1,8 @@
 #pragma once
 // The tile editor window "tile_edit": one tile definition shown as a list of
-// object names (List1), the eight fields of the selected object (Text1_0 to
-// Text1_7) and a top or front drawing (Picture1), with the .def files of one
-// folder beside it (File1). Handlers turn events into calls on the
+// object names (the object list), the eight fields of the selected object
+// and a top or front drawing (the view), with the .def files of one folder
+// beside it (the file list). Handlers turn events into calls on the
 // TileEditModel and bring the widgets up to date from it.
 #include "tile/tile_edit_model.h"
 
@@ -30,25 +30,34 @@ public:
     bool confirm_close();
 
     const TileEditModel& model() const { return m_model; }
-    // The folder whose .def files File1 lists.
+    // The folder whose .def files the file list shows.
     const QString& folder() const { return m_folder; }
 
-    // Handlers, named by widget and event.
-    void picture1_mouse_down(int button, double x, double y);
-    void picture1_mouse_move(int buttons, double x, double y);
-    void picture1_mouse_up(int button, double x, double y);
-    void list1_click();
-    void text1_change(int index);
-    void file1_click();
-    void file_open_click();
+    // Object names of field `index` ("field_name", "field_x_pos" ... "field_sz")
+    // and of its caption ("caption_name" ...).
+    static QString field_object_name(int index);
+    static QString caption_object_name(int index);
+
+    // Widget handlers, named by widget and event.
+    void view_pressed(int button, double x, double y);
+    void view_moved(int buttons, double x, double y);
+    void view_released(int button, double x, double y);
+    void object_list_clicked();
+    void field_edited(int index);
+    void file_list_clicked();
+
+    // Menu commands: File > Open, Save, Exit; Edit > Add, Delete; View > Top, Front.
+    void open();
     // True when the definition was written.
-    bool file_save_click();
-    void file_exit_click();
-    void edit_add_click();
-    void edit_delete_click();
-    void view_top_click();
-    void view_front_click();
-    void form_resize();
+    bool save();
+    void exit();
+    void add_object();
+    void delete_object();
+    void show_top();
+    void show_front();
+
+    // Places the widgets in the window's inner area (on every resize).
+    void layout_window();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,7 +81,7 @@ private:
     bool m_in_layout = false;
 
     QWidget* m_area = nullptr;
-    SurfaceWidget* m_picture = nullptr;
+    SurfaceWidget* m_view_widget = nullptr;
     QListWidget* m_file_list = nullptr;
     QListWidget* m_object_list = nullptr;
     std::array<QLineEdit*, TileEditModel::kFieldCount> m_fields{};

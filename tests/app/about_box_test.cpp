@@ -25,7 +25,7 @@ TEST(AboutBox, LooksAsDesignedAndCloseHidesIt) {
     for (const char* word : {"obj.bmp", "texture.bmp", "tile editor", "drag and drop", "right button"})
         EXPECT_TRUE(about.contains(QLatin1String(word))) << word;
 
-    auto* close = box.findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* close = box.findChild<QPushButton*>(QStringLiteral("close_button"));
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QStringLiteral("Close"));
     box.show();

@@ -38,11 +38,11 @@ protected:
     // One unsaved edit in `window`: entry 1 dropped on cell (0, 0).
     static void edit(MapWindow& window) {
         std::unique_ptr<QMimeData> mime(window.palette_mime(1));
-        window.picture1_drag_drop(mime.get(), 0, 0);
+        window.view_dropped(mime.get(), 0, 0);
         ASSERT_TRUE(window.journal().unsaved());
     }
     MapWindow* texture() {
-        w.view_txt_click();
+        w.show_texture_window();
         return w.texture_window();
     }
 
@@ -68,10 +68,10 @@ TEST_F(SceneryWindowTest, HasTheFourMenus) {
 TEST_F(SceneryWindowTest, EachWindowIsOneInstanceOwnedByTheMapWindow) {
     EXPECT_EQ(w.tile_window(), nullptr);
     EXPECT_EQ(w.texture_window(), nullptr);
-    w.view_tile_click();
+    w.show_tile_editor();
     TileEditWindow* tile = w.tile_window();
     ASSERT_NE(tile, nullptr);
-    w.view_tile_click();
+    w.show_tile_editor();
     EXPECT_EQ(w.tile_window(), tile);
     EXPECT_TRUE(tile->isVisible());
     EXPECT_EQ(tile->parentWidget(), &w);
@@ -86,17 +86,17 @@ TEST_F(SceneryWindowTest, EachWindowIsOneInstanceOwnedByTheMapWindow) {
     EXPECT_FALSE(txt->isModal());
     EXPECT_EQ(w.findChildren<MapWindow*>().size(), 1);
 
-    w.about_click();
+    w.show_about();
     AboutBox* about = w.about_box();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowModality(), Qt::ApplicationModal);
-    about->command1_click();
+    about->close_button_clicked();
     EXPECT_FALSE(about->isVisible());
-    w.about_click();
+    w.show_about();
     EXPECT_EQ(w.about_box(), about);
     EXPECT_TRUE(about->isVisible());
-    about->command1_click();
+    about->close_button_clicked();
 }
 
 TEST_F(SceneryWindowTest, TheMapWindowsShareNothing) {
@@ -115,7 +115,7 @@ TEST_F(SceneryWindowTest, TheMapWindowsShareNothing) {
     std::unique_ptr<QMimeData> mime(w.palette_mime(1));
     EXPECT_FALSE(txt->palette_number(mime.get()));
     edit(w);
-    w.undo_click();
+    w.undo();
     EXPECT_EQ(txt->grid().at(0, 0), 1);
 }
 
@@ -123,17 +123,17 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     ASSERT_TRUE(w.load_map(obj_path));
     MapWindow* txt = texture();
     ASSERT_TRUE(txt->load_map(texture_path));
-    w.view_tile_click();
+    w.show_tile_editor();
     QPointer<TileEditWindow> tile = w.tile_window();
     edit(w);
     edit(*txt);
-    tile->edit_add_click();
+    tile->add_object();
     ASSERT_TRUE(tile->model().unsaved());
     QPointer<MapWindow> txt_alive = txt;
 
     // A Cancel at the tile editor's question aborts the Exit.
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::Cancel};
-    w.exit_click();
+    w.exit();
     EXPECT_EQ(dialogs.questions.size(), 3u);
     EXPECT_TRUE(w.isVisible());
     ASSERT_TRUE(txt_alive && tile);
@@ -143,7 +143,7 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     // The texture window's own Exit ends the program in the same way.
     dialogs.questions.clear();
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
-    txt->exit_click();
+    txt->exit();
     EXPECT_EQ(dialogs.questions.size(), 3u);
     EXPECT_FALSE(w.isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -155,7 +155,7 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
 TEST_F(SceneryWindowTest, ExitWithNothingUnsavedAsksNothing) {
     MapWindow* txt = texture();
     QPointer<MapWindow> txt_alive = txt;
-    w.exit_click();
+    w.exit();
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_FALSE(w.isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

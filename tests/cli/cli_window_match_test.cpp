@@ -1,4 +1,5 @@
 // groundloom-cli render draws what the map windows' full redraw draws.
+#include "app/scenery_map_config.h"
 #include "cli_fixture.h"
 #include "map/map_window.h"
 #include "map/map_window_fixture.h"
@@ -32,7 +33,7 @@ TEST_P(CliRenderMatchesWindow, PixelForPixel) {
     window.viewport().origin_col = static_cast<std::int16_t>(c.origin_col);
     window.viewport().origin_row = static_cast<std::int16_t>(c.origin_row);
     window.redraw_view();
-    const QImage view = window.picture1()->surface().kept_image().convertToFormat(QImage::Format_RGB32);
+    const QImage view = window.view_widget()->surface().kept_image().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(view.isNull());
 
     QTemporaryDir dir;

@@ -3,6 +3,9 @@
 // tile files and swatches should be, a count that lies. The map still loads,
 // every good file still shows, every bad one is shown as unreadable with
 // its reason, and none of them is read beyond what its refusal needs.
+#include "tile/tile_palette.h"
+#include "texture/swatch_palette.h"
+#include "app/scenery_map_config.h"
 #include "hostile_support.h"
 #include "map/bmp_writer.h"
 #include "map/map_window.h"
@@ -78,7 +81,7 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     ASSERT_TRUE(QDir(folder).mkdir("p005.def"));
     ASSERT_TRUE(write_file(folder + "/p007.def", QByteArray()));
 
-    const SceneryLoad load = load_scenery(folder, PaletteSource::tiles(), scenery_map_config(), "obj.bmp");
+    const SceneryLoad load = load_scenery(folder, tile_palette_source(), scenery_map_config(), "obj.bmp");
 
     const std::map<int, QString>& found = load.troubles;
     ASSERT_EQ(found.size(), 4u);  // the pipe and the folder are no tile files
@@ -113,7 +116,7 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     ASSERT_TRUE(write_file(folder + "/txt004.bmp", "BM"));
     ASSERT_TRUE(write_file(folder + "/txt005.bmp", small_bmp(64).left(600)));
 
-    const SceneryLoad load = load_scenery(folder, PaletteSource::swatches(), texture_window_config(), "texture.bmp");
+    const SceneryLoad load = load_scenery(folder, swatch_palette_source(), texture_window_config(), "texture.bmp");
 
     const std::map<int, QString>& found = load.troubles;
     ASSERT_EQ(found.size(), 4u);  // the pipe is no picture file

@@ -4,6 +4,7 @@
 // was with no temporary file beside it; the windows must keep their edits,
 // still count them as unsaved, say why in the status bar, and save them once
 // the fault is gone.
+#include "app/scenery_map_config.h"
 #include "hostile_support.h"
 #include "map/map_file_fixtures.h"
 #include "map/map_window.h"
@@ -186,7 +187,7 @@ TEST_P(SaveFault, MapWindowKeepsItsEditsAndSaysWhy) {
     window.viewport().zoom = 16;
     for (const auto [col, row] : {std::pair{1, 2}, std::pair{5, 7}}) {
         std::unique_ptr<QMimeData> mime(window.palette_mime(7));
-        window.picture1_drag_drop(mime.get(), col * 16 + 3, row * 16 + 3);
+        window.view_dropped(mime.get(), col * 16 + 3, row * 16 + 3);
         ASSERT_EQ(window.grid().at(col, row), 7) << "placing on " << col << ", " << row << ": "
                                                  << window.statusBar()->currentMessage().toStdString();
     }
@@ -196,7 +197,7 @@ TEST_P(SaveFault, MapWindowKeepsItsEditsAndSaysWhy) {
 
     dialogs.files.push_back(path);
     expect_save_refused("obj.bmp", old_map, [&] {
-        window.close_objects_click();
+        window.save();
         return window.statusBar()->currentMessage().startsWith("Saved ");
     }, [&] { return window.statusBar()->currentMessage(); });
 
@@ -234,23 +235,23 @@ TEST_P(SaveFault, TileEditorKeepsItsEditsAndSaysWhy) {
     FakeDialogs dialogs;
     TileEditWindow window(dialogs, nullptr);
     dialogs.files.push_back(path);
-    window.file_open_click();
-    auto* files = window.findChild<QListWidget*>("File1");
+    window.open();
+    auto* files = window.findChild<QListWidget*>("file_list");
     ASSERT_NE(files, nullptr);
     const auto found = files->findItems("p001.def", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     files->setCurrentItem(found.front());
-    window.file1_click();
+    window.file_list_clicked();
     ASSERT_EQ(window.model().definition().object_count, 1);
 
-    window.edit_add_click();
-    window.edit_add_click();
+    window.add_object();
+    window.add_object();
     const TileDefinition edited = window.model().definition();
     ASSERT_EQ(edited.object_count, 3);
     ASSERT_TRUE(window.model().unsaved());
 
     dialogs.files.push_back(path);
-    expect_save_refused("p001.def", old_tile, [&] { return window.file_save_click(); },
+    expect_save_refused("p001.def", old_tile, [&] { return window.save(); },
                         [&] { return window.statusBar()->currentMessage(); });
 
     EXPECT_TRUE(window.model().unsaved());
@@ -262,7 +263,7 @@ TEST_P(SaveFault, TileEditorKeepsItsEditsAndSaysWhy) {
 
     // With the fault gone, the same save writes them.
     dialogs.files.push_back(path);
-    ASSERT_TRUE(window.file_save_click());
+    ASSERT_TRUE(window.save());
     TileDefinition reread;
     ASSERT_FALSE(read_tile_file(path, reread).has_value());
     EXPECT_EQ(reread.object_count, 3);

@@ -1,6 +1,7 @@
 // Opening a hostile file in a window that holds work: the file is refused,
 // the status bar says which file and why, and nothing the window held
 // changes (map, grid, edits and caption; the tile editor's definition).
+#include "app/scenery_map_config.h"
 #include "hostile_support.h"
 #include "map/map_file_fixtures.h"
 #include "map/map_window.h"
@@ -32,7 +33,7 @@ TEST(HostileLoad, AMapWindowWithEditsKeepsThemWhenAFileIsRefused) {
     ASSERT_TRUE(window.load_map(good));
     window.viewport().zoom = 16;
     std::unique_ptr<QMimeData> mime(window.palette_mime(3));
-    window.picture1_drag_drop(mime.get(), 2 * 16 + 3, 2 * 16 + 3);
+    window.view_dropped(mime.get(), 2 * 16 + 3, 2 * 16 + 3);
     ASSERT_EQ(window.grid().at(2, 2), 3);
 
     const std::vector<std::uint8_t> cells = window.grid().cells;
@@ -60,7 +61,7 @@ TEST(HostileLoad, AMapWindowWithEditsKeepsThemWhenAFileIsRefused) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(c.make());
         dialogs.files.push_back(lie);
-        window.open_objects_click();
+        window.load();
         EXPECT_EQ(window.statusBar()->currentMessage(), c.message);
         EXPECT_TRUE(window.grid().cells == cells);
         EXPECT_TRUE(window.map_file().bytes == held);
@@ -81,14 +82,14 @@ TEST(HostileLoad, TheTileEditorKeepsItsDefinitionWhenAFileIsRefused) {
     FakeDialogs dialogs;
     TileEditWindow window(dialogs, nullptr);
     dialogs.files.push_back(dir.filePath("p001.def"));
-    window.file_open_click();
-    auto* files = window.findChild<QListWidget*>("File1");
+    window.open();
+    auto* files = window.findChild<QListWidget*>("file_list");
     ASSERT_NE(files, nullptr);
     const auto select = [&](const QString& name) {
         const auto found = files->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         files->setCurrentItem(found.front());
-        window.file1_click();
+        window.file_list_clicked();
     };
     select("p001.def");
     ASSERT_EQ(window.model().definition().object_count, 1);

@@ -1,5 +1,7 @@
 // Editing in a map window: pick, pan and zoom on the view, palette drags,
 // the drop with its preview, Undo and Redo, and the close question.
+#include "texture/swatch_palette.h"
+#include "app/scenery_map_config.h"
 #include "map/map_window.h"
 #include "map/palette_column.h"
 #include "map_window_fixture.h"
@@ -22,7 +24,7 @@ constexpr QRgb kTileMark = 0xffff00ff;  // a colour no map cell has here
 // pictures, so that a placed picture is easy to find on screen.
 MapWindowConfig marked_config() {
     MapWindowConfig c = scenery_map_config();
-    c.palette_source = PaletteSource::swatches();
+    c.palette_source = swatch_palette_source();
     return c;
 }
 
@@ -46,7 +48,7 @@ protected:
     }
     QString status() const { return w.statusBar()->currentMessage(); }
     std::unique_ptr<QMimeData> mime(int number) { return std::unique_ptr<QMimeData>(w.palette_mime(number)); }
-    QRgb screen(int x, int y) const { return w.picture1()->surface().screen_image().pixel(x, y); }
+    QRgb screen(int x, int y) const { return w.view_widget()->surface().screen_image().pixel(x, y); }
 
     QTemporaryDir dir;
     QString map_path;
@@ -64,24 +66,24 @@ TEST_F(MapEditTest, DropAtZoomTenLandsOnThePreviewedCell) {
     } cases[] = {{14, 1}, {15, 2}, {25, 2}, {26, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
-        w.picture1_drag_over(mime(3).get(), c.x, 41);
+        w.view_drag_moved(mime(3).get(), c.x, 41);
         // The preview sits on screen only, on the cell a drop would hit.
         EXPECT_EQ(screen(c.col * 10 + 5, 45), kTileMark);
-        EXPECT_NE(w.picture1()->surface().kept_image().pixel(c.col * 10 + 5, 45), kTileMark);
-        w.picture1_drag_drop(mime(3).get(), c.x, 41);
+        EXPECT_NE(w.view_widget()->surface().kept_image().pixel(c.col * 10 + 5, 45), kTileMark);
+        w.view_dropped(mime(3).get(), c.x, 41);
         EXPECT_EQ(w.grid().at(c.col, 4), 3);
-        EXPECT_EQ(w.picture1()->surface().kept_image().pixel(c.col * 10 + 5, 45), kTileMark);
+        EXPECT_EQ(w.view_widget()->surface().kept_image().pixel(c.col * 10 + 5, 45), kTileMark);
         ASSERT_TRUE(w.journal().can_undo());
-        w.undo_click();
+        w.undo();
     }
 }
 
 TEST_F(MapEditTest, DragLeaveRemovesThePreview) {
     w.viewport().zoom = 10;
     w.redraw_view();
-    w.picture1_drag_over(mime(3).get(), 50, 50);  // cell (5, 5)
+    w.view_drag_moved(mime(3).get(), 50, 50);  // cell (5, 5)
     ASSERT_EQ(screen(55, 55), kTileMark);
-    w.picture1_drag_leave();
+    w.view_drag_left();
     EXPECT_NE(screen(55, 55), kTileMark);
 }
 
@@ -89,9 +91,9 @@ TEST_F(MapEditTest, DropOutsideTheMapIsIgnoredAndSaidSo) {
     w.viewport().zoom = 10;
     w.viewport().origin_col = -5;
     w.redraw_view();
-    w.picture1_drag_drop(mime(3).get(), 10, 10);  // column -4
+    w.view_dropped(mime(3).get(), 10, 10);  // column -4
     w.viewport().origin_col = 30;
-    w.picture1_drag_drop(mime(3).get(), 30, 10);  // column 33, beyond the 32 of the map
+    w.view_dropped(mime(3).get(), 30, 10);  // column 33, beyond the 32 of the map
     EXPECT_FALSE(w.journal().unsaved());
     EXPECT_EQ(w.journal().count(), 0);
     EXPECT_TRUE(status().contains(QStringLiteral("outside"))) << status().toStdString();
@@ -102,8 +104,8 @@ TEST_F(MapEditTest, OnlyThisWindowsPaletteDropsHere) {
     ASSERT_TRUE(other.load_map(map_path));
     std::unique_ptr<QMimeData> foreign(other.palette_mime(3));
     EXPECT_FALSE(w.palette_number(foreign.get()));
-    EXPECT_FALSE(w.picture1()->accepts_drop(foreign.get()));
-    w.picture1_drag_drop(foreign.get(), 5, 5);
+    EXPECT_FALSE(w.view_widget()->accepts_drop(foreign.get()));
+    w.view_dropped(foreign.get(), 5, 5);
     EXPECT_EQ(w.journal().count(), 0);
     EXPECT_EQ(w.palette_number(mime(7).get()), 7);
     EXPECT_FALSE(w.palette_number(mime(8).get()));  // no such button
@@ -116,19 +118,19 @@ TEST_F(MapEditTest, UndoRedoWalkTheDropsAndTheMenuFollows) {
     EXPECT_EQ(undo->text(), QStringLiteral("Undo <<"));
     EXPECT_EQ(redo->text(), QStringLiteral("Redo >>"));
     EXPECT_FALSE(undo->isEnabled());
-    w.undo_click();  // right after a Load: nothing changes
+    w.undo();  // right after a Load: nothing changes
     EXPECT_EQ(w.grid().at(0, 0), 7);
 
-    w.picture1_drag_drop(mime(0).get(), 0, 0);  // blank entry on (0, 0), which holds 7
+    w.view_dropped(mime(0).get(), 0, 0);  // blank entry on (0, 0), which holds 7
     EXPECT_EQ(w.grid().at(0, 0), 0);
     EXPECT_TRUE(undo->isEnabled());
-    w.undo_click();
+    w.undo();
     EXPECT_EQ(w.grid().at(0, 0), 7);
     EXPECT_TRUE(redo->isEnabled());
-    w.redo_click();
+    w.redo();
     EXPECT_EQ(w.grid().at(0, 0), 0);
-    w.undo_click();
-    w.undo_click();  // nothing more to undo
+    w.undo();
+    w.undo();  // nothing more to undo
     EXPECT_EQ(w.grid().at(0, 0), 7);
     EXPECT_FALSE(w.journal().unsaved());
 }
@@ -152,10 +154,10 @@ TEST_F(MapEditTest, APickSelectsTheEntryOfTheCellOrTheBlankOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
-        w.picture1_mouse_down(kLeftButton, c.x, c.y);
+        w.view_pressed(kLeftButton, c.x, c.y);
         EXPECT_EQ(w.palette_column()->selected(), c.selected);
         EXPECT_FALSE(w.picking());
-        w.picture1_mouse_up(kLeftButton, c.x, c.y);
+        w.view_released(kLeftButton, c.x, c.y);
     }
     EXPECT_FALSE(dragged);
 }
@@ -163,27 +165,27 @@ TEST_F(MapEditTest, APickSelectsTheEntryOfTheCellOrTheBlankOne) {
 TEST_F(MapEditTest, PanAndZoomDragsKeepTheTilesOnScreen) {
     w.viewport().zoom = 10;
     w.redraw_view();
-    w.picture1_drag_drop(mime(3).get(), 50, 50);  // tile 3 on (5, 5)
+    w.view_dropped(mime(3).get(), 50, 50);  // tile 3 on (5, 5)
     ASSERT_EQ(screen(55, 55), kTileMark);
     // A left drag 20 pixels right moves the map right by two cells, tiles and all.
-    w.picture1_mouse_move(0, 50, 50);
-    w.picture1_mouse_move(kLeftButton, 75, 55);
+    w.view_moved(0, 50, 50);
+    w.view_moved(kLeftButton, 75, 55);
     EXPECT_EQ(w.viewport().drag_cols, -2);
     EXPECT_EQ(w.viewport().drag_rows, 0);
     EXPECT_EQ(screen(75, 55), kTileMark);
     EXPECT_EQ(w.cell_info(), QStringLiteral("Column 5, row 5, value 3"));
-    w.picture1_mouse_up(kLeftButton, 75, 55);
+    w.view_released(kLeftButton, 75, 55);
     EXPECT_EQ(w.viewport().origin_col, -2);
     EXPECT_EQ(w.viewport().drag_cols, 0);
     EXPECT_EQ(screen(75, 55), kTileMark);
     // A right drag 20 pixels up zooms from 10 to 12; the tile stays drawn.
-    w.picture1_mouse_move(0, 200, 200);
-    w.picture1_mouse_move(kRightButton, 200, 180);
+    w.view_moved(0, 200, 200);
+    w.view_moved(kRightButton, 200, 180);
     EXPECT_EQ(w.viewport().zoom, 12);
     const int left = (5 - w.viewport().first_col) * 12;
     const int top = (5 - w.viewport().first_row) * 12;
     EXPECT_EQ(screen(left + 6, top + 6), kTileMark);
-    w.picture1_mouse_move(0, -300, -300);
+    w.view_moved(0, -300, -300);
     EXPECT_TRUE(w.cell_info().contains(QStringLiteral("outside"))) << w.cell_info().toStdString();
 }
 
@@ -221,7 +223,7 @@ TEST_F(MapEditTest, PressAndMoveOnAButtonDragsOnlyAboveZoomEight) {
 
 class CloseQuestionTest : public MapEditTest {
 protected:
-    void edit() { w.picture1_drag_drop(mime(3).get(), 10, 10); }
+    void edit() { w.view_dropped(mime(3).get(), 10, 10); }
 };
 
 TEST_F(CloseQuestionTest, NoQuestionWithoutUnsavedWork) {
@@ -231,7 +233,7 @@ TEST_F(CloseQuestionTest, NoQuestionWithoutUnsavedWork) {
     // Undoing every edit counts as nothing unsaved.
     w.show();
     edit();
-    w.undo_click();
+    w.undo();
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(dialogs.questions.empty());
 }
@@ -257,7 +259,7 @@ TEST_F(CloseQuestionTest, AnswersDecideWhetherTheWindowCloses) {
         MapWindow win(marked_config(), d);
         ASSERT_TRUE(win.load_map(map_path));
         std::unique_ptr<QMimeData> m(win.palette_mime(3));
-        win.picture1_drag_drop(m.get(), 10, 10);
+        win.view_dropped(m.get(), 10, 10);
         win.show();
         d.answers.push_back(c.answer);
         d.files.push_back(c.file);

@@ -1,5 +1,6 @@
 // File > Load and File > Save of a map window, with scripted dialogs and
 // scenery folders made in temporary directories.
+#include "app/scenery_map_config.h"
 #include "map/map_window.h"
 #include "map/palette_column.h"
 #include "map_window_fixture.h"
@@ -28,7 +29,7 @@ protected:
     void drop(int number, int col, int row) {
         std::unique_ptr<QMimeData> mime(w.palette_mime(number));
         const double z = w.viewport().zoom;
-        w.picture1_drag_drop(mime.get(), col * z, row * z);  // top-left corner of the cell
+        w.view_dropped(mime.get(), col * z, row * z);  // top-left corner of the cell
     }
 
     QTemporaryDir dir;
@@ -43,7 +44,7 @@ TEST_F(MapFilesTest, LoadAsksWithTheObjectMapTextsAndReadsTheCells) {
     w.viewport().origin_col = 3;
     w.viewport().drag_cols = 2;
     dialogs.files.push_back(map_path);
-    w.open_objects_click();
+    w.load();
 
     ASSERT_EQ(dialogs.file_specs.size(), 1u);
     const FileDialogSpec& spec = dialogs.file_specs[0];
@@ -62,7 +63,7 @@ TEST_F(MapFilesTest, LoadAsksWithTheObjectMapTextsAndReadsTheCells) {
     EXPECT_EQ(w.viewport().drag_cols, 0);
     EXPECT_FALSE(w.journal().unsaved());
     // The next dialog starts in the map's folder.
-    w.open_objects_click();
+    w.load();
     EXPECT_EQ(QDir(dialogs.file_specs.back().directory), QDir(dir.path()));
 }
 
@@ -94,7 +95,7 @@ TEST_F(MapFilesTest, RefusedOrCancelledLoadChangesNothing) {
         const QString path = other.filePath(QLatin1String(c.name));
         if (!c.bytes.isEmpty()) ASSERT_TRUE(write_bytes(path, c.bytes));
         dialogs.files.push_back(path);
-        w.open_objects_click();
+        w.load();
         EXPECT_EQ(w.windowTitle(), caption);
         EXPECT_EQ(w.grid().at(2, 2), 1);
         EXPECT_EQ(w.grid().side, 16);
@@ -108,7 +109,7 @@ TEST_F(MapFilesTest, RefusedOrCancelledLoadChangesNothing) {
     QApplication::sendEvent(&w, &empty_tip);
     EXPECT_EQ(status(), reason);
     // Cancelling the dialog leaves everything too.
-    w.open_objects_click();
+    w.load();
     EXPECT_EQ(w.windowTitle(), caption);
     EXPECT_TRUE(w.journal().unsaved());
 }
@@ -117,7 +118,7 @@ TEST_F(MapFilesTest, SaveAfterLoadWritesTheSameBytesAndEditsLandInTheirPixel) {
     ASSERT_TRUE(w.load_map(map_path));
     const QString copy = dir.filePath(QStringLiteral("copy.bmp"));
     dialogs.files.push_back(copy);
-    w.close_objects_click();
+    w.save();
     ASSERT_EQ(dialogs.file_specs.size(), 1u);
     EXPECT_EQ(dialogs.file_specs[0].kind, FileDialogSpec::Kind::Save);
     EXPECT_EQ(dialogs.file_specs[0].title, QStringLiteral("Save your obj.bmp file"));
@@ -141,7 +142,7 @@ TEST_F(MapFilesTest, SaveAfterLoadWritesTheSameBytesAndEditsLandInTheirPixel) {
 }
 
 TEST_F(MapFilesTest, SaveBeforeAnyLoadAsksNothingAndSaysSo) {
-    w.close_objects_click();
+    w.save();
     EXPECT_TRUE(dialogs.file_specs.empty());
     EXPECT_FALSE(status().isEmpty());
 }
@@ -154,7 +155,7 @@ TEST_F(MapFilesTest, FailedSaveLeavesTheTargetAndKeepsTheEditsUnsaved) {
         return std::make_unique<QSaveFile>(path + QStringLiteral("/missing/x"));
     };
     dialogs.files.push_back(map_path);
-    w.close_objects_click();
+    w.save();
     EXPECT_EQ(read_bytes(map_path), map_bytes);
     EXPECT_TRUE(w.journal().unsaved());
     EXPECT_TRUE(status().contains(QStringLiteral("obj.bmp"))) << status().toStdString();

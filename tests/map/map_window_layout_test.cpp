@@ -1,4 +1,5 @@
 // Layout of a map window and the stacking of its palette column.
+#include "app/scenery_map_config.h"
 #include "map/map_window.h"
 #include "map/palette_column.h"
 #include "map_window_fixture.h"
@@ -19,11 +20,11 @@ struct Layout {
 
 Layout layout_of(MapWindow& w) {
     QWidget* inner = w.centralWidget();
-    auto* scroll = w.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+    auto* scroll = w.findChild<QScrollBar*>(QStringLiteral("palette_scroll"));
     auto* column = w.palette_column();
     Layout l;
     l.inner = inner->size();
-    l.view = w.picture1()->geometry();
+    l.view = w.view_widget()->geometry();
     l.column = QRect(column->mapTo(inner, QPoint(0, 0)), QSize(kPaletteButtonWidth, column->height()));
     l.scroll = QRect(scroll->mapTo(inner, QPoint(0, 0)), scroll->size());
     return l;
@@ -37,7 +38,7 @@ TEST(MapWindowLayout, StartsWithTheDesignInnerSize) {
     EXPECT_EQ(w.centralWidget()->size(), QSize(692, 480));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Groundloom - Groundloom developers 2026"));
     EXPECT_EQ(w.viewport().zoom, 2);
-    EXPECT_EQ(w.picture1()->surface().kept_image().pixelColor(5, 5), QColor(128, 128, 128));
+    EXPECT_EQ(w.view_widget()->surface().kept_image().pixelColor(5, 5), QColor(128, 128, 128));
 }
 
 TEST(MapWindowLayout, EveryResizeFillsTheInnerAreaFromTheRightEdge) {
@@ -59,7 +60,7 @@ TEST(MapWindowLayout, EveryResizeFillsTheInnerAreaFromTheRightEdge) {
         EXPECT_EQ(l.view.right() + 1, l.column.left());  // view fills the rest
         EXPECT_EQ(l.view.height(), inner.height());
         EXPECT_EQ(l.scroll.height(), inner.height());
-        EXPECT_EQ(w.picture1()->surface().size(), l.view.size());
+        EXPECT_EQ(w.view_widget()->surface().size(), l.view.size());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "map/palette.h"
 
+#include "texture/swatch_palette.h"
 #include "tile/thumbnail.h"
+#include "tile/tile_palette.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +52,7 @@ protected:
 TEST_F(PaletteFolders, FoundFilesBecomeEntriesInNumberOrder) {
     const QString p3 = put(QStringLiteral("p003.def"));
     const QString p1 = put(QStringLiteral("p001.def"));
-    const PaletteBuild build = build_palette(map_folder(), PaletteSource::tiles());
+    const PaletteBuild build = build_palette(map_folder(), tile_palette_source());
     ASSERT_EQ(numbers(build), (std::vector<int>{1, 3}));
     EXPECT_EQ(build.entries[0].caption, QStringLiteral("001"));
     EXPECT_EQ(build.entries[1].caption, QStringLiteral("003"));
@@ -65,7 +67,7 @@ TEST_F(PaletteFolders, FoundFilesBecomeEntriesInNumberOrder) {
 }
 
 TEST_F(PaletteFolders, NoFilesGiveOnlyTheBlankEntry) {
-    const PaletteBuild build = build_palette(map_folder(), PaletteSource::tiles());
+    const PaletteBuild build = build_palette(map_folder(), tile_palette_source());
     EXPECT_TRUE(build.entries.empty());
     EXPECT_EQ(build.blank.pixel(20, 20), qRgb(0, 255, 0));
 }
@@ -78,7 +80,7 @@ TEST_F(PaletteFolders, FirstPlaceWins) {
     put(QStringLiteral("../../models/p008.def"));
     const QString above = put(QStringLiteral("../../models/p009.def"));
     put(QStringLiteral("../models/p010.def"));  // one level up is not a place
-    const PaletteBuild build = build_palette(map_folder(), plain(PaletteSource::tiles()));
+    const PaletteBuild build = build_palette(map_folder(), plain(tile_palette_source()));
     ASSERT_EQ(numbers(build), (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(build.entries[0].file_path, beside);
     EXPECT_EQ(build.entries[1].file_path, in_models);
@@ -90,12 +92,12 @@ TEST_F(PaletteFolders, NamesMatchWhateverTheirCase) {
     const QString b = put(QStringLiteral("Models/p002.Def"));
     const QString c = put(QStringLiteral("../../MODELS/P003.def"));
     const QString t = put(QStringLiteral("GRAPHICS/TXT001.BMP"));
-    const PaletteBuild tiles = build_palette(map_folder(), plain(PaletteSource::tiles()));
+    const PaletteBuild tiles = build_palette(map_folder(), plain(tile_palette_source()));
     ASSERT_EQ(numbers(tiles), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(tiles.entries[0].file_path, a);
     EXPECT_EQ(tiles.entries[1].file_path, b);
     EXPECT_EQ(tiles.entries[2].file_path, c);
-    const PaletteBuild swatches = build_palette(map_folder(), plain(PaletteSource::swatches()));
+    const PaletteBuild swatches = build_palette(map_folder(), plain(swatch_palette_source()));
     ASSERT_EQ(numbers(swatches), (std::vector<int>{1}));
     EXPECT_EQ(swatches.entries[0].file_path, t);
     EXPECT_EQ(find_file_ignoring_case(map_folder(), QStringLiteral("..\\..\\models\\p003.DEF")), c);
@@ -105,7 +107,7 @@ TEST_F(PaletteFolders, NamesMatchWhateverTheirCase) {
 TEST_F(PaletteFolders, ExactCaseWinsWhenBothExist) {
     put(QStringLiteral("P004.DEF"));
     const QString exact = put(QStringLiteral("p004.def"));
-    const PaletteBuild build = build_palette(map_folder(), plain(PaletteSource::tiles()));
+    const PaletteBuild build = build_palette(map_folder(), plain(tile_palette_source()));
     ASSERT_EQ(build.entries.size(), 1u);
     EXPECT_EQ(build.entries[0].file_path, exact);
 }
@@ -113,7 +115,7 @@ TEST_F(PaletteFolders, ExactCaseWinsWhenBothExist) {
 TEST_F(PaletteFolders, OnlyOrdinaryFilesCount) {
     ASSERT_TRUE(QDir(map_folder()).mkpath(QStringLiteral("p005.def")));
     const QString in_models = put(QStringLiteral("models/p005.def"));
-    const PaletteBuild build = build_palette(map_folder(), plain(PaletteSource::tiles()));
+    const PaletteBuild build = build_palette(map_folder(), plain(tile_palette_source()));
     ASSERT_EQ(build.entries.size(), 1u);
     EXPECT_EQ(build.entries[0].file_path, in_models);
 }
@@ -127,7 +129,7 @@ TEST_F(PaletteFolders, UnreadableFilesGetTheirOwnPictureAndReason) {
     ASSERT_TRUE(img.save(QDir(map_folder()).filePath(QStringLiteral("txt001.bmp")), "BMP"));
     const QString bad_swatch = put(QStringLiteral("graphics/txt002.bmp"), "not a picture");
 
-    const PaletteBuild tiles = build_palette(map_folder(), PaletteSource::tiles());
+    const PaletteBuild tiles = build_palette(map_folder(), tile_palette_source());
     ASSERT_EQ(tiles.entries.size(), 2u);
     EXPECT_FALSE(tiles.entries[1].readable);
     EXPECT_EQ(tiles.entries[1].picture, unreadable_picture());
@@ -135,7 +137,7 @@ TEST_F(PaletteFolders, UnreadableFilesGetTheirOwnPictureAndReason) {
     EXPECT_TRUE(tiles.entries[1].tooltip.contains(QDir::toNativeSeparators(bad_tile)));
     EXPECT_GT(tiles.entries[1].tooltip.count(QLatin1Char('\n')), 0);  // and a reason below it
 
-    const PaletteBuild swatches = build_palette(map_folder(), PaletteSource::swatches());
+    const PaletteBuild swatches = build_palette(map_folder(), swatch_palette_source());
     ASSERT_EQ(numbers(swatches), (std::vector<int>{1, 2}));
     EXPECT_TRUE(swatches.entries[0].readable);
     EXPECT_EQ(swatches.entries[0].picture.pixel(0, 0), qRgb(5, 6, 7));
@@ -149,8 +151,8 @@ TEST_F(PaletteFolders, OnlyNumbersOneToTwoHundred) {
     put(QStringLiteral("txt201.bmp"));
     put(QStringLiteral("txt000.bmp"));
     put(QStringLiteral("p201.def"));
-    EXPECT_EQ(numbers(build_palette(map_folder(), plain(PaletteSource::swatches()))), (std::vector<int>{200}));
-    EXPECT_TRUE(build_palette(map_folder(), plain(PaletteSource::tiles())).entries.empty());
+    EXPECT_EQ(numbers(build_palette(map_folder(), plain(swatch_palette_source()))), (std::vector<int>{200}));
+    EXPECT_TRUE(build_palette(map_folder(), plain(tile_palette_source())).entries.empty());
 }
 
 TEST(PaletteColumn, ScrollRangeOfTheColumn) {

@@ -1,6 +1,6 @@
 #include "texture/swatch.h"
 
-#include "tile/thumbnail.h"
+#include "ui/unreadable_picture.h"
 
 #include <QDir>
 #include <QFile>

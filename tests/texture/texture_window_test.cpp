@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(swatch.save(dir.filePath(QStringLiteral("graphics/txt005.bmp")), "BMP"));
         ASSERT_TRUE(swatch.save(dir.filePath(QStringLiteral("txt200.bmp")), "BMP"));
     }
-    QRgb screen(int x, int y) const { return w->picture1()->surface().screen_image().pixel(x, y); }
+    QRgb screen(int x, int y) const { return w->view_widget()->surface().screen_image().pixel(x, y); }
 
     QTemporaryDir dir;
     QString map_path;
@@ -43,9 +43,9 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
     EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit")}));
 
     dialogs.files.push_back(map_path);
-    w->open_objects_click();
+    w->load();
     dialogs.files.push_back(dir.filePath(QStringLiteral("out.bmp")));
-    w->close_objects_click();
+    w->save();
     ASSERT_EQ(dialogs.file_specs.size(), 2u);
     EXPECT_EQ(dialogs.file_specs[0].title, QStringLiteral("Load your texture.bmp file"));
     EXPECT_EQ(dialogs.file_specs[1].title, QStringLiteral("Save your texture.bmp file"));
@@ -69,7 +69,7 @@ TEST_F(TextureWindowTest, SwatchesCoverTheCellsOnlyAboveZoomSixteen) {
         EXPECT_EQ(covered, zoom == 17);
     }
     // A cell holding 250 (no swatch) picks the blank entry.
-    w->picture1_mouse_down(kLeftButton, 1, 1);
+    w->view_pressed(kLeftButton, 1, 1);
     EXPECT_EQ(w->palette_column()->selected(), 0);
 }
 
@@ -96,17 +96,17 @@ TEST_F(TextureWindowTest, DragsStartAboveZoomEightAndDropTheCaptionNumber) {
     }
     EXPECT_EQ(drags, (std::vector<int>{200}));
     std::unique_ptr<QMimeData> mime(w->palette_mime(200));
-    w->picture1_drag_drop(mime.get(), 27, 36);  // zoom 9: cell (3, 4)
+    w->view_dropped(mime.get(), 27, 36);  // zoom 9: cell (3, 4)
     EXPECT_EQ(w->grid().at(3, 4), 200);
     std::unique_ptr<QMimeData> blank(w->palette_mime(0));
-    w->picture1_drag_drop(blank.get(), 27, 36);
+    w->view_dropped(blank.get(), 27, 36);
     EXPECT_EQ(w->grid().at(3, 4), 0);
 }
 
 TEST_F(TextureWindowTest, TheCloseQuestionSavesWithTheTextureTexts) {
     ASSERT_TRUE(w->load_map(map_path));
     std::unique_ptr<QMimeData> mime(w->palette_mime(5));
-    w->picture1_drag_drop(mime.get(), 0, 0);
+    w->view_dropped(mime.get(), 0, 0);
     const QString out = dir.filePath(QStringLiteral("saved.bmp"));
     dialogs.answers.push_back(Dialogs::Answer::Yes);
     dialogs.files.push_back(out);

@@ -43,23 +43,23 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    QListWidget* file1() { return child<QListWidget>(QStringLiteral("File1")); }
-    QListWidget* list1() { return child<QListWidget>(QStringLiteral("List1")); }
-    QLineEdit* text1(int i) { return child<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
-    SurfaceWidget* picture1() { return child<SurfaceWidget>(QStringLiteral("Picture1")); }
+    QListWidget* file_list() { return child<QListWidget>(QStringLiteral("file_list")); }
+    QListWidget* object_list() { return child<QListWidget>(QStringLiteral("object_list")); }
+    QLineEdit* field(int i) { return child<QLineEdit>(TileEditWindow::field_object_name(i)); }
+    SurfaceWidget* view_widget() { return child<SurfaceWidget>(QStringLiteral("view")); }
     QAction* action(const char* name) { return child<QAction>(QString::fromLatin1(name)); }
 
     // File > Open confirmed on a file of `folder`.
     void open_folder(const QString& folder) {
         dialogs.files.push_back(QDir(folder).filePath(QStringLiteral("*.def")));
-        window.file_open_click();
+        window.open();
     }
-    // A user's click on the entry `name` of File1.
+    // A user's click on the entry `name` of the file list.
     void click_file(const QString& name) {
-        const auto items = file1()->findItems(name, Qt::MatchExactly);
+        const auto items = file_list()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {},
-                          file1()->visualItemRect(items.first()).center());
+        QTest::mouseClick(file_list()->viewport(), Qt::LeftButton, {},
+                          file_list()->visualItemRect(items.first()).center());
     }
     void load(const TileDefinition& def, const QString& name = QStringLiteral("t.def")) {
         write_def(dir, name, def);
@@ -68,17 +68,17 @@ protected:
         ASSERT_EQ(window.model().current_path(), QDir(dir.path()).filePath(name));
     }
     void click_list(int row) {
-        QTest::mouseClick(list1()->viewport(), Qt::LeftButton, {}, list1()->visualItemRect(list1()->item(row)).center());
+        QTest::mouseClick(object_list()->viewport(), Qt::LeftButton, {}, object_list()->visualItemRect(object_list()->item(row)).center());
     }
-    // Mouse events on Picture1 at a point given in tile units.
+    // Mouse events on the view at a point given in tile units.
     void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x, double y) {
-        const QPointF p = picture1()->surface().to_pixels(x, y);
-        QMouseEvent e(type, p, picture1()->mapToGlobal(p), button, held, Qt::NoModifier);
-        QApplication::sendEvent(picture1(), &e);
+        const QPointF p = view_widget()->surface().to_pixels(x, y);
+        QMouseEvent e(type, p, view_widget()->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view_widget(), &e);
     }
     std::vector<QString> list_texts() {
         std::vector<QString> out;
-        for (int i = 0; i < list1()->count(); ++i) out.push_back(list1()->item(i)->text());
+        for (int i = 0; i < object_list()->count(); ++i) out.push_back(object_list()->item(i)->text());
         return out;
     }
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
@@ -94,24 +94,24 @@ TEST_F(TileEditWindowTest, WidgetsAndLayout) {
     for (int width_change : {0, 150}) {
         window.resize(window.size() + QSize(width_change, width_change));
         QApplication::processEvents();
-        const QRect picture = picture1()->geometry();
+        const QRect picture = view_widget()->geometry();
         EXPECT_EQ(picture.topLeft(), QPoint(0, 0));
-        EXPECT_EQ(picture1()->surface().size(), picture.size());
-        EXPECT_GT(file1()->geometry().left(), picture.right());
-        EXPECT_EQ(file1()->width(), 97);  // 1455 twips
-        EXPECT_EQ(list1()->geometry().top(), file1()->geometry().bottom() + 1);
-        EXPECT_EQ(list1()->height(), file1()->height());
-        EXPECT_NEAR(list1()->height(), picture.height() / 2, 1);
+        EXPECT_EQ(view_widget()->surface().size(), picture.size());
+        EXPECT_GT(file_list()->geometry().left(), picture.right());
+        EXPECT_EQ(file_list()->width(), 97);  // 1455 twips
+        EXPECT_EQ(object_list()->geometry().top(), file_list()->geometry().bottom() + 1);
+        EXPECT_EQ(object_list()->height(), file_list()->height());
+        EXPECT_NEAR(object_list()->height(), picture.height() / 2, 1);
         for (int i = 0; i < 8; ++i) {
-            const QRect field = text1(i)->geometry();
-            auto* label = child<QLabel>(QStringLiteral("Label1_%1").arg(i));
+            const QRect field_rect = field(i)->geometry();
+            auto* label = child<QLabel>(TileEditWindow::caption_object_name(i));
             EXPECT_EQ(label->text(), captions[i]);
-            EXPECT_GT(field.top(), picture.bottom()) << i;
-            EXPECT_GT(label->geometry().top(), field.bottom()) << i;  // captions stand under the fields
-            EXPECT_EQ(label->geometry().left(), field.left());
+            EXPECT_GT(field_rect.top(), picture.bottom()) << i;
+            EXPECT_GT(label->geometry().top(), field_rect.bottom()) << i;  // captions stand under the fields
+            EXPECT_EQ(label->geometry().left(), field_rect.left());
             EXPECT_LE(label->geometry().bottom(), window.centralWidget()->height());
         }
-        EXPECT_LE(text1(7)->geometry().right(), window.centralWidget()->width());
+        EXPECT_LE(field(7)->geometry().right(), window.centralWidget()->width());
     }
 }
 
@@ -119,13 +119,13 @@ TEST_F(TileEditWindowTest, ListClickFillsFieldsAndDrawsTheObjectRed) {
     load(definition({object("Sphere", 0.5f, 0.25f, 0, 10), object("Light", -0.1f, 1.5f, 2)}));
     EXPECT_EQ(list_texts(), (std::vector<QString>{"Sphere", "Light"}));
     EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("t.def")));
-    EXPECT_EQ(list1()->currentRow(), -1);
+    EXPECT_EQ(object_list()->currentRow(), -1);
     click_list(0);
     const char* expected[] = {"Sphere", " .5", " .25", " 0", " 10", " 0", " 0", " 0"};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(text1(i)->text(), QString::fromLatin1(expected[i])) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(field(i)->text(), QString::fromLatin1(expected[i])) << i;
     EXPECT_EQ(window.model().selected(), 0);
-    const QImage& image = picture1()->surface().kept_image();
-    const QPointF centre = picture1()->surface().to_pixels(0.5, 0.25);
+    const QImage& image = view_widget()->surface().kept_image();
+    const QPointF centre = view_widget()->surface().to_pixels(0.5, 0.25);
     bool red = false;
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -12; dy <= 12; ++dy)
@@ -137,27 +137,27 @@ TEST_F(TileEditWindowTest, ListClickFillsFieldsAndDrawsTheObjectRed) {
 TEST_F(TileEditWindowTest, TypingIntoFields) {
     load(definition({object("Light", 0.5f, 0.5f)}));
     // Nothing selected: typing changes nothing.
-    QTest::keyClicks(text1(1), QStringLiteral("7"));
+    QTest::keyClicks(field(1), QStringLiteral("7"));
     EXPECT_EQ(window.model().definition().row(1).x_pos, 0.5f);
 
     click_list(0);
-    text1(1)->selectAll();
-    QTest::keyClicks(text1(1), QStringLiteral("abc"));
-    EXPECT_EQ(text1(1)->text(), QStringLiteral("abc"));
+    field(1)->selectAll();
+    QTest::keyClicks(field(1), QStringLiteral("abc"));
+    EXPECT_EQ(field(1)->text(), QStringLiteral("abc"));
     EXPECT_EQ(window.model().definition().row(1).x_pos, 0.5f);
-    text1(2)->selectAll();
-    QTest::keyClicks(text1(2), QStringLiteral("-1.25"));
+    field(2)->selectAll();
+    QTest::keyClicks(field(2), QStringLiteral("-1.25"));
     EXPECT_EQ(window.model().definition().row(1).y_pos, -1.25f);
 
-    text1(0)->selectAll();
-    QTest::keyClick(text1(0), Qt::Key_Delete);
-    EXPECT_EQ(list1()->item(0)->text(), QString());
+    field(0)->selectAll();
+    QTest::keyClick(field(0), Qt::Key_Delete);
+    EXPECT_EQ(object_list()->item(0)->text(), QString());
     for (const QString& typed : {QStringLiteral("S"), QStringLiteral("Sm"), QStringLiteral("Smo")}) {
-        QTest::keyClick(text1(0), typed.back().toLatin1());
-        EXPECT_EQ(list1()->item(0)->text(), typed);
+        QTest::keyClick(field(0), typed.back().toLatin1());
+        EXPECT_EQ(object_list()->item(0)->text(), typed);
     }
     EXPECT_EQ(window.model().definition().row(1).name, "Smo");
-    EXPECT_EQ(list1()->currentRow(), 0);
+    EXPECT_EQ(object_list()->currentRow(), 0);
 }
 
 TEST_F(TileEditWindowTest, AddAndDeleteThroughTheMenu) {
@@ -174,17 +174,17 @@ TEST_F(TileEditWindowTest, AddAndDeleteThroughTheMenu) {
     click_list(2);
     del->trigger();
     EXPECT_EQ(list_texts(), (std::vector<QString>{"O1", "O2", "O4", "O5"}));
-    EXPECT_EQ(list1()->currentRow(), 2);
-    EXPECT_EQ(text1(0)->text(), QStringLiteral("O4"));
-    EXPECT_EQ(text1(1)->text(), QStringLiteral(" .4"));
+    EXPECT_EQ(object_list()->currentRow(), 2);
+    EXPECT_EQ(field(0)->text(), QStringLiteral("O4"));
+    EXPECT_EQ(field(1)->text(), QStringLiteral(" .4"));
     click_list(3);
     del->trigger();
-    EXPECT_EQ(list1()->currentRow(), -1);
-    EXPECT_TRUE(list1()->selectedItems().isEmpty());
-    EXPECT_EQ(text1(0)->text(), QString());
+    EXPECT_EQ(object_list()->currentRow(), -1);
+    EXPECT_TRUE(object_list()->selectedItems().isEmpty());
+    EXPECT_EQ(field(0)->text(), QString());
 
     for (int i = window.model().object_count(); i < 200; ++i) add->trigger();
-    EXPECT_EQ(list1()->count(), 200);
+    EXPECT_EQ(object_list()->count(), 200);
     EXPECT_FALSE(add->isEnabled());
 }
 
@@ -207,28 +207,28 @@ TEST_F(TileEditWindowTest, ViewCommandsTickTheirEntry) {
 TEST_F(TileEditWindowTest, PickDragAndReleaseWithTheMouse) {
     load(definition({object("Sphere", 0.5f, 0.5f, 0.125f, 10), object("Light", 0.25f, 0.25f)}));
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.25, 0.25);
-    EXPECT_EQ(list1()->currentRow(), 1);
-    EXPECT_EQ(text1(0)->text(), QStringLiteral("Light"));
+    EXPECT_EQ(object_list()->currentRow(), 1);
+    EXPECT_EQ(field(0)->text(), QStringLiteral("Light"));
     mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.75, 0.625);
-    EXPECT_EQ(text1(1)->text(), QStringLiteral(" .25"));
+    EXPECT_EQ(field(1)->text(), QStringLiteral(" .25"));
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.75, 0.625);
     const TileObject& light = window.model().definition().row(2);
     EXPECT_NEAR(light.x_pos, 0.75, 0.01);
     EXPECT_NEAR(light.y_pos, 0.625, 0.01);
-    EXPECT_EQ(text1(1)->text(), field_form(light.x_pos));
-    EXPECT_EQ(text1(2)->text(), field_form(light.y_pos));
-    EXPECT_EQ(text1(3)->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(field(1)->text(), field_form(light.x_pos));
+    EXPECT_EQ(field(2)->text(), field_form(light.y_pos));
+    EXPECT_EQ(field(3)->text(), QStringLiteral(" 0"));
     EXPECT_TRUE(window.model().unsaved());
 }
 
 TEST_F(TileEditWindowTest, PanAndZoomWithTheMouse) {
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.1, 0.1);
-    const QPointF pointer = picture1()->surface().to_pixels(0.3, 0.2);
+    const QPointF pointer = view_widget()->surface().to_pixels(0.3, 0.2);
     mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.3, 0.2);
     EXPECT_NEAR(window.model().view().centre_x, 0.3, 0.01);
     EXPECT_NEAR(window.model().view().centre_y, 0.4, 0.01);
     // The point pressed is under the pointer again.
-    const QPointF under = picture1()->surface().to_user(pointer);
+    const QPointF under = view_widget()->surface().to_user(pointer);
     EXPECT_NEAR(under.x(), 0.1, 0.01);
     EXPECT_NEAR(under.y(), 0.1, 0.01);
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.3, 0.2);
@@ -251,12 +251,12 @@ TEST_F(TileEditWindowTest, FileListReadsFromItsOwnFolderWhateverTheCurrentDirect
     click_file(QStringLiteral("t.def"));
     QDir::setCurrent(before);
     EXPECT_EQ(window.model().object_count(), 2);
-    EXPECT_EQ(list1()->count(), 2);
+    EXPECT_EQ(object_list()->count(), 2);
 
     dialogs.files.push_back(std::nullopt);  // cancelled
-    window.file_open_click();
+    window.open();
     EXPECT_EQ(window.folder(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(file1()->count(), 1);
+    EXPECT_EQ(file_list()->count(), 1);
 }
 
 TEST_F(TileEditWindowTest, SaveWritesTheTypedNameByteForByte) {
@@ -268,13 +268,13 @@ TEST_F(TileEditWindowTest, SaveWritesTheTypedNameByteForByte) {
     for (int row = 0; row < 2; ++row) {
         click_list(row);
         for (int i = 0; i < 8; ++i) {
-            text1(i)->selectAll();
-            QTest::keyClicks(text1(i), QString::fromLatin1(typed[row][i]));
+            field(i)->selectAll();
+            QTest::keyClicks(field(i), QString::fromLatin1(typed[row][i]));
         }
     }
     open_folder(dir.path());
     dialogs.files.push_back(QStringLiteral("typed.def"));  // relative: in the dialog's folder
-    EXPECT_TRUE(window.file_save_click());
+    EXPECT_TRUE(window.save());
     const FileDialogSpec& spec = dialogs.file_specs.back();
     EXPECT_EQ(spec.kind, FileDialogSpec::Kind::Save);
     EXPECT_EQ(spec.filter, QStringLiteral("Def Files ( *.def)|*.def"));
@@ -282,7 +282,7 @@ TEST_F(TileEditWindowTest, SaveWritesTheTypedNameByteForByte) {
     EXPECT_EQ(file_bytes(path(QStringLiteral("typed.def"))), kWorkedExample);
     EXPECT_EQ(window.model().current_path(), path(QStringLiteral("typed.def")));
     EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("typed.def")));
-    EXPECT_EQ(file1()->findItems(QStringLiteral("typed.def"), Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(file_list()->findItems(QStringLiteral("typed.def"), Qt::MatchExactly).size(), 1);
     EXPECT_FALSE(window.model().unsaved());
     EXPECT_EQ(window.statusBar()->currentMessage(), QString());
 }
@@ -291,12 +291,12 @@ TEST_F(TileEditWindowTest, SaveElsewhereLeavesTheReadFileAndPresetsItsName) {
     load(numbered(2));
     const QByteArray original = file_bytes(path(QStringLiteral("t.def")));
     click_list(0);
-    text1(1)->selectAll();
-    QTest::keyClicks(text1(1), QStringLiteral("0.75"));
+    field(1)->selectAll();
+    QTest::keyClicks(field(1), QStringLiteral("0.75"));
     QTemporaryDir other;
     const QString target = QDir(other.path()).filePath(QStringLiteral("renamed.def"));
     dialogs.files.push_back(target);
-    EXPECT_TRUE(window.file_save_click());
+    EXPECT_TRUE(window.save());
     EXPECT_EQ(dialogs.file_specs.back().file_name, QStringLiteral("t.def"));
     EXPECT_EQ(dialogs.file_specs.back().directory, QDir(dir.path()).absolutePath());
     EXPECT_EQ(file_bytes(path(QStringLiteral("t.def"))), original);
@@ -304,14 +304,14 @@ TEST_F(TileEditWindowTest, SaveElsewhereLeavesTheReadFileAndPresetsItsName) {
     ASSERT_FALSE(read_tile_file(target, saved).has_value());
     EXPECT_EQ(saved.row(1).x_pos, 0.75f);
     EXPECT_EQ(window.model().current_path(), target);
-    EXPECT_EQ(file1()->count(), 1);  // the list shows another folder
+    EXPECT_EQ(file_list()->count(), 1);  // the list shows another folder
 }
 
 TEST_F(TileEditWindowTest, FailedSaveSaysWhyInTheStatusBar) {
     load(numbered(1));
     action("edit_add")->trigger();
     dialogs.files.push_back(path(QStringLiteral("missing/x.def")));
-    EXPECT_FALSE(window.file_save_click());
+    EXPECT_FALSE(window.save());
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("x.def")));
     EXPECT_TRUE(window.model().unsaved());
     EXPECT_EQ(window.model().current_path(), path(QStringLiteral("t.def")));
@@ -328,8 +328,8 @@ TEST_F(TileEditWindowTest, ReadErrorInStatusBarChangesNothing) {
     click_file(QStringLiteral("bad.def"));
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("bad.def")));
     EXPECT_EQ(window.model().object_count(), 3);
-    EXPECT_EQ(list1()->count(), 3);
-    EXPECT_EQ(list1()->currentRow(), 1);
+    EXPECT_EQ(object_list()->count(), 3);
+    EXPECT_EQ(object_list()->currentRow(), 1);
     EXPECT_EQ(window.model().current_path(), path(QStringLiteral("t.def")));
     click_file(QStringLiteral("t.def"));
     EXPECT_EQ(window.statusBar()->currentMessage(), QString());
@@ -359,10 +359,10 @@ TEST_F(TileEditWindowTest, CloseAsksOnlyWithUnsavedEdits) {
         TileEditWindow w(d, nullptr);
         w.show();
         QFile::remove(path(QStringLiteral("saved.def")));
-        if (c.edit) w.edit_add_click();
+        if (c.edit) w.add_object();
         d.answers.assign(c.answers.begin(), c.answers.end());
         if (c.answers == std::vector<A>{A::Yes}) d.files.push_back(c.save_to ? std::optional(path(*c.save_to)) : std::nullopt);
-        w.file_exit_click();
+        w.exit();
         EXPECT_EQ(d.questions.size(), c.answers.size());
         if (!d.questions.empty())
             EXPECT_EQ(d.questions.front(), QStringLiteral("Groundloom|Do you want to save your work ?"));
@@ -372,7 +372,7 @@ TEST_F(TileEditWindowTest, CloseAsksOnlyWithUnsavedEdits) {
 }
 
 TEST_F(TileEditWindowTest, ExitQuestionIsNotAskedTwice) {
-    window.edit_add_click();
+    window.add_object();
     dialogs.answers = {Dialogs::Answer::No};
     EXPECT_TRUE(window.confirm_close());
     window.close();  // the program closes every window after its questions
@@ -380,7 +380,7 @@ TEST_F(TileEditWindowTest, ExitQuestionIsNotAskedTwice) {
     EXPECT_FALSE(window.isVisible());
     // A new edit is asked about again.
     window.show();
-    window.edit_add_click();
+    window.add_object();
     dialogs.answers = {Dialogs::Answer::Cancel};
     EXPECT_FALSE(window.close());
     EXPECT_EQ(dialogs.questions.size(), 2u);

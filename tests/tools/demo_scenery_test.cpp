@@ -1,5 +1,5 @@
 // The committed demo scenery is what the generator makes now.
-#include "cli/demo_scenery.h"
+#include "make-demo/demo_scenery.h"
 #include "map/map_file.h"
 #include "tile/tile_file.h"
 #include "tile/tile_view.h"

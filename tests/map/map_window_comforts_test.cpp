@@ -1,7 +1,8 @@
 // What users expect of a map editor beyond its menus: the wheel zooms around
 // the pointer, the usual keys run Load, Save, Undo, Redo and Exit, and the
 // caption marks unsaved edits.
-#include "cli_fixture.h"
+#include "app/scenery_map_config.h"
+#include "cli/cli_fixture.h"
 #include "map/map_window.h"
 #include "map/map_window_fixture.h"
 #include "texture/texture_window.h"
@@ -43,7 +44,7 @@ protected:
     // Drops palette entry `number` on the cell under view pixel (x, y).
     void drop(int number, double x, double y) {
         std::unique_ptr<QMimeData> mime(window->palette_mime(number));
-        window->picture1_drag_drop(mime.get(), x, y);
+        window->view_dropped(mime.get(), x, y);
     }
     FakeDialogs dialogs;
     std::unique_ptr<MapWindow> window;
@@ -62,34 +63,34 @@ TEST_F(Comforts, WheelZoomsAroundThePointer) {
     for (const Step& s : steps) {
         const Viewport before = window->viewport();
         const QPointF point_before = map_point(before, at.x(), at.y());
-        const QImage image_before = window->picture1()->surface().kept_image();
-        wheel(window->picture1(), at, s.angle_delta);
+        const QImage image_before = window->view_widget()->surface().kept_image();
+        wheel(window->view_widget(), at, s.angle_delta);
         const Viewport& after = window->viewport();
         EXPECT_EQ(after.zoom, wheel_zoom_level(before.zoom, s.notches)) << s.angle_delta;
         const QPointF point_after = map_point(after, at.x(), at.y());
         EXPECT_LE(std::abs(point_after.x() - point_before.x()), 0.5) << s.angle_delta;
         EXPECT_LE(std::abs(point_after.y() - point_before.y()), 0.5) << s.angle_delta;
         if (after.zoom != before.zoom)
-            EXPECT_FALSE(window->picture1()->surface().kept_image() == image_before) << "the view is redrawn";
+            EXPECT_FALSE(window->view_widget()->surface().kept_image() == image_before) << "the view is redrawn";
     }
     EXPECT_EQ(window->viewport().zoom, Viewport::kMinZoom);
 }
 
 TEST_F(Comforts, RightDragStillZooms) {
-    window->picture1_mouse_move(0, 100, 100);
-    window->picture1_mouse_move(kRightButton, 100, 70);
+    window->view_moved(0, 100, 100);
+    window->view_moved(kRightButton, 100, 70);
     EXPECT_EQ(window->viewport().zoom, 5);
 }
 
 TEST_F(Comforts, WheelBeforeAnyMapDoesNothingHarmful) {
     MapWindow empty(scenery_map_config(), dialogs);
-    wheel(empty.picture1(), QPointF(10, 10), 120);
+    wheel(empty.view_widget(), QPointF(10, 10), 120);
     EXPECT_EQ(empty.grid().side, 0);
 }
 
 TEST_F(Comforts, MenuCommandsHaveTheUsualShortcuts) {
     const std::vector<std::pair<const char*, QKeySequence::StandardKey>> cases = {
-        {"open_objects", QKeySequence::Open}, {"close_objects", QKeySequence::Save}, {"undo", QKeySequence::Undo},
+        {"load", QKeySequence::Open}, {"save", QKeySequence::Save}, {"undo", QKeySequence::Undo},
         {"redo", QKeySequence::Redo},         {"exit", QKeySequence::Quit}};
     for (const auto& [name, key] : cases) {
         const QAction* action = window->findChild<QAction*>(QString::fromLatin1(name));
@@ -142,15 +143,15 @@ TEST_F(Comforts, CaptionMarksUnsavedEdits) {
 
     drop(7, 50, 50);
     EXPECT_TRUE(window->isWindowModified()) << "after a drop";
-    window->undo_click();
+    window->undo();
     EXPECT_FALSE(window->isWindowModified()) << "the drop undone";
-    window->redo_click();
+    window->redo();
     EXPECT_TRUE(window->isWindowModified()) << "the drop redone";
     ASSERT_TRUE(window->save_map(dir.filePath("saved.bmp")));
     EXPECT_FALSE(window->isWindowModified()) << "after a save";
-    window->undo_click();
+    window->undo();
     EXPECT_TRUE(window->isWindowModified()) << "undone past the save";
-    window->redo_click();
+    window->redo();
     EXPECT_FALSE(window->isWindowModified()) << "back at the save";
 
     drop(9, 80, 80);
@@ -171,7 +172,7 @@ TEST(ComfortsTexture, TextureWindowMarksItsOwnEdits) {
     texture->viewport().zoom = 9;
     texture->redraw_view();
     std::unique_ptr<QMimeData> mime(texture->palette_mime(2));
-    texture->picture1_drag_drop(mime.get(), 30, 30);
+    texture->view_dropped(mime.get(), 30, 30);
     EXPECT_TRUE(texture->isWindowModified());
     EXPECT_FALSE(scenery.isWindowModified());
 }

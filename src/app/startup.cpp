@@ -1,4 +1,4 @@
-#include "cli/startup.h"
+#include "app/startup.h"
 
 #include "map/map_window.h"
 

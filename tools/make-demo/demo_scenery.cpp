@@ -1,4 +1,4 @@
-#include "cli/demo_scenery.h"
+#include "make-demo/demo_scenery.h"
 
 #include "map/bmp_writer.h"
 #include "tile/tile_definition.h"

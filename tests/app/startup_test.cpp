@@ -1,6 +1,7 @@
 // The editor's command line: groundloom [MAP], --help, --version.
-#include "cli/startup.h"
-#include "cli_fixture.h"
+#include "app/scenery_map_config.h"
+#include "app/startup.h"
+#include "cli/cli_fixture.h"
 #include "map/map_window.h"
 #include "map/map_window_fixture.h"
 

@@ -1,5 +1,5 @@
 // groundloom-make-demo FOLDER: writes the demo scenery into FOLDER.
-#include "cli/demo_scenery.h"
+#include "make-demo/demo_scenery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

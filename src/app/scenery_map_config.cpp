@@ -1,0 +1,19 @@
+#include "app/scenery_map_config.h"
+
+#include "tile/tile_palette.h"
+
+MapWindowConfig scenery_map_config() {
+    MapWindowConfig c;
+    c.object_name = QStringLiteral("map_edit");
+    c.initial_caption = QStringLiteral("Groundloom - Groundloom developers 2026");
+    c.load_title = QStringLiteral("Load your obj.bmp file");
+    c.save_title = QStringLiteral("Save your obj.bmp file");
+    c.filter = QStringLiteral("Object Files (*.bmp)|*.bmp");
+    c.preset = QStringLiteral("obj.bmp");
+    c.blank_caption_before = QStringLiteral("p000");
+    c.blank_caption_after = QStringLiteral("p000");
+    c.overlay_above = MapRenderer::kObjectOverlayAbove;
+    c.drag_above = 8;
+    c.palette_source = tile_palette_source();
+    return c;
+}
