@@ -3,7 +3,7 @@
 // Every input is either refused with a reason (and the definition it was
 // read into is left as it was), or read into a definition that draws as a
 // palette thumbnail and that writes out as a file which reads back to the
-// same text.
+// same numbers and writes again to the same bytes.
 #include "fuzz_support.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_file.h"
@@ -51,13 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     draw_thumbnail(thumb, def);
     FUZZ_CHECK(thumb.draw_width() == 1);
 
-    // Written out, the definition reads back; a second round gives the same
-    // bytes (numbers are rounded once, on the first write).
+    // Written out, the definition reads back to the same numbers, and a
+    // second round gives the same bytes.
     const QByteArray written = tile_file_bytes(def);
     TileDefinition back;
     const std::optional<TileReadError> back_error = parse_tile_bytes(written, QStringLiteral("p001.def"), back);
     FUZZ_CHECK(!back_error);
     FUZZ_CHECK(back.object_count == def.object_count);
+    for (int i = 1; i <= def.object_count; ++i) {
+        for (int column = 1; column <= 7; ++column)
+            FUZZ_CHECK(back.row(i).column(column) == def.row(i).column(column));
+    }
     FUZZ_CHECK(tile_file_bytes(back) == written);
     return 0;
 }

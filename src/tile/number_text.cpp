@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kDigits = 7;
+// Enough significant digits for any single to read back as itself.
+constexpr int kMaxDigits = 9;
 // Magnitudes from 10^kHighExponent up, and below 10^kLowExponent, are
 // written in exponent form.
 constexpr int kHighExponent = 7;
@@ -18,18 +20,30 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 QString number_text(float magnitude) {
-    double m = std::fabs(static_cast<double>(magnitude));
-    if (std::isnan(m))
-        m = 0;
-    else if (std::isinf(m))
-        m = std::numeric_limits<float>::max();
-    if (m == 0)
+    float target = std::fabs(magnitude);
+    if (std::isnan(target))
+        target = 0;
+    else if (std::isinf(target))
+        target = std::numeric_limits<float>::max();
+    if (target == 0)
         return QStringLiteral("0");
 
-    // Scientific text rounded to 7 significant digits: "d.dddddde+XX".
+    // Scientific text rounded to 7 significant digits, "d.dddddde+XX", or to
+    // the fewest digits up to 9 that read back as the same single: 7 digits
+    // do not always carry a single back to itself (1.00000006E28 would come
+    // back as 9.9999994E27), 9 always do.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, kDigits - 1);
-    const std::string sci(buf, res.ptr);
+    char* end = buf;
+    for (int digits = kDigits; digits <= kMaxDigits; ++digits) {
+        end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(target), std::chars_format::scientific,
+                            digits - 1)
+                  .ptr;
+        float back = 0;
+        const auto read = std::from_chars(buf, end, back, std::chars_format::scientific);
+        if (read.ec == std::errc() && back == target)
+            break;
+    }
+    const std::string sci(buf, end);
     const auto e_pos = sci.find('e');
     std::string digits = sci.substr(0, 1) + sci.substr(2, e_pos - 2);
     const int exponent = std::stoi(sci.substr(e_pos + 1));

@@ -1,11 +1,13 @@
 #pragma once
 // How the program writes and reads the numbers of a tile definition.
 //
-// Numbers are single precision. They are written with at most 7 significant
-// digits, trailing zeros dropped, with no 0 before the decimal point when the
-// value is below one in the field form (".5"), and in exponent form
-// ("1.234568E+07", "1E-05") when the value is 10 000 000 or more after
-// rounding, or below 0.0001 without being zero.
+// Numbers are single precision. They are written rounded to 7 significant
+// digits or, when those would read back as another single, to the fewest
+// digits (8 or 9) that read back as the same one. Trailing zeros are
+// dropped; there is no 0 before the decimal point when the value is below
+// one in the field form (".5"); the exponent form ("1.234568E+07",
+// "1E-05") is used when the value is 10 000 000 or more after rounding, or
+// below 0.0001 without being zero.
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +15,9 @@
 #include <string_view>
 
 // Text of a magnitude (the sign is not written): "0", "0.5", "12.25",
-// "1.234568E+07". Values that are not finite are written as the largest
-// finite single (infinity) or "0" (not a number), so every text reads back.
+// "1.234568E+07". Every finite value reads back as itself. Values that are
+// not finite are written as the largest finite single (infinity) or "0"
+// (not a number), so every text reads back.
 QString number_text(float magnitude);
 
 // File form: a sign character (' ' or '-'), number_text(|v|), one space.

@@ -108,6 +108,20 @@ std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int
                              QStringLiteral("the object count %1 is outside 0 to %2")
                                  .arg(shown_field(field->text))
                                  .arg(TileDefinition::kMaxObjects)};
+    // The count line ends after the count and any blanks: a tab left there
+    // would start the first object line, and other text has no place.
+    c.pos = (field->text.data() + field->text.size()) - c.bytes.constData();
+    c.line = field->line;
+    while (!c.at_end() && is_blank(c.peek()))
+        ++c.pos;
+    if (!c.at_end() && !c.take_line_end()) {
+        qsizetype rest_end = c.pos;
+        while (rest_end < c.bytes.size() && !is_line_end(c.bytes[rest_end]))
+            ++rest_end;
+        const std::string_view rest(c.bytes.constData() + c.pos, static_cast<std::size_t>(rest_end - c.pos));
+        return TileReadError{file_name, field->line,
+                             QStringLiteral("the count line holds \"%1\" after the object count").arg(shown_field(rest))};
+    }
     count = *value;
     return std::nullopt;
 }

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -18,35 +21,44 @@ struct FormCase {
 TEST(NumberText, PrintAndFieldForms) {
     const float inf = std::numeric_limits<float>::infinity();
     const FormCase cases[] = {
-        // The documented examples.
+        // Seven significant digits when they carry the value back.
         {0.0f, " 0 ", " 0"},
         {0.5f, " 0.5 ", " .5"},
         {-0.25f, "-0.25 ", "-.25"},
         {10.0f, " 10 ", " 10"},
         {1.5f, " 1.5 ", " 1.5"},
-        {1.0f / 3.0f, " 0.3333333 ", " .3333333"},
-        {0.123456789f, " 0.1234568 ", " .1234568"},
-        {12345678.0f, " 1.234568E+07 ", " 1.234568E+07"},
+        {0.3333333f, " 0.3333333 ", " .3333333"},
+        {0.1234568f, " 0.1234568 ", " .1234568"},
+        {12345680.0f, " 1.234568E+07 ", " 1.234568E+07"},
+        // Seven digits would read back as a neighbouring single: the fewest
+        // digits that carry the value back are written.
+        {1.0f / 3.0f, " 0.33333334 ", " .33333334"},
+        {0.123456789f, " 0.12345679 ", " .12345679"},
+        {12345678.0f, " 1.2345678E+07 ", " 1.2345678E+07"},
+        {1234567.75f, " 1234567.8 ", " 1234567.8"},
+        {123456.789f, " 123456.79 ", " 123456.79"},
+        {0.00012345678f, " 0.00012345678 ", " .00012345678"},
+        {1.00000006e28f, " 1.0000001E+28 ", " 1.0000001E+28"},
+        {1.00000008e-38f, " 1.0000001E-38 ", " 1.0000001E-38"},
+        {9.99999944e27f, " 9.999999E+27 ", " 9.999999E+27"},
+        {9.99999935e-39f, " 9.999999E-39 ", " 9.999999E-39"},
         // Whole numbers and the edges of the plain form.
         {-2.0f, "-2 ", "-2"},
         {200.0f, " 200 ", " 200"},
         {9999999.0f, " 9999999 ", " 9999999"},
         {10000000.0f, " 1E+07 ", " 1E+07"},
-        {1234567.75f, " 1234568 ", " 1234568"},
-        {123456.789f, " 123456.8 ", " 123456.8"},
         {-0.0f, " 0 ", " 0"},
         // 0.0001f is slightly below 0.0001 but rounds to it: plain form.
         {0.0001f, " 0.0001 ", " .0001"},
-        {0.00012345678f, " 0.0001234568 ", " .0001234568"},
         {0.0000999f, " 9.99E-05 ", " 9.99E-05"},
         {-0.00001f, "-1E-05 ", "-1E-05"},
         {1.5e-20f, " 1.5E-20 ", " 1.5E-20"},
         {1e20f, " 1E+20 ", " 1E+20"},
-        {std::numeric_limits<float>::max(), " 3.402823E+38 ", " 3.402823E+38"},
+        {std::numeric_limits<float>::max(), " 3.4028235E+38 ", " 3.4028235E+38"},
         {std::numeric_limits<float>::denorm_min(), " 1.401298E-45 ", " 1.401298E-45"},
         // Values that are not finite still give text that reads back.
-        {inf, " 3.402823E+38 ", " 3.402823E+38"},
-        {-inf, "-3.402823E+38 ", "-3.402823E+38"},
+        {inf, " 3.4028235E+38 ", " 3.4028235E+38"},
+        {-inf, "-3.4028235E+38 ", "-3.4028235E+38"},
         {std::numeric_limits<float>::quiet_NaN(), " 0 ", " 0"},
     };
     for (const auto& c : cases) {
@@ -121,28 +133,90 @@ TEST(NumberText, NumberFieldTellsOutOfRangeFromNotANumber) {
     EXPECT_EQ(tiny.value, 0.0f);
 }
 
-// Every finite single written in either form reads back as the value its
-// 7-digit text stands for, and writing that again gives the same text.
-TEST(NumberText, BothFormsReadBack) {
+// The significant digits of a text in either form ("0.00012" -> 2).
+int significant_digits(const QByteArray& text) {
+    int count = 0;
+    bool started = false;
+    for (const char c : text) {
+        if (c == 'E')
+            break;
+        if (c >= '1' && c <= '9')
+            started = true;
+        if (started && c >= '0' && c <= '9')
+            ++count;
+    }
+    return count;
+}
+
+// Checks one value: both forms read back as the value itself, writing it
+// again gives the same text, and more than 7 digits are used only when 7
+// would read back as another single, and then no more than needed.
+void expect_no_drift(float v) {
+    const QByteArray printed = print_form(v);
+    const auto from_file = parse_field_number(QString::fromLatin1(printed));
+    const auto from_field = parse_field_number(field_form(v));
+    ASSERT_TRUE(from_file.has_value()) << printed.constData();
+    ASSERT_TRUE(from_field.has_value()) << printed.constData();
+    EXPECT_EQ(*from_file, v) << printed.constData();
+    EXPECT_EQ(*from_field, v) << printed.constData();
+    EXPECT_EQ(print_form(*from_file), printed);
+    const int digits = significant_digits(printed);
+    EXPECT_LE(digits, 9) << printed.constData();
+    if (digits > 7) {
+        char fewer[32];
+        std::snprintf(fewer, sizeof fewer, "%.*e", digits - 2, double(std::fabs(v)));
+        EXPECT_NE(std::strtof(fewer, nullptr), std::fabs(v)) << printed.constData() << " could be " << fewer;
+    }
+}
+
+float single_of_bits(std::uint32_t b) {
+    float v;
+    std::memcpy(&v, &b, sizeof v);
+    return v;
+}
+
+std::uint32_t bits_of(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// The singles next to every power of ten of the single range, where 7
+// digits are most often one short, both signs.
+TEST(NumberText, NoDriftNearEachPowerOfTen) {
+    for (int exponent = -45; exponent <= 38; ++exponent) {
+        const float power = std::strtof(("1e" + std::to_string(exponent)).c_str(), nullptr);
+        const std::uint32_t centre = bits_of(power);
+        for (std::uint32_t b = centre > 300 ? centre - 300 : 1; b <= centre + 300; ++b) {
+            const float v = single_of_bits(b);
+            if (!std::isfinite(v))
+                break;
+            SCOPED_TRACE(exponent);
+            expect_no_drift(v);
+            expect_no_drift(-v);
+        }
+    }
+}
+
+// The subnormals: the smallest ones one by one, the rest spread evenly up
+// to the smallest normal single.
+TEST(NumberText, NoDriftInTheSubnormals) {
+    const std::uint32_t smallest_normal = bits_of(std::numeric_limits<float>::min());
+    for (std::uint32_t b = 1; b < 5000; ++b)
+        expect_no_drift(single_of_bits(b));
+    for (std::uint32_t b = 5000; b <= smallest_normal; b += 997)
+        expect_no_drift(single_of_bits(b));
+    expect_no_drift(single_of_bits(smallest_normal - 1));
+}
+
+// Every finite single, spread at random over all bit patterns.
+TEST(NumberText, NoDriftAnywhere) {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<std::uint32_t> bits;
     for (int n = 0; n < 20000; ++n) {
-        const std::uint32_t b = bits(random);
-        float v;
-        std::memcpy(&v, &b, sizeof v);
-        if (!std::isfinite(v))
-            continue;
-        const QByteArray printed = print_form(v);
-        const auto from_file = parse_field_number(QString::fromLatin1(printed));
-        const auto from_field = parse_field_number(field_form(v));
-        ASSERT_TRUE(from_file.has_value()) << printed.constData();
-        ASSERT_TRUE(from_field.has_value()) << printed.constData();
-        EXPECT_EQ(*from_file, *from_field);
-        EXPECT_EQ(print_form(*from_file), printed);
-        // Seven significant digits: the read-back value is within half a
-        // unit of the seventh digit plus the single's own rounding.
-        if (std::fabs(v) >= std::numeric_limits<float>::min())
-            EXPECT_LE(std::fabs(double(*from_file) - double(v)), std::fabs(double(v)) * 0.62e-6) << printed.constData();
+        const float v = single_of_bits(bits(random));
+        if (std::isfinite(v))
+            expect_no_drift(v);
     }
 }
 

@@ -37,9 +37,10 @@ TEST_F(TileEditModelTest, SelectingFillsTheFieldsInFieldFormAndKeepsWhatTheyShow
     EXPECT_EQ(model.definition().row(1).x_pos, 0.123456789f);
 
     model.select(0);
-    const std::array<QString, 8> expected = {"Sphere", " .1234568", "-.25", " 10", " 1", " 0", " 0", " 0"};
+    // The field carries as many digits as the value needs to stay itself.
+    const std::array<QString, 8> expected = {"Sphere", " .12345679", "-.25", " 10", " 1", " 0", " 0", " 0"};
     EXPECT_EQ(model.fields(), expected);
-    EXPECT_EQ(model.definition().row(1).x_pos, 0.1234568f);
+    EXPECT_EQ(model.definition().row(1).x_pos, 0.123456789f);
     EXPECT_EQ(model.definition().row(1).name, "Sphere");
 }
 

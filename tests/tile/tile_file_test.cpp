@@ -72,15 +72,21 @@ TEST(TileFileWrite, NegativeFirstNumberGetsASpaceAfterTheName) {
     EXPECT_TRUE(same(read_ok(tile_file_bytes(def)), def));
 }
 
-TEST(TileFileWrite, NumbersAreRoundedToSevenDigitsOnTheWayOut) {
+// Seven digits where they carry a number back, more where they do not: the
+// file reads back to the same numbers and writes again to the same bytes.
+TEST(TileFileWrite, NumbersReadBackAsWritten) {
     TileDefinition def;
-    def.object_count = 1;
-    def.row(1) = object("Patch", 0.123456789f, 12345678, 1e-5f, 0, 0, 0, 0);
-    EXPECT_EQ(tile_file_bytes(def), " 1 \r\nPatch 0.1234568  1.234568E+07  1E-05  0  0  0  0 \r\n" + kTail);
-    const TileDefinition back = read_ok(tile_file_bytes(def));
-    EXPECT_EQ(back.row(1).x_pos, 0.1234568f);
-    EXPECT_EQ(back.row(1).y_pos, 12345680.0f);
-    EXPECT_EQ(back.row(1).z_pos, 1e-5f);
+    def.object_count = 2;
+    def.row(1) = object("Patch", 0.123456789f, 12345678, 1e-5f, 0.1234568f, 1.00000006e28f, 1.00000008e-38f, 0);
+    def.row(2) = object("Light", -1.0f / 3.0f, 0, 0, 0, 0, 0, 0);
+    const QByteArray bytes = tile_file_bytes(def);
+    EXPECT_EQ(bytes, " 2 \r\n"
+                     "Patch 0.12345679  1.2345678E+07  1E-05  0.1234568  1.0000001E+28  1.0000001E-38  0 \r\n"
+                     "Light -0.33333334  0  0  0  0  0  0 \r\n" +
+                         kTail);
+    const TileDefinition back = read_ok(bytes);
+    EXPECT_TRUE(same(back, def));
+    EXPECT_EQ(tile_file_bytes(back), bytes);
 }
 
 TEST(TileFileWrite, CountOutsideTheTableIsClampedNotOverrun) {
@@ -164,6 +170,12 @@ TEST(TileFileRead, HandMadeFiles) {
         {"leading blanks and lines before the count", "\r\n\t 1\r\nA 1 2 3 4 5 6 7", {object("A", 1, 2, 3, 4, 5, 6, 7)}},
         {"8-bit name bytes", " 1 \r\n\xc4rger 1 2 3 4 5 6 7\r\n", {object("\xc4rger", 1, 2, 3, 4, 5, 6, 7)}},
         {"tiny numbers read as zero", " 1 \r\nA 1e-60 2 3 4 5 6 7\r\n", {object("A", 0, 2, 3, 4, 5, 6, 7)}},
+        // Blanks after the count end the count line; names are not shifted.
+        {"tab after the count", " 2\t\r\nA 1 2 3 4 5 6 7\r\nB 8 9 10 11 12 13 14\r\n",
+         {object("A", 1, 2, 3, 4, 5, 6, 7), object("B", 8, 9, 10, 11, 12, 13, 14)}},
+        {"spaces and tabs after the count", "2 \t \t\nA 1 2 3 4 5 6 7\nB 8 9 10 11 12 13 14\n",
+         {object("A", 1, 2, 3, 4, 5, 6, 7), object("B", 8, 9, 10, 11, 12, 13, 14)}},
+        {"count alone at the end", " 0\t", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,8 +213,10 @@ TEST(TileFileRead, BadFilesAreRefusedAndChangeNothing) {
         {"no name field left", " 2 \r\nA 1 2 3 4 5 6 7\r\n \r\n", 3, "before the seven numbers of object 2"},
         {"object line without space or tab", " 2 \r\nA 1 2 3 4 5 6 7\r\nNoSpace\r\n", 3, "neither a space nor a tab"},
         {"empty object line", " 1 \r\n\r\nA 1 2 3 4 5 6 7\r\n", 2, "neither a space nor a tab"},
-        {"comma after the count takes the line end's place", "1,\r\nA 1 2 3 4 5 6 7\r\n", 1,
-         "neither a space nor a tab"},
+        {"comma after the count", "1,\r\nA 1 2 3 4 5 6 7\r\n", 1, "holds \",\" after the object count"},
+        {"a word after the count", "\r\n 1 \tobjects\r\nA 1 2 3 4 5 6 7\r\n", 2,
+         "holds \"objects\" after the object count"},
+        {"a first object on the count line", " 1\tA 1 2 3 4 5 6 7\r\n", 1, "after the object count"},
         {"too few numbers", " 2 \r\nA 1 2 3 4 5 6 7\r\nB 1 2 3\r\n", 3, "before the seven numbers of object 2"},
         {"number beyond singles", " 1 \r\nA 1 2 3 4 5 6 1E39\r\n", 2, "\"1E39\" of object 1 is too large"},
     };
