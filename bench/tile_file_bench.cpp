@@ -1,7 +1,9 @@
-// Tile file figure: writing then reading a 200-object tile file against
-// reading that file's bytes twice.
+// Tile file figures: writing then reading a 200-object tile file against
+// reading that file's bytes twice; the texts of its 1400 numbers against the
+// shortest texts that read back, from the standard library.
 #include "figures.h"
 
+#include "tile/number_text.h"
 #include "tile/tile_file.h"
 
 #include <benchmark/benchmark.h>
@@ -10,9 +12,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <charconv>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 GL_FIGURE_GOAL("tile_file_write_read_200", 5.0, "write then read a 200-object tile file / read its bytes twice");
+GL_FIGURE_GOAL("tile_numbers_1400", 4.0,
+               "file texts of the 1400 numbers of a 200-object tile / std::to_chars shortest texts");
 
 TileDefinition objects_200() {
     TileDefinition def;
@@ -53,6 +61,45 @@ void tile_file_groundloom(benchmark::State& state) {
     }
     if (back.object_count != def.object_count) state.SkipWithError("read back a different count");
 }
+
+// The numbers of a 200-object tile: every other one as a drag leaves it (8
+// or 9 digits needed), the others as typed with three decimals (7 digits
+// enough, and checked).
+std::vector<float> numbers_of(const TileDefinition& def) {
+    std::vector<float> out;
+    for (int i = 1; i <= def.object_count; ++i) {
+        for (int c = 1; c <= 7; ++c) {
+            const float v = def.row(i).column(c);
+            out.push_back(out.size() % 2 ? v : std::round(v * 1000) / 1000);
+        }
+    }
+    return out;
+}
+
+// Both append the texts to one buffer, as the file writer does.
+void tile_numbers_baseline(benchmark::State& state) {
+    const std::vector<float> numbers = numbers_of(objects_200());
+    QByteArray out;
+    char text[32];
+    for (auto _ : state) {
+        out.clear();
+        for (const float v : numbers) out.append(text, std::to_chars(text, text + sizeof text, v).ptr - text);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void tile_numbers_groundloom(benchmark::State& state) {
+    const std::vector<float> numbers = numbers_of(objects_200());
+    QByteArray out;
+    for (auto _ : state) {
+        out.clear();
+        for (const float v : numbers) append_print_form(out, v);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+BENCHMARK(tile_numbers_baseline)->Name("tile_numbers_1400/baseline")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(tile_numbers_groundloom)->Name("tile_numbers_1400/groundloom")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK(tile_file_baseline)->Name("tile_file_write_read_200/baseline")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(tile_file_groundloom)

@@ -1,15 +1,14 @@
 #include "tile/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
-#include <string>
 
 namespace {
 
 constexpr int kDigits = 7;
-// Enough significant digits for any single to read back as itself.
-constexpr int kMaxDigits = 9;
 // Magnitudes from 10^kHighExponent up, and below 10^kLowExponent, are
 // written in exponent form.
 constexpr int kHighExponent = 7;
@@ -17,75 +16,121 @@ constexpr int kLowExponent = -4;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+// Room for the longest text: the plain form of a magnitude just below 1E+07
+// or just above 1E-04 with 9 digits, or the exponent form "d.ddddddddE-xx".
+constexpr std::size_t kTextRoom = 32;
 
-QString number_text(float magnitude) {
+// Writes the text of a magnitude into `out` (kTextRoom bytes) and returns
+// its length.
+std::size_t write_magnitude(float magnitude, char* out) {
     float target = std::fabs(magnitude);
     if (std::isnan(target))
         target = 0;
     else if (std::isinf(target))
         target = std::numeric_limits<float>::max();
-    if (target == 0)
-        return QStringLiteral("0");
-
-    // Scientific text rounded to 7 significant digits, "d.dddddde+XX", or to
-    // the fewest digits up to 9 that read back as the same single: 7 digits
-    // do not always carry a single back to itself (1.00000006E28 would come
-    // back as 9.9999994E27), 9 always do.
-    char buf[64];
-    char* end = buf;
-    for (int digits = kDigits; digits <= kMaxDigits; ++digits) {
-        end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(target), std::chars_format::scientific,
-                            digits - 1)
-                  .ptr;
-        float back = 0;
-        const auto read = std::from_chars(buf, end, back, std::chars_format::scientific);
-        if (read.ec == std::errc() && back == target)
-            break;
+    if (target == 0) {
+        out[0] = '0';
+        return 1;
     }
-    const std::string sci(buf, end);
-    const auto e_pos = sci.find('e');
-    std::string digits = sci.substr(0, 1) + sci.substr(2, e_pos - 2);
-    const int exponent = std::stoi(sci.substr(e_pos + 1));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
 
-    std::string out;
+    // Scientific text, "d.dddddde+XX": rounded to 7 significant digits when
+    // those read back as the same single, else the fewest digits that do
+    // (at most 9). 7 digits do not always carry a single back to itself:
+    // 1.00000006E28 would come back as 9.9999994E27.
+    char sci[kTextRoom];
+    // The shortest text that reads back; longer than 7 digits, it is the one.
+    char* sci_end = std::to_chars(sci, sci + sizeof sci, target, std::chars_format::scientific).ptr;
+    const char* shortest_e = std::find(sci, sci_end, 'e');
+    const auto shortest_digits = shortest_e - sci - (shortest_e - sci > 1 ? 1 : 0);
+    if (shortest_digits <= kDigits) {
+        char rounded[kTextRoom];
+        char* rounded_end = std::to_chars(rounded, rounded + sizeof rounded, static_cast<double>(target),
+                                          std::chars_format::scientific, kDigits - 1)
+                                .ptr;
+        float back = 0;
+        const auto read = std::from_chars(rounded, rounded_end, back, std::chars_format::scientific);
+        if (read.ec == std::errc() && back == target)
+            sci_end = std::copy(rounded, rounded_end, sci);
+    }
+    // The significant digits without the point, trailing zeros dropped.
+    const char* e_pos = std::find(sci, sci_end, 'e');
+    char digits[kTextRoom];
+    std::size_t digit_count = 0;
+    for (const char* p = sci; p != e_pos; ++p) {
+        if (*p != '.')
+            digits[digit_count++] = *p;
+    }
+    while (digit_count > 1 && digits[digit_count - 1] == '0')
+        --digit_count;
+    int exponent = 0;
+    std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), sci_end, exponent);
+
+    std::size_t n = 0;
+    auto put = [&](char c) { out[n++] = c; };
     if (exponent >= kHighExponent || exponent < kLowExponent) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += '.' + digits.substr(1);
+        put(digits[0]);
+        if (digit_count > 1) {
+            put('.');
+            for (std::size_t i = 1; i < digit_count; ++i)
+                put(digits[i]);
+        }
         const int e_abs = exponent < 0 ? -exponent : exponent;
-        out += exponent < 0 ? "E-" : "E+";
+        put('E');
+        put(exponent < 0 ? '-' : '+');
         if (e_abs < 10)
-            out += '0';
-        out += std::to_string(e_abs);
+            put('0');
+        n = static_cast<std::size_t>(std::to_chars(out + n, out + kTextRoom, e_abs).ptr - out);
     } else if (exponent >= 0) {
         const auto int_len = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= int_len) {
-            out = digits + std::string(int_len - digits.size(), '0');
-        } else {
-            out = digits.substr(0, int_len) + '.' + digits.substr(int_len);
+        for (std::size_t i = 0; i < int_len; ++i)
+            put(i < digit_count ? digits[i] : '0');
+        if (digit_count > int_len) {
+            put('.');
+            for (std::size_t i = int_len; i < digit_count; ++i)
+                put(digits[i]);
         }
     } else {
-        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        put('0');
+        put('.');
+        for (int i = 0; i < -exponent - 1; ++i)
+            put('0');
+        for (std::size_t i = 0; i < digit_count; ++i)
+            put(digits[i]);
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return n;
+}
+
+}  // namespace
+
+QString number_text(float magnitude) {
+    char text[kTextRoom];
+    return QString::fromLatin1(text, static_cast<qsizetype>(write_magnitude(magnitude, text)));
 }
 
 QByteArray print_form(float value) {
     QByteArray out;
-    out += value < 0 ? '-' : ' ';
-    out += number_text(value).toLatin1();
-    out += ' ';
+    append_print_form(out, value);
     return out;
 }
 
+void append_print_form(QByteArray& out, float value) {
+    char text[kTextRoom + 2];
+    text[0] = value < 0 ? '-' : ' ';
+    const std::size_t n = write_magnitude(value, text + 1);
+    text[n + 1] = ' ';
+    out.append(text, static_cast<qsizetype>(n + 2));
+}
+
 QString field_form(float value) {
-    QString text = number_text(value);
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    return (value < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + text;
+    char text[kTextRoom + 1];
+    text[0] = value < 0 ? '-' : ' ';
+    std::size_t n = write_magnitude(value, text + 1) + 1;
+    // No 0 before the decimal point: " .5".
+    if (n > 2 && text[1] == '0' && text[2] == '.') {
+        std::memmove(text + 1, text + 2, n - 2);
+        --n;
+    }
+    return QString::fromLatin1(text, static_cast<qsizetype>(n));
 }
 
 NumberField parse_number_field(std::string_view text) {

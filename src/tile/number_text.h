@@ -22,6 +22,8 @@ QString number_text(float magnitude);
 
 // File form: a sign character (' ' or '-'), number_text(|v|), one space.
 QByteArray print_form(float value);
+// Appends print_form(value) to `out`.
+void append_print_form(QByteArray& out, float value);
 
 // Text-field form: a sign character (' ' or '-'), number_text(|v|) without
 // the 0 before the decimal point (" .5", "-.25"), nothing after.

@@ -266,7 +266,7 @@ QByteArray tile_file_bytes(const TileDefinition& def) {
     const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
     QByteArray out;
     out.reserve(64 + count * 128);
-    out += print_form(static_cast<float>(count));
+    append_print_form(out, static_cast<float>(count));
     out += kCrLf;
     for (int i = 1; i <= count; ++i) {
         const TileObject& object = def.row(i);
@@ -274,7 +274,7 @@ QByteArray tile_file_bytes(const TileDefinition& def) {
         if (object.x_pos < 0)
             out += ' ';
         for (int column = 1; column <= 7; ++column)
-            out += print_form(object.column(column));
+            append_print_form(out, object.column(column));
         out += kCrLf;
     }
     out += kEndMark;
