@@ -5,6 +5,7 @@ add_library(gl_cli STATIC
   src/cli/cli_common.cpp
   src/cli/cli_render.cpp
   src/cli/cli_check.cpp
+  src/cli/cli_edit.cpp
   src/cli/cli_app.cpp
 )
 target_include_directories(gl_cli PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -19,6 +20,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_check_test.cpp
     tests/cli/cli_render_test.cpp
     tests/cli/cli_window_match_test.cpp
+    tests/cli/cli_edit_test.cpp
   LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)
   target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -7,6 +7,7 @@ add_library(gl_map STATIC
   src/map/edit_journal.cpp
   src/map/palette.cpp
   src/map/cell_block_codec.cpp
+  src/map/tools/cell_edits.cpp
 )
 target_include_directories(gl_map PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_map PUBLIC gl_map_file gl_base Qt6::Gui)
@@ -17,6 +18,7 @@ groundloom_add_test(test_map
     tests/map/map_renderer_test.cpp
     tests/map/edit_journal_test.cpp
     tests/map/cell_block_codec_test.cpp
+    tests/map/tools/cell_edits_test.cpp
     tests/map/palette_test.cpp
     tests/texture/swatch_test.cpp
   LIBS gl_map gl_tile_palette gl_texture)

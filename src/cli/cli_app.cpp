@@ -2,6 +2,7 @@
 
 #include "cli/cli_check.h"
 #include "cli/cli_common.h"
+#include "cli/cli_edit.h"
 #include "cli/cli_render.h"
 #include "map/viewport.h"
 
@@ -30,6 +31,9 @@ QString general_help() {
         "      Draws a tile file as the tile editor or the palette shows it.\n"
         "  check FOLDER [--json]\n"
         "      Checks the maps, tile files and swatches of a scenery folder.\n"
+        "  edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
+        "                  [--replace A=B] [--paste FILE.bmp@C,R]...\n"
+        "      Edits the cells of a map as the map windows' tools do.\n"
         "\n"
         "Options:\n"
         "  -h, --help     Shows this help; COMMAND --help shows a command's.\n"
@@ -241,6 +245,8 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         code = run_tile(rest.mid(1), out, err);
     } else if (command == QLatin1String("check")) {
         code = run_check(rest.mid(1), out, err);
+    } else if (command == QLatin1String("edit")) {
+        code = run_edit(rest.mid(1), out, err);
     } else {
         err << kTool << ": unknown command '" << command << "'\n" << "Try '" << kTool << " --help'.\n";
     }

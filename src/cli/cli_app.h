@@ -4,6 +4,7 @@
 //   render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture]
 //   tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]
 //   check FOLDER [--json]
+//   edit MAP -o OUT [--rect C,R,W,H=V] [--line ...] [--flood ...] [--replace A=B] [--paste FILE.bmp@C,R]...
 //
 // Exit codes: 0 done, 1 problems found (a file that does not read or write,
 // findings of the check), 2 a wrong command line.

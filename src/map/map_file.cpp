@@ -167,6 +167,8 @@ void read_map(const MapFile& map, CellGrid& grid) {
     grid.clear();
     if (map.empty()) return;
     grid.side = map.side();
+    grid.width = static_cast<std::int16_t>(map.width);
+    grid.height = static_cast<std::int16_t>(map.height);
     const int rows = std::min<int>(grid.side, map.height);
     const int cols = std::min<int>(grid.side, map.width);
     const char* data = map.bytes.constData();

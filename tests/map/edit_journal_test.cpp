@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
 class EditJournalTest : public ::testing::Test {
 protected:
-    EditJournalTest() { grid.side = 256; }
+    EditJournalTest() { grid.side = grid.width = grid.height = 256; }
     CellGrid grid;
     EditJournal journal{grid};
 };
@@ -17,7 +23,8 @@ TEST_F(EditJournalTest, PlacementWritesAndJournalsTheReplacedValue) {
     grid.set(3, 4, 7);
     ASSERT_TRUE(journal.place(3, 4, 0));  // the blank entry clears the cell
     EXPECT_EQ(grid.at(3, 4), 0);
-    EXPECT_EQ(journal.entry(0), (JournalEntry{3, 4, 0, 7}));
+    EXPECT_EQ(journal.step_cells(0), (std::vector<JournalEntry>{JournalEntry{3, 4, 0, 7}}));
+    EXPECT_EQ(journal.undo_name(), QStringLiteral("Place (1 cell)"));
     EXPECT_TRUE(journal.undo());
     EXPECT_EQ(grid.at(3, 4), 7);
     EXPECT_FALSE(journal.undo());  // one drop, two undos: the second does nothing
@@ -109,6 +116,145 @@ TEST_F(EditJournalTest, ClearForgetsEverythingAndCountsAsSaved) {
     EXPECT_FALSE(journal.redo());
     EXPECT_EQ(grid.at(5, 5), 1);
     EXPECT_EQ(grid.at(0, 0), 4);
+}
+
+// ---- gestures ----------------------------------------------------------------
+
+TEST_F(EditJournalTest, AGestureIsOneNamedStepOfTheCellsItChanged) {
+    grid.set(5, 5, 9);
+    journal.begin(QStringLiteral("Brush"));
+    EXPECT_EQ(journal.write_span(5, 3, 4, 9), 4);  // (5, 5) already holds 9
+    EXPECT_TRUE(journal.write(4, 5, 2));            // written twice: one change
+    EXPECT_TRUE(journal.write(10, 6, 9));
+    EXPECT_FALSE(journal.can_undo());               // a step only once the gesture ends
+    EXPECT_EQ(journal.end(), QRect(QPoint(3, 5), QPoint(10, 6)));
+    ASSERT_EQ(journal.count(), 1);
+    EXPECT_EQ(journal.undo_name(), QStringLiteral("Brush (4 cells)"));
+    EXPECT_EQ(journal.step_cells(0), (std::vector<JournalEntry>{{3, 5, 9, 0}, {4, 5, 2, 0}, {6, 5, 9, 0}, {10, 6, 9, 0}}));
+    ASSERT_TRUE(journal.undo());
+    for (const int c : {3, 4, 6}) EXPECT_EQ(grid.at(c, 5), 0) << c;
+    EXPECT_EQ(grid.at(5, 5), 9);
+    EXPECT_EQ(grid.at(10, 6), 0);
+    EXPECT_EQ(journal.redo_name(), QStringLiteral("Brush (4 cells)"));
+    ASSERT_TRUE(journal.redo());
+    EXPECT_EQ(grid.at(3, 5), 9);
+    EXPECT_EQ(grid.at(4, 5), 2);
+    EXPECT_EQ(grid.at(10, 6), 9);
+}
+
+TEST_F(EditJournalTest, AGestureThatChangesNothingMakesNoStep) {
+    grid.set(1, 1, 4);
+    journal.place(2, 2, 3);
+    journal.begin(QStringLiteral("Fill"));
+    journal.write(1, 1, 4);        // the value it holds
+    journal.write(2, 2, 8);
+    journal.write(2, 2, 3);        // and back
+    journal.write(-1, 0, 1);       // not editable
+    EXPECT_TRUE(journal.end().isEmpty());
+    EXPECT_EQ(journal.count(), 1);
+    EXPECT_EQ(journal.undo_name(), QStringLiteral("Place (1 cell)"));
+    journal.begin(QStringLiteral("Fill"));
+    EXPECT_TRUE(journal.end().isEmpty());
+    EXPECT_EQ(journal.count(), 1);
+}
+
+TEST_F(EditJournalTest, OnlyCellsInsideThePictureAndItsSquareAreWritten) {
+    // A 300 x 200 picture: its square is 256, its rows end at 199.
+    grid.width = 300;
+    grid.height = 200;
+    journal.begin(QStringLiteral("Rectangle"));
+    EXPECT_EQ(journal.write_span(199, 250, 20, 6), 6);   // columns 250..255
+    EXPECT_EQ(journal.write_span(200, 0, 10, 6), 0);     // below the picture
+    EXPECT_EQ(journal.write_span(5, -4, 6, 6), 2);       // columns 0 and 1
+    EXPECT_FALSE(journal.write(256, 0, 6));
+    const std::uint8_t values[] = {1, 2, 3, 4};
+    EXPECT_EQ(journal.write_values(0, 254, values, 4), 2);
+    EXPECT_EQ(journal.end(), QRect(QPoint(0, 0), QPoint(255, 199)));
+    EXPECT_EQ(grid.at(256, 199), 0);
+    EXPECT_EQ(grid.at(0, 200), 0);
+    EXPECT_EQ(grid.at(254, 0), 1);
+    EXPECT_EQ(grid.at(255, 0), 2);
+    EXPECT_EQ(journal.step_cells(0).size(), 10u);
+}
+
+TEST_F(EditJournalTest, WritesOutsideAGestureAreRefused) {
+    EXPECT_FALSE(journal.write(1, 1, 1));
+    EXPECT_EQ(journal.write_span(1, 1, 5, 1), 0);
+    EXPECT_EQ(grid.at(1, 1), 0);
+    EXPECT_TRUE(journal.end().isEmpty());
+}
+
+TEST_F(EditJournalTest, ReportsTheRectanglesOfCellsWrittenAndRestored) {
+    std::vector<QRect> reports;
+    journal.on_changed = [&](const QRect& cells) { reports.push_back(cells); };
+    journal.begin(QStringLiteral("Brush"));
+    journal.write(4, 4, 1);
+    journal.write_span(6, 2, 3, 1);
+    journal.flush();
+    journal.flush();  // nothing new: no report
+    journal.write(9, 1, 1);
+    journal.end();    // reports what the last flush did not
+    journal.undo();
+    journal.redo();
+    const std::vector<QRect> expected{QRect(QPoint(2, 4), QPoint(4, 6)), QRect(9, 1, 1, 1), QRect(QPoint(2, 1), QPoint(9, 6)),
+                                      QRect(QPoint(2, 1), QPoint(9, 6))};
+    EXPECT_EQ(reports, expected);
+}
+
+TEST_F(EditJournalTest, UndoAndRedoEndAGestureStillOpen) {
+    journal.begin(QStringLiteral("Brush"));
+    journal.write(3, 3, 5);
+    EXPECT_TRUE(journal.undo());
+    EXPECT_EQ(grid.at(3, 3), 0);
+    EXPECT_FALSE(journal.in_gesture());
+    EXPECT_EQ(journal.redo_name(), QStringLiteral("Brush (1 cell)"));
+}
+
+TEST(EditJournalStepNames, CountCellsWithGroupedDigits) {
+    const struct {
+        long long cells;
+        const char* name;
+    } cases[] = {{1, "Fill (1 cell)"}, {2, "Fill (2 cells)"}, {3412, "Fill (3,412 cells)"}, {1048576, "Fill (1,048,576 cells)"}};
+    for (const auto& c : cases) EXPECT_EQ(EditJournal::step_name(QStringLiteral("Fill"), c.cells), QLatin1String(c.name));
+}
+
+// A step keeps a few bytes per changed cell, however the cells lie.
+TEST(EditJournalMemory, AStepHoldsAFewBytesPerChangedCell) {
+    auto grid = std::make_unique<CellGrid>();
+    grid->side = grid->width = grid->height = 1024;
+    EditJournal journal(*grid);
+    QRandomGenerator random(3);
+    const struct {
+        const char* what;
+        std::function<void()> gesture;
+        double most;
+    } cases[] = {
+        {"every cell one value", [&] { for (int r = 0; r < 1024; ++r) journal.write_span(r, 0, 1024, 9); }, 1.1},
+        {"every cell its own value",
+         [&] {
+             std::vector<std::uint8_t> row(1024);
+             for (int r = 0; r < 1024; ++r) {
+                 for (auto& v : row) v = static_cast<std::uint8_t>(random.bounded(1, 256));
+                 journal.write_values(r, 0, row.data(), 1024);
+             }
+         },
+         2.2},
+        {"a diagonal line", [&] { for (int i = 0; i < 1024; ++i) journal.write(i, i, 77); }, 4.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.begin(QStringLiteral("Gesture"));
+        c.gesture();
+        journal.end();
+        const int last = journal.count() - 1;
+        const double cells = static_cast<double>(journal.step_cells(last).size());
+        EXPECT_LE(static_cast<double>(journal.step_bytes(last)) / cells, c.most);
+        journal.undo();
+        journal.redo();
+        journal.undo();
+        EXPECT_TRUE(std::all_of(grid->cells.begin(), grid->cells.end(), [](std::uint8_t v) { return v == 0; }));
+        journal.clear();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "cli/cli_edit.h"
+
+#include "cli/cli_common.h"
+#include "map/cell_grid.h"
+#include "map/edit_journal.h"
+#include "map/map_file.h"
+#include "map/tools/cell_edits.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <memory>
+
+namespace cli {
+
+namespace {
+
+const QString kTool = QStringLiteral("groundloom-cli");
+const QString kUsage = QStringLiteral(
+    "groundloom-cli edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V] [--replace A=B] "
+    "[--paste FILE.bmp@C,R]...");
+
+const QStringList kEdits = {QStringLiteral("--rect"), QStringLiteral("--line"), QStringLiteral("--flood"),
+                            QStringLiteral("--replace"), QStringLiteral("--paste")};
+
+std::optional<int> number(const QString& text, int low, int high) { return parse_int(text.trimmed(), low, high); }
+
+std::optional<std::uint8_t> cell_value(const QString& text) {
+    const auto v = number(text, 0, 255);
+    if (!v) return std::nullopt;
+    return static_cast<std::uint8_t>(*v);
+}
+
+// "N,N,...": `count` whole numbers that fit a cell coordinate.
+std::optional<std::vector<int>> numbers(const QString& text, int count) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != count) return std::nullopt;
+    std::vector<int> out;
+    for (const QString& part : parts) {
+        const auto n = number(part, -32768, 32767);
+        if (!n) return std::nullopt;
+        out.push_back(*n);
+    }
+    return out;
+}
+
+CellPos cell(int col, int row) { return CellPos{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)}; }
+
+int usage_error(const QString& message, QTextStream& err) {
+    err << kTool << ": " << message << "\n"
+        << "Usage: " << kUsage << "\n"
+        << "Try '" << kTool << " edit --help' for more.\n";
+    return kExitUsage;
+}
+
+// The cells of another map, its whole picture, for --paste.
+std::optional<CellBlock> map_block(const QString& path, QString* error) {
+    const MapLoadResult loaded = load_map_file(path);
+    if (!loaded.map) {
+        *error = loaded.error;
+        return std::nullopt;
+    }
+    const MapFile& map = *loaded.map;
+    CellBlock block;
+    block.width = map.width;
+    block.height = map.height;
+    block.cells.reserve(static_cast<std::size_t>(map.width) * map.height);
+    for (int r = 0; r < map.height; ++r)
+        for (int c = 0; c < map.width; ++c) block.cells.push_back(static_cast<std::uint8_t>(map.bytes.at(map.pixel_at(c, r))));
+    return block;
+}
+
+// Applies `edit` as one gesture; the number of editable cells it covered.
+long long apply(const MapEdit& edit, const CellBlock* pasted, CellGrid& grid, EditJournal& journal) {
+    journal.begin(edit.text);
+    long long cells = 0;
+    switch (edit.kind) {
+    case MapEdit::Kind::Rect:
+        cells = fill_rect(journal, edit.cells, edit.value);
+        break;
+    case MapEdit::Kind::Line:
+        cells = paint_line(journal, edit.from, edit.to, 1, edit.value);
+        break;
+    case MapEdit::Kind::Flood:
+        cells = flood_fill(journal, grid, edit.from, edit.value);
+        break;
+    case MapEdit::Kind::Replace:
+        cells = replace_value(journal, grid, edit.replaced, edit.value);
+        if (cells == 0) cells = -1;  // nothing held A: not an edit outside the map
+        break;
+    case MapEdit::Kind::Paste:
+        cells = paste_block(journal, *pasted, edit.from);
+        break;
+    }
+    journal.end();
+    return cells;
+}
+
+}  // namespace
+
+std::optional<MapEdit> parse_edit(const QString& option, const QString& value, QString* error) {
+    MapEdit edit;
+    edit.text = option + QLatin1Char(' ') + value;
+    auto refuse = [&](const QString& form) {
+        *error = QStringLiteral("%1: give %2").arg(edit.text, form);
+        return std::nullopt;
+    };
+    const qsizetype eq = value.lastIndexOf(QLatin1Char('='));
+    const QString target = eq < 0 ? value : value.left(eq);
+    const std::optional<std::uint8_t> v = eq < 0 ? std::nullopt : cell_value(value.mid(eq + 1));
+    if (option == QLatin1String("--rect")) {
+        edit.kind = MapEdit::Kind::Rect;
+        const auto n = numbers(target, 4);
+        if (!n || !v || (*n)[2] < 1 || (*n)[3] < 1) return refuse(QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255)"));
+        edit.cells = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
+    } else if (option == QLatin1String("--line")) {
+        edit.kind = MapEdit::Kind::Line;
+        const auto n = numbers(target, 4);
+        if (!n || !v) return refuse(QStringLiteral("C1,R1,C2,R2=VALUE (value 0 to 255)"));
+        edit.from = cell((*n)[0], (*n)[1]);
+        edit.to = cell((*n)[2], (*n)[3]);
+    } else if (option == QLatin1String("--flood")) {
+        edit.kind = MapEdit::Kind::Flood;
+        const auto n = numbers(target, 2);
+        if (!n || !v) return refuse(QStringLiteral("COLUMN,ROW=VALUE (value 0 to 255)"));
+        edit.from = cell((*n)[0], (*n)[1]);
+    } else if (option == QLatin1String("--replace")) {
+        edit.kind = MapEdit::Kind::Replace;
+        const std::optional<std::uint8_t> a = cell_value(target);
+        if (!a || !v) return refuse(QStringLiteral("OLD=NEW (values 0 to 255)"));
+        edit.replaced = *a;
+    } else if (option == QLatin1String("--paste")) {
+        edit.kind = MapEdit::Kind::Paste;
+        const qsizetype at = value.lastIndexOf(QLatin1Char('@'));
+        const auto n = at < 0 ? std::nullopt : numbers(value.mid(at + 1), 2);
+        if (at <= 0 || !n) return refuse(QStringLiteral("FILE.bmp@COLUMN,ROW"));
+        edit.file = value.left(at);
+        edit.from = cell((*n)[0], (*n)[1]);
+        return edit;
+    } else {
+        *error = QStringLiteral("%1 is no edit").arg(option);
+        return std::nullopt;
+    }
+    edit.value = *v;
+    return edit;
+}
+
+QString edit_help() {
+    return QStringLiteral(
+        "Usage: %1\n"
+        "Edits the cells of a map as the map windows' tools do and writes it to OUT\n"
+        "(which may be MAP itself). The edits run in the order given; each changes\n"
+        "only the editable cells (inside the picture and its square) and leaves\n"
+        "every other byte of the file as it was. Row 0 is the top row.\n"
+        "\n"
+        "Options:\n"
+        "  -o, --output OUT          The map file to write.\n"
+        "  --rect C,R,W,H=V          Fills W x H cells from column C, row R with V.\n"
+        "  --line C1,R1,C2,R2=V      Paints V along the line from (C1,R1) to (C2,R2),\n"
+        "                            both ends included, as a 1-cell brush does.\n"
+        "  --flood C,R=V             Floods the 4-connected region of cells holding the\n"
+        "                            value at (C,R) with V.\n"
+        "  --replace A=B             Turns every cell holding A into B.\n"
+        "  --paste FILE.bmp@C,R      Places the cells of another 8-bit map with its\n"
+        "                            top-left cell at (C,R).\n"
+        "  -h, --help                Shows this help.\n"
+        "\n"
+        "Values are 0 to 255. An edit that covers no editable cell fails (exit 1)\n"
+        "and nothing is written; a malformed edit is a wrong command line (exit 2).\n")
+        .arg(kUsage);
+}
+
+int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QStringList positional;
+    QString output;
+    std::vector<MapEdit> edits;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            out << edit_help();
+            return kExitOk;
+        }
+        QString option = arg;
+        std::optional<QString> value;
+        if (arg.startsWith(QLatin1String("--")) && arg.contains(QLatin1Char('='))) {
+            // "--rect=0,0,1,1=5" and "--output=OUT": the option ends at the first '='.
+            option = arg.left(arg.indexOf(QLatin1Char('=')));
+            value = arg.mid(option.size() + 1);
+        }
+        const bool is_output = option == QLatin1String("-o") || option == QLatin1String("--output");
+        if (!is_output && !kEdits.contains(option)) {
+            if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) return usage_error(QStringLiteral("unknown option '%1'").arg(arg), err);
+            positional << arg;
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) return usage_error(QStringLiteral("%1 needs a value").arg(option), err);
+            value = args[++i];
+        }
+        if (is_output) {
+            output = *value;
+            continue;
+        }
+        QString error;
+        const std::optional<MapEdit> edit = parse_edit(option, *value, &error);
+        if (!edit) return usage_error(error, err);
+        edits.push_back(*edit);
+    }
+    if (positional.size() != 1) return usage_error(QStringLiteral("give one MAP, got %1").arg(positional.size()), err);
+    if (output.isEmpty()) return usage_error(QStringLiteral("give the map to write with -o OUT"), err);
+    if (edits.empty()) return usage_error(QStringLiteral("give at least one edit"), err);
+
+    const QString& map_path = positional.front();
+    const MapLoadResult loaded = load_map_file(map_path);
+    if (!loaded.map) {
+        err << kTool << ": " << loaded.error << "\n";
+        return kExitProblems;
+    }
+    const MapFile& map = *loaded.map;
+    auto grid = std::make_unique<CellGrid>();
+    read_map(map, *grid);
+    EditJournal journal(*grid);
+    for (const MapEdit& edit : edits) {
+        std::optional<CellBlock> pasted;
+        if (edit.kind == MapEdit::Kind::Paste) {
+            QString error;
+            pasted = map_block(edit.file, &error);
+            if (!pasted) {
+                err << kTool << ": " << edit.text << ": " << error << "\n";
+                return kExitProblems;
+            }
+        }
+        if (apply(edit, pasted ? &*pasted : nullptr, *grid, journal) == 0) {
+            err << kTool << ": " << edit.text << ": outside the map (" << map.width << " x " << map.height << ")\n";
+            return kExitProblems;
+        }
+    }
+    QString error;
+    if (!write_map(output, map, *grid, &error)) {
+        err << kTool << ": " << error << "\n";
+        return kExitProblems;
+    }
+    return kExitOk;
+}
+
+}  // namespace cli

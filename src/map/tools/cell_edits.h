@@ -1,0 +1,54 @@
+#pragma once
+// What the tools do to cells: rectangles, brush lines, flood fills, value
+// replacement, pasted blocks. Each writes through the journal, inside the
+// gesture the caller has begun, so only editable cells change; each returns
+// how many editable cells it wrote (changed or not). The map windows' tools
+// and `groundloom-cli edit` both edit through these.
+#include "map/cell_block.h"
+#include "map/cell_grid.h"
+#include "map/edit_journal.h"
+#include "map/viewport.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+// The editable cells of `grid` as a rectangle from (0, 0); empty before a Load.
+QRect editable_area(const CellGrid& grid);
+
+// The rectangle of cells with corners `a` and `b`, whichever way round.
+QRect cells_between(CellPos a, CellPos b);
+
+// Writes `value` into every editable cell of `cells`.
+long long fill_rect(EditJournal& journal, const QRect& cells, std::uint8_t value);
+
+// The square of a brush of `size` cells (1 to 15) centred on `at`; an even
+// size puts the extra column and row right of and below the centre.
+QRect brush_square(CellPos at, int size);
+
+// Stamps a brush of `size` on every cell of the line from `from` to `to`,
+// both ends included, so that no cell between them is skipped.
+long long paint_line(EditJournal& journal, CellPos from, CellPos to, int size, std::uint8_t value);
+
+// The cells of the line from `from` to `to`, both ends included, each a
+// step to a side or corner neighbour of the one before.
+std::vector<CellPos> line_cells(CellPos from, CellPos to);
+
+// The 4-connected region of editable cells holding the value of editable
+// cell `start`, as one-row rectangles; empty when `start` is not editable.
+std::vector<QRect> flood_region(const CellGrid& grid, CellPos start);
+
+// Writes `value` into the region flood_region() finds; no recursion, and
+// each cell of the region is read a few times at most.
+long long flood_fill(EditJournal& journal, const CellGrid& grid, CellPos start, std::uint8_t value);
+
+// Writes `to` into every editable cell holding `from`.
+long long replace_value(EditJournal& journal, const CellGrid& grid, std::uint8_t from, std::uint8_t to);
+
+// The values of the editable cells of `cells` (clipped to them).
+CellBlock copy_block(const CellGrid& grid, const QRect& cells);
+
+// Writes `block` with its top-left cell at `at`; cells of the block that
+// fall on no editable cell are dropped.
+long long paste_block(EditJournal& journal, const CellBlock& block, CellPos at);
