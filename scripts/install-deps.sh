@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  libisal-dev zlib1g-dev
   xvfb xauth fonts-dejavu-core
 )
 missing=()

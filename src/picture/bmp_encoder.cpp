@@ -1,0 +1,90 @@
+#include "picture/bmp_encoder.h"
+
+#include <QIODevice>
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kFileHeader = 14;
+constexpr std::size_t kInfoHeader = 40;
+
+void put_u16(char* at, std::uint32_t v) {
+    at[0] = char(v);
+    at[1] = char(v >> 8);
+}
+void put_u32(char* at, std::uint32_t v) {
+    put_u16(at, v);
+    put_u16(at + 2, v >> 16);
+}
+
+}  // namespace
+
+BmpEncoder::BmpEncoder(PictureLayout layout) : m_layout(std::move(layout)) {}
+
+std::size_t BmpEncoder::stride() const { return (m_layout.line_bytes() + 3) & ~std::size_t{3}; }
+
+std::size_t BmpEncoder::pixels_offset() const {
+    return kFileHeader + kInfoHeader + 4 * static_cast<std::size_t>(m_layout.palette.size());
+}
+
+QByteArray BmpEncoder::header() const {
+    QByteArray out(static_cast<qsizetype>(pixels_offset()), '\0');
+    char* h = out.data();
+    const std::size_t image_size = stride() * static_cast<std::size_t>(m_layout.height);
+    h[0] = 'B';
+    h[1] = 'M';
+    put_u32(h + 2, static_cast<std::uint32_t>(pixels_offset() + image_size));
+    put_u32(h + 10, static_cast<std::uint32_t>(pixels_offset()));
+    char* info = h + kFileHeader;
+    put_u32(info, kInfoHeader);
+    put_u32(info + 4, static_cast<std::uint32_t>(m_layout.width));
+    put_u32(info + 8, static_cast<std::uint32_t>(m_layout.height));  // positive: bottom line first
+    put_u16(info + 12, 1);
+    put_u16(info + 14, static_cast<std::uint32_t>(m_layout.bytes_per_pixel() * 8));
+    put_u32(info + 20, static_cast<std::uint32_t>(image_size));
+    put_u32(info + 24, 2835);  // 72 dots per inch
+    put_u32(info + 28, 2835);
+    put_u32(info + 32, static_cast<std::uint32_t>(m_layout.palette.size()));
+    char* table = info + kInfoHeader;
+    for (const QRgb c : m_layout.palette) {
+        table[0] = char(qBlue(c));
+        table[1] = char(qGreen(c));
+        table[2] = char(qRed(c));
+        table += 4;
+    }
+    return out;
+}
+
+EncodedBand BmpEncoder::encode(const PictureBand& band) const {
+    const std::size_t line = m_layout.line_bytes();
+    const std::size_t padded = stride();
+    EncodedBand out;
+    out.first_line = band.first_line;
+    out.lines = band.lines;
+    out.bytes = QByteArray(static_cast<qsizetype>(padded * static_cast<std::size_t>(band.lines)), '\0');
+    for (int y = 0; y < band.lines; ++y) {
+        const std::uint8_t* src = band.bytes.data() + line * static_cast<std::size_t>(y);
+        // The band's bottom line is stored first.
+        auto* dst = reinterpret_cast<std::uint8_t*>(out.bytes.data()) + padded * static_cast<std::size_t>(band.lines - 1 - y);
+        if (m_layout.bytes_per_pixel() == 1) {
+            std::memcpy(dst, src, line);
+        } else {
+            for (int x = 0; x < m_layout.width; ++x, src += 3, dst += 3) {
+                dst[0] = src[2];
+                dst[1] = src[1];
+                dst[2] = src[0];
+            }
+        }
+    }
+    return out;
+}
+
+bool BmpEncoder::place(QIODevice& file, const EncodedBand& band) {
+    const std::size_t lines_below = static_cast<std::size_t>(m_layout.height - band.first_line - band.lines);
+    return file.seek(static_cast<qint64>(pixels_offset() + stride() * lines_below)) &&
+           file.write(band.bytes) == band.bytes.size();
+}
+
+bool BmpEncoder::finish(QIODevice&) { return true; }
