@@ -5,6 +5,7 @@
 #include "cli/cli_edit.h"
 #include "cli/cli_render.h"
 #include "map/viewport.h"
+#include "picture/deflate_part.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -25,7 +26,7 @@ QString general_help() {
         "Pictures and checks of Groundloom sceneries, without the editor.\n"
         "\n"
         "Commands:\n"
-        "  render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture]\n"
+        "  render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]\n"
         "      Draws MAP as the map window shows it (PNG or BMP by OUT's extension).\n"
         "  tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]\n"
         "      Draws a tile file as the tile editor or the palette shows it.\n"
@@ -137,10 +138,14 @@ int finish_picture(const PictureResult& result, const QString& out_path, QTextSt
 }
 
 int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandParser p(kTool + QStringLiteral(" render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture]"),
+    CommandParser p(kTool + QStringLiteral(" render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture]"
+                                           " [--png-level N]"),
                     QStringLiteral("Draws a map as the map window's full redraw shows it: each cell a square of\n"
                                    "Z pixels in its colour, and above zoom 8 (16 for a texture map) the palette\n"
-                                   "picture of its value, found beside the map as the editor finds it."));
+                                   "picture of its value, found beside the map as the editor finds it.\n"
+                                   "Pictures are at most %1 x %1 pixels. One that shows at most 256 colours\n"
+                                   "(no cell pictures) is written with a palette, 8 bits a pixel.")
+                        .arg(kMaxPictureSide));
     p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The map file (obj.bmp or texture.bmp)."));
     p.parser().addOption(output_option());
     p.parser().addOption(QCommandLineOption(QStringLiteral("zoom"),
@@ -154,6 +159,11 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     p.parser().addOption(size_option(QStringLiteral("Picture size in pixels (default: the whole map).")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("texture"),
                                             QStringLiteral("A texture map: swatches txtNNN.bmp as cell pictures.")));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("png-level"),
+                                            QStringLiteral("PNG compression, 0 (none) to 9 (smallest, slowest); "
+                                                           "default %1, the fastest.")
+                                                .arg(kDefaultPngLevel),
+                                            QStringLiteral("N"), QString::number(kDefaultPngLevel)));
     if (auto done = p.parse(args, 1, out, err)) return *done;
 
     int code = kExitOk;
@@ -161,6 +171,7 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!path) return code;
     MapRenderRequest request;
     request.map_path = p.parser().positionalArguments().front();
+    request.output = *path;
     const QString zoom_text = p.parser().value(QStringLiteral("zoom"));
     const auto zoom = parse_int(zoom_text, Viewport::kMinZoom, Viewport::kMaxZoom);
     if (!zoom)
@@ -178,7 +189,18 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     request.size = size_value(p, err, &code);
     if (code != kExitOk) return code;
     request.texture = p.parser().isSet(QStringLiteral("texture"));
-    return finish_picture(render_map_view(request), *path, err);
+    const QString level_text = p.parser().value(QStringLiteral("png-level"));
+    const auto level = parse_int(level_text, kMinDeflateLevel, kMaxDeflateLevel);
+    if (!level)
+        return p.usage_error(QStringLiteral("--png-level %1: give a whole number from %2 to %3")
+                                 .arg(level_text)
+                                 .arg(kMinDeflateLevel)
+                                 .arg(kMaxDeflateLevel),
+                             err);
+    request.png_level = *level;
+    const CommandResult result = render_map_picture(request);
+    if (!result.error.isEmpty()) err << kTool << ": " << result.error << "\n";
+    return result.code;
 }
 
 int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {

@@ -1,11 +1,12 @@
 #include "cli/cli_common.h"
 
+#include "picture/bmp_encoder.h"
+#include "picture/picture_file.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPoint>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <limits>
@@ -47,31 +48,36 @@ QByteArray picture_format(const QString& path) {
     return {};
 }
 
-bool save_picture(const QImage& image, const QString& path, QString* error) {
-    const QString shown = QDir::toNativeSeparators(path);
+std::unique_ptr<PictureEncoder> picture_encoder(const QString& path, const PictureLayout& layout, int png_level) {
     const QByteArray format = picture_format(path);
-    if (format.isEmpty()) {
-        if (error) *error = shown + QStringLiteral(": the name must end in .png or .bmp");
+    if (format == "PNG") return std::make_unique<PngEncoder>(layout, png_level);
+    if (format == "BMP") return std::make_unique<BmpEncoder>(layout);
+    return nullptr;
+}
+
+bool save_picture(const QImage& image, const QString& path, QString* error) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    PictureLayout layout;
+    layout.width = rgb.width();
+    layout.height = rgb.height();
+    const std::unique_ptr<PictureEncoder> encoder = picture_encoder(path, layout);
+    if (!encoder) {
+        if (error) *error = QDir::toNativeSeparators(path) + QStringLiteral(": the name must end in .png or .bmp");
         return false;
     }
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk fails the write instead of the commit
-    // quietly keeping a cut-short file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = shown + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        if (error) *error = shown + QStringLiteral(": ") + writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error) *error = shown + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    return true;
+    bool given = false;
+    auto whole_picture = [&]() -> std::optional<PictureBand> {
+        if (given) return std::nullopt;
+        given = true;
+        PictureBand band;
+        band.lines = rgb.height();
+        band.bytes.resize(layout.line_bytes() * static_cast<std::size_t>(rgb.height()));
+        for (int y = 0; y < rgb.height(); ++y)
+            pack_rgb_line(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
+                          band.bytes.data() + layout.line_bytes() * static_cast<std::size_t>(y));
+        return band;
+    };
+    return write_picture_file(path, *encoder, whole_picture, error);
 }
 
 }  // namespace cli

@@ -1,11 +1,15 @@
 #pragma once
 // What the command-line tool's commands share: exit codes, the parsing of
 // option values and the writing of pictures.
+#include "picture/picture_band.h"
+#include "picture/png_encoder.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace cli {
@@ -16,8 +20,16 @@ enum Exit : int {
     kExitUsage = 2,     // the command line is wrong
 };
 
-// Largest picture the tool makes, in pixels along either side.
+// Largest picture the tool makes, in pixels along either side: 16384 x
+// 16384 opens in common viewers and in Qt's image reader (a 24-bit one
+// beyond 8192 x 8192 there once its allocation limit is raised).
 inline constexpr int kMaxPictureSide = 16384;
+
+// What a command that writes a file reports.
+struct CommandResult {
+    QString error;
+    Exit code = kExitOk;  // kExitProblems or kExitUsage when `error` is set
+};
 
 // A picture made by a command, or why it could not be made.
 struct PictureResult {
@@ -36,6 +48,10 @@ std::optional<int> parse_int(const QString& text, int low, int high);
 // The picture format named by the file's extension: "PNG" or "BMP" (any
 // case); empty for any other extension.
 QByteArray picture_format(const QString& path);
+
+// The encoder of the format `path`'s extension names; null for any other.
+std::unique_ptr<PictureEncoder> picture_encoder(const QString& path, const PictureLayout& layout,
+                                                int png_level = kDefaultPngLevel);
 
 // Writes `image` to `path` in the format its extension names, all or
 // nothing. False with `error` naming the file and the reason.

@@ -1,11 +1,13 @@
 #include "cli/cli_render.h"
 
+#include "cli/map_view_bands.h"
 #include "map/cell_grid.h"
 #include "map/map_file.h"
 #include "map/map_renderer.h"
 #include "map/palette.h"
-#include "texture/swatch_palette.h"
 #include "map/viewport.h"
+#include "picture/picture_file.h"
+#include "texture/swatch_palette.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_drawing.h"
 #include "tile/tile_file.h"
@@ -17,20 +19,31 @@
 
 namespace cli {
 
-PictureResult render_map_view(const MapRenderRequest& request) {
+namespace {
+
+// The window's renderer with the palette pictures of the map's scenery.
+void add_palette_pictures(MapRenderer& renderer, const MapRenderRequest& request) {
+    const PaletteBuild palette = build_palette(QFileInfo(request.map_path).absolutePath(),
+                                               request.texture ? swatch_palette_source() : tile_palette_source());
+    for (const PaletteEntry& entry : palette.entries) renderer.set_picture(entry.number, entry.picture);
+}
+
+}  // namespace
+
+QString picture_too_large(QSize size) {
+    return QStringLiteral("%1 x %2 pixels is too large (at most %3 x %3): give a smaller --zoom or a --size")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxPictureSide);
+}
+
+CommandResult render_map_picture(const MapRenderRequest& request) {
     MapLoadResult loaded = load_map_file(request.map_path);
-    if (!loaded.map) return {QImage(), loaded.error, kExitProblems};
+    if (!loaded.map) return {loaded.error, kExitProblems};
     const MapFile& map = *loaded.map;
 
     const QSize size = request.size.value_or(QSize(map.width * request.zoom, map.height * request.zoom));
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-        return {QImage(),
-                QStringLiteral("%1 x %2 pixels is too large (at most %3 a side): give a smaller --zoom or a --size")
-                    .arg(size.width())
-                    .arg(size.height())
-                    .arg(kMaxPictureSide),
-                kExitUsage};
-    }
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {picture_too_large(size), kExitUsage};
 
     auto grid = std::make_unique<CellGrid>();
     read_map(map, *grid);
@@ -42,10 +55,15 @@ PictureResult render_map_view(const MapRenderRequest& request) {
     compute_visible_range(view, QSizeF(size));
 
     MapRenderer renderer(request.texture ? MapRenderer::kTextureOverlayAbove : MapRenderer::kObjectOverlayAbove);
-    const PaletteBuild palette = build_palette(QFileInfo(request.map_path).absolutePath(),
-                                               request.texture ? swatch_palette_source() : tile_palette_source());
-    for (const PaletteEntry& entry : palette.entries) renderer.set_picture(entry.number, entry.picture);
-    return {renderer.render(size, view, *grid, map), QString(), kExitOk};
+    add_palette_pictures(renderer, request);
+
+    MapViewBands bands(renderer, *grid, map, view, size);
+    const std::unique_ptr<PictureEncoder> encoder = picture_encoder(request.output, bands.layout(), request.png_level);
+    if (!encoder) return {request.output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
+    QString error;
+    if (!write_picture_file(request.output, *encoder, [&bands] { return bands.next(); }, &error))
+        return {error, kExitProblems};
+    return {};
 }
 
 PictureResult render_tile_picture(const TileRenderRequest& request) {

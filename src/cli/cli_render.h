@@ -2,6 +2,7 @@
 // Pictures of a map as the map window's full redraw shows them, and of a
 // tile file as the tile editor or the palette draws it.
 #include "cli/cli_common.h"
+#include "picture/png_encoder.h"
 
 #include <QSize>
 #include <QString>
@@ -12,18 +13,27 @@ namespace cli {
 
 struct MapRenderRequest {
     QString map_path;
-    int zoom = 2;  // pixels per cell, 1..128 (the window's start zoom by default)
+    QString output;  // .png or .bmp
+    int zoom = 2;    // pixels per cell, 1..128 (the window's start zoom by default)
     int origin_col = 0;
     int origin_row = 0;
     // The view's size; when empty, the whole map at the zoom from the origin.
     std::optional<QSize> size;
     // A texture map: swatches as cell pictures, shown above zoom 16.
     bool texture = false;
+    int png_level = kDefaultPngLevel;
 };
 
-// The view of the map: its palette found and drawn as the window builds it
-// (tile thumbnails, or swatches with `texture`), then the window's renderer.
-PictureResult render_map_view(const MapRenderRequest& request);
+// Writes the view of the map to `output`: its palette found and drawn as
+// the window builds it (tile thumbnails, or swatches with `texture`), then
+// the window's renderer drawing a few rows of cells at a time, each band
+// encoded while the next is drawn. A palette picture when the view shows at
+// most 256 colours. Pictures beyond kMaxPictureSide a side are refused
+// before anything is drawn.
+CommandResult render_map_picture(const MapRenderRequest& request);
+
+// The message refusing a picture of `size`, naming the limit.
+QString picture_too_large(QSize size);
 
 struct TileRenderRequest {
     QString tile_path;

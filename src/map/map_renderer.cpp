@@ -83,9 +83,19 @@ const QRgb* MapRenderer::scaled_picture(int value, int zoom) {
     return scaled.data();
 }
 
+int MapRenderer::cell_value(const CellGrid& grid, const MapFile& map, int c, int r) {
+    if (r < 0 || r >= map.height || c < 0 || c >= map.width) return kOutside;
+    const int side = std::clamp<int>(grid.side, 0, CellGrid::kSize);
+    return c < side && r < side ? grid.at(c, r) : static_cast<std::uint8_t>(map.bytes.at(map.pixel_at(c, r)));
+}
+
+QRgb MapRenderer::cell_colour(const MapFile& map, int value) {
+    if (value == kOutside) return kBackground;
+    return value < map.colour_table.size() ? (map.colour_table[value] | 0xff000000u) : 0xff000000u;
+}
+
 void MapRenderer::prepare_colours(const MapFile& map) {
-    for (int v = 0; v < 256; ++v)
-        m_colours[static_cast<std::size_t>(v)] = v < map.colour_table.size() ? (map.colour_table[v] | 0xff000000u) : 0xff000000u;
+    for (int v = 0; v < 256; ++v) m_colours[static_cast<std::size_t>(v)] = cell_colour(map, v);
 }
 
 QImage MapRenderer::render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map) {
@@ -108,7 +118,6 @@ void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const Ce
     const int height = frame.height();
     const int cols = (width + zoom - 1) / zoom;  // the last one may be cut off
     const int rows = (height + zoom - 1) / zoom;
-    const int side = std::clamp<int>(grid.side, 0, CellGrid::kSize);
     const bool overlay = zoom > m_overlay_above;
 
     // Where each value's pixels come from: its picture (a new line every
@@ -154,16 +163,9 @@ void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const Ce
         const int h = std::min(zoom, height - y0);
         const int r = vp.first_row + j;
 
-        // The row's cells: the grid inside the loaded square, the file's
-        // own pixels for the rest of the picture, background outside it.
         bool has_tile = false;
-        const bool row_in_picture = r >= 0 && r < map.height;
         for (int i = 0; i < cols; ++i) {
-            const int c = vp.first_col + i;
-            int v = 256;
-            if (row_in_picture && c >= 0 && c < map.width)
-                v = c < side && r < side ? grid.at(c, r) : static_cast<std::uint8_t>(map.bytes.at(map.pixel_at(c, r)));
-            const Source& source = source_of(v);
+            const Source& source = source_of(cell_value(grid, map, vp.first_col + i, r));
             m_from[static_cast<std::size_t>(i)] = source.pixels;
             m_step[static_cast<std::size_t>(i)] = source.step;
             has_tile |= source.tile;

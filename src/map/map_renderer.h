@@ -47,6 +47,13 @@ public:
     void render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
     QImage render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
 
+    // The value shown at cell (c, r): the grid's inside its loaded square,
+    // the file's own pixel for the rest of the map picture, kOutside beyond it.
+    static constexpr int kOutside = 256;
+    static int cell_value(const CellGrid& grid, const MapFile& map, int c, int r);
+    // The colour a cell of `value` (0..255, or kOutside) shows when no picture is drawn.
+    static QRgb cell_colour(const MapFile& map, int value);
+
     // Where a cell's pixels come from while a frame is drawn.
     struct Source {
         const QRgb* pixels = nullptr;

@@ -2,7 +2,13 @@
 // Helpers of the command-line tool's tests: running a command and making
 // small sceneries.
 #include "cli/cli_app.h"
+#include "map/map_file.h"
+#include "map/map_renderer.h"
 #include "map/map_window_fixture.h"
+#include "map/palette.h"
+#include "texture/swatch_palette.h"
+#include "tile/tile_palette.h"
+#include "map/viewport.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,3 +42,33 @@ inline QByteArray map_bytes(int side, std::initializer_list<int> values) {
         return i < v.size() ? v[i] : 0;
     });
 }
+
+// A map view as the map windows draw it: the palette found beside the map,
+// then one full redraw of the whole view into one frame.
+struct FullRedraw {
+    FullRedraw(const QString& map_path, bool texture)
+        : map(*load_map_file(map_path).map),
+          renderer(texture ? MapRenderer::kTextureOverlayAbove : MapRenderer::kObjectOverlayAbove) {
+        read_map(map, grid);
+        const PaletteBuild palette = build_palette(QFileInfo(map_path).absolutePath(),
+                                                   texture ? swatch_palette_source() : tile_palette_source());
+        for (const PaletteEntry& entry : palette.entries) renderer.set_picture(entry.number, entry.picture);
+    }
+
+    Viewport view(int zoom, int origin_col, int origin_row, QSize size) const {
+        Viewport vp;
+        vp.zoom = static_cast<std::int16_t>(zoom);
+        vp.origin_col = static_cast<std::int16_t>(origin_col);
+        vp.origin_row = static_cast<std::int16_t>(origin_row);
+        compute_visible_range(vp, QSizeF(size));
+        return vp;
+    }
+
+    QImage draw(int zoom, int origin_col, int origin_row, QSize size) {
+        return renderer.render(size, view(zoom, origin_col, origin_row, size), grid, map);
+    }
+
+    MapFile map;
+    CellGrid grid;
+    MapRenderer renderer;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// A view of a map handed out as picture bands: the map window's renderer
+// draws a few rows of cells at a time into one small frame, and the frame's
+// lines go out as 24-bit pixels, or as palette indices when the whole view
+// shows at most 256 colours (no cell pictures in it). Memory stays the same
+// whatever the picture's size.
+#include "map/cell_grid.h"
+#include "map/map_file.h"
+#include "map/map_renderer.h"
+#include "map/viewport.h"
+#include "picture/picture_band.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+class MapViewBands {
+public:
+    // About this many bytes of frame are drawn at once (at least one row of cells).
+    static constexpr std::size_t kFrameBytes = 4u << 20;
+
+    // `view` has its first cells computed; the renderer, grid and map must
+    // outlive the bands.
+    MapViewBands(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view, QSize size,
+                 std::size_t frame_bytes = kFrameBytes);
+
+    const PictureLayout& layout() const { return m_layout; }
+    // The next band of lines from the top, or nothing after the last.
+    std::optional<PictureBand> next();
+
+private:
+    void choose_layout();
+    std::uint8_t index_of(QRgb colour);
+
+    MapRenderer& m_renderer;
+    const CellGrid& m_grid;
+    const MapFile& m_map;
+    Viewport m_view;
+    QSize m_size;
+    PictureLayout m_layout;
+    int m_cell_rows_at_once = 1;
+    int m_next_line = 0;
+    QImage m_frame;
+    std::unordered_map<QRgb, std::uint8_t> m_indices;
+    // Recent colour to index look-ups, by a hash of the colour.
+    struct Cached {
+        QRgb colour = 0;
+        std::uint8_t index = 0;
+    };
+    std::array<Cached, 1024> m_cache{};
+};

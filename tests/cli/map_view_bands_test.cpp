@@ -1,0 +1,80 @@
+// The bands of a map view, put back together, are the window's full redraw
+// pixel for pixel, whatever the band height and wherever the last row of
+// cells is cut off.
+#include "cli/map_view_bands.h"
+#include "cli_fixture.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BandCase {
+    const char* map;
+    bool texture;
+    int zoom;
+    int origin_col;
+    int origin_row;
+    QSize size;
+    int cell_rows_a_band;  // 0: the default frame
+    bool palette;          // expected: an 8-bit picture
+};
+
+class MapViewBandsMatchFullRedraw : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
+    const BandCase& c = GetParam();
+    FullRedraw window(kDemoFolder + QLatin1Char('/') + QString::fromLatin1(c.map), c.texture);
+    const QImage full = window.draw(c.zoom, c.origin_col, c.origin_row, c.size);
+
+    const std::size_t frame_bytes = c.cell_rows_a_band == 0
+                                        ? MapViewBands::kFrameBytes
+                                        : std::size_t(c.cell_rows_a_band) * c.zoom * c.size.width() * sizeof(QRgb);
+    MapViewBands bands(window.renderer, window.grid, window.map,
+                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, frame_bytes);
+    const PictureLayout& layout = bands.layout();
+    EXPECT_EQ(!layout.palette.isEmpty(), c.palette);
+    EXPECT_LE(layout.palette.size(), 256);
+
+    QImage joined(c.size, QImage::Format_RGB32);
+    joined.fill(Qt::transparent);
+    int next_line = 0;
+    while (const std::optional<PictureBand> band = bands.next()) {
+        ASSERT_EQ(band->first_line, next_line);
+        // Whole rows of cells but for the picture's last, cut-off one.
+        if (band->first_line + band->lines < c.size.height()) {
+            EXPECT_EQ(band->lines % c.zoom, 0);
+            if (c.cell_rows_a_band) EXPECT_EQ(band->lines, c.cell_rows_a_band * c.zoom);
+        }
+        ASSERT_EQ(band->bytes.size(), layout.line_bytes() * band->lines);
+        for (int y = 0; y < band->lines; ++y) {
+            const std::uint8_t* at = band->bytes.data() + layout.line_bytes() * y;
+            auto* dst = reinterpret_cast<QRgb*>(joined.scanLine(band->first_line + y));
+            for (int x = 0; x < c.size.width(); ++x)
+                dst[x] = layout.palette.isEmpty() ? qRgb(at[3 * x], at[3 * x + 1], at[3 * x + 2])
+                                                  : layout.palette.at(at[x]);
+        }
+        next_line += band->lines;
+    }
+    EXPECT_EQ(next_line, c.size.height());
+    EXPECT_TRUE(joined == full);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, MapViewBandsMatchFullRedraw,
+    ::testing::Values(
+        // Tiles drawn: one row of cells a band, the last row cut to 5 lines.
+        BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, false},
+        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, false},
+        // The whole map in the default frame: several bands at 9, one at 2.
+        BandCase{"obj.bmp", false, 9, 0, 0, QSize(2304, 2304), 0, false},
+        BandCase{"obj.bmp", false, 2, 0, 0, QSize(512, 512), 0, true},
+        // Colours only, part of the view off the map's edge in background grey.
+        BandCase{"obj.bmp", false, 2, -20, -10, QSize(301, 199), 1, true},
+        BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, true},
+        // Swatches above zoom 16 on a texture map, colours at 16.
+        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, false},
+        BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, true}));
+
+}  // namespace
