@@ -6,9 +6,9 @@
 #include "map/map_renderer.h"
 #include "map/map_window_fixture.h"
 #include "map/palette.h"
+#include "map/viewport.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_palette.h"
-#include "map/viewport.h"
 
 #include <QString>
 #include <QStringList>
