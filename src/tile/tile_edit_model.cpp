@@ -4,9 +4,106 @@
 #include "tile/tile_file.h"
 
 #include <QFileInfo>
+#include <QUndoCommand>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+namespace {
+
+// Merge id of the steps of typing into a field.
+constexpr int kTypingStep = 1;
+
+const char* const kColumnCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos",
+                                                                 "S",    "Sx",    "Sy",    "Sz"};
+
+bool name_taken(const TileDefinition& def, const QByteArray& name) {
+    for (int i = 1; i <= def.object_count; ++i)
+        if (def.row(i).name == name) return true;
+    return false;
+}
+
+// A new object of `kind` at the centre of `view`, about a tenth of the
+// visible area across. The coordinate the view does not show is the
+// tile's middle across (Y in the front view) and the ground (Z in the top
+// view).
+TileObject new_object(TileObjectKind kind, const TileView& view) {
+    TileObject o;
+    const float size = view.span / 10;
+    o.x_pos = view.centre_x;
+    o.y_pos = view.top_view ? view.centre_y : 0.5f;
+    o.z_pos = view.top_view ? 0.0f : view.centre_y;
+    switch (kind) {
+    case TileObjectKind::sphere:
+        o.s = size * 100;  // radius x 100
+        break;
+    case TileObjectKind::light:
+    case TileObjectKind::thermal:
+    case TileObjectKind::smoke:
+        break;  // drawn as a fixed mark
+    case TileObjectKind::array:
+        o.sy = size * 1024;  // height x 1024
+        o.sz = size * 1024;  // footprint edge x 1024
+        break;
+    case TileObjectKind::road:
+    case TileObjectKind::patch:
+        // A straight run from a little left of the centre, width a fifth of
+        // its length; Z is the length, Sz the height the front view shows.
+        o.x_pos = view.centre_x - size;
+        o.z_pos = 2 * size;
+        o.s = size / 5 * 1024;
+        o.sz = view.top_view ? 0.0f : view.centre_y * 200;
+        break;
+    case TileObjectKind::other:
+        o.sx = size * 100;
+        o.sy = size * 100;
+        o.sz = size * 100;
+        break;
+    }
+    return o;
+}
+
+}  // namespace
+
+// One step of the history: the state before and after it. A step is
+// recorded after its change is made, so its first redo has nothing to do.
+class TileEditModel::Step : public QUndoCommand {
+public:
+    Step(TileEditModel& model, const QString& text, Snapshot before, Snapshot after, int field, unsigned typing)
+        : QUndoCommand(text),
+          m_model(model),
+          m_before(std::move(before)),
+          m_after(std::move(after)),
+          m_field(field),
+          m_typing(typing) {}
+
+    int id() const override { return m_field >= 0 ? kTypingStep : -1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const Step*>(other);
+        if (next->m_field != m_field || next->m_typing != m_typing || next->m_after.selected != m_after.selected)
+            return false;
+        m_after = next->m_after;
+        // Typed back to what it was: the step goes, and with it the unsaved
+        // mark when it was the only one.
+        setObsolete(m_after.definition.object_count == m_before.definition.object_count &&
+                    m_after.definition.rows == m_before.definition.rows);
+        return true;
+    }
+    void undo() override { m_model.restore(m_before); }
+    void redo() override {
+        if (m_done) m_model.restore(m_after);
+        m_done = true;
+    }
+
+private:
+    TileEditModel& m_model;
+    Snapshot m_before;
+    Snapshot m_after;
+    int m_field;
+    unsigned m_typing;
+    bool m_done = false;
+};
 
 bool same_objects(const TileDefinition& a, const TileDefinition& b) {
     if (a.object_count != b.object_count) return false;
@@ -15,6 +112,17 @@ bool same_objects(const TileDefinition& a, const TileDefinition& b) {
     return true;
 }
 
+QByteArray new_object_name(const TileDefinition& def, TileObjectKind kind) {
+    const QByteArray word = kind_word(kind);
+    if (!name_taken(def, word)) return word;
+    for (int n = 2;; ++n) {
+        const QByteArray name = word + QByteArray::number(n);
+        if (!name_taken(def, name)) return name;
+    }
+}
+
+TileEditModel::TileEditModel() = default;
+
 QString TileEditModel::list_text(int index) const { return QString::fromLatin1(m_def.row(index + 1).name); }
 
 TileObject* TileEditModel::selected_row() {
@@ -22,18 +130,38 @@ TileObject* TileEditModel::selected_row() {
     return &m_def.row(m_selected + 1);
 }
 
+TileEditModel::Snapshot TileEditModel::snapshot() const { return Snapshot{m_def, m_selected}; }
+
+QString TileEditModel::object_title(int row) const {
+    const QByteArray& name = m_def.row(row).name;
+    return name.isEmpty() ? QStringLiteral("object %1").arg(row) : QString::fromLatin1(name);
+}
+
+void TileEditModel::record(const QString& text, Snapshot before, int field) {
+    m_history.push(new Step(*this, text, std::move(before), snapshot(), field, m_typing));
+}
+
+void TileEditModel::restore(const Snapshot& state) {
+    ++m_typing;
+    m_drag_start.reset();
+    m_view.grabbed_object = 0;
+    m_def = state.definition;
+    const Changes changes = select(state.selected) | List | Commands;
+    if (on_restored) on_restored(changes);
+}
+
 TileEditModel::Changes TileEditModel::select(int index) {
+    ++m_typing;
     m_selected = index >= 0 && index < m_def.object_count ? index : -1;
     const TileObject* row = selected_row();
     if (!row) {
         m_fields.fill(QString());
         return Fields | Selection | Drawing;
     }
-    // Each filled field is stored back, as if the user had typed it: the
-    // numbers end up as their 7-digit texts read back.
-    const QString name = QString::fromLatin1(row->name);
-    for (int i = 1; i < kFieldCount; ++i) edit_field(i, field_form(row->column(i)));
-    edit_field(0, name);
+    // Field forms carry every number back to itself, so what the fields
+    // show is what the object holds.
+    m_fields[0] = QString::fromLatin1(row->name);
+    for (int i = 1; i < kFieldCount; ++i) m_fields[static_cast<std::size_t>(i)] = field_form(row->column(i));
     return Fields | Selection | ListEntry | Drawing;
 }
 
@@ -42,34 +170,56 @@ TileEditModel::Changes TileEditModel::edit_field(int index, const QString& text)
     m_fields[static_cast<std::size_t>(index)] = text;
     TileObject* row = selected_row();
     if (!row) return None;
+    const int row_number = m_selected + 1;
     if (index == 0) {
-        row->name = text.toLatin1();
+        const QByteArray name = text.toLatin1();
+        if (name == row->name) return ListEntry | Drawing;
+        Snapshot before = snapshot();
+        const QString title = object_title(row_number);
+        row->name = name;
+        record(QStringLiteral("Rename %1").arg(title), std::move(before), index);
         return ListEntry | Drawing;
     }
     // A text that is not a number (or not a finite single) keeps the value.
     const std::optional<float> value = parse_field_number(text);
-    if (value && std::isfinite(*value)) row->set_column(index, *value);
+    if (!value || !std::isfinite(*value) || *value == row->column(index)) return Drawing;
+    Snapshot before = snapshot();
+    row->set_column(index, *value);
+    record(QStringLiteral("Change %1 of %2").arg(QLatin1String(kColumnCaptions[index]), object_title(row_number)),
+           std::move(before), index);
     return Drawing;
 }
 
-TileEditModel::Changes TileEditModel::add() {
+void TileEditModel::commit_field() { ++m_typing; }
+
+TileEditModel::Changes TileEditModel::add(TileObjectKind kind) {
     if (!can_add()) return None;
+    Snapshot before = snapshot();
+    TileObject added = new_object(kind, m_view);
+    added.name = new_object_name(m_def, kind);
     ++m_def.object_count;
-    m_def.row(m_def.object_count) = TileObject{};
-    return List | Selection | Commands | Drawing;
+    m_def.row(m_def.object_count) = added;
+    const Changes changes = select(m_def.object_count - 1);
+    record(QStringLiteral("Add %1").arg(QString::fromLatin1(added.name)), std::move(before));
+    return changes | List | Commands;
 }
 
 TileEditModel::Changes TileEditModel::remove() {
     if (!can_delete()) return None;
+    Snapshot before = snapshot();
     const int count = m_def.object_count;
     const int gone = m_selected >= 0 && m_selected < count ? m_selected + 1 : 1;
+    const QString title = object_title(gone);
     for (int r = gone; r < count; ++r) m_def.row(r) = m_def.row(r + 1);
     m_def.row(count) = TileObject{};
     m_def.object_count = static_cast<std::int16_t>(count - 1);
     m_view.grabbed_object = 0;
+    m_drag_start.reset();
     // The entry that moved into the deleted one's place stays selected, and
     // the fields show it.
-    return select(m_selected) | List | Commands;
+    const Changes changes = select(m_selected) | List | Commands;
+    record(QStringLiteral("Delete %1").arg(title), std::move(before));
+    return changes;
 }
 
 TileEditModel::Changes TileEditModel::set_top_view(bool top) {
@@ -93,10 +243,12 @@ TileEditModel::Changes TileEditModel::mouse_down(int buttons, double x, double y
     m_press_x = fx;
     m_press_y = fy;
     m_press_span = m_view.span;
+    m_drag_start.reset();
     if (buttons & 1) {
         if (const int row = pick(fx, fy)) {
             const Changes c = select(row - 1);
             m_view.grabbed_object = static_cast<std::int16_t>(row);
+            m_drag_start = snapshot();
             return c;
         }
     }
@@ -130,12 +282,13 @@ TileEditModel::Changes TileEditModel::mouse_move(int buttons, double x, double y
 
 TileEditModel::Changes TileEditModel::mouse_up(int, double, double) {
     const int grabbed = m_view.grabbed_object;
+    std::optional<Snapshot> start = std::exchange(m_drag_start, std::nullopt);
     if (grabbed < 1 || grabbed > m_def.object_count || m_selected != grabbed - 1) return None;
+    // The fields show where the drag left the object.
     const TileObject& o = m_def.row(grabbed);
-    const QString x = field_form(o.x_pos), y = field_form(o.y_pos), z = field_form(o.z_pos);
-    edit_field(1, x);
-    edit_field(2, y);
-    edit_field(3, z);
+    for (int i = 1; i <= 3; ++i) m_fields[static_cast<std::size_t>(i)] = field_form(o.column(i));
+    if (start && !(start->definition.row(grabbed) == o))
+        record(QStringLiteral("Move %1").arg(object_title(grabbed)), std::move(*start));
     return Fields | Drawing;
 }
 
@@ -143,9 +296,10 @@ std::optional<QString> TileEditModel::read_file(const QString& path, Changes* ch
     TileDefinition loaded;
     if (const auto error = read_tile_file(path, loaded)) return error->message();
     m_def = loaded;
-    m_saved = loaded;
     m_current_path = QFileInfo(path).absoluteFilePath();
     m_view.grabbed_object = 0;
+    m_drag_start.reset();
+    m_history.clear();
     if (changes) *changes = select(-1) | List | Commands;
     return std::nullopt;
 }
@@ -153,24 +307,27 @@ std::optional<QString> TileEditModel::read_file(const QString& path, Changes* ch
 std::optional<QString> TileEditModel::save_file(const QString& path, Changes* changes) {
     QString reason;
     if (!write_tile_file(path, m_def, &reason)) return reason;
-    // The names now read as the file holds them, so what the editor shows
-    // is what a later read gives.
-    Changes c = None;
+    // Names the file cannot carry were written in their writable form; the
+    // editor takes that form too (as a step of its own), so what it shows
+    // is what a later read gives and the clean state matches the file.
+    Changes c = Drawing;
+    Snapshot before = snapshot();
+    bool renamed = false;
     for (int i = 1; i <= m_def.object_count; ++i) {
         TileObject& o = m_def.row(i);
         const QByteArray written = writable_name(o.name);
         if (written == o.name) continue;
         o.name = written;
-        c |= List | Drawing;
-        if (i - 1 == m_selected) {
-            m_fields[0] = QString::fromLatin1(written);
-            c |= Fields;
-        }
+        renamed = true;
     }
-    m_saved = m_def;
+    if (renamed) {
+        c |= List | Selection | Fields;
+        select(m_selected);
+        record(QStringLiteral("Rename objects as saved"), std::move(before));
+    }
+    ++m_typing;
+    m_history.setClean();
     m_current_path = QFileInfo(path).absoluteFilePath();
-    if (changes) *changes = c | Drawing;
+    if (changes) *changes = c;
     return std::nullopt;
 }
-
-bool TileEditModel::unsaved() const { return !same_objects(m_def, m_saved); }

@@ -1,19 +1,22 @@
 #pragma once
 // What the tile editor window shows and edits, without any widget: the
 // definition, the view, the selected object, the texts of the eight fields,
-// the mouse bookkeeping and the file last read or saved.
+// the mouse bookkeeping, the file last read or saved and the history of
+// edits.
 //
 // Every operation returns the parts of the window that it changed, so the
-// window only mirrors the model. Where a user's action would make the window
-// refill its fields one by one (each refill storing the shown text back into
-// the object), the model does the same in one step: selecting an object
-// leaves its numbers as its field texts give them (7 significant digits).
+// window only mirrors the model. Edits are steps of the history (a
+// QUndoStack): a typed field once committed (its keystrokes merge), a drag
+// of an object, an Add, a Delete. Undo and Redo tell the window what they
+// changed through on_restored.
 #include "tile/tile_definition.h"
 #include "tile/tile_view.h"
 
 #include <QString>
+#include <QUndoStack>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class TileEditModel {
@@ -35,6 +38,17 @@ public:
     };
     using Changes = unsigned;
 
+    // What one step of the history puts back: the whole table (rows beyond
+    // the count included, since Add brings them back) and the selection.
+    struct Snapshot {
+        TileDefinition definition;
+        int selected = -1;
+    };
+
+    TileEditModel();
+    TileEditModel(const TileEditModel&) = delete;
+    TileEditModel& operator=(const TileEditModel&) = delete;
+
     const TileDefinition& definition() const { return m_def; }
     const TileView& view() const { return m_view; }
     // 0-based entry of the object list, -1 when none.
@@ -44,19 +58,33 @@ public:
     // A row's name as the list shows it.
     QString list_text(int index) const;
 
+    // The edits since the last read, as undoable steps. Its clean state is
+    // the definition as last read or saved.
+    QUndoStack& history() { return m_history; }
+    const QUndoStack& history() const { return m_history; }
+    // Called after Undo or Redo changed the model, with the parts changed.
+    std::function<void(Changes)> on_restored;
+
     // Selects list entry `index` (-1: none) and fills the fields from it in
-    // field form; the numbers are stored back as the texts give them. With
-    // nothing selected the fields are empty.
+    // field form; with nothing selected the fields are empty. Selecting
+    // the selected entry again fills its fields again.
     Changes select(int index);
     // The text of field `index` became `text`. Stored into the selected
     // object: the name as typed, a number when the text reads as one (other
-    // texts leave the value as it was). Nothing selected: nothing changes.
+    // texts leave the value as it was). A change is a step of the history;
+    // further changes to the same field merge into it until the field is
+    // committed. Nothing selected: nothing changes.
     Changes edit_field(int index, const QString& text);
+    // The field being typed into was committed (Enter, or it lost the
+    // focus): the next keystroke starts a new step.
+    void commit_field();
 
     bool can_add() const { return m_def.object_count < TileDefinition::kMaxObjects; }
     bool can_delete() const { return m_def.object_count > 0; }
-    // Appends a new, empty object (empty name, numbers 0).
-    Changes add();
+    // Appends an object of `kind` at the centre of the view, sized to be
+    // seen at the current zoom and named after its kind ("Sphere", then
+    // "Sphere2" ...), selected with its fields shown.
+    Changes add(TileObjectKind kind);
     // Deletes the selected object, or the first when none is selected. The
     // entry now at the same place stays selected and fills the fields.
     Changes remove();
@@ -64,7 +92,8 @@ public:
     Changes set_top_view(bool top);
 
     // Mouse on the picture, in tile units as the last drawing set them up.
-    // Buttons are bits: 1 left, 2 right, 4 middle.
+    // Buttons are bits: 1 left, 2 right, 4 middle. A drag of an object is
+    // one step of the history, taken when the button is released.
     Changes mouse_down(int buttons, double x, double y);
     Changes mouse_move(int buttons, double x, double y);
     Changes mouse_up(int buttons, double x, double y);
@@ -76,29 +105,50 @@ public:
     // The file last read or saved (absolute path); empty before any.
     const QString& current_path() const { return m_current_path; }
     // Reads `path`; on error the message naming the file and the reason,
-    // and nothing changes.
+    // and nothing changes. A read starts a new history.
     std::optional<QString> read_file(const QString& path, Changes* changes);
     // Writes the definition to `path`; on success it becomes the current
-    // file, and names the file cannot carry read as written. On error the
-    // reason, and the target is left as it was.
+    // file, the history's clean state, and names the file cannot carry read
+    // as written. On error the reason, and the target is left as it was.
     std::optional<QString> save_file(const QString& path, Changes* changes);
-    // The definition differs from what was last read or saved.
-    bool unsaved() const;
+    // Edits since the definition was last read or saved (or undone back to
+    // that state).
+    bool unsaved() const { return !m_history.isClean(); }
 
 private:
+    class Step;
+
     TileObject* selected_row();
+    Snapshot snapshot() const;
+    // Puts a step's state back: the history calls it on Undo and Redo.
+    void restore(const Snapshot& state);
+    // Records the change from `before` to the current state as a step named
+    // `text`; field steps (field >= 0) merge with the step before them while
+    // the same field of the same row is being typed into.
+    void record(const QString& text, Snapshot before, int field = -1);
+    QString object_title(int row) const;
 
     TileDefinition m_def;
-    TileDefinition m_saved;  // as last read or saved
     TileView m_view;
     int m_selected = -1;
     std::array<QString, kFieldCount> m_fields;
     float m_press_x = 0;
     float m_press_y = 0;
     float m_press_span = 0;
+    // The table as it was when the object being dragged was pressed.
+    std::optional<Snapshot> m_drag_start;
     QString m_current_path;
+    QUndoStack m_history;
+    // Counts commits of the field being typed into: a field step merges
+    // only with a step of the same count.
+    unsigned m_typing = 0;
 };
 
 // Same object count and the same objects (rows beyond the count are not
 // part of a definition's content).
 bool same_objects(const TileDefinition& a, const TileDefinition& b);
+
+// The name Add gives a new object of `kind`: the kind's word ("Sphere",
+// "Other" ...), followed by the lowest number from 2 that makes it unique
+// among the objects of `def` when the word alone is taken.
+QByteArray new_object_name(const TileDefinition& def, TileObjectKind kind);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,19 @@ const char* const kCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y p
 // Object names of the fields and their captions: "field_x_pos", "caption_x_pos".
 const char* const kFieldKeys[TileEditModel::kFieldCount] = {"name", "x_pos", "y_pos", "z_pos",
                                                             "s",    "sx",    "sy",    "sz"};
+
+// The kinds Edit > Add offers, with their menu texts and object names.
+struct AddEntry {
+    TileObjectKind kind;
+    const char* text;
+    const char* name;
+};
+const AddEntry kAddEntries[] = {
+    {TileObjectKind::sphere, "Sphere", "edit_add_sphere"},    {TileObjectKind::light, "Light", "edit_add_light"},
+    {TileObjectKind::thermal, "Thermal", "edit_add_thermal"}, {TileObjectKind::smoke, "Smoke", "edit_add_smoke"},
+    {TileObjectKind::array, "Array", "edit_add_array"},       {TileObjectKind::road, "Road", "edit_add_road"},
+    {TileObjectKind::patch, "Patch", "edit_add_patch"},       {TileObjectKind::other, "Other", "edit_add_other"},
+};
 
 // `role` is Window for plain widgets and Base for lists (their item area).
 void set_background(QWidget* w, QColor color, QPalette::ColorRole role = QPalette::Window) {
@@ -65,6 +80,10 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
     build_menus();
     statusBar();
     m_area->installEventFilter(this);
+
+    // Undo and Redo change the model from the history's actions.
+    m_model.on_restored = [this](TileEditModel::Changes changes) { apply(changes); };
+    connect(&m_model.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 
     show_folder(m_folder);
     apply(TileEditModel::Fields | TileEditModel::List | TileEditModel::Commands);
@@ -99,6 +118,8 @@ void TileEditWindow::build_widgets(QWidget* area) {
     set_background(m_object_list, QColor(255, 255, 192), QPalette::Base);
     m_object_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_object_list, &QListWidget::currentRowChanged, this, &TileEditWindow::object_list_clicked);
+    // A click on the selected entry fills the fields again.
+    connect(m_object_list, &QListWidget::itemClicked, this, &TileEditWindow::object_list_clicked);
 
     QFont caption_font = font();
     caption_font.setPointSizeF(8.25);
@@ -107,6 +128,10 @@ void TileEditWindow::build_widgets(QWidget* area) {
         auto* field = new QLineEdit(area);
         field->setObjectName(field_object_name(i));
         connect(field, &QLineEdit::textChanged, this, [this, i] { field_edited(i); });
+        // Enter or leaving the field ends its step: the next keystroke
+        // starts another.
+        connect(field, &QLineEdit::editingFinished, this, [this] { m_model.commit_field(); });
+        field->installEventFilter(this);
         m_fields[static_cast<std::size_t>(i)] = field;
 
         auto* caption = new QLabel(QString::fromLatin1(kCaptions[i]), area);
@@ -130,16 +155,37 @@ void TileEditWindow::build_menus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("File"));
-    action(file, "file_open", "Open", &TileEditWindow::open);
+    action(file, "file_open", "Open", &TileEditWindow::open)->setShortcuts(QKeySequence::Open);
     QAction* save_action = file->addAction(QStringLiteral("Save"));
     save_action->setObjectName(QStringLiteral("file_save"));
+    save_action->setShortcuts(QKeySequence::Save);
     connect(save_action, &QAction::triggered, this, [this] { save(); });
-    action(file, "file_exit", "Exit", &TileEditWindow::exit);
+    QAction* save_as_action = file->addAction(QStringLiteral("Save As..."));
+    save_as_action->setObjectName(QStringLiteral("file_save_as"));
+    save_as_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(save_as_action, &QAction::triggered, this, [this] { save_as(); });
+    action(file, "file_exit", "Exit", &TileEditWindow::exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("edit"));
-    m_add = action(edit, "edit_add", "Add", &TileEditWindow::add_object);
+    QAction* undo = m_model.history().createUndoAction(this, QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("edit_undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    edit->addAction(undo);
+    QAction* redo = m_model.history().createRedoAction(this, QStringLiteral("Redo"));
+    redo->setObjectName(QStringLiteral("edit_redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(redo);
+    edit->addSeparator();
+    m_add = edit->addMenu(QStringLiteral("Add"));
+    m_add->setObjectName(QStringLiteral("edit_add"));
+    for (const AddEntry& entry : kAddEntries) {
+        QAction* a = m_add->addAction(QString::fromLatin1(entry.text));
+        a->setObjectName(QString::fromLatin1(entry.name));
+        connect(a, &QAction::triggered, this, [this, kind = entry.kind] { add_object(kind); });
+    }
     m_delete = action(edit, "edit_delete", "Delete", &TileEditWindow::delete_object);
+    m_delete->setShortcut(QKeySequence::Delete);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
     view->setObjectName(QStringLiteral("view"));
@@ -180,7 +226,8 @@ void TileEditWindow::apply(TileEditModel::Changes changes) {
         }
     }
     if (changes & M::Commands) {
-        m_add->setEnabled(m_model.can_add());
+        m_add->menuAction()->setEnabled(m_model.can_add());
+        for (QAction* a : m_add->actions()) a->setEnabled(m_model.can_add());
         m_delete->setEnabled(m_model.can_delete());
     }
     if (changes & M::Drawing) redraw_tile_view();
@@ -199,7 +246,10 @@ void TileEditWindow::redraw_tile_view() {
     ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selected());
     surface.on_changed = std::move(notify);
     if (surface.on_changed) surface.on_changed();
-    setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()));
+    // "[*]": the caption marks edits since the last read or save.
+    setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
+                   QStringLiteral("[*]"));
+    setWindowModified(m_model.unsaved());
 }
 
 void TileEditWindow::show_folder(const QString& folder) {
@@ -216,6 +266,16 @@ void TileEditWindow::show_folder(const QString& folder) {
 
 bool TileEditWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_area && event->type() == QEvent::Resize) layout_window();
+    // The window's Undo and Redo keys reach the history even from a field,
+    // whose own undo would only take back letters.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -257,7 +317,7 @@ void TileEditWindow::field_edited(int index) {
 
 // --- commands --------------------------------------------------------------
 
-void TileEditWindow::add_object() { apply(m_model.add()); }
+void TileEditWindow::add_object(TileObjectKind kind) { apply(m_model.add(kind)); }
 
 void TileEditWindow::delete_object() { apply(m_model.remove()); }
 
@@ -287,23 +347,26 @@ void TileEditWindow::open() {
 void TileEditWindow::file_list_clicked() {
     const QListWidgetItem* item = m_file_list->currentItem();
     if (!item) return;
-    // The file is the one the list shows, in the list's own folder.
+    // The file is the one the list shows, in the list's own folder. A click
+    // on the open file reads it again, so changes made on disk show.
     const QString path = QDir(m_folder).absoluteFilePath(item->text());
     statusBar()->clearMessage();
-    // A second click (or a double click) on the file already shown as read
-    // has nothing to do.
-    if (path == m_model.current_path() && !m_model.unsaved()) return;
     if (!confirm_close()) return;
     TileEditModel::Changes changes = TileEditModel::None;
     if (const auto error = m_model.read_file(path, &changes)) {
         statusBar()->showMessage(*error);
         return;
     }
-    m_discarded.reset();
+    m_discarded_at.reset();
     apply(changes);
 }
 
 bool TileEditWindow::save() {
+    if (m_model.current_path().isEmpty()) return save_as();
+    return save_to(m_model.current_path());
+}
+
+bool TileEditWindow::save_as() {
     const QString& current = m_model.current_path();
     const QString directory = caption_folder();
     FileDialogSpec spec;
@@ -314,23 +377,25 @@ bool TileEditWindow::save() {
     m_dialog_filter = kSaveFilter;
     const std::optional<QString> chosen = m_dialogs.choose_file(this, spec);
     if (!chosen || chosen->isEmpty()) return false;
-    const QString path = QDir(directory).absoluteFilePath(*chosen);
+    return save_to(QDir(directory).absoluteFilePath(*chosen));
+}
+
+bool TileEditWindow::save_to(const QString& path) {
     TileEditModel::Changes changes = TileEditModel::None;
     if (const auto reason = m_model.save_file(path, &changes)) {
         statusBar()->showMessage(
             QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
         return false;
     }
-    m_discarded.reset();
+    m_discarded_at.reset();
     statusBar()->clearMessage();
     apply(changes);
+    // The list shows where the file went, with the file selected.
     const QFileInfo saved(path);
-    if (clean_folder(saved.absolutePath()) == m_folder) {
-        show_folder(m_folder);
-        const QList<QListWidgetItem*> items = m_file_list->findItems(saved.fileName(), Qt::MatchExactly);
-        const QSignalBlocker block(m_file_list);
-        if (!items.isEmpty()) m_file_list->setCurrentItem(items.first());
-    }
+    show_folder(saved.absolutePath());
+    const QList<QListWidgetItem*> items = m_file_list->findItems(saved.fileName(), Qt::MatchExactly);
+    const QSignalBlocker block(m_file_list);
+    if (!items.isEmpty()) m_file_list->setCurrentItem(items.first());
     return true;
 }
 
@@ -344,7 +409,7 @@ bool TileEditWindow::confirm_close() {
     case Dialogs::Answer::Yes:
         return save();
     case Dialogs::Answer::No:
-        m_discarded = m_model.definition();
+        m_discarded_at = m_model.history().index();
         return true;
     case Dialogs::Answer::Cancel:
         break;
@@ -355,7 +420,7 @@ bool TileEditWindow::confirm_close() {
 void TileEditWindow::closeEvent(QCloseEvent* event) {
     // Edits the user already chose to drop are not asked about twice (the
     // program's Exit asks first, then closes every window).
-    const bool dropped = m_discarded && same_objects(*m_discarded, m_model.definition());
+    const bool dropped = m_discarded_at && *m_discarded_at == m_model.history().index();
     if (dropped || confirm_close()) {
         event->accept();
     } else {

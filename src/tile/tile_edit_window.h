@@ -3,7 +3,8 @@
 // object names (the object list), the eight fields of the selected object
 // and a top or front drawing (the view), with the .def files of one folder
 // beside it (the file list). Handlers turn events into calls on the
-// TileEditModel and bring the widgets up to date from it.
+// TileEditModel and bring the widgets up to date from it. Edits can be
+// undone (Edit > Undo, Redo) and the caption marks unsaved ones.
 #include "tile/tile_edit_model.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class SurfaceWidget;
 
 class TileEditWindow : public QMainWindow {
@@ -28,6 +30,8 @@ public:
     // when that save is cancelled or fails), No drops them, Cancel gives
     // false. True at once when nothing is unsaved.
     bool confirm_close();
+    // Shows the .def files of `folder` in the file list.
+    void show_folder(const QString& folder);
 
     const TileEditModel& model() const { return m_model; }
     // The folder whose .def files the file list shows.
@@ -46,12 +50,16 @@ public:
     void field_edited(int index);
     void file_list_clicked();
 
-    // Menu commands: File > Open, Save, Exit; Edit > Add, Delete; View > Top, Front.
+    // Menu commands: File > Open, Save, Save As, Exit; Edit > Add (of a
+    // kind), Delete; View > Top, Front. Undo and Redo are the history's.
     void open();
-    // True when the definition was written.
+    // Writes the open file in place; asks for a name (as save_as) only for a
+    // definition never read or saved. True when the definition was written.
     bool save();
+    // Asks for the file to write; true when the definition was written.
+    bool save_as();
     void exit();
-    void add_object();
+    void add_object(TileObjectKind kind);
     void delete_object();
     void show_top();
     void show_front();
@@ -68,16 +76,19 @@ private:
     void build_widgets(QWidget* area);
     void apply(TileEditModel::Changes changes);
     void redraw_tile_view();
-    void show_folder(const QString& folder);
     QString caption_folder() const;
+    // Writes to `path`; on success the file list shows its folder with it
+    // selected.
+    bool save_to(const QString& path);
 
     Dialogs& m_dialogs;
     TileEditModel m_model;
     QString m_folder;
     // The filter the file dialog keeps from the last save.
     QString m_dialog_filter;
-    // Edits the user chose not to save at the last question.
-    std::optional<TileDefinition> m_discarded;
+    // Where the history stood when the user chose not to save at the last
+    // question.
+    std::optional<int> m_discarded_at;
     bool m_in_layout = false;
 
     QWidget* m_area = nullptr;
@@ -86,7 +97,7 @@ private:
     QListWidget* m_object_list = nullptr;
     std::array<QLineEdit*, TileEditModel::kFieldCount> m_fields{};
     std::array<QLabel*, TileEditModel::kFieldCount> m_captions{};
-    QAction* m_add = nullptr;
+    QMenu* m_add = nullptr;
     QAction* m_delete = nullptr;
     QAction* m_top = nullptr;
     QAction* m_front = nullptr;

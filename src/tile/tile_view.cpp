@@ -3,18 +3,29 @@
 #include <array>
 #include <utility>
 
+namespace {
+
+// The order decides names holding two keywords ("SmokeLight" is a light).
+constexpr std::array<std::pair<const char*, TileObjectKind>, 7> kKeywords{{
+    {"Sphere", TileObjectKind::sphere},
+    {"Light", TileObjectKind::light},
+    {"Thermal", TileObjectKind::thermal},
+    {"Smoke", TileObjectKind::smoke},
+    {"Array", TileObjectKind::array},
+    {"Road", TileObjectKind::road},
+    {"Patch", TileObjectKind::patch},
+}};
+
+}  // namespace
+
 TileObjectKind object_kind(const QByteArray& name) {
-    // The order decides names holding two keywords ("SmokeLight" is a light).
-    static const std::array<std::pair<const char*, TileObjectKind>, 7> keywords{{
-        {"Sphere", TileObjectKind::sphere},
-        {"Light", TileObjectKind::light},
-        {"Thermal", TileObjectKind::thermal},
-        {"Smoke", TileObjectKind::smoke},
-        {"Array", TileObjectKind::array},
-        {"Road", TileObjectKind::road},
-        {"Patch", TileObjectKind::patch},
-    }};
-    for (const auto& [word, kind] : keywords)
+    for (const auto& [word, kind] : kKeywords)
         if (name.contains(word)) return kind;
     return TileObjectKind::other;
+}
+
+QByteArray kind_word(TileObjectKind kind) {
+    for (const auto& [word, k] : kKeywords)
+        if (k == kind) return QByteArray(word);
+    return QByteArrayLiteral("Other");
 }

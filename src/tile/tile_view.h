@@ -14,6 +14,9 @@ enum class TileObjectKind { sphere, light, thermal, smoke, array, road, patch, o
 // "Sphere", "Light", "Thermal", "Smoke", "Array", "Road", "Patch"
 // (case-sensitive, anywhere in the name); `other` when none is found.
 TileObjectKind object_kind(const QByteArray& name);
+// The keyword of `kind` ("Sphere" ...), "Other" for `other`: a name that
+// object_kind reads as that kind.
+QByteArray kind_word(TileObjectKind kind);
 
 struct TileView {
     // Tile-unit point shown at the centre of the surface (y is "Y pos" in

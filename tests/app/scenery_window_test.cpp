@@ -127,7 +127,7 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     QPointer<TileEditWindow> tile = w.tile_window();
     edit(w);
     edit(*txt);
-    tile->add_object();
+    tile->add_object(TileObjectKind::sphere);
     ASSERT_TRUE(tile->model().unsaved());
     QPointer<MapWindow> txt_alive = txt;
 

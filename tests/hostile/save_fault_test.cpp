@@ -244,13 +244,13 @@ TEST_P(SaveFault, TileEditorKeepsItsEditsAndSaysWhy) {
     window.file_list_clicked();
     ASSERT_EQ(window.model().definition().object_count, 1);
 
-    window.add_object();
-    window.add_object();
+    window.add_object(TileObjectKind::sphere);
+    window.add_object(TileObjectKind::light);
     const TileDefinition edited = window.model().definition();
     ASSERT_EQ(edited.object_count, 3);
     ASSERT_TRUE(window.model().unsaved());
 
-    dialogs.files.push_back(path);
+    // Save writes the open file in place, with no dialog.
     expect_save_refused("p001.def", old_tile, [&] { return window.save(); },
                         [&] { return window.statusBar()->currentMessage(); });
 
@@ -262,7 +262,6 @@ TEST_P(SaveFault, TileEditorKeepsItsEditsAndSaysWhy) {
     EXPECT_EQ(dialogs.questions.size(), 1u);
 
     // With the fault gone, the same save writes them.
-    dialogs.files.push_back(path);
     ASSERT_TRUE(window.save());
     TileDefinition reread;
     ASSERT_FALSE(read_tile_file(path, reread).has_value());

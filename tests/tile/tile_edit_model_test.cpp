@@ -1,10 +1,12 @@
 #include "tile/tile_edit_model.h"
 
+#include "tile/number_text.h"
 #include "tile_edit_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace tile_edit_test;
 
@@ -84,41 +86,210 @@ TEST_F(TileEditModelTest, FieldsChangeNothingWhileNothingIsSelected) {
     EXPECT_FALSE(model.unsaved());
 }
 
-TEST_F(TileEditModelTest, UnsavedComparesWithWhatWasReadSoUndoingByHandIsClean) {
+TEST_F(TileEditModelTest, UnsavedFollowsTheHistorysCleanState) {
     load(definition({object("Light", 0.5f, 0.5f)}));
     model.select(0);
+    // Typed back to what was read within one field: no step is left.
     model.edit_field(2, QStringLiteral("0.75"));
     EXPECT_TRUE(model.unsaved());
     model.edit_field(2, QStringLiteral("0.5"));
     EXPECT_FALSE(model.unsaved());
-    model.add();
+    EXPECT_EQ(model.history().count(), 0);
+
+    model.add(TileObjectKind::sphere);
     EXPECT_TRUE(model.unsaved());
-    model.remove();  // nothing selected: deletes the first object
+    model.history().undo();
+    EXPECT_FALSE(model.unsaved());
+    model.history().redo();
     EXPECT_TRUE(model.unsaved());
+    ASSERT_FALSE(model.save_file(QDir(dir.path()).filePath(QStringLiteral("t.def")), nullptr).has_value());
+    EXPECT_FALSE(model.unsaved());
+    // Undone past the save, the definition differs from the file again.
+    model.history().undo();
+    EXPECT_TRUE(model.unsaved());
+    model.history().redo();
+    EXPECT_FALSE(model.unsaved());
+    // A read starts a new history.
+    load(numbered(2));
+    EXPECT_FALSE(model.history().canUndo());
+    EXPECT_FALSE(model.unsaved());
 }
 
-TEST_F(TileEditModelTest, AddAppendsAnEmptyObjectEvenAfterALongerFile) {
-    load(numbered(5), QStringLiteral("five.def"));
-    load(numbered(2), QStringLiteral("two.def"));
+// Each kind of step puts back the table and the selection, and tells the
+// window; Redo makes it again.
+TEST_F(TileEditModelTest, EachStepUndoesAndRedoes) {
+    struct Case {
+        const char* undo_text;
+        std::function<void(TileEditModel&)> step;
+    };
+    const Case cases[] = {
+        {"Change X pos of O2", [](TileEditModel& m) { m.select(1); m.edit_field(1, QStringLiteral("0.75")); }},
+        {"Rename O2", [](TileEditModel& m) { m.select(1); m.edit_field(0, QStringLiteral("Smoke")); }},
+        {"Move O2",
+         [](TileEditModel& m) {
+             m.mouse_down(1, 0.2, 0.5);
+             m.mouse_move(1, 0.9, 0.1);
+             m.mouse_move(1, 0.7, 0.3);
+             m.mouse_up(1, 0.7, 0.3);
+         }},
+        {"Add Thermal", [](TileEditModel& m) { m.add(TileObjectKind::thermal); }},
+        {"Delete O2", [](TileEditModel& m) { m.select(1); m.remove(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.undo_text);
+        load(numbered(3));
+        model.select(0);
+        const TileDefinition before = model.definition();
+        c.step(model);
+        const TileDefinition after = model.definition();
+        const int selected_after = model.selected();
+        const auto fields_after = model.fields();
+        ASSERT_EQ(model.history().count(), 1);
+        EXPECT_EQ(model.history().undoText(), QString::fromLatin1(c.undo_text));
+
+        TileEditModel::Changes told = TileEditModel::None;
+        model.on_restored = [&](TileEditModel::Changes changes) { told = changes; };
+        model.history().undo();
+        EXPECT_EQ(model.definition().object_count, before.object_count);
+        EXPECT_EQ(model.definition().rows, before.rows);
+        EXPECT_EQ(told & (TileEditModel::List | TileEditModel::Fields | TileEditModel::Drawing),
+                  TileEditModel::List | TileEditModel::Fields | TileEditModel::Drawing);
+        // The fields show the object the step was about.
+        if (model.selected() >= 0)
+            EXPECT_EQ(model.fields()[0], model.list_text(model.selected()));
+
+        model.history().redo();
+        EXPECT_EQ(model.definition().rows, after.rows);
+        EXPECT_EQ(model.selected(), selected_after);
+        EXPECT_EQ(model.fields()[0], fields_after[0]);
+        if (selected_after >= 0)
+            EXPECT_EQ(model.fields()[1], field_form(model.definition().row(selected_after + 1).x_pos));
+        model.on_restored = nullptr;
+    }
+}
+
+TEST_F(TileEditModelTest, KeystrokesInOneFieldMergeUntilCommitted) {
+    load(numbered(2));
+    model.select(0);
+    for (const char* text : {"0", "0.", "0.7", "0.75"}) model.edit_field(1, QString::fromLatin1(text));
+    EXPECT_EQ(model.history().count(), 1);
+    model.commit_field();
+    model.edit_field(1, QStringLiteral("0.8"));
+    EXPECT_EQ(model.history().count(), 2);
+    // Another field, another object, or a selection in between: new steps.
+    model.edit_field(2, QStringLiteral("0.1"));
+    EXPECT_EQ(model.history().count(), 3);
     model.select(1);
-    const auto fields = model.fields();
-    model.add();
-    ASSERT_EQ(model.object_count(), 3);
-    EXPECT_EQ(model.definition().row(3), TileObject{});
-    EXPECT_EQ(model.list_text(2), QString());
-    EXPECT_EQ(model.selected(), 1);
-    EXPECT_EQ(model.fields(), fields);
+    model.edit_field(2, QStringLiteral("0.2"));
+    model.select(1);
+    model.edit_field(2, QStringLiteral("0.3"));
+    EXPECT_EQ(model.history().count(), 5);
+
+    model.history().undo();
+    model.history().undo();
+    model.history().undo();
+    model.history().undo();
+    EXPECT_EQ(model.definition().row(1).x_pos, 0.75f);
+    EXPECT_EQ(model.definition().row(2).y_pos, 0.5f);
+    model.history().undo();
+    EXPECT_EQ(model.definition().row(1).x_pos, 0.1f);
+    EXPECT_EQ(model.fields()[1], QStringLiteral(" .1"));
+}
+
+TEST_F(TileEditModelTest, SelectingTheSelectedObjectAgainRefillsItsFields) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    model.select(0);
+    model.edit_field(1, QStringLiteral("abc"));
+    EXPECT_EQ(model.select(0) & TileEditModel::Fields, TileEditModel::Fields);
+    EXPECT_EQ(model.fields()[1], QStringLiteral(" .5"));
+    model.edit_field(1, QStringLiteral("abc"));
+    model.mouse_down(1, 0.5, 0.5);
+    EXPECT_EQ(model.fields()[1], QStringLiteral(" .5"));
+    EXPECT_FALSE(model.unsaved());
+}
+
+// Each kind is added at the centre of the view, named after its kind,
+// selected with its fields shown, and sized to be seen at the zoom.
+TEST_F(TileEditModelTest, AddOfEachKind) {
+    struct Case {
+        TileObjectKind kind;
+        const char* name;
+    };
+    const Case cases[] = {
+        {TileObjectKind::sphere, "Sphere"}, {TileObjectKind::light, "Light"}, {TileObjectKind::thermal, "Thermal"},
+        {TileObjectKind::smoke, "Smoke"},   {TileObjectKind::array, "Array"}, {TileObjectKind::road, "Road"},
+        {TileObjectKind::patch, "Patch"},   {TileObjectKind::other, "Other"},
+    };
+    load(numbered(2));
+    model.mouse_down(1, 0.9, 0.9);  // pan to (0.3, 0.2)
+    model.mouse_move(1, 1.1, 1.2);
+    ASSERT_FLOAT_EQ(model.view().centre_x, 0.3f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int count = model.object_count();
+        const auto changes = model.add(c.kind);
+        EXPECT_EQ(changes & (TileEditModel::List | TileEditModel::Selection | TileEditModel::Fields),
+                  TileEditModel::List | TileEditModel::Selection | TileEditModel::Fields);
+        ASSERT_EQ(model.object_count(), count + 1);
+        const TileObject& o = model.definition().row(count + 1);
+        EXPECT_EQ(o.name, c.name);
+        EXPECT_EQ(object_kind(o.name), c.kind);
+        EXPECT_EQ(model.selected(), count);
+        EXPECT_EQ(model.fields()[0], QString::fromLatin1(c.name));
+        EXPECT_EQ(model.fields()[1], field_form(o.x_pos));
+        // At the centre (a road starts a little left of it and runs through).
+        if (c.kind == TileObjectKind::road || c.kind == TileObjectKind::patch) {
+            EXPECT_LT(o.x_pos, model.view().centre_x);
+            EXPECT_GT(o.x_pos + o.z_pos, model.view().centre_x);
+        } else {
+            EXPECT_FLOAT_EQ(o.x_pos, model.view().centre_x);
+        }
+        EXPECT_FLOAT_EQ(o.y_pos, model.view().centre_y);
+    }
+    // Sizes follow the zoom: a tenth of the view for a sphere's diameter.
+    EXPECT_FLOAT_EQ(model.definition().row(3).s, 20.0f);
+    model.mouse_down(2, 0, 0);
+    model.mouse_move(2, 0, 1.5);  // span 0.5
+    model.add(TileObjectKind::sphere);
+    const TileObject& small = model.definition().row(model.object_count());
+    EXPECT_EQ(small.name, "Sphere2");
+    EXPECT_FLOAT_EQ(small.s, 5.0f);
+}
+
+TEST_F(TileEditModelTest, NewNamesAreNumberedWhenTaken) {
+    EXPECT_EQ(new_object_name(definition({object("Light", 0, 0)}), TileObjectKind::sphere), "Sphere");
+    EXPECT_EQ(new_object_name(definition({object("Sphere", 0, 0)}), TileObjectKind::sphere), "Sphere2");
+    EXPECT_EQ(new_object_name(definition({object("Sphere", 0, 0), object("Sphere2", 0, 0), object("Sphere4", 0, 0)}),
+                              TileObjectKind::sphere),
+              "Sphere3");
+    // Only the objects count, not rows beyond them.
+    TileDefinition def = definition({object("Road", 0, 0)});
+    def.object_count = 0;
+    EXPECT_EQ(new_object_name(def, TileObjectKind::road), "Road");
+}
+
+TEST_F(TileEditModelTest, FrontViewAddsAtTheViewsHeight) {
+    model.set_top_view(false);
+    model.add(TileObjectKind::light);
+    model.add(TileObjectKind::road);
+    const TileObject& light = model.definition().row(1);
+    EXPECT_EQ(light.z_pos, model.view().centre_y);
+    EXPECT_EQ(light.y_pos, 0.5f);
+    const TileObject& road = model.definition().row(2);
+    EXPECT_FLOAT_EQ(road.sz * 0.005f, model.view().centre_y);  // the height a front view shows
 }
 
 TEST_F(TileEditModelTest, AddStopsAt200AndDeleteAtNone) {
     EXPECT_FALSE(model.can_delete());
     EXPECT_EQ(model.remove(), TileEditModel::None);
     EXPECT_EQ(model.object_count(), 0);
-    for (int i = 0; i < TileDefinition::kMaxObjects; ++i) model.add();
+    for (int i = 0; i < TileDefinition::kMaxObjects; ++i) model.add(TileObjectKind::light);
     EXPECT_EQ(model.object_count(), 200);
+    EXPECT_EQ(model.definition().row(200).name, "Light200");
     EXPECT_FALSE(model.can_add());
-    EXPECT_EQ(model.add(), TileEditModel::None);
+    EXPECT_EQ(model.add(TileObjectKind::light), TileEditModel::None);
     EXPECT_EQ(model.object_count(), 200);
+    EXPECT_EQ(model.history().count(), 200);
 }
 
 TEST_F(TileEditModelTest, DeleteCases) {
@@ -275,8 +446,7 @@ TEST_F(TileEditModelTest, ReadErrorLeavesEverythingAsItWas) {
 }
 
 TEST_F(TileEditModelTest, SaveMakesNamesReadAsWrittenAndBecomesTheCurrentFile) {
-    model.add();
-    model.select(0);
+    model.add(TileObjectKind::other);
     model.edit_field(0, QStringLiteral("Big Sphere"));
     const QString path = QDir(dir.path()).filePath(QStringLiteral("new.def"));
     TileEditModel::Changes changes = TileEditModel::None;
@@ -290,11 +460,15 @@ TEST_F(TileEditModelTest, SaveMakesNamesReadAsWrittenAndBecomesTheCurrentFile) {
     TileDefinition back;
     ASSERT_FALSE(read_tile_file(path, back).has_value());
     EXPECT_TRUE(same_objects(back, model.definition()));
+    // The new form of the name is a step of its own, before the clean state.
+    model.history().undo();
+    EXPECT_EQ(model.list_text(0), QStringLiteral("Big Sphere"));
+    EXPECT_TRUE(model.unsaved());
 }
 
 TEST_F(TileEditModelTest, FailedSaveKeepsTheTargetAndTheUnsavedState) {
     load(numbered(2));
-    model.add();
+    model.add(TileObjectKind::array);
     const QString bad = QDir(dir.path()).filePath(QStringLiteral("no/such/folder/x.def"));
     const auto reason = model.save_file(bad, nullptr);
     EXPECT_TRUE(reason.has_value());

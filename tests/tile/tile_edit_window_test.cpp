@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
@@ -118,7 +119,8 @@ TEST_F(TileEditWindowTest, WidgetsAndLayout) {
 TEST_F(TileEditWindowTest, ListClickFillsFieldsAndDrawsTheObjectRed) {
     load(definition({object("Sphere", 0.5f, 0.25f, 0, 10), object("Light", -0.1f, 1.5f, 2)}));
     EXPECT_EQ(list_texts(), (std::vector<QString>{"Sphere", "Light"}));
-    EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("t.def")));
+    EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("t.def")) + "[*]");
+    EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(object_list()->currentRow(), -1);
     click_list(0);
     const char* expected[] = {"Sphere", " .5", " .25", " 0", " 10", " 0", " 0", " 0"};
@@ -161,12 +163,13 @@ TEST_F(TileEditWindowTest, TypingIntoFields) {
 }
 
 TEST_F(TileEditWindowTest, AddAndDeleteThroughTheMenu) {
-    QAction* add = action("edit_add");
+    QAction* add = action("edit_add_light");
+    QMenu* add_menu = child<QMenu>(QStringLiteral("edit_add"));
     QAction* del = action("edit_delete");
     EXPECT_TRUE(add->isEnabled());
     EXPECT_FALSE(del->isEnabled());
     add->trigger();
-    EXPECT_EQ(list_texts(), std::vector<QString>{QString()});
+    EXPECT_EQ(list_texts(), std::vector<QString>{QStringLiteral("Light")});
     EXPECT_TRUE(del->isEnabled());
 
     dialogs.answers = {Dialogs::Answer::No};  // the added object is not kept
@@ -186,6 +189,10 @@ TEST_F(TileEditWindowTest, AddAndDeleteThroughTheMenu) {
     for (int i = window.model().object_count(); i < 200; ++i) add->trigger();
     EXPECT_EQ(object_list()->count(), 200);
     EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(add_menu->menuAction()->isEnabled());
+    action("edit_undo")->trigger();
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_TRUE(add_menu->menuAction()->isEnabled());
 }
 
 TEST_F(TileEditWindowTest, ViewCommandsTickTheirEntry) {
@@ -261,8 +268,8 @@ TEST_F(TileEditWindowTest, FileListReadsFromItsOwnFolderWhateverTheCurrentDirect
 
 TEST_F(TileEditWindowTest, SaveWritesTheTypedNameByteForByte) {
     // Built by hand in a fresh window and saved before any file was chosen.
-    action("edit_add")->trigger();
-    action("edit_add")->trigger();
+    action("edit_add_other")->trigger();
+    action("edit_add_other")->trigger();
     const std::vector<std::vector<const char*>> typed = {{"Sphere", "0.5", "0.25", "0", "10", "0", "0", "0"},
                                                          {"Light", "-0.1", "1.5", "2", "0", "0", "0", "0"}};
     for (int row = 0; row < 2; ++row) {
@@ -281,8 +288,10 @@ TEST_F(TileEditWindowTest, SaveWritesTheTypedNameByteForByte) {
     EXPECT_EQ(spec.file_name, QString());
     EXPECT_EQ(file_bytes(path(QStringLiteral("typed.def"))), kWorkedExample);
     EXPECT_EQ(window.model().current_path(), path(QStringLiteral("typed.def")));
-    EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("typed.def")));
-    EXPECT_EQ(file_list()->findItems(QStringLiteral("typed.def"), Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(window.windowTitle(), tile_caption(dir.path(), QStringLiteral("typed.def")) + "[*]");
+    EXPECT_FALSE(window.isWindowModified());
+    ASSERT_NE(file_list()->currentItem(), nullptr);
+    EXPECT_EQ(file_list()->currentItem()->text(), QStringLiteral("typed.def"));
     EXPECT_FALSE(window.model().unsaved());
     EXPECT_EQ(window.statusBar()->currentMessage(), QString());
 }
@@ -296,7 +305,7 @@ TEST_F(TileEditWindowTest, SaveElsewhereLeavesTheReadFileAndPresetsItsName) {
     QTemporaryDir other;
     const QString target = QDir(other.path()).filePath(QStringLiteral("renamed.def"));
     dialogs.files.push_back(target);
-    EXPECT_TRUE(window.save());
+    EXPECT_TRUE(window.save_as());
     EXPECT_EQ(dialogs.file_specs.back().file_name, QStringLiteral("t.def"));
     EXPECT_EQ(dialogs.file_specs.back().directory, QDir(dir.path()).absolutePath());
     EXPECT_EQ(file_bytes(path(QStringLiteral("t.def"))), original);
@@ -304,14 +313,26 @@ TEST_F(TileEditWindowTest, SaveElsewhereLeavesTheReadFileAndPresetsItsName) {
     ASSERT_FALSE(read_tile_file(target, saved).has_value());
     EXPECT_EQ(saved.row(1).x_pos, 0.75f);
     EXPECT_EQ(window.model().current_path(), target);
-    EXPECT_EQ(file_list()->count(), 1);  // the list shows another folder
+    // The list shows the folder saved into, with the file selected.
+    EXPECT_EQ(window.folder(), QDir(other.path()).absolutePath());
+    ASSERT_EQ(file_list()->count(), 1);
+    EXPECT_EQ(file_list()->currentItem(), file_list()->item(0));
+    EXPECT_EQ(file_list()->item(0)->text(), QStringLiteral("renamed.def"));
+    // Save writes there from now on, with no dialog.
+    field(1)->selectAll();
+    QTest::keyClicks(field(1), QStringLiteral("0.5"));
+    const auto dialogs_shown = dialogs.file_specs.size();
+    EXPECT_TRUE(window.save());
+    EXPECT_EQ(dialogs.file_specs.size(), dialogs_shown);
+    ASSERT_FALSE(read_tile_file(target, saved).has_value());
+    EXPECT_EQ(saved.row(1).x_pos, 0.5f);
 }
 
 TEST_F(TileEditWindowTest, FailedSaveSaysWhyInTheStatusBar) {
     load(numbered(1));
-    action("edit_add")->trigger();
+    action("edit_add_road")->trigger();
     dialogs.files.push_back(path(QStringLiteral("missing/x.def")));
-    EXPECT_FALSE(window.save());
+    EXPECT_FALSE(window.save_as());
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("x.def")));
     EXPECT_TRUE(window.model().unsaved());
     EXPECT_EQ(window.model().current_path(), path(QStringLiteral("t.def")));
@@ -359,7 +380,7 @@ TEST_F(TileEditWindowTest, CloseAsksOnlyWithUnsavedEdits) {
         TileEditWindow w(d, nullptr);
         w.show();
         QFile::remove(path(QStringLiteral("saved.def")));
-        if (c.edit) w.add_object();
+        if (c.edit) w.add_object(TileObjectKind::smoke);
         d.answers.assign(c.answers.begin(), c.answers.end());
         if (c.answers == std::vector<A>{A::Yes}) d.files.push_back(c.save_to ? std::optional(path(*c.save_to)) : std::nullopt);
         w.exit();
@@ -372,7 +393,7 @@ TEST_F(TileEditWindowTest, CloseAsksOnlyWithUnsavedEdits) {
 }
 
 TEST_F(TileEditWindowTest, ExitQuestionIsNotAskedTwice) {
-    window.add_object();
+    window.add_object(TileObjectKind::sphere);
     dialogs.answers = {Dialogs::Answer::No};
     EXPECT_TRUE(window.confirm_close());
     window.close();  // the program closes every window after its questions
@@ -380,7 +401,7 @@ TEST_F(TileEditWindowTest, ExitQuestionIsNotAskedTwice) {
     EXPECT_FALSE(window.isVisible());
     // A new edit is asked about again.
     window.show();
-    window.add_object();
+    window.add_object(TileObjectKind::sphere);
     dialogs.answers = {Dialogs::Answer::Cancel};
     EXPECT_FALSE(window.close());
     EXPECT_EQ(dialogs.questions.size(), 2u);
@@ -389,7 +410,7 @@ TEST_F(TileEditWindowTest, ExitQuestionIsNotAskedTwice) {
 TEST_F(TileEditWindowTest, ReadingAnotherFileOverUnsavedEditsAsksFirst) {
     write_def(dir, QStringLiteral("other.def"), numbered(4));
     load(numbered(2));
-    action("edit_add")->trigger();
+    action("edit_add_patch")->trigger();
     dialogs.answers = {Dialogs::Answer::Cancel};
     click_file(QStringLiteral("other.def"));
     EXPECT_EQ(window.model().object_count(), 3);
@@ -397,6 +418,151 @@ TEST_F(TileEditWindowTest, ReadingAnotherFileOverUnsavedEditsAsksFirst) {
     click_file(QStringLiteral("other.def"));
     EXPECT_EQ(window.model().object_count(), 4);
     EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+// Whether the view shows red (the selected object) within `half` tile units
+// of (x, y).
+bool red_near(SurfaceWidget* view, double x, double y, double half) {
+    const QImage& image = view->surface().kept_image();
+    const QRectF box = QRectF(view->surface().to_pixels(x - half, y + half), view->surface().to_pixels(x + half, y - half))
+                           .normalized();
+    for (int px = int(box.left()); px <= int(box.right()); ++px)
+        for (int py = int(box.top()); py <= int(box.bottom()); ++py)
+            if (image.valid(px, py) && image.pixelColor(px, py) == tile_colors::selected) return true;
+    return false;
+}
+
+TEST_F(TileEditWindowTest, AddOfEachKindSelectsAndDrawsIt) {
+    const char* kinds[] = {"Sphere", "Light", "Thermal", "Smoke", "Array", "Road", "Patch", "Other"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        // Each alone in the view, so the only red is the new object's.
+        ScriptedDialogs d;
+        TileEditWindow w(d, nullptr);
+        w.show();
+        QAction* add = w.findChild<QAction*>(QStringLiteral("edit_add_") + QString::fromLatin1(kind).toLower());
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(add->text(), QString::fromLatin1(kind));
+        add->trigger();
+        auto* list = w.findChild<QListWidget*>(QStringLiteral("object_list"));
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(list->item(0)->text(), QString::fromLatin1(kind));
+        EXPECT_EQ(w.findChild<QLineEdit*>(TileEditWindow::field_object_name(0))->text(), QString::fromLatin1(kind));
+        EXPECT_EQ(w.findChild<QLineEdit*>(TileEditWindow::field_object_name(1))->text(),
+                  field_form(w.model().definition().row(1).x_pos));
+        auto* view = w.findChild<SurfaceWidget*>(QStringLiteral("view"));
+        EXPECT_TRUE(red_near(view, w.model().view().centre_x, w.model().view().centre_y, 0.25));
+        EXPECT_TRUE(w.isWindowModified());
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("edit_undo"))->text(), QStringLiteral("Undo Add ") + kind);
+    }
+}
+
+TEST_F(TileEditWindowTest, DragUndoRedoByKeysAndTheCaptionMark) {
+    load(definition({object("SphereA", 0.5f, 0.5f, 0, 10)}));
+    QAction* undo = action("edit_undo");
+    QAction* redo = action("edit_redo");
+    EXPECT_FALSE(undo->isEnabled());
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.5, 0.5);
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.6, 0.6);
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.75, 0.25);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.75, 0.25);
+    const TileObject moved = window.model().definition().row(1);
+    EXPECT_NEAR(moved.x_pos, 0.75, 0.01);
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Move SphereA"));
+    EXPECT_TRUE(window.isWindowModified());
+
+    window.activateWindow();
+    object_list()->setFocus();
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.model().definition().row(1).x_pos, 0.5f);
+    EXPECT_EQ(field(1)->text(), QStringLiteral(" .5"));
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo Move SphereA"));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.model().definition().row(1), moved);
+    EXPECT_TRUE(window.isWindowModified());
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window.model().definition().row(1), moved);
+    EXPECT_EQ(field(1)->text(), field_form(moved.x_pos));
+
+    // Saved in place, then undone back to what was read: marked again.
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.file_specs.size() == 1);  // only the Open
+    EXPECT_FALSE(window.isWindowModified());
+    TileDefinition saved;
+    ASSERT_FALSE(read_tile_file(path(QStringLiteral("t.def")), saved).has_value());
+    EXPECT_EQ(saved.row(1), moved);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST_F(TileEditWindowTest, TypedFieldIsOneStepAndUndoReachesItFromTheField) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    click_list(0);
+    field(1)->setFocus();
+    field(1)->selectAll();
+    QTest::keyClicks(field(1), QStringLiteral("0.75"));
+    QTest::keyClick(field(1), Qt::Key_Return);
+    field(2)->selectAll();
+    QTest::keyClicks(field(2), QStringLiteral("0.25"));
+    EXPECT_EQ(window.model().history().count(), 2);
+    EXPECT_EQ(action("edit_undo")->text(), QStringLiteral("Undo Change Y pos of Light"));
+    // Ctrl+Z in a field undoes the step, not the field's letters.
+    QTest::keyClick(field(2), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.model().definition().row(1).y_pos, 0.5f);
+    EXPECT_EQ(field(2)->text(), QStringLiteral(" .5"));
+    QTest::keyClick(field(2), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.model().definition().row(1).x_pos, 0.5f);
+    EXPECT_EQ(field(1)->text(), QStringLiteral(" .5"));
+    EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(TileEditWindowTest, DeleteKeyDeletesTheSelectedObjectButNotFromAField) {
+    load(numbered(3));
+    click_list(1);
+    field(0)->setFocus();
+    field(0)->setCursorPosition(0);
+    QTest::keyClick(field(0), Qt::Key_Delete);
+    EXPECT_EQ(list_texts(), (std::vector<QString>{"O1", "2", "O3"}));
+    object_list()->setFocus();
+    QTest::keyClick(object_list(), Qt::Key_Delete);
+    EXPECT_EQ(list_texts(), (std::vector<QString>{"O1", "O3"}));
+    EXPECT_EQ(action("edit_undo")->text(), QStringLiteral("Undo Delete 2"));
+}
+
+TEST_F(TileEditWindowTest, ClickingTheSelectedObjectRefillsItsFields) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    click_list(0);
+    field(1)->selectAll();
+    QTest::keyClicks(field(1), QStringLiteral("abc"));
+    click_list(0);
+    EXPECT_EQ(field(1)->text(), QStringLiteral(" .5"));
+    field(1)->selectAll();
+    QTest::keyClicks(field(1), QStringLiteral("abc"));
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.5, 0.5);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.5, 0.5);
+    EXPECT_EQ(field(1)->text(), QStringLiteral(" .5"));
+    EXPECT_FALSE(window.model().unsaved());
+}
+
+TEST_F(TileEditWindowTest, ClickingTheOpenFileReadsItAgain) {
+    load(numbered(2));
+    write_def(dir, QStringLiteral("t.def"), numbered(4));  // changed by another program
+    click_file(QStringLiteral("t.def"));
+    EXPECT_EQ(object_list()->count(), 4);
+    EXPECT_TRUE(dialogs.questions.empty());
+    // With unsaved edits the question comes first.
+    action("edit_add_sphere")->trigger();
+    write_def(dir, QStringLiteral("t.def"), numbered(1));
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    click_file(QStringLiteral("t.def"));
+    EXPECT_EQ(object_list()->count(), 5);
+    dialogs.answers = {Dialogs::Answer::No};
+    click_file(QStringLiteral("t.def"));
+    EXPECT_EQ(object_list()->count(), 1);
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_FALSE(action("edit_undo")->isEnabled());
 }
 
 }  // namespace
