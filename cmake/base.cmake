@@ -10,5 +10,5 @@ target_include_directories(gl_base PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_base PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
 
 groundloom_add_test(test_base
-  SOURCES tests/common/numbers_test.cpp tests/ui/drawing_surface_test.cpp
+  SOURCES tests/common/numbers_test.cpp tests/ui/drawing_surface_test.cpp tests/ui/surface_widget_test.cpp
   LIBS gl_base)

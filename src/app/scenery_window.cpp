@@ -6,6 +6,7 @@
 #include "tile/tile_edit_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenuBar>
 
 SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
@@ -21,6 +22,7 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::show_about)
         ->setObjectName(QStringLiteral("about"));
     on_exit = [this] { exit_program(); };
+    on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
 }
 
 SceneryWindow::~SceneryWindow() = default;
@@ -29,10 +31,17 @@ void SceneryWindow::show_tile_editor() {
     if (!m_tile) {
         m_tile = new TileEditWindow(m_dialogs, this);
         m_tile->setAttribute(Qt::WA_DeleteOnClose);
+        // Its file list starts where the map's tiles are.
+        if (!map_path().isEmpty()) m_tile->show_folder(QFileInfo(map_path()).absolutePath());
     }
     m_tile->show();
     m_tile->raise();
     m_tile->activateWindow();
+}
+
+void SceneryWindow::edit_tile(const QString& path) {
+    show_tile_editor();
+    m_tile->open_file(path);
 }
 
 void SceneryWindow::show_texture_window() {

@@ -20,6 +20,10 @@ public:
 
     // View > Tile editor, View > Texture editor, Help > About.
     void show_tile_editor();
+    // Shows the tile editor with the tile file at `path` read (after its
+    // question about unsaved edits) and its folder in the file list: a
+    // double click on a palette button or "Edit tile" on a cell.
+    void edit_tile(const QString& path);
     void show_texture_window();
     void show_about();
 

@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDrag>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -48,12 +50,14 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     connect(m_view_widget, &SurfaceWidget::drag_over, this, &MapWindow::view_drag_moved);
     connect(m_view_widget, &SurfaceWidget::drag_drop, this, &MapWindow::view_dropped);
     connect(m_view_widget, &SurfaceWidget::drag_leave, this, &MapWindow::view_drag_left);
+    connect(m_view_widget, &SurfaceWidget::right_clicked, this, &MapWindow::view_right_clicked);
 
     m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
     m_column->setObjectName(QStringLiteral("palette_column"));
     m_column->may_drag = [this] { return m_view.zoom > m_config.drag_above; };
     m_column->on_drag = [this](int number) { start_palette_drag(number); };
     connect(m_column, &PaletteColumn::clicked, this, &MapWindow::palette_entry_clicked);
+    connect(m_column, &PaletteColumn::double_clicked, this, &MapWindow::palette_entry_double_clicked);
 
     m_cell_label = new QLabel(this);
     m_cell_label->setObjectName(QStringLiteral("cell_info"));
@@ -167,6 +171,39 @@ void MapWindow::redraw_view() {
 }
 
 void MapWindow::tell(const QString& message) { statusBar()->showMessage(message); }
+
+QString MapWindow::palette_file(int number) const {
+    const PaletteSource& source = m_config.palette_source;
+    if (m_map_path.isEmpty() || number < source.first || number > source.last) return {};
+    const std::vector<QString> files = find_palette_files(QFileInfo(m_map_path).absolutePath(), source);
+    const auto index = static_cast<std::size_t>(number - source.first);
+    return index < files.size() ? files[index] : QString();
+}
+
+void MapWindow::palette_entry_double_clicked(int number) {
+    if (!on_edit_palette_file) return;
+    const QString path = palette_file(number);
+    if (!path.isEmpty()) on_edit_palette_file(path);
+}
+
+void MapWindow::view_right_clicked(double x, double y) {
+    if (!on_edit_palette_file) return;
+    const std::optional<CellPos> cell = pick_cell(m_view, x, y);
+    if (!cell || !CellGrid::inside(cell->col, cell->row)) return;
+    const QString path = palette_file(m_grid.at(cell->col, cell->row));
+    if (path.isEmpty()) return;
+    if (!m_cell_menu) {
+        m_cell_menu = new QMenu(this);
+        m_cell_menu->setObjectName(QStringLiteral("cell_menu"));
+    }
+    m_cell_menu->clear();
+    QAction* edit_tile = m_cell_menu->addAction(QStringLiteral("Edit tile"));
+    edit_tile->setObjectName(QStringLiteral("edit_tile"));
+    connect(edit_tile, &QAction::triggered, this, [this, path] {
+        if (on_edit_palette_file) on_edit_palette_file(path);
+    });
+    m_cell_menu->popup(QCursor::pos());
+}
 
 QString MapWindow::cell_info() const { return m_cell_label->text(); }
 

@@ -82,6 +82,11 @@ public:
     void view_wheeled(int steps, double x, double y);
     // Palette button `index` clicked or selected by a pick.
     void palette_entry_clicked(int index);
+    // Palette button `number` double-clicked: its file is opened for editing.
+    void palette_entry_double_clicked(int number);
+    // A right click on the view: the cell's menu, "Edit tile", when the
+    // cell's value has a palette file that can be edited.
+    void view_right_clicked(double x, double y);
 
     // Full redraw of the view.
     void redraw_view();
@@ -104,6 +109,12 @@ public:
     std::function<void(QMimeData* mime, const QImage& picture)> run_drag;
     // File > Exit; when empty, Exit closes this window after its question.
     std::function<void()> on_exit;
+    // Opens a palette file for editing (the scenery window opens the tile
+    // editor on it). When empty the window offers no editing of its files.
+    std::function<void(const QString& path)> on_edit_palette_file;
+    // The file of palette entry `number` around the loaded map; empty when
+    // there is none.
+    QString palette_file(int number) const;
     // Makes the output file of a save; tests pass one that fails.
     MapSaveFileFactory save_file_factory;
 
@@ -118,6 +129,8 @@ public:
     SurfaceWidget* view_widget() const { return m_view_widget; }
     QMenu* file_menu() const { return m_file_menu; }
     QMenu* edit_menu() const { return m_edit_menu; }
+    // The menu of a right click on a cell; nullptr before the first one.
+    QMenu* cell_menu() const { return m_cell_menu; }
     bool picking() const { return m_picking; }
     // The text of the cell under the pointer shown in the status bar.
     QString cell_info() const;
@@ -159,6 +172,7 @@ private:
     QLabel* m_cell_label = nullptr;
     QMenu* m_file_menu = nullptr;
     QMenu* m_edit_menu = nullptr;
+    QMenu* m_cell_menu = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
 };

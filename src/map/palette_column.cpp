@@ -58,6 +58,11 @@ void PaletteButton::mouseMoveEvent(QMouseEvent* e) {
     QAbstractButton::mouseMoveEvent(e);
 }
 
+void PaletteButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    QAbstractButton::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && on_double_click) on_double_click(m_number);
+}
+
 PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QWidget(parent) {
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("palette_area"));
@@ -82,6 +87,7 @@ PaletteButton* PaletteColumn::add_button(int number, const QString& caption, con
     b->on_drag = [this](int n) {
         if (on_drag) on_drag(n);
     };
+    b->on_double_click = [this](int n) { emit double_clicked(n); };
     m_group->addButton(b, number);
     m_buttons[number] = b;
     b->show();

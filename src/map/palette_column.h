@@ -34,6 +34,8 @@ public:
     std::function<bool()> may_drag;
     // Runs the drag of this button.
     std::function<void(int number)> on_drag;
+    // A double click on this button.
+    std::function<void(int number)> on_double_click;
 
     QSize sizeHint() const override;
 
@@ -41,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     int m_number;
@@ -91,6 +94,8 @@ public:
 signals:
     // A button was clicked, or selected from code by select().
     void clicked(int number);
+    // A button was double-clicked (after the click of its first press).
+    void double_clicked(int number);
 
 protected:
     void resizeEvent(QResizeEvent*) override;

@@ -352,13 +352,33 @@ void TileEditWindow::file_list_clicked() {
     const QString path = QDir(m_folder).absoluteFilePath(item->text());
     statusBar()->clearMessage();
     if (!confirm_close()) return;
+    read_file(path);
+}
+
+bool TileEditWindow::open_file(const QString& path) {
+    statusBar()->clearMessage();
+    if (!confirm_close()) return false;
+    const QFileInfo info(path);
+    show_folder(info.absolutePath());
+    select_listed_file(info.fileName());
+    return read_file(info.absoluteFilePath());
+}
+
+bool TileEditWindow::read_file(const QString& path) {
     TileEditModel::Changes changes = TileEditModel::None;
     if (const auto error = m_model.read_file(path, &changes)) {
         statusBar()->showMessage(*error);
-        return;
+        return false;
     }
     m_discarded_at.reset();
     apply(changes);
+    return true;
+}
+
+void TileEditWindow::select_listed_file(const QString& file_name) {
+    const QList<QListWidgetItem*> items = m_file_list->findItems(file_name, Qt::MatchExactly);
+    const QSignalBlocker block(m_file_list);
+    if (!items.isEmpty()) m_file_list->setCurrentItem(items.first());
 }
 
 bool TileEditWindow::save() {
@@ -393,9 +413,7 @@ bool TileEditWindow::save_to(const QString& path) {
     // The list shows where the file went, with the file selected.
     const QFileInfo saved(path);
     show_folder(saved.absolutePath());
-    const QList<QListWidgetItem*> items = m_file_list->findItems(saved.fileName(), Qt::MatchExactly);
-    const QSignalBlocker block(m_file_list);
-    if (!items.isEmpty()) m_file_list->setCurrentItem(items.first());
+    select_listed_file(saved.fileName());
     return true;
 }
 

@@ -32,6 +32,11 @@ public:
     bool confirm_close();
     // Shows the .def files of `folder` in the file list.
     void show_folder(const QString& folder);
+    // Reads the file at `path`, after the question about unsaved edits, and
+    // shows its folder in the file list with the file selected. False when
+    // the user cancelled or the file could not be read (the reason in the
+    // status bar).
+    bool open_file(const QString& path);
 
     const TileEditModel& model() const { return m_model; }
     // The folder whose .def files the file list shows.
@@ -77,6 +82,11 @@ private:
     void apply(TileEditModel::Changes changes);
     void redraw_tile_view();
     QString caption_folder() const;
+    // Reads `path` without asking; false (the reason in the status bar) on
+    // error.
+    bool read_file(const QString& path);
+    // Selects the entry of the file list named `file_name`, if any.
+    void select_listed_file(const QString& file_name);
     // Writes to `path`; on success the file list shows its folder with it
     // selected.
     bool save_to(const QString& path);

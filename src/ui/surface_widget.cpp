@@ -1,5 +1,6 @@
 #include "ui/surface_widget.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -33,6 +34,7 @@ void SurfaceWidget::resizeEvent(QResizeEvent*) {
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) m_right_press = e->position().toPoint();
     const QPointF u = user(e->position());
     emit mouse_down(buttons_of(e->button()), u.x(), u.y());
 }
@@ -45,6 +47,13 @@ void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF u = user(e->position());
     emit mouse_up(buttons_of(e->button()), u.x(), u.y());
+    if (e->button() != Qt::RightButton) return;
+    const bool click = m_right_press && (e->position().toPoint() - *m_right_press).manhattanLength() <
+                                            QApplication::startDragDistance();
+    m_right_press.reset();
+    // The drawing may have moved with the release: the point is read again.
+    const QPointF at = user(e->position());
+    if (click) emit right_clicked(at.x(), at.y());
 }
 
 void SurfaceWidget::dragEnterEvent(QDragEnterEvent* e) { drag_moved(e); }

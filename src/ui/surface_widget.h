@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QMimeData;
 
@@ -32,6 +33,9 @@ signals:
     void drag_over(const QMimeData* mime, double x, double y);
     void drag_leave();
     void drag_drop(const QMimeData* mime, double x, double y);
+    // A right press released where it was pressed (a click, not a drag);
+    // after its mouse_up.
+    void right_clicked(double x, double y);
     void resized();
 
 protected:
@@ -50,4 +54,5 @@ private:
     // Entering and moving over the surface are handled alike.
     void drag_moved(QDragMoveEvent* e);
     DrawingSurface m_surface;
+    std::optional<QPoint> m_right_press;
 };

@@ -4,8 +4,12 @@
 #include "app/scenery_window.h"
 #include "map/map_window_fixture.h"
 #include "map/palette_column.h"
+#include "ui/surface_widget.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -191,6 +195,90 @@ TEST_F(SceneryWindowTest, ClosingTheTextureWindowLeavesTheMapWindow) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->windowTitle(), QStringLiteral("Texture editor"));
     EXPECT_FALSE(again->journal().unsaved());
+}
+
+// The tile editor opened from the map: a palette button's double click and
+// a cell's "Edit tile" open the tile's file with its folder in the list.
+class TileLinkTest : public SceneryWindowTest {
+protected:
+    void SetUp() override {
+        SceneryWindowTest::SetUp();
+        // Cell (0, 0) holds tile 1, cell (1, 0) tile 7, which has no file.
+        ASSERT_TRUE(write_bytes(obj_path, square_map(8, [](int c, int r) { return r == 0 && c < 2 ? 1 + 6 * c : 0; })));
+        ASSERT_TRUE(w.load_map(obj_path));
+        ASSERT_EQ(w.grid().at(0, 0), 1);
+        ASSERT_EQ(w.grid().at(1, 0), 7);
+    }
+    void expect_tile_open(const char* what) {
+        SCOPED_TRACE(what);
+        TileEditWindow* tile = w.tile_window();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(tile->isVisible());
+        EXPECT_EQ(tile->model().current_path(), QFileInfo(dir.filePath(QStringLiteral("p001.def"))).absoluteFilePath());
+        EXPECT_EQ(tile->model().object_count(), 1);
+        EXPECT_EQ(tile->folder(), QDir(dir.path()).absolutePath());
+        auto* files = tile->findChild<QListWidget*>(QStringLiteral("file_list"));
+        ASSERT_NE(files->currentItem(), nullptr);
+        EXPECT_EQ(files->currentItem()->text(), QStringLiteral("p001.def"));
+    }
+    // A right click on cell (col, 0) of `window`'s view.
+    static void right_click_cell(MapWindow& window, int col) {
+        const int zoom = window.viewport().zoom;
+        QTest::mouseClick(window.view_widget(), Qt::RightButton, {}, QPoint(col * zoom + zoom / 2, zoom / 2));
+    }
+};
+
+TEST_F(TileLinkTest, DoubleClickOnAPaletteButtonOpensItsTile) {
+    // The blank entry has no file.
+    QTest::mouseDClick(w.palette_column()->button(0), Qt::LeftButton);
+    EXPECT_EQ(w.tile_window(), nullptr);
+    QTest::mouseDClick(w.palette_column()->button(1), Qt::LeftButton);
+    expect_tile_open("double click");
+}
+
+TEST_F(TileLinkTest, EditTileInACellsMenu) {
+    right_click_cell(w, 1);  // a value without a tile file: no menu
+    EXPECT_EQ(w.cell_menu(), nullptr);
+    right_click_cell(w, 0);
+    QMenu* menu = w.cell_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(captions(menu->actions()), QStringList{QStringLiteral("Edit tile")});
+    menu->actions().first()->trigger();
+    menu->close();
+    expect_tile_open("cell menu");
+
+    // A right drag zooms; it shows no menu.
+    const QPoint cell(w.viewport().zoom / 2, w.viewport().zoom / 2);
+    QTest::mousePress(w.view_widget(), Qt::RightButton, {}, cell);
+    QTest::mouseMove(w.view_widget(), cell + QPoint(0, 40));
+    QTest::mouseRelease(w.view_widget(), Qt::RightButton, {}, cell + QPoint(0, 40));
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(TileLinkTest, UnsavedTileEditsAreAskedAboutFirst) {
+    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = w.tile_window();
+    tile->add_object(TileObjectKind::sphere);
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    QTest::mouseDClick(w.palette_column()->button(1), Qt::LeftButton);
+    EXPECT_EQ(tile->model().object_count(), 2);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+}
+
+TEST_F(TileLinkTest, TheTextureWindowOffersNoTileEditing) {
+    MapWindow* txt = texture();
+    ASSERT_TRUE(txt->load_map(obj_path));
+    QTest::mouseDClick(txt->palette_column()->button(1), Qt::LeftButton);
+    right_click_cell(*txt, 0);
+    EXPECT_EQ(txt->cell_menu(), nullptr);
+    EXPECT_EQ(w.tile_window(), nullptr);
+}
+
+TEST_F(TileLinkTest, TheTileEditorStartsInTheMapsFolder) {
+    w.show_tile_editor();
+    EXPECT_EQ(w.tile_window()->folder(), QDir(dir.path()).absolutePath());
+    EXPECT_TRUE(w.tile_window()->model().current_path().isEmpty());
 }
 
 }  // namespace
