@@ -121,6 +121,18 @@ void append_print_form(QByteArray& out, float value) {
     out.append(text, static_cast<qsizetype>(n + 2));
 }
 
+float seven_digit_value(float value) {
+    if (!std::isfinite(value))
+        return value;
+    char text[kTextRoom];
+    char* end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::scientific,
+                              kDigits - 1)
+                    .ptr;
+    float back = value;
+    std::from_chars(text, end, back, std::chars_format::scientific);
+    return back;
+}
+
 QString field_form(float value) {
     char text[kTextRoom + 1];
     text[0] = value < 0 ? '-' : ' ';

@@ -25,6 +25,10 @@ QByteArray print_form(float value);
 // Appends print_form(value) to `out`.
 void append_print_form(QByteArray& out, float value);
 
+// The single that `value`'s text rounded to 7 significant digits reads as:
+// where a drag leaves an object, to the digits a field shows by default.
+float seven_digit_value(float value);
+
 // Text-field form: a sign character (' ' or '-'), number_text(|v|) without
 // the 0 before the decimal point (" .5", "-.25"), nothing after.
 QString field_form(float value);

@@ -284,9 +284,13 @@ TileEditModel::Changes TileEditModel::mouse_up(int, double, double) {
     const int grabbed = m_view.grabbed_object;
     std::optional<Snapshot> start = std::exchange(m_drag_start, std::nullopt);
     if (grabbed < 1 || grabbed > m_def.object_count || m_selected != grabbed - 1) return None;
-    // The fields show where the drag left the object.
-    const TileObject& o = m_def.row(grabbed);
-    for (int i = 1; i <= 3; ++i) m_fields[static_cast<std::size_t>(i)] = field_form(o.column(i));
+    // The object stays where the fields show it, at 7 significant digits
+    // (the pointer is not finer than that).
+    TileObject& o = m_def.row(grabbed);
+    for (int i = 1; i <= 3; ++i) {
+        o.set_column(i, seven_digit_value(o.column(i)));
+        m_fields[static_cast<std::size_t>(i)] = field_form(o.column(i));
+    }
     if (start && !(start->definition.row(grabbed) == o))
         record(QStringLiteral("Move %1").arg(object_title(grabbed)), std::move(*start));
     return Fields | Drawing;

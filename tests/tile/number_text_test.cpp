@@ -67,6 +67,16 @@ TEST(NumberText, PrintAndFieldForms) {
     }
 }
 
+TEST(NumberText, SevenDigitValue) {
+    EXPECT_EQ(seven_digit_value(0.123456789f), 0.1234568f);
+    EXPECT_EQ(seven_digit_value(-0.75791854f), -0.7579185f);
+    EXPECT_EQ(seven_digit_value(0.5f), 0.5f);
+    EXPECT_EQ(seven_digit_value(12345678.0f), 12345680.0f);
+    EXPECT_EQ(seven_digit_value(std::numeric_limits<float>::max()), 3.402823e38f);
+    EXPECT_EQ(seven_digit_value(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(print_form(seven_digit_value(0.123456789f)), QByteArray(" 0.1234568 "));
+}
+
 struct ParseCase {
     const char* text;
     std::optional<float> expected;

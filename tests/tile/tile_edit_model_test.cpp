@@ -395,6 +395,13 @@ TEST_F(TileEditModelTest, DragThenReleaseFillsPositionFields) {
     EXPECT_EQ(model.fields()[3], QStringLiteral(" .5"));
     EXPECT_EQ(model.fields()[4], QStringLiteral(" 10"));
     EXPECT_TRUE(model.unsaved());
+    // The pointer leaves 7 significant digits.
+    model.mouse_down(1, 0.3, 0.7);
+    model.mouse_move(1, 0.123456789, 0.987654321);
+    model.mouse_up(1, 0.123456789, 0.987654321);
+    EXPECT_EQ(model.definition().row(1).x_pos, 0.1234568f);
+    EXPECT_EQ(model.fields()[1], QStringLiteral(" .1234568"));
+    EXPECT_EQ(model.fields()[2], QStringLiteral(" .9876543"));
 }
 
 TEST_F(TileEditModelTest, PressOnEmptySpaceOrRightPressClearsTheSelection) {
