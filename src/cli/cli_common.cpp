@@ -66,16 +66,17 @@ bool save_picture(const QImage& image, const QString& path, QString* error) {
         return false;
     }
     bool given = false;
-    auto whole_picture = [&]() -> std::optional<PictureBand> {
-        if (given) return std::nullopt;
+    auto whole_picture = [&](PictureBand& band) {
+        if (given) return false;
         given = true;
-        PictureBand band;
+        band.first_line = 0;
         band.lines = rgb.height();
+        band.repeats.clear();
         band.bytes.resize(layout.line_bytes() * static_cast<std::size_t>(rgb.height()));
         for (int y = 0; y < rgb.height(); ++y)
             pack_rgb_line(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
                           band.bytes.data() + layout.line_bytes() * static_cast<std::size_t>(y));
-        return band;
+        return true;
     };
     return write_picture_file(path, *encoder, whole_picture, error);
 }

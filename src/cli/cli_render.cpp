@@ -57,12 +57,16 @@ CommandResult render_map_picture(const MapRenderRequest& request) {
     MapRenderer renderer(request.texture ? MapRenderer::kTextureOverlayAbove : MapRenderer::kObjectOverlayAbove);
     add_palette_pictures(renderer, request);
 
-    MapViewBands bands(renderer, *grid, map, view, size);
-    const std::unique_ptr<PictureEncoder> encoder = picture_encoder(request.output, bands.layout(), request.png_level);
-    if (!encoder) return {request.output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
+    return write_map_view(renderer, *grid, map, view, size, request.output, request.png_level);
+}
+
+CommandResult write_map_view(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
+                             QSize size, const QString& output, int png_level) {
+    MapViewBands bands(renderer, grid, map, view, size);
+    const std::unique_ptr<PictureEncoder> encoder = picture_encoder(output, bands.layout(), png_level);
+    if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
     QString error;
-    if (!write_picture_file(request.output, *encoder, [&bands] { return bands.next(); }, &error))
-        return {error, kExitProblems};
+    if (!write_picture_file(output, *encoder, [&bands](PictureBand& band) { return bands.next(band); }, &error)) return {error, kExitProblems};
     return {};
 }
 

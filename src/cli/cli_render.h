@@ -2,6 +2,10 @@
 // Pictures of a map as the map window's full redraw shows them, and of a
 // tile file as the tile editor or the palette draws it.
 #include "cli/cli_common.h"
+#include "map/cell_grid.h"
+#include "map/map_file.h"
+#include "map/map_renderer.h"
+#include "map/viewport.h"
 #include "picture/png_encoder.h"
 
 #include <QSize>
@@ -31,6 +35,11 @@ struct MapRenderRequest {
 // most 256 colours. Pictures beyond kMaxPictureSide a side are refused
 // before anything is drawn.
 CommandResult render_map_picture(const MapRenderRequest& request);
+
+// The drawing and writing part of render_map_picture: `view` (first cells
+// computed) of `size` drawn by `renderer` and written to `output`.
+CommandResult write_map_view(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
+                             QSize size, const QString& output, int png_level = kDefaultPngLevel);
 
 // The message refusing a picture of `size`, naming the limit.
 QString picture_too_large(QSize size);

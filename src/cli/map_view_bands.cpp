@@ -47,32 +47,30 @@ std::uint8_t MapViewBands::index_of(QRgb colour) {
     return cached.index;
 }
 
-std::optional<PictureBand> MapViewBands::next() {
-    if (m_next_line >= m_size.height()) return std::nullopt;
+bool MapViewBands::next(PictureBand& band) {
+    if (m_next_line >= m_size.height()) return false;
     const int zoom = std::max(1, int(m_view.zoom));
     // The next rows of cells, the last perhaps cut off at the picture's edge.
     const int lines = std::min(m_cell_rows_at_once * zoom, m_size.height() - m_next_line);
     Viewport band_view = m_view;
     band_view.first_row = static_cast<std::int16_t>(m_view.first_row + m_next_line / zoom);
-    m_renderer.render(m_frame, QSize(m_size.width(), lines), band_view, m_grid, m_map);
+    m_renderer.render(m_frame, QSize(m_size.width(), lines), band_view, m_grid, m_map, &band.repeats);
 
-    PictureBand band;
     band.first_line = m_next_line;
     band.lines = lines;
     const std::size_t line_bytes = m_layout.line_bytes();
     band.bytes.resize(line_bytes * static_cast<std::size_t>(lines));
     const int width = m_size.width();
     for (int y = 0; y < lines; ++y) {
+        if (band.repeats[static_cast<std::size_t>(y)]) continue;  // left unset: the line above
         const auto* src = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y));
         std::uint8_t* dst = band.bytes.data() + line_bytes * static_cast<std::size_t>(y);
-        if (y > 0 && std::memcmp(src, m_frame.constScanLine(y - 1), width * sizeof(QRgb)) == 0) {
-            std::memcpy(dst, dst - line_bytes, line_bytes);
-        } else if (m_layout.palette.isEmpty()) {
+        if (m_layout.palette.isEmpty()) {
             pack_rgb_line(src, width, dst);
         } else {
             for (int x = 0; x < width; ++x) dst[x] = index_of(src[x]);
         }
     }
     m_next_line += lines;
-    return band;
+    return true;
 }

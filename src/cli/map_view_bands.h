@@ -28,8 +28,9 @@ public:
                  std::size_t frame_bytes = kFrameBytes);
 
     const PictureLayout& layout() const { return m_layout; }
-    // The next band of lines from the top, or nothing after the last.
-    std::optional<PictureBand> next();
+    // Fills `band` with the next band of lines from the top (reusing its
+    // buffers); false after the last.
+    bool next(PictureBand& band);
 
 private:
     void choose_layout();

@@ -104,9 +104,11 @@ QImage MapRenderer::render(QSize view, const Viewport& vp, const CellGrid& grid,
     return frame;
 }
 
-void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map) {
+void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map,
+                         std::vector<std::uint8_t>* repeats) {
     if (frame.size() != view || frame.format() != QImage::Format_RGB32) frame = QImage(view, QImage::Format_RGB32);
     if (frame.isNull()) return;
+    if (repeats) repeats->assign(static_cast<std::size_t>(frame.height()), 0);
     const int zoom = vp.zoom;
     if (zoom < 1 || map.empty()) {
         frame.fill(kBackground);
@@ -174,10 +176,13 @@ void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const Ce
         write_line(y0, 0);
         const QRgb* first = line(y0);
         for (int py = 1; py < h; ++py) {
-            if (has_tile)
+            if (has_tile) {
                 write_line(y0 + py, py);
-            else
+            } else if (repeats) {
+                (*repeats)[static_cast<std::size_t>(y0 + py)] = 1;
+            } else {
                 std::memcpy(line(y0 + py), first, static_cast<std::size_t>(width) * sizeof(QRgb));
+            }
         }
     }
 }

@@ -43,8 +43,11 @@ public:
     // it is not): the cells from vp.first_col / vp.first_row at vp.zoom, as
     // compute_visible_range() left them. `map` gives the picture's size, its
     // colour table and the values of pixels outside the grid's square.
-    // A zoom below 1 or an empty map gives a grey frame.
-    void render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
+    // A zoom below 1 or an empty map gives a grey frame. With `repeats`, it
+    // is set to one flag a line, nonzero where the line is the one above it
+    // (a row of cells without pictures); such lines are left unwritten.
+    void render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map,
+                std::vector<std::uint8_t>* repeats = nullptr);
     QImage render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
 
     // The value shown at cell (c, r): the grid's inside its loaded square,

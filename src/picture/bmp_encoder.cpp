@@ -57,18 +57,20 @@ QByteArray BmpEncoder::header() const {
     return out;
 }
 
-EncodedBand BmpEncoder::encode(const PictureBand& band) const {
+void BmpEncoder::encode(const PictureBand& band, EncodedBand& out) const {
     const std::size_t line = m_layout.line_bytes();
     const std::size_t padded = stride();
-    EncodedBand out;
     out.first_line = band.first_line;
     out.lines = band.lines;
-    out.bytes = QByteArray(static_cast<qsizetype>(padded * static_cast<std::size_t>(band.lines)), '\0');
+    out.bytes.resize(static_cast<qsizetype>(padded * static_cast<std::size_t>(band.lines)));
     for (int y = 0; y < band.lines; ++y) {
         const std::uint8_t* src = band.bytes.data() + line * static_cast<std::size_t>(y);
         // The band's bottom line is stored first.
         auto* dst = reinterpret_cast<std::uint8_t*>(out.bytes.data()) + padded * static_cast<std::size_t>(band.lines - 1 - y);
-        if (m_layout.bytes_per_pixel() == 1) {
+        std::memset(dst + line, 0, padded - line);
+        if (band.repeats_line_above(y, line)) {
+            std::memcpy(dst, dst + padded, line);  // the line above is stored after it
+        } else if (m_layout.bytes_per_pixel() == 1) {
             std::memcpy(dst, src, line);
         } else {
             for (int x = 0; x < m_layout.width; ++x, src += 3, dst += 3) {
@@ -78,7 +80,6 @@ EncodedBand BmpEncoder::encode(const PictureBand& band) const {
             }
         }
     }
-    return out;
 }
 
 bool BmpEncoder::place(QIODevice& file, const EncodedBand& band) {

@@ -9,7 +9,7 @@ public:
     explicit BmpEncoder(PictureLayout layout);
 
     QByteArray header() const override;
-    EncodedBand encode(const PictureBand& band) const override;
+    void encode(const PictureBand& band, EncodedBand& out) const override;
     bool place(QIODevice& file, const EncodedBand& band) override;
     bool finish(QIODevice& file) override;
 

@@ -8,6 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -23,11 +26,44 @@ struct PictureLayout {
     std::size_t line_bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes_per_pixel()); }
 };
 
+// Makes elements without setting them to zero: buffers that are filled
+// right after they grow are not written twice.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using PictureBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
 // Lines first_line .. first_line + lines - 1, top line first, no padding.
 struct PictureBand {
     int first_line = 0;
     int lines = 0;
-    std::vector<std::uint8_t> bytes;
+    PictureBytes bytes;
+    // One flag a line, nonzero where the line is the one above it in the
+    // band; its bytes are then left unset. Empty when the source does not
+    // know (encoders then compare lines).
+    std::vector<std::uint8_t> repeats;
+
+    bool repeats_line_above(int y, std::size_t line_bytes) const {
+        if (y == 0) return false;
+        if (!repeats.empty()) return repeats[static_cast<std::size_t>(y)] != 0;
+        const std::uint8_t* at = bytes.data() + line_bytes * static_cast<std::size_t>(y);
+        return std::memcmp(at, at - line_bytes, line_bytes) == 0;
+    }
 };
 
 // A band in the file's own form, with what the encoder needs to place it.
@@ -44,8 +80,9 @@ public:
     virtual ~PictureEncoder() = default;
     // The bytes before the first band.
     virtual QByteArray header() const = 0;
-    // One band in the file's form. Safe to call from several threads at once.
-    virtual EncodedBand encode(const PictureBand& band) const = 0;
+    // One band in the file's form, into `out` (whose buffer an earlier band
+    // may have left to reuse). Safe to call from several threads at once.
+    virtual void encode(const PictureBand& band, EncodedBand& out) const = 0;
     // Writes encoded bands into `file`, called in line order.
     virtual bool place(QIODevice& file, const EncodedBand& band) = 0;
     // Writes what follows the last band.
@@ -54,7 +91,13 @@ public:
 
 // One line of RGB32 pixels as red, green, blue bytes.
 inline void pack_rgb_line(const QRgb* src, int width, std::uint8_t* dst) {
-    for (int x = 0; x < width; ++x, dst += 3) {
+    // Four bytes stored a pixel, the fourth overwritten by the next pixel.
+    int x = 0;
+    for (; x + 1 < width; ++x, dst += 3) {
+        const std::uint32_t rgb = __builtin_bswap32(src[x] << 8);  // bytes red, green, blue, 0
+        std::memcpy(dst, &rgb, 4);
+    }
+    for (; x < width; ++x, dst += 3) {
         dst[0] = static_cast<std::uint8_t>(qRed(src[x]));
         dst[1] = static_cast<std::uint8_t>(qGreen(src[x]));
         dst[2] = static_cast<std::uint8_t>(qBlue(src[x]));

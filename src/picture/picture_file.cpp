@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -61,21 +63,36 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     const QByteArray header = encoder.header();
     if (file.write(header) != header.size()) return file_error(QStringLiteral("could not write"));
 
-    std::deque<std::future<EncodedBand>> encoding;
+    // The same threads encode every band, keeping their scratch memory, and
+    // the bands and their encoded forms take turns in a few slots.
+    QThreadPool pool;
+    pool.setMaxThreadCount(static_cast<int>(kEncodingAtOnce));
+    struct Slot {
+        PictureBand band;
+        EncodedBand encoded;
+    };
+    std::vector<Slot> turns(kEncodingAtOnce + 1);
+    std::size_t next_slot = 0;
+    std::deque<std::pair<std::future<void>, Slot*>> encoding;
     auto place_oldest = [&] {
-        const EncodedBand band = encoding.front().get();
+        encoding.front().first.get();
+        Slot* slot = encoding.front().second;
         encoding.pop_front();
-        return encoder.place(file, band);
+        return encoder.place(file, slot->encoded);
     };
     bool placed = true;
     while (placed) {
-        std::optional<PictureBand> band = next_band();
-        if (!band) break;
-        encoding.push_back(std::async(std::launch::async, [&encoder, b = std::move(*band)] { return encoder.encode(b); }));
+        // Free: at most kEncodingAtOnce slots, the latest, are still encoding.
+        Slot* slot = &turns[next_slot];
+        if (!next_band(slot->band)) break;
+        next_slot = (next_slot + 1) % turns.size();
+        auto task = std::make_shared<std::packaged_task<void()>>([&encoder, slot] { encoder.encode(slot->band, slot->encoded); });
+        encoding.emplace_back(task->get_future(), slot);
+        pool.start([task] { (*task)(); });
         while (placed && encoding.size() > kEncodingAtOnce) placed = place_oldest();
     }
     while (placed && !encoding.empty()) placed = place_oldest();
-    encoding.clear();  // waits for any band still being encoded after a failure
+    pool.waitForDone();  // after a failure, bands may still be encoding in the turns
     if (!placed || !encoder.finish(file) || !file.flush())
         return file_error(QStringLiteral("could not encode the picture (out of memory?)"));
 

@@ -11,10 +11,10 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
-// The next band, or nothing after the last one.
-using BandSource = std::function<std::optional<PictureBand>()>;
+// Fills `band` with the next band and returns true, or returns false after
+// the last one. `band` may hold an earlier band whose buffers can be reused.
+using BandSource = std::function<bool(PictureBand& band)>;
 
 // False with `error` naming the file and the reason; the target is then as
 // it was and no temporary file is left.

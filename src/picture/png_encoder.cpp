@@ -57,14 +57,16 @@ QByteArray PngEncoder::header() const {
     return out;
 }
 
-EncodedBand PngEncoder::encode(const PictureBand& band) const {
+void PngEncoder::encode(const PictureBand& band, EncodedBand& out) const {
     const std::size_t line = m_layout.line_bytes();
     const bool palette = !m_layout.palette.isEmpty();
-    std::vector<std::uint8_t> filtered((line + 1) * static_cast<std::size_t>(band.lines));
+    // Kept by each encoding thread from band to band.
+    thread_local PictureBytes filtered;
+    filtered.resize((line + 1) * static_cast<std::size_t>(band.lines));
     for (int y = 0; y < band.lines; ++y) {
         const std::uint8_t* src = band.bytes.data() + line * static_cast<std::size_t>(y);
         std::uint8_t* dst = filtered.data() + (line + 1) * static_cast<std::size_t>(y);
-        if (y > 0 && std::memcmp(src, src - line, line) == 0) {
+        if (band.repeats_line_above(y, line)) {
             dst[0] = kUp;
             std::memset(dst + 1, 0, line);
         } else if (palette) {
@@ -76,16 +78,15 @@ EncodedBand PngEncoder::encode(const PictureBand& band) const {
             std::memcpy(dst + 1, src, line);
         }
     }
-    EncodedBand out;
     out.first_line = band.first_line;
     out.lines = band.lines;
     out.raw_length = filtered.size();
     out.check = isal_adler32(1, filtered.data(), filtered.size());
     const bool last = band.first_line + band.lines >= m_layout.height;
     const QByteArray deflated = deflate_part(filtered.data(), filtered.size(), m_level, last);
-    if (deflated.isEmpty()) return out;  // no bytes: the writer reports the failure
-    append_chunk(out.bytes, "IDAT", deflated);
-    return out;
+    out.bytes.resize(0);  // keeps the buffer
+    // No bytes when deflate failed: place() then reports the failure.
+    if (!deflated.isEmpty()) append_chunk(out.bytes, "IDAT", deflated);
 }
 
 bool PngEncoder::place(QIODevice& file, const EncodedBand& band) {

@@ -40,7 +40,9 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
     QImage joined(c.size, QImage::Format_RGB32);
     joined.fill(Qt::transparent);
     int next_line = 0;
-    while (const std::optional<PictureBand> band = bands.next()) {
+    PictureBand next;
+    while (bands.next(next)) {
+        const PictureBand* band = &next;
         ASSERT_EQ(band->first_line, next_line);
         // Whole rows of cells but for the picture's last, cut-off one.
         if (band->first_line + band->lines < c.size.height()) {
@@ -51,6 +53,11 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
         for (int y = 0; y < band->lines; ++y) {
             const std::uint8_t* at = band->bytes.data() + layout.line_bytes() * y;
             auto* dst = reinterpret_cast<QRgb*>(joined.scanLine(band->first_line + y));
+            if (band->repeats.at(y)) {  // no bytes of its own: the line above
+                ASSERT_GT(y, 0);
+                std::memcpy(dst, joined.scanLine(band->first_line + y - 1), joined.bytesPerLine());
+                continue;
+            }
             for (int x = 0; x < c.size.width(); ++x)
                 dst[x] = layout.palette.isEmpty() ? qRgb(at[3 * x], at[3 * x + 1], at[3 * x + 2])
                                                   : layout.palette.at(at[x]);

@@ -61,16 +61,15 @@ QRgb pixel_of(const Picture& p, int x, int y) {
 // The picture's bands of `band_lines` lines each (the last perhaps shorter).
 BandSource bands_of(const Picture& p, int band_lines) {
     auto next_line = std::make_shared<int>(0);
-    return [&p, band_lines, next_line]() -> std::optional<PictureBand> {
-        if (*next_line >= p.layout.height) return std::nullopt;
-        PictureBand band;
+    return [&p, band_lines, next_line](PictureBand& band) {
+        if (*next_line >= p.layout.height) return false;
         band.first_line = *next_line;
         band.lines = std::min(band_lines, p.layout.height - *next_line);
         const std::size_t line = p.layout.line_bytes();
         band.bytes.assign(p.bytes.begin() + static_cast<std::ptrdiff_t>(line * band.first_line),
                           p.bytes.begin() + static_cast<std::ptrdiff_t>(line * (band.first_line + band.lines)));
         *next_line += band.lines;
-        return band;
+        return true;
     };
 }
 
