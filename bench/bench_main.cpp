@@ -28,6 +28,13 @@ bool goal(const std::string& figure, double max_ratio, const std::string& descri
     goals()[figure] = Goal{max_ratio, description};
     return true;
 }
+
+std::map<std::string, std::vector<std::string>>& notes() {
+    static std::map<std::string, std::vector<std::string>> n;
+    return n;
+}
+
+void note(const std::string& figure, const std::string& text) { notes()[figure].push_back(text); }
 }  // namespace figures
 
 namespace {
@@ -92,6 +99,7 @@ int main(int argc, char** argv) {
         std::printf("%-34s %12.3f %12.3f %8.2f %6s  %s%s\n", figure.c_str(), p.first * 1e3, p.second * 1e3, ratio,
                     has_goal ? QByteArray::number(g->second.max_ratio, 'g', 3).constData() : "-",
                     met ? "met" : "MISSED", has_goal ? ("  " + g->second.description).c_str() : "");
+        for (const std::string& text : figures::notes()[figure]) std::printf("%-34s %s\n", "", text.c_str());
     }
     std::printf("%s\n", all_met ? "all goals met" : "some goals missed");
     return 0;

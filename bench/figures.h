@@ -8,6 +8,9 @@
 namespace figures {
 // Records the goal of a figure (the highest acceptable ratio).
 bool goal(const std::string& figure, double max_ratio, const std::string& description);
+// A line printed under the figure's ratio (a measure beside the times);
+// each call adds one.
+void note(const std::string& figure, const std::string& text);
 }  // namespace figures
 
 #define GL_FIGURE_CAT2(a, b) a##b

@@ -1,6 +1,7 @@
 // Map view and map file figures: full redraws against copying the same
-// pixels, drag frames against the full redraw, Load against reading the
-// bytes, Save against writing them.
+// pixels or a frame, a pan frame against copying a frame, the first frame
+// at a new zoom against a warm full redraw, Load against reading the bytes,
+// Save against writing them.
 #include "figures.h"
 
 #include "map/bmp_writer.h"
@@ -143,25 +144,15 @@ void copy_scaled_pictures(benchmark::State& state) {
     }
 }
 
-// What any redraw pays at the least: one pass writing every pixel of the
-// frame from a precomputed table of cell colours.
-template <int Zoom>
-void colour_table_pass(benchmark::State& state) {
-    Scene& scene = some_tiles();
-    const int zoom = Zoom;
-    const Viewport vp = scene.viewport(zoom);
-    QRgb table[256];
-    for (int v = 0; v < 256; ++v) table[v] = scene.map.colour_table[v] | 0xff000000u;
-    std::vector<int> column(static_cast<std::size_t>(kView.width()));
-    for (int x = 0; x < kView.width(); ++x) column[static_cast<std::size_t>(x)] = vp.first_col + x / zoom;
-    QImage frame(kView, QImage::Format_RGB32);
+// The floor of any frame: copying a frame of the same size.
+void copy_frame(benchmark::State& state) {
+    QImage from(kView, QImage::Format_RGB32);
+    from.fill(qRgb(10, 20, 30));
+    QImage to(kView, QImage::Format_RGB32);
     for (auto _ : state) {
-        for (int y = 0; y < kView.height(); ++y) {
-            const std::uint8_t* cells = &scene.grid.cells[static_cast<std::size_t>(vp.first_row + y / zoom) * kSide];
-            auto* dst = reinterpret_cast<QRgb*>(frame.scanLine(y));
-            for (int x = 0; x < kView.width(); ++x) dst[x] = table[cells[column[static_cast<std::size_t>(x)]]];
-        }
-        benchmark::DoNotOptimize(frame.constBits());
+        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+        benchmark::DoNotOptimize(to.constBits());
+        benchmark::ClobberMemory();
     }
 }
 
@@ -183,24 +174,24 @@ void pan_frame(benchmark::State& state) {
     }
 }
 
-// One frame of a right drag wiggling one zoom step in and out around the
-// scene's zoom: the zoom and origin move, then the full redraw.
+// The first frame of a right drag at a zoom not drawn before: one zoom step
+// in from Zoom - 1, with a renderer that has scaled no picture yet, so the
+// frame scales every picture it shows.
 template <int Zoom>
 void zoom_frame(benchmark::State& state) {
     Scene& scene = all_tiles();
-    auto renderer = renderer_for(scene);
-    const int zoom = Zoom;
-    Viewport vp = scene.viewport(zoom);
-    track(vp, 900, 500);
+    Viewport start = scene.viewport(Zoom - 1);
+    track(start, 900, 500);
     QImage frame;
-    int step = 0;
     for (auto _ : state) {
-        const double y = (step++ % 2) ? 500 : 490;  // 10 px up: one zoom step
-        view_mouse_move(vp, kRightButton, 900, y, QSizeF(kView));
+        auto renderer = renderer_for(scene);
+        Viewport vp = start;
+        view_mouse_move(vp, kRightButton, 900, 490, QSizeF(kView));  // 10 px up: one zoom step
         compute_visible_range(vp, QSizeF(kView));
         renderer->render(frame, kView, vp, scene.grid, scene.map);
         benchmark::DoNotOptimize(frame.constBits());
     }
+    if (frame.isNull()) state.SkipWithError("no frame");
 }
 
 // A scenery folder: a 1024 x 1024 obj.bmp and p001.def .. p200.def beside it.
@@ -300,17 +291,17 @@ GL_FIGURE_GOAL("redraw_all_tiles_z17", 1.5, "full redraw, every cell a tile / co
 GL_PAIR("redraw_all_tiles_z9", copy_scaled_pictures<9>, redraw_all_tiles<9>);
 GL_PAIR("redraw_all_tiles_z17", copy_scaled_pictures<17>, redraw_all_tiles<17>);
 
-GL_FIGURE_GOAL("redraw_some_tiles_z9", 1.5, "full redraw, 20 % tiles / one pass from a colour table");
-GL_FIGURE_GOAL("redraw_some_tiles_z17", 1.5, "full redraw, 20 % tiles / one pass from a colour table");
-GL_PAIR("redraw_some_tiles_z9", colour_table_pass<9>, redraw_some_tiles<9>);
-GL_PAIR("redraw_some_tiles_z17", colour_table_pass<17>, redraw_some_tiles<17>);
+GL_FIGURE_GOAL("redraw_some_tiles_z9", 1.5, "full redraw, 20 % tiles / copying a frame");
+GL_FIGURE_GOAL("redraw_some_tiles_z17", 1.5, "full redraw, 20 % tiles / copying a frame");
+GL_PAIR("redraw_some_tiles_z9", copy_frame, redraw_some_tiles<9>);
+GL_PAIR("redraw_some_tiles_z17", copy_frame, redraw_some_tiles<17>);
 
-GL_FIGURE_GOAL("pan_frame_z9", 1.0, "one pan drag frame / full redraw");
-GL_FIGURE_GOAL("pan_frame_z17", 1.0, "one pan drag frame / full redraw");
-GL_FIGURE_GOAL("zoom_frame_z9", 1.0, "one zoom drag frame / full redraw");
-GL_FIGURE_GOAL("zoom_frame_z17", 1.0, "one zoom drag frame / full redraw");
-GL_PAIR("pan_frame_z9", redraw_all_tiles<9>, pan_frame<9>);
-GL_PAIR("pan_frame_z17", redraw_all_tiles<17>, pan_frame<17>);
+GL_FIGURE_GOAL("pan_frame_z9", 1.0, "one pan drag frame / copying a frame");
+GL_FIGURE_GOAL("pan_frame_z17", 1.0, "one pan drag frame / copying a frame");
+GL_FIGURE_GOAL("zoom_frame_z9", 2.0, "first frame at a new zoom / warm full redraw");
+GL_FIGURE_GOAL("zoom_frame_z17", 2.0, "first frame at a new zoom / warm full redraw");
+GL_PAIR("pan_frame_z9", copy_frame, pan_frame<9>);
+GL_PAIR("pan_frame_z17", copy_frame, pan_frame<17>);
 GL_PAIR("zoom_frame_z9", redraw_all_tiles<9>, zoom_frame<9>);
 GL_PAIR("zoom_frame_z17", redraw_all_tiles<17>, zoom_frame<17>);
 

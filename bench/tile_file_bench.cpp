@@ -1,6 +1,7 @@
 // Tile file figures: writing then reading a 200-object tile file against
-// reading that file's bytes twice; the texts of its 1400 numbers against the
-// shortest texts that read back, from the standard library.
+// writing and reading the same bytes through QSaveFile; the texts of its
+// 1400 numbers against the shortest texts that read back, from the standard
+// library.
 #include "figures.h"
 
 #include "tile/number_text.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <charconv>
@@ -18,7 +20,8 @@
 
 namespace {
 
-GL_FIGURE_GOAL("tile_file_write_read_200", 5.0, "write then read a 200-object tile file / read its bytes twice");
+GL_FIGURE_GOAL("tile_file_write_read_200", 5.0,
+               "write then read a 200-object tile file / QSaveFile write and read of the same bytes");
 GL_FIGURE_GOAL("tile_numbers_1400", 4.0,
                "file texts of the 1400 numbers of a 200-object tile / std::to_chars shortest texts");
 
@@ -40,12 +43,18 @@ QByteArray read_all(const QString& path) {
     return f.readAll();
 }
 
+// The same save and read without the formatting and parsing: the file's
+// bytes written through QSaveFile with its flush, then read back.
 void tile_file_baseline(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("p001.def"));
     write_tile_file(path, objects_200(), nullptr);
+    const QByteArray bytes = read_all(path);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(read_all(path).size());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+            !file.commit())
+            state.SkipWithError("write failed");
         benchmark::DoNotOptimize(read_all(path).size());
     }
 }

@@ -2,3 +2,11 @@
 groundloom_add_bench(bench_map
   SOURCES bench/map_bench.cpp
   LIBS gl_map gl_tile_palette)
+# Whole-map pictures of the command-line tool (exe bench_render).
+groundloom_add_bench(bench_render
+  SOURCES bench/render_bench.cpp
+  LIBS gl_cli)
+target_compile_definitions(bench_render PRIVATE
+  GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  GROUNDLOOM_CLI="$<TARGET_FILE:groundloom-cli>")
+add_dependencies(bench_render groundloom-cli)
