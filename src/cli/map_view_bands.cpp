@@ -5,13 +5,14 @@
 #include <set>
 
 MapViewBands::MapViewBands(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
-                           QSize size, std::size_t frame_bytes)
+                           QSize size, std::size_t frame_bytes, std::size_t band_bytes)
     : m_renderer(renderer), m_grid(grid), m_map(map), m_view(view), m_size(size) {
     m_layout.width = size.width();
     m_layout.height = size.height();
     const std::size_t cell_row_bytes = static_cast<std::size_t>(std::max(1, int(view.zoom))) * size.width() * sizeof(QRgb);
     m_cell_rows_at_once = static_cast<int>(std::max<std::size_t>(1, frame_bytes / std::max<std::size_t>(1, cell_row_bytes)));
     choose_layout();
+    m_band_lines = static_cast<int>(std::max<std::size_t>(1, band_bytes / std::max<std::size_t>(1, m_layout.line_bytes())));
 }
 
 // A palette picture when the cells in view show at most 256 colours: no
@@ -47,23 +48,35 @@ std::uint8_t MapViewBands::index_of(QRgb colour) {
     return cached.index;
 }
 
-bool MapViewBands::next(PictureBand& band) {
-    if (m_next_line >= m_size.height()) return false;
+// The next rows of cells from m_next_line, the last perhaps cut off at the
+// picture's edge.
+void MapViewBands::draw_frame() {
     const int zoom = std::max(1, int(m_view.zoom));
-    // The next rows of cells, the last perhaps cut off at the picture's edge.
-    const int lines = std::min(m_cell_rows_at_once * zoom, m_size.height() - m_next_line);
+    m_frame_first_line = m_next_line;
+    m_frame_lines = std::min(m_cell_rows_at_once * zoom, m_size.height() - m_next_line);
     Viewport band_view = m_view;
     band_view.first_row = static_cast<std::int16_t>(m_view.first_row + m_next_line / zoom);
-    m_renderer.render(m_frame, QSize(m_size.width(), lines), band_view, m_grid, m_map, &band.repeats);
+    m_renderer.render(m_frame, QSize(m_size.width(), m_frame_lines), band_view, m_grid, m_map, &m_frame_repeats);
+}
 
+bool MapViewBands::next(PictureBand& band) {
+    if (m_next_line >= m_size.height()) return false;
+    if (m_next_line >= m_frame_first_line + m_frame_lines) draw_frame();
+    const int top = m_next_line - m_frame_first_line;  // in the frame
+    const int lines = std::min(m_band_lines, m_frame_lines - top);
     band.first_line = m_next_line;
     band.lines = lines;
+    band.repeats.assign(m_frame_repeats.begin() + top, m_frame_repeats.begin() + top + lines);
+    band.repeats[0] = 0;  // a band's first line has its own bytes
     const std::size_t line_bytes = m_layout.line_bytes();
     band.bytes.resize(line_bytes * static_cast<std::size_t>(lines));
     const int width = m_size.width();
     for (int y = 0; y < lines; ++y) {
         if (band.repeats[static_cast<std::size_t>(y)]) continue;  // left unset: the line above
-        const auto* src = reinterpret_cast<const QRgb*>(m_frame.constScanLine(y));
+        // A line the renderer left unwritten is the last one it wrote above.
+        int drawn = top + y;
+        while (m_frame_repeats[static_cast<std::size_t>(drawn)]) --drawn;
+        const auto* src = reinterpret_cast<const QRgb*>(m_frame.constScanLine(drawn));
         std::uint8_t* dst = band.bytes.data() + line_bytes * static_cast<std::size_t>(y);
         if (m_layout.palette.isEmpty()) {
             pack_rgb_line(src, width, dst);

@@ -1,7 +1,7 @@
 #pragma once
 // A view of a map handed out as picture bands: the map window's renderer
 // draws a few rows of cells at a time into one small frame, and the frame's
-// lines go out as 24-bit pixels, or as palette indices when the whole view
+// lines go out, a few at a time, as 24-bit pixels, or as palette indices when the whole view
 // shows at most 256 colours (no cell pictures in it). Memory stays the same
 // whatever the picture's size.
 #include "map/cell_grid.h"
@@ -19,13 +19,15 @@
 
 class MapViewBands {
 public:
-    // About this many bytes of frame are drawn at once (at least one row of cells).
+    // About this many bytes of frame are drawn at once (at least one row of
+    // cells), and at most this many bytes of lines go in a band (at least one line).
     static constexpr std::size_t kFrameBytes = 4u << 20;
+    static constexpr std::size_t kBandBytes = 2u << 20;
 
     // `view` has its first cells computed; the renderer, grid and map must
     // outlive the bands.
     MapViewBands(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view, QSize size,
-                 std::size_t frame_bytes = kFrameBytes);
+                 std::size_t frame_bytes = kFrameBytes, std::size_t band_bytes = kBandBytes);
 
     const PictureLayout& layout() const { return m_layout; }
     // Fills `band` with the next band of lines from the top (reusing its
@@ -34,6 +36,7 @@ public:
 
 private:
     void choose_layout();
+    void draw_frame();
     std::uint8_t index_of(QRgb colour);
 
     MapRenderer& m_renderer;
@@ -43,8 +46,12 @@ private:
     QSize m_size;
     PictureLayout m_layout;
     int m_cell_rows_at_once = 1;
+    int m_band_lines = 1;
     int m_next_line = 0;
     QImage m_frame;
+    int m_frame_first_line = 0;  // the picture's line at the frame's top
+    int m_frame_lines = 0;
+    std::vector<std::uint8_t> m_frame_repeats;  // lines the renderer left to the line above
     std::unordered_map<QRgb, std::uint8_t> m_indices;
     // Recent colour to index look-ups, by a hash of the colour.
     struct Cached {

@@ -17,8 +17,9 @@ struct BandCase {
     int origin_col;
     int origin_row;
     QSize size;
-    int cell_rows_a_band;  // 0: the default frame
-    bool palette;          // expected: an 8-bit picture
+    int cell_rows_a_frame;  // 0: the default frame
+    int lines_a_band;       // 0: the default band
+    bool palette;           // expected: an 8-bit picture
 };
 
 class MapViewBandsMatchFullRedraw : public ::testing::TestWithParam<BandCase> {};
@@ -28,11 +29,13 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
     FullRedraw window(kDemoFolder + QLatin1Char('/') + QString::fromLatin1(c.map), c.texture);
     const QImage full = window.draw(c.zoom, c.origin_col, c.origin_row, c.size);
 
-    const std::size_t frame_bytes = c.cell_rows_a_band == 0
+    const std::size_t frame_bytes = c.cell_rows_a_frame == 0
                                         ? MapViewBands::kFrameBytes
-                                        : std::size_t(c.cell_rows_a_band) * c.zoom * c.size.width() * sizeof(QRgb);
+                                        : std::size_t(c.cell_rows_a_frame) * c.zoom * c.size.width() * sizeof(QRgb);
+    const std::size_t line_bytes = std::size_t(c.size.width()) * (c.palette ? 1 : 3);
+    const std::size_t band_bytes = c.lines_a_band == 0 ? MapViewBands::kBandBytes : c.lines_a_band * line_bytes;
     MapViewBands bands(window.renderer, window.grid, window.map,
-                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, frame_bytes);
+                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, frame_bytes, band_bytes);
     const PictureLayout& layout = bands.layout();
     EXPECT_EQ(!layout.palette.isEmpty(), c.palette);
     EXPECT_LE(layout.palette.size(), 256);
@@ -44,11 +47,10 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
     while (bands.next(next)) {
         const PictureBand* band = &next;
         ASSERT_EQ(band->first_line, next_line);
-        // Whole rows of cells but for the picture's last, cut-off one.
-        if (band->first_line + band->lines < c.size.height()) {
-            EXPECT_EQ(band->lines % c.zoom, 0);
-            if (c.cell_rows_a_band) EXPECT_EQ(band->lines, c.cell_rows_a_band * c.zoom);
-        }
+        EXPECT_LE(band->lines * layout.line_bytes(), std::max(band_bytes, layout.line_bytes()));
+        // A band never reaches beyond the rows of cells drawn at once.
+        const int frame_lines = c.cell_rows_a_frame ? c.cell_rows_a_frame * c.zoom : c.size.height();
+        EXPECT_EQ(band->first_line / frame_lines, (band->first_line + band->lines - 1) / frame_lines);
         ASSERT_EQ(band->bytes.size(), layout.line_bytes() * band->lines);
         for (int y = 0; y < band->lines; ++y) {
             const std::uint8_t* at = band->bytes.data() + layout.line_bytes() * y;
@@ -71,17 +73,20 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
 INSTANTIATE_TEST_SUITE_P(
     Demo, MapViewBandsMatchFullRedraw,
     ::testing::Values(
-        // Tiles drawn: one row of cells a band, the last row cut to 5 lines.
-        BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, false},
-        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, false},
+        // Tiles drawn: one row of cells a frame, the last row cut to 5 lines.
+        BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, 0, false},
+        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 0, false},
+        // Bands cutting rows of cells, starting on lines that repeat the one above.
+        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 4, false},
+        BandCase{"obj.bmp", false, 5, 0, 0, QSize(640, 203), 0, 3, true},
         // The whole map in the default frame: several bands at 9, one at 2.
-        BandCase{"obj.bmp", false, 9, 0, 0, QSize(2304, 2304), 0, false},
-        BandCase{"obj.bmp", false, 2, 0, 0, QSize(512, 512), 0, true},
+        BandCase{"obj.bmp", false, 9, 0, 0, QSize(2304, 2304), 0, 0, false},
+        BandCase{"obj.bmp", false, 2, 0, 0, QSize(512, 512), 0, 0, true},
         // Colours only, part of the view off the map's edge in background grey.
-        BandCase{"obj.bmp", false, 2, -20, -10, QSize(301, 199), 1, true},
-        BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, true},
+        BandCase{"obj.bmp", false, 2, -20, -10, QSize(301, 199), 1, 0, true},
+        BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, 0, true},
         // Swatches above zoom 16 on a texture map, colours at 16.
-        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, false},
-        BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, true}));
+        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 0, false},
+        BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, 7, true}));
 
 }  // namespace
