@@ -7,7 +7,16 @@ add_library(gl_map STATIC
   src/map/edit_journal.cpp
   src/map/palette.cpp
   src/map/cell_block_codec.cpp
+  src/map/cell_clipboard.cpp
   src/map/tools/cell_edits.cpp
+  src/map/tools/tool_preview.cpp
+  src/map/tools/pan_tool.cpp
+  src/map/tools/pick_tool.cpp
+  src/map/tools/brush_tool.cpp
+  src/map/tools/rectangle_tool.cpp
+  src/map/tools/fill_tool.cpp
+  src/map/tools/select_tool.cpp
+  src/map/tools/pointer_router.cpp
 )
 target_include_directories(gl_map PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_map PUBLIC gl_map_file gl_base Qt6::Gui)
@@ -35,6 +44,9 @@ target_link_libraries(gl_texture PUBLIC gl_map gl_base Qt6::Gui)
 # top of the widget-free model above.
 add_library(gl_map_window STATIC
   src/map/map_window.cpp
+  src/map/map_window_tools.cpp
+  src/map/tool_actions.cpp
+  src/map/tool_icons.cpp
   src/map/palette_column.cpp
   src/texture/texture_window.cpp
 )
@@ -45,6 +57,7 @@ groundloom_add_test(test_map_window
     tests/map/map_window_layout_test.cpp
     tests/map/map_window_files_test.cpp
     tests/map/map_window_edit_test.cpp
+    tests/map/map_window_tools_test.cpp
     tests/map/map_window_comforts_test.cpp
     tests/texture/texture_window_test.cpp
   LIBS gl_scenery_map)

@@ -13,7 +13,6 @@ MapWindowConfig scenery_map_config() {
     c.blank_caption_before = QStringLiteral("p000");
     c.blank_caption_after = QStringLiteral("p000");
     c.overlay_above = MapRenderer::kObjectOverlayAbove;
-    c.drag_above = 8;
     c.palette_source = tile_palette_source();
     return c;
 }

@@ -114,12 +114,33 @@ void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const Ce
         frame.fill(kBackground);
         return;
     }
+    const int cols = (frame.width() + zoom - 1) / zoom;  // the last one may be cut off
+    const int rows = (frame.height() + zoom - 1) / zoom;
+    draw_cells(frame, vp, grid, map, 0, cols - 1, 0, rows - 1, repeats);
+}
+
+QRect MapRenderer::render_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, const QRect& cells) {
+    const int zoom = vp.zoom;
+    if (frame.isNull() || frame.format() != QImage::Format_RGB32 || zoom < 1 || map.empty() || cells.isEmpty()) return {};
+    const int cols = (frame.width() + zoom - 1) / zoom;
+    const int rows = (frame.height() + zoom - 1) / zoom;
+    const int i0 = std::max(cells.left() - vp.first_col, 0);
+    const int i1 = std::min(cells.right() - vp.first_col, cols - 1);
+    const int j0 = std::max(cells.top() - vp.first_row, 0);
+    const int j1 = std::min(cells.bottom() - vp.first_row, rows - 1);
+    if (i0 > i1 || j0 > j1) return {};
+    draw_cells(frame, vp, grid, map, i0, i1, j0, j1);
+    return QRect(QPoint(i0 * zoom, j0 * zoom), QPoint((i1 + 1) * zoom - 1, (j1 + 1) * zoom - 1)) & frame.rect();
+}
+
+void MapRenderer::draw_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0, int i1,
+                             int j0, int j1, std::vector<std::uint8_t>* repeats) {
+    const int zoom = vp.zoom;
     prepare_colours(map);
 
     const int width = frame.width();
     const int height = frame.height();
-    const int cols = (width + zoom - 1) / zoom;  // the last one may be cut off
-    const int rows = (height + zoom - 1) / zoom;
+    const int count = i1 - i0 + 1;
     const bool overlay = zoom > m_overlay_above;
 
     // Where each value's pixels come from: its picture (a new line every
@@ -147,41 +168,44 @@ void MapRenderer::render(QImage& frame, QSize view, const Viewport& vp, const Ce
     uchar* const bits = frame.bits();
     const qsizetype stride = frame.bytesPerLine();
     auto line = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
-    const int last = cols - 1;
-    const int last_width = width - last * zoom;
-    // One line of the row of cells: the whole cells, then the cut-off last one.
+    const int last = count - 1;
+    const int left = i0 * zoom;
+    const int last_width = std::min(zoom, width - (i0 + last) * zoom);
+    const int line_width = last * zoom + last_width;
+    // One line of the row of cells: the whole cells, then the last one,
+    // which the view's right edge may cut off.
     const LineWriter write_cells_line = kWriters[static_cast<std::size_t>(zoom)];
-    m_from.resize(static_cast<std::size_t>(cols));
-    m_step.resize(static_cast<std::size_t>(cols));
+    m_from.resize(static_cast<std::size_t>(count));
+    m_step.resize(static_cast<std::size_t>(count));
     auto write_line = [&](int y, int py) {
-        QRgb* dst = line(y);
+        QRgb* dst = line(y) + left;
         write_cells_line(dst, m_from.data(), m_step.data(), last);
         const std::size_t l = static_cast<std::size_t>(last);
         std::memcpy(dst + last * zoom, m_from[l] + py * m_step[l], static_cast<std::size_t>(last_width) * sizeof(QRgb));
     };
 
-    for (int j = 0; j < rows; ++j) {
+    for (int j = j0; j <= j1; ++j) {
         const int y0 = j * zoom;
         const int h = std::min(zoom, height - y0);
         const int r = vp.first_row + j;
 
         bool has_tile = false;
-        for (int i = 0; i < cols; ++i) {
-            const Source& source = source_of(cell_value(grid, map, vp.first_col + i, r));
-            m_from[static_cast<std::size_t>(i)] = source.pixels;
-            m_step[static_cast<std::size_t>(i)] = source.step;
+        for (int k = 0; k < count; ++k) {
+            const Source& source = source_of(cell_value(grid, map, vp.first_col + i0 + k, r));
+            m_from[static_cast<std::size_t>(k)] = source.pixels;
+            m_step[static_cast<std::size_t>(k)] = source.step;
             has_tile |= source.tile;
         }
 
         write_line(y0, 0);
-        const QRgb* first = line(y0);
+        const QRgb* first = line(y0) + left;
         for (int py = 1; py < h; ++py) {
             if (has_tile) {
                 write_line(y0 + py, py);
             } else if (repeats) {
                 (*repeats)[static_cast<std::size_t>(y0 + py)] = 1;
             } else {
-                std::memcpy(line(y0 + py), first, static_cast<std::size_t>(width) * sizeof(QRgb));
+                std::memcpy(line(y0 + py) + left, first, static_cast<std::size_t>(line_width) * sizeof(QRgb));
             }
         }
     }

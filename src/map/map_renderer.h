@@ -12,6 +12,7 @@
 #include "map/viewport.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 
@@ -49,6 +50,10 @@ public:
     void render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map,
                 std::vector<std::uint8_t>* repeats = nullptr);
     QImage render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
+    // Redraws in `frame` (as render() left it for the same view) only the
+    // squares of `cells` (a rectangle of columns and rows of the map), and
+    // returns the pixels it drew: what changed cells need while an edit runs.
+    QRect render_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, const QRect& cells);
 
     // The value shown at cell (c, r): the grid's inside its loaded square,
     // the file's own pixel for the rest of the map picture, kOutside beyond it.
@@ -65,6 +70,11 @@ public:
     };
 
 private:
+    // Draws the cells of view columns first_col + i for i in [i0, i1] and
+    // rows first_row + j for j in [j0, j1] into `frame`; `repeats` as
+    // render() takes it.
+    void draw_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0, int i1, int j0, int j1,
+                    std::vector<std::uint8_t>* repeats = nullptr);
     using Scaled = std::array<std::vector<QRgb>, 256>;
     // The picture of `value` scaled to zoom x zoom, made on first use.
     const QRgb* scaled_picture(int value, int zoom);

@@ -1,6 +1,7 @@
 #include "map/map_window.h"
 
 #include "map/palette_column.h"
+#include "map/tools/pointer_router.h"
 #include "ui/dialogs.h"
 #include "ui/surface_widget.h"
 
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <QWheelEvent>
 
 namespace {
@@ -54,7 +56,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 
     m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
     m_column->setObjectName(QStringLiteral("palette_column"));
-    m_column->may_drag = [this] { return m_view.zoom > m_config.drag_above; };
+    m_column->may_drag = [] { return true; };  // the Place drag works at every zoom
     m_column->on_drag = [this](int number) { start_palette_drag(number); };
     connect(m_column, &PaletteColumn::clicked, this, &MapWindow::palette_entry_clicked);
     connect(m_column, &PaletteColumn::double_clicked, this, &MapWindow::palette_entry_double_clicked);
@@ -82,11 +84,13 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     };
 
     build_menus();
+    build_tools();
 
     // The window's start: zoom 2, entry 0 at the top of the column.
     m_view.zoom = kStartZoom;
 
-    resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height() + m_tool_bar->sizeHint().height() +
+                            statusBar()->sizeHint().height());
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     // Place the inner area now, so that a window not yet shown has its size.
     if (layout()) layout()->activate();
@@ -118,11 +122,15 @@ void MapWindow::build_menus() {
     m_undo->setShortcuts(QKeySequence::Undo);
     m_redo = m_edit_menu->addAction(QStringLiteral("Redo >>"), this, &MapWindow::redo);
     m_redo->setObjectName(QStringLiteral("redo"));
-    m_redo->setShortcuts(QKeySequence::Redo);
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo_keys.contains(k)) redo_keys << k;
+    m_redo->setShortcuts(redo_keys);
     m_undo->setEnabled(false);
     m_redo->setEnabled(false);
     connect(&m_journal.stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
     connect(&m_journal.stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, &MapWindow::update_undo_texts);
     connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
 }
 
@@ -262,11 +270,14 @@ bool MapWindow::load_map(const QString& path) {
     m_blank_picture = palette.blank;
     m_column->set_entries(palette.blank, m_config.blank_caption_after, palette.entries, m_inner->height());
     m_renderer.clear_pictures();
+    m_entry_files.clear();
     int unreadable = 0;
     for (const PaletteEntry& e : palette.entries) {
         m_renderer.set_picture(e.number, e.picture);
+        m_entry_files[e.number] = QFileInfo(e.file_path).fileName();
         if (!e.readable) ++unreadable;
     }
+    make_current(std::max(0, m_column->selected()));
 
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;
@@ -315,21 +326,14 @@ bool MapWindow::save_map(const QString& path) {
 // ---- view mouse ------------------------------------------------------------
 
 void MapWindow::view_pressed(int button, double x, double y) {
-    if (!(button & kLeftButton)) return;
-    // A pick selects the palette entry of the cell's value; the flag keeps
-    // that selection from acting as a user's click.
-    m_picking = true;
-    int number = 0;
-    if (const std::optional<CellPos> c = pick_cell(m_view, x, y); c && CellGrid::inside(c->col, c->row)) {
-        const int value = m_grid.at(c->col, c->row);
-        if (m_column->button(value)) number = value;
-    }
-    m_column->select(number);
-    m_picking = false;
+    m_view_widget->setFocus();  // Space and the tools' keys
+    if (m_router->press(button, x, y, pointer_keys())) redraw_view();
+    show_tool();
 }
 
 void MapWindow::view_moved(int buttons, double x, double y) {
-    if (view_mouse_move(m_view, buttons, x, y, QSizeF(view_size()))) redraw_view();
+    if (m_router->move(buttons, x, y, pointer_keys(), QSizeF(view_size()))) redraw_view();
+    show_tool();
     show_cell_info(x, y);
 }
 
@@ -339,13 +343,14 @@ void MapWindow::view_wheeled(int steps, double x, double y) {
     show_cell_info(x, y);
 }
 
-void MapWindow::view_released(int, double, double) {
-    commit(m_view);
-    redraw_view();
+void MapWindow::view_released(int button, double x, double y) {
+    if (m_router->release(button, x, y)) redraw_view();
+    show_tool();
 }
 
 void MapWindow::palette_entry_clicked(int index) {
     if (m_picking) return;
+    make_current(index);
     if (const PaletteButton* b = m_column->button(index)) tell(b->toolTip());
 }
 
@@ -386,7 +391,7 @@ void MapWindow::view_drag_moved(const QMimeData* mime, double x, double y) {
     s.refresh();
     m_previewing = false;
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
-    if (!c || c->col < 0 || c->row < 0 || c->col >= m_grid.side || c->row >= m_grid.side) return;
+    if (!c || !m_grid.editable(c->col, c->row)) return;
     const QImage& picture = m_column->button(*number)->picture();
     if (picture.isNull()) return;
     const double zoom = m_view.zoom;
@@ -414,7 +419,7 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
                : QStringLiteral("Drop outside the map ignored"));
         return;
     }
-    redraw_view();
+    show_tool();  // the journal redrew the cell
 }
 
 void MapWindow::undo() {
@@ -422,7 +427,7 @@ void MapWindow::undo() {
         tell(QStringLiteral("Nothing to undo"));
         return;
     }
-    redraw_view();
+    show_tool();  // the journal redrew the step's cells
 }
 
 void MapWindow::redo() {
@@ -430,7 +435,7 @@ void MapWindow::redo() {
         tell(QStringLiteral("Nothing to redo"));
         return;
     }
-    redraw_view();
+    show_tool();
 }
 
 // ---- closing ---------------------------------------------------------------

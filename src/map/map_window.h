@@ -1,31 +1,40 @@
 #pragma once
 // A map window: the magnified view of one map file, the palette column (its
-// entry buttons and scroll bar) and the File and Edit menus. The scenery map
-// and the texture map are both this window, set up by a MapWindowConfig.
+// entry buttons and scroll bar), the File, Edit and Tools menus and the tool
+// bar. The scenery map and the texture map are both this window, set up by a
+// MapWindowConfig.
 //
 // The window is thin: each handler turns an event into calls on the
-// Viewport, the EditJournal, the map file functions and the palette, and
-// then redraws. Failures are told in the status bar, never in a box; the
+// Viewport, the EditJournal, the map file functions, the palette and the
+// tools (through a PointerRouter), and then redraws: the whole view when it
+// moved, only the changed cells (as the journal reports them) after edits. Failures are told in the status bar, never in a box; the
 // only question asked is whether to save unsaved work on closing.
 #include "map/cell_grid.h"
 #include "map/edit_journal.h"
 #include "map/map_file.h"
 #include "map/map_renderer.h"
 #include "map/palette.h"
+#include "map/tools/map_tool.h"
 #include "map/viewport.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 class Dialogs;
 class PaletteColumn;
+class PointerRouter;
 class QAction;
 class QLabel;
 class QMenu;
 class QMimeData;
+class QToolBar;
 class SurfaceWidget;
+class ToolActions;
+struct PointerKeys;
 
 struct MapWindowConfig {
     QString object_name;            // "map_edit", "txt_des"
@@ -37,7 +46,6 @@ struct MapWindowConfig {
     QString blank_caption_before;   // entry 0 before the first palette build
     QString blank_caption_after;    // entry 0 after a build
     int overlay_above = MapRenderer::kObjectOverlayAbove;  // cell pictures above this zoom
-    int drag_above = 8;             // palette drags start above this zoom
     PaletteSource palette_source;
     QString close_title = QStringLiteral("Groundloom");
     QString close_text = QStringLiteral("Do you want to save your work ?");
@@ -62,6 +70,19 @@ public:
     void exit();  // File > Exit
     void undo();  // Edit > Undo <<
     void redo();  // Edit > Redo >>
+    // Edit menu commands on the Select tool's cells and the clipboard.
+    void copy_cells();        // Copy
+    void cut_cells();         // Cut: copies, then clears the cells to 0
+    void paste_cells();       // Paste: the clipboard's block floats under the pointer
+    void delete_cells();      // Delete: clears the cells to 0
+    void select_all_cells();  // Select All
+    void drop_selection();    // Esc: drops a floating block, else the selection
+
+    // Makes `kind` the active tool (Tools menu, tool bar, shortcut keys).
+    void choose_tool(ToolKind kind);
+    PointerRouter& tools() const { return *m_router; }
+    // Value of the current palette entry, which painting tools write.
+    int current_entry() const { return m_tool_context.current; }
 
     // Loads the map at `path` as File > Load does once a file is chosen.
     // False (the window unchanged, the reason in the status bar) when the
@@ -77,6 +98,8 @@ public:
     void view_drag_moved(const QMimeData* mime, double x, double y);
     void view_dropped(const QMimeData* mime, double x, double y);
     void view_drag_left();
+    // The pointer left the view: the tool's preview goes.
+    void view_left();
     // The wheel over the view: `steps` notches (positive: closer) zoom
     // around the pointer at x, y.
     void view_wheeled(int steps, double x, double y);
@@ -90,6 +113,8 @@ public:
 
     // Full redraw of the view.
     void redraw_view();
+    // Redraws only the squares of `cells` (columns and rows of the map).
+    void redraw_cells(const QRect& cells);
     // The layout rule: view left, palette column, scroll bar at the right edge.
     void layout_window();
 
@@ -131,6 +156,10 @@ public:
     QMenu* edit_menu() const { return m_edit_menu; }
     // The menu of a right click on a cell; nullptr before the first one.
     QMenu* cell_menu() const { return m_cell_menu; }
+    QMenu* tools_menu() const { return m_tools_menu; }
+    QToolBar* tool_bar() const { return m_tool_bar; }
+    // "Current: 005 p005.def": the current entry as the status bar names it.
+    QString current_text() const;
     bool picking() const { return m_picking; }
     // The text of the cell under the pointer shown in the status bar.
     QString cell_info() const;
@@ -145,6 +174,18 @@ protected:
 
 private:
     void build_menus();
+    // The Tools menu, the tool bar, the Edit menu's cell commands and the
+    // tools' hold on the view (map_window_tools.cpp).
+    void build_tools();
+    // Picks: makes the palette entry of `value` current, entry 0 when
+    // there is none.
+    void pick_entry(int value);
+    void make_current(int number);
+    // After each pointer event or command: the changed cells redrawn, the
+    // tool's cursor, status text and preview shown.
+    void show_tool();
+    PointerKeys pointer_keys() const;
+    void update_undo_texts();
     void start_palette_drag(int number);
     QSize view_size() const;
     void show_cell_info(double x, double y);
@@ -160,6 +201,9 @@ private:
     MapFile m_map;  // the loaded file as last loaded or saved
     QString m_map_path;
     MapRenderer m_renderer;
+    ToolContext m_tool_context{m_grid, m_journal, m_view};
+    std::unique_ptr<PointerRouter> m_router;
+    std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
     bool m_picking = false;
     bool m_previewing = false;
@@ -175,4 +219,12 @@ private:
     QMenu* m_cell_menu = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QMenu* m_tools_menu = nullptr;
+    QToolBar* m_tool_bar = nullptr;
+    ToolActions* m_tool_actions = nullptr;
+    QLabel* m_current_label = nullptr;
+    QRect m_preview_pixels;  // where the tool's preview was last drawn
+    QString m_tool_text;     // the tool's status text last shown
+    int m_cursor = -1;       // the ToolCursor last shown
+    bool m_space_held = false;
 };

@@ -46,13 +46,8 @@ std::optional<CellPos> pick_cell(const Viewport& vp, double x, double y) {
 }
 
 std::optional<CellPos> drop_cell(Viewport& vp, double x, double y) {
-    if (!compute_first_cell(vp) || vp.zoom == 0) return std::nullopt;
-    // No shift: the cell whose top-left corner is nearest the pointer, which
-    // is where the preview of the dragged picture is drawn.
-    const auto c = numbers::to_int16(x / vp.zoom + vp.first_col);
-    const auto r = numbers::to_int16(y / vp.zoom + vp.first_row);
-    if (!c || !r) return std::nullopt;
-    return CellPos{*c, *r};
+    if (!compute_first_cell(vp)) return std::nullopt;
+    return pick_cell(vp, x, y);
 }
 
 bool pan_drag(Viewport& vp, double x, double y) {

@@ -51,8 +51,8 @@ bool compute_first_cell(Viewport& vp);
 // computed. Empty on overflow or a zoom of 0.
 std::optional<CellPos> pick_cell(const Viewport& vp, double x, double y);
 
-// Cell a dragged picture would land on: recomputes first, then
-// round(x / zoom + first) with no half-cell shift.
+// Cell a dragged picture lands on: recomputes first, then the cell under
+// the pointer by the pick rule, the cell the status bar names.
 std::optional<CellPos> drop_cell(Viewport& vp, double x, double y);
 
 // Left button held: drag := round((press - pointer) / zoom).

@@ -13,7 +13,6 @@ MapWindowConfig texture_window_config() {
     c.blank_caption_before = QStringLiteral("txt000");
     c.blank_caption_after = QStringLiteral("000");
     c.overlay_above = MapRenderer::kTextureOverlayAbove;
-    c.drag_above = 8;
     c.palette_source = swatch_palette_source();
     return c;
 }

@@ -2,8 +2,8 @@
 // The texture map window "txt_des": the map window set up for texture.bmp,
 // with a palette of texture swatches, its own dialog texts, a blank entry
 // captioned "txt000" until the first Load ("000" after), and swatch
-// pictures drawn over the cells only above zoom 16 (drags still start above
-// zoom 8). It shares nothing with the scenery map window.
+// pictures drawn over the cells only above zoom 16. It shares nothing with
+// the scenery map window.
 #include "map/map_window.h"
 
 class Dialogs;

@@ -26,6 +26,7 @@ QPointF SurfaceWidget::user(QPointF widget_pos) const { return m_surface.to_user
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.drawImage(e->rect(), m_surface.screen_image(), e->rect());
+    if (paint_over) paint_over(p);
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {
@@ -35,16 +36,19 @@ void SurfaceWidget::resizeEvent(QResizeEvent*) {
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) m_right_press = e->position().toPoint();
+    m_modifiers = e->modifiers();
     const QPointF u = user(e->position());
     emit mouse_down(buttons_of(e->button()), u.x(), u.y());
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
+    m_modifiers = e->modifiers();
     const QPointF u = user(e->position());
     emit mouse_move(buttons_of(e->buttons()), u.x(), u.y());
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) {
+    m_modifiers = e->modifiers();
     const QPointF u = user(e->position());
     emit mouse_up(buttons_of(e->button()), u.x(), u.y());
     if (e->button() != Qt::RightButton) return;
@@ -55,6 +59,8 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF at = user(e->position());
     if (click) emit right_clicked(at.x(), at.y());
 }
+
+void SurfaceWidget::leaveEvent(QEvent*) { emit pointer_left(); }
 
 void SurfaceWidget::dragEnterEvent(QDragEnterEvent* e) { drag_moved(e); }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QMimeData;
+class QPainter;
 
 class SurfaceWidget : public QWidget {
     Q_OBJECT
@@ -23,6 +24,11 @@ public:
 
     // Decides whether a drag carrying `mime` may be dropped here.
     std::function<bool(const QMimeData*)> accepts_drop;
+    // Draws over the surface's picture at each repaint (a tool's preview),
+    // in widget pixels; nothing of it enters the surface.
+    std::function<void(QPainter&)> paint_over;
+    // Keyboard modifiers held at the last mouse event.
+    Qt::KeyboardModifiers modifiers() const { return m_modifiers; }
 
     static int buttons_of(Qt::MouseButtons b);
 
@@ -36,6 +42,8 @@ signals:
     // A right press released where it was pressed (a click, not a drag);
     // after its mouse_up.
     void right_clicked(double x, double y);
+    // The pointer left the widget.
+    void pointer_left();
     void resized();
 
 protected:
@@ -44,6 +52,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void leaveEvent(QEvent*) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dragMoveEvent(QDragMoveEvent*) override;
     void dragLeaveEvent(QDragLeaveEvent*) override;
@@ -55,4 +64,5 @@ private:
     void drag_moved(QDragMoveEvent* e);
     DrawingSurface m_surface;
     std::optional<QPoint> m_right_press;
+    Qt::KeyboardModifiers m_modifiers;
 };

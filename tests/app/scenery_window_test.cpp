@@ -56,14 +56,22 @@ protected:
     SceneryWindow w{dialogs};
 };
 
-TEST_F(SceneryWindowTest, HasTheFourMenus) {
+TEST_F(SceneryWindowTest, HasItsMenus) {
     EXPECT_EQ(w.objectName(), QStringLiteral("map_edit"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Groundloom - Groundloom developers 2026"));
     EXPECT_EQ(captions(w.menuBar()->actions()),
-              (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"), QStringLiteral("Help")}));
+              (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"), QStringLiteral("View"),
+                           QStringLiteral("Help")}));
     EXPECT_EQ(captions(w.file_menu()->actions()),
               (QStringList{QStringLiteral("Load"), QStringLiteral("Save"), QStringLiteral("Exit")}));
-    EXPECT_EQ(captions(w.edit_menu()->actions()), (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>")}));
+    EXPECT_EQ(captions(w.edit_menu()->actions()),
+              (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"), QStringLiteral("Copy"),
+                           QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"),
+                           QStringLiteral("Deselect")}));
+    EXPECT_EQ(captions(w.tools_menu()->actions()),
+              (QStringList{QStringLiteral("Pan"), QStringLiteral("Brush"), QStringLiteral("Rectangle"), QStringLiteral("Fill"),
+                           QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Smaller Brush"),
+                           QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
               (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor")}));
     EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("About")}));

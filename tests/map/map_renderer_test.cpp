@@ -169,4 +169,37 @@ TEST(MapRenderer, NothingLoadedOrNoZoomGivesGrey) {
     EXPECT_EQ(scene.render(renderer, 0).pixel(0, 0), MapRenderer::kBackground);
 }
 
+// Redrawing only the changed cells leaves the frame a full redraw would
+// draw, at zooms with and without pictures, in the middle and at the view's
+// cut-off right and bottom edges, and changes no pixel outside those cells.
+TEST(MapRenderer, RedrawingChangedCellsMatchesAFullRedraw) {
+    const struct {
+        int zoom;
+        QRect cells;  // map columns and rows, changed to 0 then redrawn
+    } cases[] = {{1, QRect(3, 4, 5, 2)}, {2, QRect(31, 0, 1, 24)}, {9, QRect(2, 1, 3, 3)},
+                 {13, QRect(4, 2, 2, 2)},  // the right and bottom cells are cut off
+                 {13, QRect(-3, -3, 4, 4)}, {40, QRect(0, 0, 1, 1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " at " << c.cells.x() << "," << c.cells.y());
+        Scene scene(32, 32);
+        MapRenderer renderer;
+        for (int v = 1; v <= 200; v += 3) renderer.set_picture(v, solid(qRgb(v, 0, 0)));
+        const QImage before = scene.render(renderer, c.zoom);
+        for (int r = std::max(c.cells.top(), 0); r <= c.cells.bottom(); ++r)
+            for (int col = std::max(c.cells.left(), 0); col <= c.cells.right(); ++col) scene.grid.set(col, r, 0);
+        Viewport vp;
+        vp.zoom = static_cast<std::int16_t>(c.zoom);
+        compute_visible_range(vp, QSizeF(64, 48));
+        QImage partial = before;
+        const QRect drawn = renderer.render_cells(partial, vp, scene.grid, scene.map, c.cells);
+        const QImage full = scene.render(renderer, c.zoom);
+        EXPECT_TRUE(partial == full);
+        // Pixels outside the redrawn ones are untouched.
+        const QRect expected = QRect(c.cells.left() * c.zoom, c.cells.top() * c.zoom, c.cells.width() * c.zoom,
+                                     c.cells.height() * c.zoom) &
+                               partial.rect();
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 }  // namespace

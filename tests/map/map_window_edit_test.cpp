@@ -63,7 +63,7 @@ TEST_F(MapEditTest, DropAtZoomTenLandsOnThePreviewedCell) {
     const struct {
         double x;
         int col;
-    } cases[] = {{14, 1}, {15, 2}, {25, 2}, {26, 3}};
+    } cases[] = {{14, 1}, {19, 1}, {21, 2}, {35, 3}};  // the cell under the pointer
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         w.view_drag_moved(mime(3).get(), c.x, 41);
@@ -81,7 +81,7 @@ TEST_F(MapEditTest, DropAtZoomTenLandsOnThePreviewedCell) {
 TEST_F(MapEditTest, DragLeaveRemovesThePreview) {
     w.viewport().zoom = 10;
     w.redraw_view();
-    w.view_drag_moved(mime(3).get(), 50, 50);  // cell (5, 5)
+    w.view_drag_moved(mime(3).get(), 55, 55);  // cell (5, 5)
     ASSERT_EQ(screen(55, 55), kTileMark);
     w.view_drag_left();
     EXPECT_NE(screen(55, 55), kTileMark);
@@ -165,7 +165,7 @@ TEST_F(MapEditTest, APickSelectsTheEntryOfTheCellOrTheBlankOne) {
 TEST_F(MapEditTest, PanAndZoomDragsKeepTheTilesOnScreen) {
     w.viewport().zoom = 10;
     w.redraw_view();
-    w.view_dropped(mime(3).get(), 50, 50);  // tile 3 on (5, 5)
+    w.view_dropped(mime(3).get(), 55, 55);  // tile 3 on (5, 5)
     ASSERT_EQ(screen(55, 55), kTileMark);
     // A left drag 20 pixels right moves the map right by two cells, tiles and all.
     w.view_moved(0, 50, 50);
@@ -195,7 +195,7 @@ void send_mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton b
     QApplication::sendEvent(widget, &e);
 }
 
-TEST_F(MapEditTest, PressAndMoveOnAButtonDragsOnlyAboveZoomEight) {
+TEST_F(MapEditTest, PressAndMoveOnAButtonDragsAtEveryZoom) {
     std::vector<int> drags;
     w.run_drag = [&](QMimeData* m, const QImage&) {
         drags.push_back(w.palette_number(m).value_or(-1));
@@ -203,7 +203,7 @@ TEST_F(MapEditTest, PressAndMoveOnAButtonDragsOnlyAboveZoomEight) {
     };
     PaletteButton* b = w.palette_column()->button(7);
     const QPoint far(20, 20 + QApplication::startDragDistance() + 5);
-    for (const int zoom : {8, 9}) {
+    for (const int zoom : {1, 2, 8, 9, 128}) {
         SCOPED_TRACE(zoom);
         w.viewport().zoom = static_cast<std::int16_t>(zoom);
         w.palette_column()->select(0);
@@ -211,19 +211,19 @@ TEST_F(MapEditTest, PressAndMoveOnAButtonDragsOnlyAboveZoomEight) {
         send_mouse(b, QEvent::MouseMove, far, Qt::NoButton, Qt::LeftButton);
         send_mouse(b, QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton);
     }
-    // Zoom 8: no drag; zoom 9: one drag of entry 7, which is now selected.
-    EXPECT_EQ(drags, (std::vector<int>{7}));
-    EXPECT_EQ(w.palette_column()->selected(), 7);
-    // A plain click at zoom 8 selects the button.
-    w.viewport().zoom = 8;
+    // One drag of entry 7 at each zoom.
+    EXPECT_EQ(drags, (std::vector<int>(5, 7)));
+    // A plain click selects the button, starts no drag and makes it current.
+    w.viewport().zoom = 2;
     QTest::mouseClick(w.palette_column()->button(3), Qt::LeftButton);
     EXPECT_EQ(w.palette_column()->selected(), 3);
-    EXPECT_EQ(drags.size(), 1u);
+    EXPECT_EQ(w.current_entry(), 3);
+    EXPECT_EQ(drags.size(), 5u);
 }
 
 class CloseQuestionTest : public MapEditTest {
 protected:
-    void edit() { w.view_dropped(mime(3).get(), 10, 10); }
+    void edit() { w.view_dropped(mime(3).get(), 11, 11); }
 };
 
 TEST_F(CloseQuestionTest, NoQuestionWithoutUnsavedWork) {
@@ -259,7 +259,7 @@ TEST_F(CloseQuestionTest, AnswersDecideWhetherTheWindowCloses) {
         MapWindow win(marked_config(), d);
         ASSERT_TRUE(win.load_map(map_path));
         std::unique_ptr<QMimeData> m(win.palette_mime(3));
-        win.view_dropped(m.get(), 10, 10);
+        win.view_dropped(m.get(), 11, 11);  // zoom 2: cell (5, 5)
         win.show();
         d.answers.push_back(c.answer);
         d.files.push_back(c.file);

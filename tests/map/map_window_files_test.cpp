@@ -29,7 +29,7 @@ protected:
     void drop(int number, int col, int row) {
         std::unique_ptr<QMimeData> mime(w.palette_mime(number));
         const double z = w.viewport().zoom;
-        w.view_dropped(mime.get(), col * z, row * z);  // top-left corner of the cell
+        w.view_dropped(mime.get(), (col + 0.5) * z, (row + 0.5) * z);  // the middle of the cell
     }
 
     QTemporaryDir dir;

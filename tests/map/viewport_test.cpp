@@ -83,8 +83,10 @@ TEST(ViewportPick, UsesFirstCellAsLastComputedAndFailsOnOverflow) {
     EXPECT_FALSE(pick_cell(at_zoom(0), 1, 1));
 }
 
-TEST(ViewportDrop, NoShiftAndFirstCellRecomputed) {
-    const PickCase cases[] = {{14, 1}, {15, 2}, {25, 2}, {26, 3}};
+TEST(ViewportDrop, LandsOnTheCellUnderThePointerWithFirstCellRecomputed) {
+    // The pick rule: the pixels of cell 1 are x = 10 to 19.99; on an exact
+    // border (x = 10, 20) the even cell wins, as rounding ties go to even.
+    const PickCase cases[] = {{10, 0}, {10.1, 1}, {14, 1}, {19.9, 1}, {20, 2}, {26, 2}, {5, 0}, {-0.1, -1}};
     for (const auto& c : cases) {
         Viewport vp = at_zoom(10);
         const auto cell = drop_cell(vp, c.x, c.x);
@@ -95,7 +97,7 @@ TEST(ViewportDrop, NoShiftAndFirstCellRecomputed) {
     Viewport vp = at_zoom(10);
     vp.origin_col = 5;
     vp.drag_cols = -2;
-    EXPECT_EQ(drop_cell(vp, 15, 0)->col, 4);  // round(1.5 + 3) = round(4.5)
+    EXPECT_EQ(drop_cell(vp, 15, 0)->col, 4);  // round(1.5 + 3 - 0.5)
     EXPECT_EQ(vp.first_col, 3);
 }
 

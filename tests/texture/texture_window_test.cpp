@@ -40,7 +40,7 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
     EXPECT_EQ(w->palette_column()->button(0)->text(), QStringLiteral("txt000"));
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools")}));
 
     dialogs.files.push_back(map_path);
     w->load();
@@ -73,7 +73,7 @@ TEST_F(TextureWindowTest, SwatchesCoverTheCellsOnlyAboveZoomSixteen) {
     EXPECT_EQ(w->palette_column()->selected(), 0);
 }
 
-TEST_F(TextureWindowTest, DragsStartAboveZoomEightAndDropTheCaptionNumber) {
+TEST_F(TextureWindowTest, DragsStartAtEveryZoomAndDropTheCaptionNumber) {
     ASSERT_TRUE(w->load_map(map_path));
     std::vector<int> drags;
     w->run_drag = [&](QMimeData* m, const QImage&) {
@@ -94,12 +94,12 @@ TEST_F(TextureWindowTest, DragsStartAboveZoomEightAndDropTheCaptionNumber) {
                        Qt::NoModifier);
         QApplication::sendEvent(b, &up);
     }
-    EXPECT_EQ(drags, (std::vector<int>{200}));
+    EXPECT_EQ(drags, (std::vector<int>{200, 200}));
     std::unique_ptr<QMimeData> mime(w->palette_mime(200));
-    w->view_dropped(mime.get(), 27, 36);  // zoom 9: cell (3, 4)
+    w->view_dropped(mime.get(), 31, 40);  // zoom 9: cell (3, 4)
     EXPECT_EQ(w->grid().at(3, 4), 200);
     std::unique_ptr<QMimeData> blank(w->palette_mime(0));
-    w->view_dropped(blank.get(), 27, 36);
+    w->view_dropped(blank.get(), 31, 40);
     EXPECT_EQ(w->grid().at(3, 4), 0);
 }
 

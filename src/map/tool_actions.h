@@ -1,0 +1,41 @@
+#pragma once
+// The Tools menu and tool bar of a map window: one checkable action per
+// tool, with its icon and shortcut key, and the brush size keys.
+#include "map/tools/map_tool.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QToolBar;
+class QWidget;
+
+class ToolActions : public QObject {
+    Q_OBJECT
+public:
+    // Actions owned by `window`, where their shortcuts work.
+    explicit ToolActions(QWidget* window);
+
+    // Fills `menu` (the Tools menu) and `bar`.
+    void add_to(QMenu* menu, QToolBar* bar) const;
+    QAction* action(ToolKind kind) const { return m_tools[static_cast<std::size_t>(kind)]; }
+    QAction* smaller_brush() const { return m_smaller; }
+    QAction* larger_brush() const { return m_larger; }
+    // Checks the action of `kind` without running on_choose.
+    void show_chosen(ToolKind kind);
+
+    // A tool's action was triggered.
+    std::function<void(ToolKind kind)> on_choose;
+    // The brush size keys: -1 smaller, +1 larger.
+    std::function<void(int step)> on_brush_step;
+
+private:
+    std::array<QAction*, 6> m_tools{};
+    QActionGroup* m_group = nullptr;
+    QAction* m_smaller = nullptr;
+    QAction* m_larger = nullptr;
+};

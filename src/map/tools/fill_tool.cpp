@@ -1,0 +1,24 @@
+#include "map/tools/fill_tool.h"
+
+#include "map/tools/cell_edits.h"
+
+void FillTool::press(const ToolPointer& p) {
+    hover(p);
+    m_context.journal.begin(QStringLiteral("Fill"));
+    flood_fill(m_context.journal, m_context.grid, p.cell, m_context.current);
+    m_context.journal.end();
+}
+
+ToolPreview FillTool::preview() const {
+    ToolPreview preview;
+    if (!m_hovering) return preview;
+    if (m_region_at != m_at || m_region_revision != m_context.journal.revision()) {
+        m_region = flood_region(m_context.grid, m_at);
+        m_region_at = m_at;
+        m_region_revision = m_context.journal.revision();
+    }
+    preview.shaded = m_region;
+    preview.value = m_context.current;
+    preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
+    return preview;
+}

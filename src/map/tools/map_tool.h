@@ -1,0 +1,80 @@
+#pragma once
+// The one interface of a map window's tools. The window hands the active
+// tool the pointer's presses, moves and releases over the view (and its
+// leaving), each with the cell under the pointer, the one the status bar
+// names; the tool edits the grid through the journal and says what a press
+// would change (its preview), which cursor it shows and what the status bar
+// says about it. Tools know no widgets: tests drive them directly.
+#include "map/cell_grid.h"
+#include "map/edit_journal.h"
+#include "map/tools/tool_preview.h"
+#include "map/viewport.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The pointer as a tool sees it.
+struct ToolPointer {
+    double x = 0;  // view pixels
+    double y = 0;
+    CellPos cell;  // the cell under the pointer (a press's pick rule)
+};
+
+// What the tools work on, owned by the window (or a test).
+struct ToolContext {
+    CellGrid& grid;
+    EditJournal& journal;
+    Viewport& view;
+    // Value of the current palette entry: what painting tools write.
+    std::uint8_t current = 0;
+    // Makes the palette entry of `value` current (entry 0 when the palette
+    // has none); the window's pick.
+    std::function<void(int value)> pick;
+};
+
+enum class ToolKind { Pan, Brush, Rectangle, Fill, Pick, Select };
+
+// Cursors by what they tell; the window turns them into real cursors.
+enum class ToolCursor { Hand, Grabbing, Brush, Rectangle, Fill, Pick, Select, Paste };
+
+class MapTool {
+public:
+    explicit MapTool(ToolContext& context) : m_context(context) {}
+    virtual ~MapTool() = default;
+    MapTool(const MapTool&) = delete;
+    MapTool& operator=(const MapTool&) = delete;
+
+    virtual ToolKind kind() const = 0;
+    // A left press, a move (button held or not) and the left release.
+    virtual void press(const ToolPointer& p) = 0;
+    virtual void move(const ToolPointer& p) = 0;
+    virtual void release(const ToolPointer& p) = 0;
+    // The pointer left the view: no hover preview until it comes back.
+    virtual void leave() { m_hovering = false; }
+    // Esc: ends whatever runs; a gesture in progress keeps what it did so
+    // far.
+    virtual void cancel() {}
+    // Another tool was chosen: ends a gesture in progress as cancel() does.
+    virtual void deactivate() { cancel(); }
+    // What a press would change, or what the running gesture will.
+    virtual ToolPreview preview() const = 0;
+    virtual ToolCursor cursor() const = 0;
+    virtual QString status_text() const = 0;
+    // Whether a press of this tool paints (Alt+click picks instead).
+    virtual bool paints() const { return false; }
+
+protected:
+    // Remembers where the pointer hovers; every move passes through here.
+    void hover(const ToolPointer& p) {
+        m_at = p.cell;
+        m_hovering = true;
+    }
+    // "005": the current value as the palette captions it.
+    QString current_text() const { return QStringLiteral("%1").arg(m_context.current, 3, 10, QLatin1Char('0')); }
+
+    ToolContext& m_context;
+    CellPos m_at;
+    bool m_hovering = false;
+};

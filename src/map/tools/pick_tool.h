@@ -1,0 +1,19 @@
+#pragma once
+// Pick: a click makes the palette entry of the clicked cell's value
+// current (entry 0 when the value has no entry).
+#include "map/tools/map_tool.h"
+
+class PickTool : public MapTool {
+public:
+    using MapTool::MapTool;
+    ToolKind kind() const override { return ToolKind::Pick; }
+    void press(const ToolPointer& p) override;
+    void move(const ToolPointer& p) override { hover(p); }
+    void release(const ToolPointer& p) override { hover(p); }
+    ToolPreview preview() const override;
+    ToolCursor cursor() const override { return ToolCursor::Pick; }
+    QString status_text() const override { return QStringLiteral("Pick: a click takes the cell's entry"); }
+
+    // The pick of every tool: the entry of the value at `cell`.
+    static void pick_at(ToolContext& context, CellPos cell);
+};

@@ -1,0 +1,123 @@
+#include "map/tools/pointer_router.h"
+
+#include "map/tools/brush_tool.h"
+#include "map/tools/fill_tool.h"
+#include "map/tools/pan_tool.h"
+#include "map/tools/pick_tool.h"
+#include "map/tools/rectangle_tool.h"
+#include "map/tools/select_tool.h"
+
+namespace {
+
+// Whether the view's origin or pan offsets differ.
+bool moved(const Viewport& a, const Viewport& b) {
+    return a.zoom != b.zoom || a.origin_col != b.origin_col || a.origin_row != b.origin_row || a.drag_cols != b.drag_cols ||
+           a.drag_rows != b.drag_rows;
+}
+
+}  // namespace
+
+PointerRouter::PointerRouter(ToolContext& context) : m_context(context) {
+    m_tools[static_cast<std::size_t>(ToolKind::Pan)] = std::make_unique<PanTool>(context);
+    m_tools[static_cast<std::size_t>(ToolKind::Brush)] = std::make_unique<BrushTool>(context);
+    m_tools[static_cast<std::size_t>(ToolKind::Rectangle)] = std::make_unique<RectangleTool>(context);
+    m_tools[static_cast<std::size_t>(ToolKind::Fill)] = std::make_unique<FillTool>(context);
+    m_tools[static_cast<std::size_t>(ToolKind::Pick)] = std::make_unique<PickTool>(context);
+    m_tools[static_cast<std::size_t>(ToolKind::Select)] = std::make_unique<SelectTool>(context);
+}
+
+PointerRouter::~PointerRouter() = default;
+
+BrushTool& PointerRouter::brush() const { return static_cast<BrushTool&>(tool(ToolKind::Brush)); }
+SelectTool& PointerRouter::select() const { return static_cast<SelectTool&>(tool(ToolKind::Select)); }
+
+void PointerRouter::choose(ToolKind kind) {
+    if (kind == m_active) return;
+    tool().deactivate();
+    if (m_drag == Drag::Tool) m_drag = Drag::None;
+    m_active = kind;
+}
+
+std::optional<ToolPointer> PointerRouter::pointer_at(double x, double y) const {
+    const std::optional<CellPos> cell = pick_cell(m_context.view, x, y);
+    if (!cell) return std::nullopt;
+    return ToolPointer{x, y, *cell};
+}
+
+bool PointerRouter::press(int button, double x, double y, PointerKeys keys) {
+    if (m_drag != Drag::None) return false;  // a second button during a drag
+    if ((button & kMiddleButton) || ((button & kLeftButton) && keys.space)) {
+        m_drag = Drag::Pan;
+        return false;
+    }
+    if (button & kRightButton) {
+        m_drag = Drag::Zoom;
+        return false;
+    }
+    if (!(button & kLeftButton)) return false;
+    const std::optional<ToolPointer> p = pointer_at(x, y);
+    if (!p) return false;
+    if (keys.alt && tool().paints()) {
+        PickTool::pick_at(m_context, p->cell);
+        return false;
+    }
+    m_drag = Drag::Tool;
+    const Viewport before = m_context.view;
+    tool().press(*p);
+    return moved(before, m_context.view);
+}
+
+bool PointerRouter::move(int buttons, double x, double y, PointerKeys, QSizeF view) {
+    switch (m_drag) {
+    case Drag::Pan:
+        return pan_drag(m_context.view, x, y);
+    case Drag::Zoom:
+        zoom_drag(m_context.view, x, y, view);
+        return true;
+    case Drag::Tool:
+        if (const std::optional<ToolPointer> p = pointer_at(x, y)) {
+            const Viewport before = m_context.view;
+            tool().move(*p);
+            return moved(before, m_context.view);
+        }
+        return false;
+    case Drag::None:
+        break;
+    }
+    // Buttons held without a press here (it happened elsewhere): the
+    // buttons decide, as they do for drags begun here.
+    if ((buttons & kRightButton) && !(buttons & kLeftButton)) {
+        zoom_drag(m_context.view, x, y, view);
+        return true;
+    }
+    if ((buttons & kMiddleButton) || ((buttons & kLeftButton) && m_active == ToolKind::Pan)) return pan_drag(m_context.view, x, y);
+    if (buttons == 0) track(m_context.view, x, y);
+    if (const std::optional<ToolPointer> p = pointer_at(x, y)) tool().move(*p);
+    return false;
+}
+
+bool PointerRouter::release(int button, double x, double y) {
+    const Drag drag = m_drag;
+    if (drag == Drag::None) {
+        // A drag begun elsewhere ends here.
+        if (m_context.view.drag_cols == 0 && m_context.view.drag_rows == 0) return false;
+        commit(m_context.view);
+        return true;
+    }
+    const bool ends = (drag == Drag::Tool && (button & kLeftButton)) || (drag == Drag::Zoom && (button & kRightButton)) ||
+                      (drag == Drag::Pan && (button & (kLeftButton | kMiddleButton)));
+    if (!ends) return false;
+    m_drag = Drag::None;
+    if (drag == Drag::Tool) {
+        const Viewport before = m_context.view;
+        if (const std::optional<ToolPointer> p = pointer_at(x, y))
+            tool().release(*p);
+        else
+            tool().deactivate();
+        return moved(before, m_context.view);
+    }
+    commit(m_context.view);
+    return true;
+}
+
+void PointerRouter::leave() { tool().leave(); }

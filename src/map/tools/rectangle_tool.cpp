@@ -1,0 +1,44 @@
+#include "map/tools/rectangle_tool.h"
+
+#include "map/tools/cell_edits.h"
+
+QString size_text(const QRect& cells) { return QStringLiteral("%1 \u00d7 %2").arg(cells.width()).arg(cells.height()); }
+
+QRect RectangleTool::dragged() const {
+    if (!m_anchor) return {};
+    return cells_between(*m_anchor, m_at);
+}
+
+void RectangleTool::press(const ToolPointer& p) {
+    hover(p);
+    m_anchor = p.cell;
+}
+
+void RectangleTool::release(const ToolPointer& p) {
+    hover(p);
+    if (!m_anchor) return;
+    const QRect cells = dragged();
+    m_anchor.reset();
+    m_context.journal.begin(QStringLiteral("Rectangle"));
+    fill_rect(m_context.journal, cells, m_context.current);
+    m_context.journal.end();
+}
+
+ToolPreview RectangleTool::preview() const {
+    ToolPreview preview;
+    if (!m_hovering) return preview;
+    const QRect cells = m_anchor ? dragged() : QRect(m_at.col, m_at.row, 1, 1);
+    preview.outlines.push_back(cells);
+    preview.shaded.push_back(cells & editable_area(m_context.grid));
+    preview.value = m_context.current;
+    if (m_anchor) {
+        preview.label = size_text(cells);
+        preview.label_at = CellPos{static_cast<std::int16_t>(cells.right()), static_cast<std::int16_t>(cells.bottom())};
+    }
+    return preview;
+}
+
+QString RectangleTool::status_text() const {
+    if (m_anchor) return QStringLiteral("Rectangle %1 of %2").arg(size_text(dragged()), current_text());
+    return QStringLiteral("Rectangle: drag to fill with %1").arg(current_text());
+}

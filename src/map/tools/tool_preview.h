@@ -1,0 +1,40 @@
+#pragma once
+// What a tool shows over the view without changing any cell: outlined
+// cells, cells shaded in the colour of the value a press would write, a
+// floating block of cells and a short label. Drawn over the view by the
+// window after each repaint; nothing of it enters the view's image.
+#include "map/cell_block.h"
+#include "map/viewport.h"
+
+#include <QRect>
+#include <QRgb>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+struct ToolPreview {
+    std::vector<QRect> outlines;  // rectangles of cells, outlined
+    std::vector<QRect> shaded;    // rectangles of cells, shaded in `value`'s colour
+    std::uint8_t value = 0;
+    const CellBlock* block = nullptr;  // a floating block, its top-left at block_at
+    CellPos block_at;
+    QString label;                     // drawn below and right of label_at
+    CellPos label_at;
+
+    bool empty() const { return outlines.empty() && shaded.empty() && !block && label.isEmpty(); }
+};
+
+// Pixels of the view that `cells` covers, as vp.first_col / first_row last
+// computed place them.
+QRect cells_on_view(const QRect& cells, const Viewport& vp);
+
+// The view pixels the preview may draw on (for repainting only those).
+QRect preview_bounds(const ToolPreview& preview, const Viewport& vp);
+
+// Draws the preview on `painter`, in view pixels; `colours` is the map's
+// colour table (256 entries, missing ones black).
+void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport& vp, const QVector<QRgb>& colours);
