@@ -28,6 +28,7 @@ groundloom_add_test(test_map
     tests/map/edit_journal_test.cpp
     tests/map/cell_block_codec_test.cpp
     tests/map/tools/cell_edits_test.cpp
+    tests/map/tools/map_tools_test.cpp
     tests/map/palette_test.cpp
     tests/texture/swatch_test.cpp
   LIBS gl_map gl_tile_palette gl_texture)

@@ -97,7 +97,11 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     layout_window();
 }
 
-MapWindow::~MapWindow() = default;
+MapWindow::~MapWindow() {
+    // The view's callbacks reach the tools and the journal, which go before
+    // the window's children: the view goes first.
+    delete m_view_widget;
+}
 
 void MapWindow::build_menus() {
     m_file_menu = menuBar()->addMenu(QStringLiteral("File"));

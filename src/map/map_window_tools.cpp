@@ -100,7 +100,7 @@ void MapWindow::build_tools() {
     make_current(0);
 
     m_view_widget->setFocusPolicy(Qt::StrongFocus);
-    m_view_widget->installEventFilter(new SpaceWatcher(this, m_space_held));
+    m_view_widget->installEventFilter(new SpaceWatcher(m_view_widget, m_space_held));
     m_view_widget->paint_over = [this](QPainter& p) {
         if (!m_map.empty()) paint_preview(p, m_router->tool().preview(), m_view, m_map.colour_table);
     };

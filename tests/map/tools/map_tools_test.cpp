@@ -1,0 +1,105 @@
+// The tools driven directly, without a window: what each previews while the
+// pointer hovers, and that leaving the view takes the preview away.
+#include "map/tools/brush_tool.h"
+#include "map/tools/cell_edits.h"
+#include "map/tools/fill_tool.h"
+#include "map/tools/pick_tool.h"
+#include "map/tools/pointer_router.h"
+#include "map/tools/rectangle_tool.h"
+#include "map/tools/select_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+CellPos at(int c, int r) { return CellPos{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)}; }
+ToolPointer over(int c, int r) { return ToolPointer{0, 0, at(c, r)}; }
+
+class MapToolsDirect : public ::testing::Test {
+protected:
+    MapToolsDirect() {
+        grid->side = grid->width = 16;
+        grid->height = 12;
+        for (int r = 0; r < 16; ++r) grid->set(6, r, 4);  // a wall on column 6
+        context.current = 2;
+    }
+    std::unique_ptr<CellGrid> grid = std::make_unique<CellGrid>();
+    EditJournal journal{*grid};
+    Viewport view;
+    ToolContext context{*grid, journal, view, 0, {}};
+};
+
+TEST_F(MapToolsDirect, FillShadesTheRegionAClickWouldFillAndFollowsEdits) {
+    FillTool fill(context);
+    fill.move(over(1, 1));
+    auto shaded_cells = [&] {
+        long long n = 0;
+        for (const QRect& r : fill.preview().shaded) n += r.width() * r.height();
+        return n;
+    };
+    EXPECT_EQ(shaded_cells(), 6 * 12);  // left of the wall, rows 0 to 11
+    EXPECT_EQ(fill.preview().value, 2);
+    journal.begin(QStringLiteral("Rectangle"));
+    fill_rect(journal, QRect(0, 0, 6, 1), 9);
+    journal.end();
+    EXPECT_EQ(shaded_cells(), 6 * 11);  // the cells changed: found again
+    fill.leave();
+    EXPECT_TRUE(fill.preview().empty());
+}
+
+TEST_F(MapToolsDirect, EachToolPreviewsWhatAPressWouldChange) {
+    BrushTool brush(context);
+    brush.set_size(3);
+    brush.move(over(15, 5));
+    EXPECT_EQ(brush.preview().outlines, std::vector<QRect>{QRect(14, 4, 3, 3)});
+    EXPECT_EQ(brush.preview().shaded, std::vector<QRect>{QRect(14, 4, 2, 3)});  // column 16 is not editable
+
+    RectangleTool rectangle(context);
+    rectangle.move(over(3, 3));
+    EXPECT_EQ(rectangle.preview().outlines, std::vector<QRect>{QRect(3, 3, 1, 1)});
+    EXPECT_TRUE(rectangle.preview().label.isEmpty());
+
+    PickTool pick(context);
+    pick.move(over(2, 2));
+    EXPECT_EQ(pick.preview().outlines, std::vector<QRect>{QRect(2, 2, 1, 1)});
+
+    SelectTool select(context);
+    select.float_block(CellBlock{2, 2, {1, 2, 3, 4}});
+    select.move(over(7, 8));
+    const ToolPreview floating = select.preview();
+    ASSERT_TRUE(floating.block);
+    EXPECT_EQ(floating.block_at, at(7, 8));
+    EXPECT_EQ(select.cursor(), ToolCursor::Paste);
+    select.cancel();  // Esc drops the block
+    EXPECT_FALSE(select.preview().block);
+}
+
+TEST_F(MapToolsDirect, EveryToolHasItsOwnCursor) {
+    PointerRouter router(context);
+    std::set<ToolCursor> cursors;
+    for (const ToolKind kind : {ToolKind::Pan, ToolKind::Brush, ToolKind::Rectangle, ToolKind::Fill, ToolKind::Pick, ToolKind::Select}) {
+        router.choose(kind);
+        EXPECT_EQ(router.tool().kind(), kind);
+        EXPECT_FALSE(router.tool().status_text().isEmpty());
+        cursors.insert(router.tool().cursor());
+    }
+    EXPECT_EQ(cursors.size(), 6u);
+}
+
+TEST_F(MapToolsDirect, ChoosingAnotherToolEndsAStrokeAsOneStep) {
+    view.zoom = 10;
+    PointerRouter router(context);
+    router.choose(ToolKind::Brush);
+    router.press(kLeftButton, 15, 15, {});
+    router.move(kLeftButton, 45, 15, {}, QSizeF(200, 200));
+    router.choose(ToolKind::Select);
+    EXPECT_FALSE(journal.in_gesture());
+    EXPECT_EQ(journal.undo_name(), QStringLiteral("Brush (4 cells)"));
+    router.release(kLeftButton, 45, 15);  // the release after the change does nothing
+    EXPECT_EQ(journal.count(), 1);
+}
+
+}  // namespace
