@@ -5,10 +5,13 @@
 #include "figures.h"
 
 #include "map/bmp_writer.h"
+#include "map/edit_journal.h"
 #include "map/map_file.h"
 #include "map/map_renderer.h"
 #include "map/palette.h"
 #include "tile/tile_palette.h"
+#include "map/tools/brush_tool.h"
+#include "map/tools/cell_edits.h"
 #include "map/viewport.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +21,9 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -280,6 +286,114 @@ void save_map(benchmark::State& state) {
     }
 }
 
+// ---- editing -----------------------------------------------------------------
+
+// A 1024 x 1024 grid of one value, and its journal.
+struct OneValueGrid {
+    OneValueGrid() {
+        grid.side = grid.width = grid.height = kSide;
+        std::fill(grid.cells.begin(), grid.cells.end(), std::uint8_t{1});
+    }
+    CellGrid grid;
+    EditJournal journal{grid};
+};
+
+// What a flood of the whole map pays at the least: one plain loop reading
+// every cell once and writing the new value where it holds the old one.
+void replace_loop(benchmark::State& state) {
+    OneValueGrid g;
+    std::uint8_t from = 1, to = 2;
+    for (auto _ : state) {
+        std::uint8_t* cells = g.grid.cells.data();
+        for (std::size_t i = 0; i < g.grid.cells.size(); ++i)
+            if (cells[i] == from) cells[i] = to;
+        benchmark::DoNotOptimize(cells);
+        benchmark::ClobberMemory();
+        std::swap(from, to);
+    }
+}
+
+// The Fill tool's work on the same map: the flood through the journal, and
+// the undo step made of it.
+void flood_whole_map(benchmark::State& state) {
+    OneValueGrid g;
+    std::uint8_t to = 2;
+    for (auto _ : state) {
+        g.journal.begin(QStringLiteral("Fill"));
+        flood_fill(g.journal, g.grid, CellPos{512, 512}, to);
+        g.journal.end();
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        g.journal.clear();  // steps of a million cells would pile up
+        to = to == 2 ? 1 : 2;
+        state.ResumeTiming();
+    }
+}
+
+// One frame of a brush stroke at zoom 9: the pointer moves on by a few
+// cells, the 5 x 5 brush paints the cells between, and only the changed
+// cells are drawn into the view.
+void brush_stroke_frame(benchmark::State& state) {
+    Scene& scene = some_tiles();
+    auto renderer = renderer_for(scene);
+    CellGrid grid = scene.grid;
+    EditJournal journal(grid);
+    Viewport vp = scene.viewport(9);
+    QImage frame;
+    renderer->render(frame, kView, vp, grid, scene.map);
+    journal.on_changed = [&](const QRect& cells) { renderer->render_cells(frame, vp, grid, scene.map, cells); };
+    ToolContext context{grid, journal, vp, 17, {}};
+    BrushTool brush(context);
+    brush.set_size(5);
+    auto pointer = [&](int step) {
+        // Back and forth along a curve across the middle of the view.
+        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
+        const int col = vp.first_col + 10 + i;
+        const int row = vp.first_row + 60 + static_cast<int>(30 * std::sin(i / 20.0));
+        return ToolPointer{0, 0, CellPos{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)}};
+    };
+    int step = 0;
+    brush.press(pointer(step));
+    for (auto _ : state) {
+        step += 3;
+        brush.move(pointer(step));
+        journal.flush();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    brush.release(pointer(step));
+}
+
+// Undo of a fill that changed every cell of the map, with the redraw of
+// what it changed in a 1920 x 1080 view at zoom 9.
+void undo_whole_map_fill(benchmark::State& state) {
+    Scene& scene = all_tiles();
+    auto renderer = renderer_for(scene);
+    OneValueGrid g;
+    Viewport vp = scene.viewport(9);
+    QImage frame;
+    renderer->render(frame, kView, vp, g.grid, scene.map);
+    g.journal.on_changed = [&](const QRect& cells) { renderer->render_cells(frame, vp, g.grid, scene.map, cells); };
+    g.journal.begin(QStringLiteral("Fill"));
+    flood_fill(g.journal, g.grid, CellPos{0, 0}, 2);
+    g.journal.end();
+    static bool told = false;
+    if (!told) {
+        told = true;
+        std::printf("undo_fill_1024: the step holds %.3f bytes per changed cell (%zu bytes for %d cells)\n",
+                    double(g.journal.step_bytes(0)) / (kSide * kSide), g.journal.step_bytes(0), kSide * kSide);
+    }
+    for (auto _ : state) {
+        g.journal.undo();
+        benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        g.journal.redo();
+        state.ResumeTiming();
+    }
+}
+
+void redraw_all_tiles_z9(benchmark::State& state) { full_redraw(state, all_tiles(), 9); }
+void redraw_some_tiles_z9(benchmark::State& state) { full_redraw(state, some_tiles(), 9); }
+
 }  // namespace
 
 #define GL_PAIR(figure, baseline, groundloom)                                                      \
@@ -310,3 +424,12 @@ GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);
 
 GL_FIGURE_GOAL("save_map", 1.5, "Save / writing the same bytes through QSaveFile");
 GL_PAIR("save_map", write_same_bytes, save_map);
+
+GL_FIGURE_GOAL("flood_fill_1024", 3.0, "Fill of a 1024 x 1024 map of one value, with its undo step / a plain replacing loop");
+GL_PAIR("flood_fill_1024", replace_loop, flood_whole_map);
+
+GL_FIGURE_GOAL("brush_frame_z9", 0.1, "one brush-stroke frame, changed cells only / full redraw at zoom 9");
+GL_PAIR("brush_frame_z9", redraw_some_tiles_z9, brush_stroke_frame);
+
+GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0, "Undo of a whole-map fill with its redraw / full redraw at zoom 9");
+GL_PAIR("undo_fill_1024_z9", redraw_all_tiles_z9, undo_whole_map_fill);
