@@ -47,7 +47,8 @@ class FolderDialogs : public Dialogs {
 public:
     explicit FolderDialogs(QString file) : m_file(std::move(file)) {}
     std::optional<QString> choose_file(QWidget*, const FileDialogSpec&) override { return m_file; }
-    Answer ask_save(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    Answer ask_save(QWidget*, const QString&, const QString&, const QString&) override { return Answer::No; }
+    int ask(QWidget*, const Question& q) override { return static_cast<int>(q.buttons.size()) - 1; }
 
 private:
     QString m_file;

@@ -17,6 +17,7 @@ add_library(gl_map STATIC
   src/map/tools/fill_tool.cpp
   src/map/tools/select_tool.cpp
   src/map/tools/pointer_router.cpp
+  src/map/palette_watch.cpp
 )
 target_include_directories(gl_map PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_map PUBLIC gl_map_file gl_base Qt6::Gui)
@@ -30,6 +31,7 @@ groundloom_add_test(test_map
     tests/map/tools/cell_edits_test.cpp
     tests/map/tools/map_tools_test.cpp
     tests/map/palette_test.cpp
+    tests/map/palette_watch_test.cpp
     tests/texture/swatch_test.cpp
   LIBS gl_map gl_tile_palette gl_texture)
 
@@ -48,6 +50,7 @@ add_library(gl_map_window STATIC
   src/map/map_window_tools.cpp
   src/map/tool_actions.cpp
   src/map/tool_icons.cpp
+  src/map/map_window_files.cpp
   src/map/palette_column.cpp
   src/texture/texture_window.cpp
 )
@@ -60,6 +63,8 @@ groundloom_add_test(test_map_window
     tests/map/map_window_edit_test.cpp
     tests/map/map_window_tools_test.cpp
     tests/map/map_window_comforts_test.cpp
+    tests/map/map_window_watch_test.cpp
+    tests/map/map_window_save_test.cpp
     tests/texture/texture_window_test.cpp
   LIBS gl_scenery_map)
 if(TARGET test_map_window)

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdlib>
@@ -199,39 +198,11 @@ QImage map_image(const MapFile& map) {
     return image;
 }
 
-bool write_map_bytes(const QString& path, const QByteArray& bytes, QString* error, const MapSaveFileFactory& make_file) {
-    const auto fail = [&](const QString& reason) {
-        if (error) *error = display_name(path) + ": " + reason;
-        return false;
-    };
-    std::unique_ptr<QSaveFile> file = make_file ? make_file(path) : std::make_unique<QSaveFile>(path);
-    if (!file) return fail(QStringLiteral("cannot be written"));
-    // Unbuffered and written on after a partial write, so that a disk taking
-    // only part of the file fails here with the system's reason: buffered, the
-    // failure would show only in flush(), and commit() would still put the
-    // short file in place of the old one.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot be written (%1)").arg(file->errorString()));
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file->write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) break;
-        written += n;
-    }
-    if (written != bytes.size()) {
-        const QString reason = file->errorString();
-        file->cancelWriting();
-        return fail(QStringLiteral("cannot be written (%1)").arg(reason));
-    }
-    if (!file->commit()) return fail(QStringLiteral("cannot be written (%1)").arg(file->errorString()));
-    return true;
-}
-
 bool write_map(const QString& path, const MapFile& map, const CellGrid& grid, QString* error,
-               const MapSaveFileFactory& make_file) {
+               const SaveFileFactory& make_file) {
     if (map.empty()) {
         if (error) *error = display_name(path) + ": no map is loaded, nothing to save";
         return false;
     }
-    return write_map_bytes(path, map_bytes_with_grid(map, grid), error, make_file);
+    return save_file(path, map_bytes_with_grid(map, grid), error, make_file);
 }

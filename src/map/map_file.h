@@ -3,10 +3,11 @@
 //
 // load_map_file() checks a file and keeps its bytes; read_map() puts its
 // pixels into a CellGrid; write_map() writes a grid back into a copy of the
-// loaded file's bytes, through a temporary file renamed over the target.
+// loaded file's bytes, through save_file() (common/file_save.h).
 //
 // Cell (c, r) is always the picture's pixel at column c, row r counted from
 // the top, whatever the file's row order, row padding or header layout.
+#include "common/file_save.h"
 #include "map/cell_grid.h"
 
 #include <QByteArray>
@@ -16,11 +17,7 @@
 #include <QRgb>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
-
-class QSaveFile;
 
 // Limits of what is accepted as a map.
 inline constexpr int kMaxMapSide = 1024;                     // pixels, both ways
@@ -71,17 +68,8 @@ QByteArray map_bytes_with_grid(const MapFile& map, const CellGrid& grid);
 // pixels with its 256-entry colour table. Null when the map is empty.
 QImage map_image(const MapFile& map);
 
-// Makes the output file for a save; tests pass one that fails on purpose.
-// The default opens a plain QSaveFile on `path`.
-using MapSaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
-
-// Writes `bytes` to `path` through a QSaveFile: all or nothing. On failure
-// returns false, leaves the target as it was and sets `error` (naming the file).
-bool write_map_bytes(const QString& path, const QByteArray& bytes, QString* error,
-                     const MapSaveFileFactory& make_file = {});
-
 // Writes map_bytes_with_grid() to `path` safely; on failure returns false,
 // leaves the target as it was and sets `error` (naming the file). Refuses
 // when no map is loaded.
 bool write_map(const QString& path, const MapFile& map, const CellGrid& grid, QString* error,
-               const MapSaveFileFactory& make_file = {});
+               const SaveFileFactory& make_file = {});

@@ -145,22 +145,26 @@ void MapRenderer::draw_cells(QImage& frame, const Viewport& vp, const CellGrid& 
 
     // Where each value's pixels come from: its picture (a new line every
     // `zoom` pixels), or a run of its colour used for every line. Looked up
-    // when the value is first seen in this frame; index 256 is the
-    // background outside the map.
-    std::array<Source, 257> sources{};
+    // when the value is first seen in this frame; index kOutside is the
+    // background outside the map, and kColourOnly + v the colour of v on a
+    // cell that cannot be edited (in the picture, outside the square), which
+    // never shows a picture.
+    constexpr int kColourOnly = kOutside + 1;
+    std::array<Source, kColourOnly + 256> sources{};
     const auto run_length = static_cast<std::size_t>(zoom);
-    m_runs.resize(257 * run_length);
-    auto source_of = [&](int v) -> const Source& {
-        Source& s = sources[static_cast<std::size_t>(v)];
+    m_runs.resize(sources.size() * run_length);
+    auto source_of = [&](int key) -> const Source& {
+        Source& s = sources[static_cast<std::size_t>(key)];
         if (s.pixels) return s;
-        if (overlay && v > 0 && v < 256) {
+        const int v = key >= kColourOnly ? key - kColourOnly : key;
+        if (overlay && v > 0 && v < kOutside && key < kColourOnly) {
             if (const QRgb* tile = scaled_picture(v, zoom)) {
                 s = Source{tile, zoom, true};
                 return s;
             }
         }
-        QRgb* run = m_runs.data() + static_cast<std::size_t>(v) * run_length;
-        std::fill_n(run, run_length, v < 256 ? m_colours[static_cast<std::size_t>(v)] : kBackground);
+        QRgb* run = m_runs.data() + static_cast<std::size_t>(key) * run_length;
+        std::fill_n(run, run_length, v < kOutside ? m_colours[static_cast<std::size_t>(v)] : kBackground);
         s = Source{run, 0, false};
         return s;
     };
@@ -191,7 +195,9 @@ void MapRenderer::draw_cells(QImage& frame, const Viewport& vp, const CellGrid& 
 
         bool has_tile = false;
         for (int k = 0; k < count; ++k) {
-            const Source& source = source_of(cell_value(grid, map, vp.first_col + i0 + k, r));
+            const int c = vp.first_col + i0 + k;
+            const int v = cell_value(grid, map, c, r);
+            const Source& source = source_of(v != kOutside && !grid.editable(c, r) ? kColourOnly + v : v);
             m_from[static_cast<std::size_t>(k)] = source.pixels;
             m_step[static_cast<std::size_t>(k)] = source.step;
             has_tile |= source.tile;

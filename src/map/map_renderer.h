@@ -5,7 +5,9 @@
 // the map's colour table, so every edit, Undo and Redo shows at once at any
 // zoom. Above the overlay zoom (8 for the object map, 16 for the texture map)
 // a non-empty cell whose value has a picture shows that picture instead,
-// scaled once per zoom. Cells outside the map picture are background grey.
+// scaled once per zoom. Cells of the picture outside the map's square
+// cannot be edited and always show their colour, never a picture. Cells
+// outside the map picture are background grey.
 // Pixels are written row by row into the frame; no per-cell painting.
 #include "map/cell_grid.h"
 #include "map/map_file.h"

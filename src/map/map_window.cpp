@@ -85,6 +85,8 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 
     build_menus();
     build_tools();
+    connect(&m_palette_watch, &PaletteWatch::changed, this, &MapWindow::refresh_palette);
+    connect(&m_disk, &WatchedFile::changed, this, &MapWindow::map_changed_on_disk);
 
     // The window's start: zoom 2, entry 0 at the top of the column.
     m_view.zoom = kStartZoom;
@@ -112,6 +114,9 @@ void MapWindow::build_menus() {
     QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::save);
     save->setObjectName(QStringLiteral("save"));
     save->setShortcuts(QKeySequence::Save);
+    QAction* save_as = m_file_menu->addAction(QStringLiteral("Save As…"), this, &MapWindow::save_as);
+    save_as->setObjectName(QStringLiteral("save_as"));
+    save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit);
     exit->setObjectName(QStringLiteral("exit"));
     // Platforms without a standard Quit key get the usual Ctrl+Q.
@@ -237,96 +242,6 @@ void MapWindow::show_cell_info(double x, double y) {
                               .arg(m_grid.at(c->col, c->row)));
 }
 
-// ---- files -----------------------------------------------------------------
-
-std::optional<QString> MapWindow::choose(bool save) {
-    FileDialogSpec spec;
-    spec.kind = save ? FileDialogSpec::Kind::Save : FileDialogSpec::Kind::Open;
-    spec.title = save ? m_config.save_title : m_config.load_title;
-    spec.filter = m_config.filter;
-    spec.file_name = m_config.preset;
-    if (!m_map_path.isEmpty()) spec.directory = QFileInfo(m_map_path).absolutePath();
-    return m_dialogs.choose_file(this, spec);
-}
-
-void MapWindow::load() {
-    if (const std::optional<QString> path = choose(false)) load_map(*path);
-}
-
-bool MapWindow::load_map(const QString& path) {
-    MapLoadResult loaded = load_map_file(path);
-    if (!loaded.map) {
-        tell(loaded.error);
-        return false;
-    }
-    m_map = std::move(*loaded.map);
-    read_map(m_map, m_grid);
-    m_journal.clear();
-    m_map_path = QFileInfo(path).absoluteFilePath();
-    // "[*]": the caption marks unsaved edits while the journal differs
-    // from the last Load or Save.
-    setWindowTitle(QStringLiteral("Contents of ") + path + QStringLiteral("[*]"));
-    setWindowModified(false);
-
-    // Palette files are looked for around the map, whatever the process's
-    // current directory is.
-    const PaletteBuild palette = build_palette(QFileInfo(path).absolutePath(), m_config.palette_source);
-    m_blank_picture = palette.blank;
-    m_column->set_entries(palette.blank, m_config.blank_caption_after, palette.entries, m_inner->height());
-    m_renderer.clear_pictures();
-    m_entry_files.clear();
-    int unreadable = 0;
-    for (const PaletteEntry& e : palette.entries) {
-        m_renderer.set_picture(e.number, e.picture);
-        m_entry_files[e.number] = QFileInfo(e.file_path).fileName();
-        if (!e.readable) ++unreadable;
-    }
-    make_current(std::max(0, m_column->selected()));
-
-    m_view.drag_cols = 0;
-    m_view.drag_rows = 0;
-    redraw_view();
-
-    QString message = QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
-                          .arg(QFileInfo(path).fileName())
-                          .arg(m_map.width)
-                          .arg(m_map.height)
-                          .arg(palette.entries.size());
-    if (unreadable > 0)
-        message += QStringLiteral(", %1 unreadable (see their tooltips)").arg(unreadable);
-    tell(message);
-    return true;
-}
-
-void MapWindow::save() {
-    if (m_map.empty()) {
-        tell(QStringLiteral("Nothing to save: no map is loaded"));
-        return;
-    }
-    if (const std::optional<QString> path = choose(true)) save_map(*path);
-}
-
-bool MapWindow::save_map(const QString& path) {
-    if (m_map.empty()) {
-        tell(QStringLiteral("Nothing to save: no map is loaded"));
-        return false;
-    }
-    const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
-    QString error;
-    if (!write_map_bytes(path, bytes, &error, save_file_factory)) {
-        tell(error);
-        return false;
-    }
-    // The held file is now the written one: same headers, the grid's pixels.
-    m_map.bytes = bytes;
-    m_journal.mark_saved();
-    m_view.drag_cols = 0;
-    m_view.drag_rows = 0;
-    redraw_view();
-    tell(QStringLiteral("Saved %1").arg(path));
-    return true;
-}
-
 // ---- view mouse ------------------------------------------------------------
 
 void MapWindow::view_pressed(int button, double x, double y) {
@@ -443,21 +358,6 @@ void MapWindow::redo() {
 }
 
 // ---- closing ---------------------------------------------------------------
-
-bool MapWindow::confirm_close() {
-    if (!m_journal.unsaved()) return true;
-    switch (m_dialogs.ask_save(this, m_config.close_title, m_config.close_text)) {
-    case Dialogs::Answer::No:
-        return true;
-    case Dialogs::Answer::Cancel:
-        return false;
-    case Dialogs::Answer::Yes:
-        break;
-    }
-    const std::optional<QString> path = choose(true);
-    if (!path) return false;
-    return save_map(*path);
-}
 
 void MapWindow::close_without_question() {
     m_closing_confirmed = true;

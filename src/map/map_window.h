@@ -9,12 +9,14 @@
 // tools (through a PointerRouter), and then redraws: the whole view when it
 // moved, only the changed cells (as the journal reports them) after edits. Failures are told in the status bar, never in a box; the
 // only question asked is whether to save unsaved work on closing.
+#include "common/watched_file.h"
 #include "map/cell_grid.h"
 #include "map/edit_journal.h"
 #include "map/map_file.h"
 #include "map/map_renderer.h"
 #include "map/palette.h"
 #include "map/tools/map_tool.h"
+#include "map/palette_watch.h"
 #include "map/viewport.h"
 
 #include <QMainWindow>
@@ -65,8 +67,9 @@ public:
     const MapWindowConfig& config() const { return m_config; }
 
     // Menu commands.
-    void load();  // File > Load
-    void save();  // File > Save
+    void load();     // File > Load: the save question first
+    bool save();     // File > Save: the loaded file, in place
+    bool save_as();  // File > Save As…: a new name, which becomes the window's file
     void exit();  // File > Exit
     void undo();  // Edit > Undo <<
     void redo();  // Edit > Redo >>
@@ -84,12 +87,26 @@ public:
     // Value of the current palette entry, which painting tools write.
     int current_entry() const { return m_tool_context.current; }
 
-    // Loads the map at `path` as File > Load does once a file is chosen.
-    // False (the window unchanged, the reason in the status bar) when the
-    // file is refused.
+    // Loads the map at `path` as File > Load does once a file is chosen
+    // (no question). False (the window unchanged, the reason in the status
+    // bar) when the file is refused.
     bool load_map(const QString& path);
-    // Writes the map to `path` as File > Save does once a file is chosen.
+    // Loads the map at `path` after the save question, as a map dropped on
+    // the window or chosen from Recent Maps is. False when the user
+    // cancelled or the file is refused.
+    bool open_map(const QString& path);
+    // Writes the map to `path`, which becomes the window's file (caption,
+    // later Saves, the palette's folder). No question; false (the reason in
+    // the status bar) when it could not be written.
     bool save_map(const QString& path);
+
+    // Builds the palette again from its files, keeping the map, the edits
+    // and the undo history. Runs by itself within a moment of a palette
+    // file being added, changed or removed around the loaded map.
+    void refresh_palette();
+    // This program wrote the file at `path` (the tile editor saved a tile):
+    // when it is one of the palette's files, the palette follows at once.
+    void palette_file_written(const QString& path);
 
     // Widget handlers, named by widget and event; x and y in view pixels.
     void view_pressed(int button, double x, double y);
@@ -118,8 +135,9 @@ public:
     // The layout rule: view left, palette column, scroll bar at the right edge.
     void layout_window();
 
-    // Asks the close question when there is unsaved work. False when the
-    // user cancels, cancels the save dialog, or the save fails.
+    // Asks the save question when there is unsaved work, before the window
+    // closes or another map is loaded; Yes saves as File > Save does. False
+    // when the user cancels, or the save is cancelled or fails.
     bool confirm_close();
     // Closes the window without asking (the question was asked before).
     void close_without_question();
@@ -141,7 +159,7 @@ public:
     // there is none.
     QString palette_file(int number) const;
     // Makes the output file of a save; tests pass one that fails.
-    MapSaveFileFactory save_file_factory;
+    SaveFileFactory save_file_factory;
 
     // State, for tests and the owner.
     const CellGrid& grid() const { return m_grid; }
@@ -173,6 +191,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct PaletteCount {
+        int entries = 0;
+        int unreadable = 0;
+    };
+    // Builds the palette from the files around `map_folder`, shows it and
+    // watches them.
+    PaletteCount apply_palette(const QString& map_folder);
+    void show_file_in_caption(const QString& path);
+    // Another program changed the loaded map: loaded again when there is no
+    // unsaved work, else a warning (Save will ask).
+    void map_changed_on_disk();
     void build_menus();
     // The Tools menu, the tool bar, the Edit menu's cell commands and the
     // tools' hold on the view (map_window_tools.cpp).
@@ -205,6 +234,8 @@ private:
     std::unique_ptr<PointerRouter> m_router;
     std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
+    PaletteWatch m_palette_watch;
+    WatchedFile m_disk;  // the loaded map's file as last loaded or saved
     bool m_picking = false;
     bool m_previewing = false;
     int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch

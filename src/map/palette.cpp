@@ -100,6 +100,17 @@ std::optional<QString> find_file_ignoring_case(const QString& folder, const QStr
     return index.find_file(*dir, name);
 }
 
+std::vector<QString> palette_folders(const QString& map_folder, const PaletteSource& source) {
+    FolderIndex index;
+    std::vector<QString> folders;
+    for (const QString& f : source.folders) {
+        const std::optional<QString> found = index.resolve_folder(map_folder, f);
+        folders.push_back(found ? *found
+                                : QDir::cleanPath(QDir(map_folder).absoluteFilePath(QString(f).replace(QLatin1Char('\\'), QLatin1Char('/')))));
+    }
+    return folders;
+}
+
 std::vector<QString> find_palette_files(const QString& map_folder, const PaletteSource& source) {
     FolderIndex index;
     std::vector<std::optional<QString>> folders;

@@ -66,6 +66,11 @@ QImage blank_palette_picture();
 // Absolute paths, or empty where none was found; index 0 is number `first`.
 std::vector<QString> find_palette_files(const QString& map_folder, const PaletteSource& source);
 
+// The folders `source` looks in around `map_folder`, in its order, as
+// absolute paths: the folder found (its name matched without regard to
+// case), or the path as written when there is none yet.
+std::vector<QString> palette_folders(const QString& map_folder, const PaletteSource& source);
+
 // Looks up `relative` ("models/p001.def", "../../models/p001.def")
 // below `folder`, each name matched without regard to case; the absolute
 // path of an ordinary file, or nothing.

@@ -1,12 +1,12 @@
 #include "picture/picture_file.h"
 
+#include "common/file_save.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QThreadPool>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,22 +19,6 @@ namespace {
 
 // Bands encoded at once while the source makes the next one.
 constexpr std::size_t kEncodingAtOnce = 2;
-
-// The mode and owner the new file takes: those of the file it replaces, or
-// what a newly created file gets.
-void take_over_mode(int fd, const QString& target) {
-    struct stat old {};
-    if (::stat(QFile::encodeName(target).constData(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Only the owner of a file can give it away; keep ours.
-        }
-        return;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-}
 
 bool fail(QString* error, const QString& shown, const QString& reason) {
     if (error) *error = shown + QStringLiteral(": ") + reason;
@@ -51,11 +35,13 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     if (QFileInfo(target).isDir()) return fail(error, shown, QStringLiteral("is a folder"));
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
         return fail(error, shown, QStringLiteral("no such folder"));
+    if (read_only_file(target))
+        return fail(error, shown, QStringLiteral("the file is read-only (no one may write to it); it was not replaced"));
 
     QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName() +
                         QStringLiteral(".XXXXXX"));
     if (!file.open()) return fail(error, shown, file.errorString());
-    take_over_mode(file.handle(), target);
+    if (QString reason; !keep_owner_and_mode(file.handle(), target, &reason)) return fail(error, shown, reason);
 
     auto file_error = [&](const QString& otherwise) {
         return fail(error, shown, file.error() != QFileDevice::NoError ? file.errorString() : otherwise);

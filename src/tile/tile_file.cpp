@@ -1,11 +1,11 @@
 #include "tile/tile_file.h"
 
+#include "common/file_save.h"
 #include "common/numbers.h"
 #include "tile/number_text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string_view>
@@ -285,34 +285,9 @@ QByteArray tile_file_bytes(const TileDefinition& def) {
 }
 
 bool write_tile_file(const QString& path, const TileDefinition& def, QString* error) {
-    const QString file_name = shown_file_name(path);
-    auto fail = [&](const QString& reason) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(file_name, reason);
+    if (path.isEmpty()) {
+        if (error) *error = QStringLiteral("%1: no file name given").arg(shown_file_name(path));
         return false;
-    };
-    if (path.isEmpty())
-        return fail(QStringLiteral("no file name given"));
-    QSaveFile file(path);
-    // Unbuffered and written on after a partial write, so that a disk taking
-    // only part of the file fails here with the system's reason: buffered, the
-    // failure would show only in flush(), and commit() would still put the
-    // short file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot create the file (%1)").arg(file.errorString()));
-    const QByteArray bytes = tile_file_bytes(def);
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) break;
-        written += n;
     }
-    if (written != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(QStringLiteral("cannot write the file (%1)").arg(reason));
-    }
-    if (!file.commit())
-        return fail(QStringLiteral("cannot save the file (%1)").arg(file.errorString()));
-    return true;
+    return save_file(path, tile_file_bytes(def), error);
 }

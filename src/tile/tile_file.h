@@ -34,9 +34,11 @@ std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition&
 // The bytes of the file for `def`, names passed through writable_name.
 QByteArray tile_file_bytes(const TileDefinition& def);
 
-// Writes atomically; on failure returns false, sets *error (if given) to a
-// message naming the file and the reason ("p001.def: cannot create the
-// file (...)") and leaves any existing file as it was.
+// Writes through save_file() (common/file_save.h): all or nothing, keeping
+// the file's owner, group and mode, never replacing a read-only file. On
+// failure returns false, sets *error (if given) to a message naming the
+// file and the reason ("p001.def: cannot be written (...)") and leaves any
+// existing file as it was.
 bool write_tile_file(const QString& path, const TileDefinition& def, QString* error);
 
 // The name as the file can carry it and read it back: spaces, tabs, commas,

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -43,13 +44,30 @@ std::optional<QString> QtDialogs::choose_file(QWidget* parent, const FileDialogS
     return chosen;
 }
 
-Dialogs::Answer QtDialogs::ask_save(QWidget* parent, const QString& title, const QString& text) {
-    const auto b = QMessageBox::question(parent, title, text,
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                         QMessageBox::Yes);
+Dialogs::Answer QtDialogs::ask_save(QWidget* parent, const QString& title, const QString& text,
+                                    const QString& detail) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setInformativeText(detail);
+    const int b = box.exec();
     if (b == QMessageBox::Yes) return Answer::Yes;
     if (b == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
+}
+
+int QtDialogs::ask(QWidget* parent, const Question& question) {
+    QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::NoButton, parent);
+    box.setInformativeText(question.detail);
+    QList<QAbstractButton*> buttons;
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        const bool last = i + 1 == question.buttons.size();
+        buttons.append(box.addButton(question.buttons[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (!buttons.isEmpty()) box.setEscapeButton(buttons.back());
+    box.exec();
+    const int chosen = static_cast<int>(buttons.indexOf(box.clickedButton()));
+    return chosen < 0 ? static_cast<int>(buttons.size()) - 1 : chosen;
 }
 
 Dialogs& default_dialogs() {

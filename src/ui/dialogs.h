@@ -3,6 +3,7 @@
 // interface so that tests can answer them. Windows take a Dialogs& and never
 // call QFileDialog or QMessageBox themselves.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,14 @@ struct FileDialogSpec {
 // "Object Files (*.bmp)"; pairs after further bars become further filters.
 QString qt_filter(const QString& bar_filter);
 
+// A question with buttons of its own ("Overwrite", "Save As…", "Cancel").
+struct Question {
+    QString title;
+    QString text;
+    QString detail;        // a second, smaller paragraph; may be empty
+    QStringList buttons;   // left to right; the last one is what Escape answers
+};
+
 class Dialogs {
 public:
     enum class Answer { Yes, No, Cancel };
@@ -28,15 +37,20 @@ public:
     virtual ~Dialogs() = default;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> choose_file(QWidget* parent, const FileDialogSpec& spec) = 0;
-    // The close question: Yes, No or Cancel.
-    virtual Answer ask_save(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The save question: Yes, No or Cancel. `detail` (may be empty) names
+    // what is unsaved.
+    virtual Answer ask_save(QWidget* parent, const QString& title, const QString& text,
+                            const QString& detail = {}) = 0;
+    // The index of the button chosen in `question.buttons`.
+    virtual int ask(QWidget* parent, const Question& question) = 0;
 };
 
 // Real dialogs (QFileDialog, QMessageBox).
 class QtDialogs : public Dialogs {
 public:
     std::optional<QString> choose_file(QWidget* parent, const FileDialogSpec& spec) override;
-    Answer ask_save(QWidget* parent, const QString& title, const QString& text) override;
+    Answer ask_save(QWidget* parent, const QString& title, const QString& text, const QString& detail = {}) override;
+    int ask(QWidget* parent, const Question& question) override;
 };
 
 // The process's real dialogs.

@@ -191,12 +191,12 @@ TEST(MapFileSave, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
     CellGrid grid;
     read_map(map, grid);
 
-    const MapSaveFileFactory refusing = [](const QString& p) { return std::make_unique<RefusingSaveFile>(p); };
+    const SaveFileFactory refusing = [](const QString& p) { return std::make_unique<RefusingSaveFile>(p); };
     const struct {
         const char* label;
         QString path;
         MapFile map;
-        MapSaveFileFactory factory;
+        SaveFileFactory factory;
         QString error_start;
     } cases[] = {
         {"device refuses the bytes", target, map, refusing, "obj.bmp: cannot be written (no space left on device)"},

@@ -82,12 +82,19 @@ TEST(MapRenderer, OutsideTheMapIsGrey) {
     EXPECT_EQ(frame.pixel(8, 4 + 8 * 4), MapRenderer::kBackground);  // row 8
 }
 
-TEST(MapRenderer, PictureOutsideTheSquareShowsTheFilesPixels) {
+TEST(MapRenderer, PictureOutsideTheSquareShowsTheFilesColoursNeverPictures) {
     Scene scene(12, 6);  // side 8: columns 8..11 are not in the grid, rows 6..7 of it not in the picture
     MapRenderer renderer;
     const QImage frame = scene.render(renderer, 2);
     EXPECT_EQ(frame.pixel(2 * 10, 2 * 3), table_colour(Scene::value(10, 3)));
     EXPECT_EQ(frame.pixel(2 * 3, 2 * 6), MapRenderer::kBackground);
+    // Above the overlay zoom a cell that cannot be edited keeps its colour,
+    // while the same value inside the square shows its picture.
+    ASSERT_EQ(Scene::value(10, 3), Scene::value(0, 4));
+    renderer.set_picture(Scene::value(10, 3), solid(qRgb(255, 0, 0)));
+    const QImage near = scene.render(renderer, 10, 0, 0, QSize(120, 60));
+    EXPECT_EQ(near.pixel(10 * 10 + 5, 3 * 10 + 5), table_colour(Scene::value(10, 3)));
+    EXPECT_EQ(near.pixel(0 * 10 + 5, 4 * 10 + 5), qRgb(255, 0, 0));
 }
 
 struct OverlayCase {

@@ -119,10 +119,20 @@ TEST_F(Comforts, KeysRunTheCommands) {
     QTest::keySequence(window.get(), QKeySequence(QKeySequence::Redo));
     EXPECT_TRUE(window->journal().can_undo());
 
+    // Save As asks for the name; the window's file is then that one, which
+    // Save writes in place without asking.
     const QString saved = dir.filePath("saved.bmp");
     dialogs.files.push_back(saved);
-    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Save));
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_TRUE(QFile::exists(saved));
+    ASSERT_TRUE(QFile::copy(kDemoFolder + "/p007.def", dir.filePath("p007.def")));
+    window->refresh_palette();
+    drop(7, 60, 60);
+    ASSERT_TRUE(window->journal().unsaved());
+    QTest::keySequence(window.get(), QKeySequence(QKeySequence::Save));
+    EXPECT_FALSE(window->journal().unsaved());
+    EXPECT_EQ(read_bytes(saved), window->map_file().bytes);
+    EXPECT_EQ(dialogs.file_specs.size(), 1u);
 
     dialogs.files.push_back(saved);
     QTest::keySequence(window.get(), QKeySequence(QKeySequence::Open));
@@ -147,6 +157,9 @@ TEST_F(Comforts, CaptionMarksUnsavedEdits) {
     EXPECT_FALSE(window->isWindowModified()) << "the drop undone";
     window->redo();
     EXPECT_TRUE(window->isWindowModified()) << "the drop redone";
+    // Saved where the palette is the same, so that tile 9 is still there.
+    for (const QString& name : QDir(kDemoFolder).entryList({"p*.def"}))
+        ASSERT_TRUE(QFile::copy(kDemoFolder + "/" + name, dir.filePath(name)));
     ASSERT_TRUE(window->save_map(dir.filePath("saved.bmp")));
     EXPECT_FALSE(window->isWindowModified()) << "after a save";
     window->undo();

@@ -239,44 +239,42 @@ TEST_F(CloseQuestionTest, NoQuestionWithoutUnsavedWork) {
 }
 
 TEST_F(CloseQuestionTest, AnswersDecideWhetherTheWindowCloses) {
-    const QString save_to = dir.filePath(QStringLiteral("saved.bmp"));
     const struct {
         const char* name;
         Dialogs::Answer answer;
-        std::optional<QString> file;  // the save dialog's answer
+        bool save_fails;
         bool closes;
-        bool written;
+        bool written;  // the map file, in place
     } cases[] = {
-        {"no", Dialogs::Answer::No, std::nullopt, true, false},
-        {"cancel", Dialogs::Answer::Cancel, std::nullopt, false, false},
-        {"yes, dialog cancelled", Dialogs::Answer::Yes, std::nullopt, false, false},
-        {"yes, saved", Dialogs::Answer::Yes, save_to, true, true},
+        {"no", Dialogs::Answer::No, false, true, false},
+        {"cancel", Dialogs::Answer::Cancel, false, false, false},
+        {"yes, the save fails", Dialogs::Answer::Yes, true, false, false},
+        {"yes, saved", Dialogs::Answer::Yes, false, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(save_to);
+        ASSERT_TRUE(write_bytes(map_path, map_bytes));
         FakeDialogs d;
         MapWindow win(marked_config(), d);
         ASSERT_TRUE(win.load_map(map_path));
         std::unique_ptr<QMimeData> m(win.palette_mime(3));
         win.view_dropped(m.get(), 11, 11);  // zoom 2: cell (5, 5)
         win.show();
+        if (c.save_fails)
+            win.save_file_factory = [](const QString& path) {
+                return std::make_unique<QSaveFile>(path + QStringLiteral("/missing/x"));
+            };
         d.answers.push_back(c.answer);
-        d.files.push_back(c.file);
         EXPECT_EQ(win.close(), c.closes);
         ASSERT_EQ(d.questions.size(), 1u);
-        EXPECT_EQ(d.questions[0], QStringLiteral("Groundloom|Do you want to save your work ?"));
-        EXPECT_EQ(QFile::exists(save_to), c.written);
+        EXPECT_EQ(d.questions[0],
+                  QStringLiteral("Groundloom|Do you want to save your work ?|obj.bmp has unsaved changes."));
+        // Yes saves the loaded file in place: no file dialog.
+        EXPECT_TRUE(d.file_specs.empty());
+        EXPECT_EQ(read_bytes(map_path) != map_bytes, c.written);
         EXPECT_EQ(win.isVisible(), !c.closes);
-        if (c.answer == Dialogs::Answer::Yes) {
-            ASSERT_EQ(d.file_specs.size(), 1u);
-            EXPECT_EQ(d.file_specs[0].title, QStringLiteral("Save your obj.bmp file"));
-            EXPECT_EQ(d.file_specs[0].filter, QStringLiteral("Object Files (*.bmp)|*.bmp"));
-            EXPECT_EQ(d.file_specs[0].file_name, QStringLiteral("obj.bmp"));
-        }
         if (!c.closes) EXPECT_EQ(win.grid().at(5, 5), 3);  // the edits are still there
     }
-    EXPECT_EQ(read_bytes(map_path), map_bytes);
 }
 
 TEST_F(CloseQuestionTest, AFailedSaveKeepsTheWindowOpen) {
@@ -286,7 +284,6 @@ TEST_F(CloseQuestionTest, AFailedSaveKeepsTheWindowOpen) {
         return std::make_unique<QSaveFile>(path + QStringLiteral("/missing/x"));
     };
     dialogs.answers.push_back(Dialogs::Answer::Yes);
-    dialogs.files.push_back(map_path);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.journal().unsaved());

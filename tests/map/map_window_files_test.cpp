@@ -94,6 +94,7 @@ TEST_F(MapFilesTest, RefusedOrCancelledLoadChangesNothing) {
         SCOPED_TRACE(c.name);
         const QString path = other.filePath(QLatin1String(c.name));
         if (!c.bytes.isEmpty()) ASSERT_TRUE(write_bytes(path, c.bytes));
+        dialogs.answers.push_back(Dialogs::Answer::No);  // the edits may go
         dialogs.files.push_back(path);
         w.load();
         EXPECT_EQ(w.windowTitle(), caption);
@@ -109,6 +110,7 @@ TEST_F(MapFilesTest, RefusedOrCancelledLoadChangesNothing) {
     QApplication::sendEvent(&w, &empty_tip);
     EXPECT_EQ(status(), reason);
     // Cancelling the dialog leaves everything too.
+    dialogs.answers.push_back(Dialogs::Answer::No);
     w.load();
     EXPECT_EQ(w.windowTitle(), caption);
     EXPECT_TRUE(w.journal().unsaved());
@@ -118,7 +120,7 @@ TEST_F(MapFilesTest, SaveAfterLoadWritesTheSameBytesAndEditsLandInTheirPixel) {
     ASSERT_TRUE(w.load_map(map_path));
     const QString copy = dir.filePath(QStringLiteral("copy.bmp"));
     dialogs.files.push_back(copy);
-    w.save();
+    w.save_as();
     ASSERT_EQ(dialogs.file_specs.size(), 1u);
     EXPECT_EQ(dialogs.file_specs[0].kind, FileDialogSpec::Kind::Save);
     EXPECT_EQ(dialogs.file_specs[0].title, QStringLiteral("Save your obj.bmp file"));
@@ -137,7 +139,7 @@ TEST_F(MapFilesTest, SaveAfterLoadWritesTheSameBytesAndEditsLandInTheirPixel) {
         if (i != at) ASSERT_EQ(saved[i], map_bytes[i]) << i;
     EXPECT_EQ(saved[at], 1);
     EXPECT_FALSE(w.journal().unsaved());
-    // The caption still names the loaded file.
+    // The caption names the file saved last.
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Contents of ") + map_path + QStringLiteral("[*]"));
 }
 
@@ -154,8 +156,7 @@ TEST_F(MapFilesTest, FailedSaveLeavesTheTargetAndKeepsTheEditsUnsaved) {
         // A file that cannot be opened: the target's folder does not exist.
         return std::make_unique<QSaveFile>(path + QStringLiteral("/missing/x"));
     };
-    dialogs.files.push_back(map_path);
-    w.save();
+    EXPECT_FALSE(w.save());
     EXPECT_EQ(read_bytes(map_path), map_bytes);
     EXPECT_TRUE(w.journal().unsaved());
     EXPECT_TRUE(status().contains(QStringLiteral("obj.bmp"))) << status().toStdString();

@@ -16,14 +16,17 @@
 #include <optional>
 #include <vector>
 
-// Answers file dialogs and the close question from queues; an empty queue
-// answers "cancelled". Records what was asked.
+// Answers file dialogs, the save question and other questions from
+// queues; an empty queue answers "cancelled" (for other questions: the
+// last button). Records what was asked.
 class FakeDialogs : public Dialogs {
 public:
     std::deque<std::optional<QString>> files;
     std::deque<Answer> answers;
+    std::deque<QString> choices;  // the caption of the button to press
     std::vector<FileDialogSpec> file_specs;
-    std::vector<QString> questions;  // "title|text"
+    std::vector<QString> questions;  // "title|text", and "|detail" when there is one
+    std::vector<Question> asked;
 
     std::optional<QString> choose_file(QWidget*, const FileDialogSpec& spec) override {
         file_specs.push_back(spec);
@@ -32,12 +35,20 @@ public:
         files.pop_front();
         return f;
     }
-    Answer ask_save(QWidget*, const QString& title, const QString& text) override {
-        questions.push_back(title + QLatin1Char('|') + text);
+    Answer ask_save(QWidget*, const QString& title, const QString& text, const QString& detail) override {
+        questions.push_back(title + QLatin1Char('|') + text + (detail.isEmpty() ? QString() : QLatin1Char('|') + detail));
         if (answers.empty()) return Answer::Cancel;
         const Answer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    int ask(QWidget*, const Question& q) override {
+        asked.push_back(q);
+        const int last = static_cast<int>(q.buttons.size()) - 1;
+        if (choices.empty()) return last;
+        const int i = static_cast<int>(q.buttons.indexOf(choices.front()));
+        choices.pop_front();
+        return i < 0 ? last : i;
     }
 };
 

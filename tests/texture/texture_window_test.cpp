@@ -45,7 +45,7 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
     dialogs.files.push_back(map_path);
     w->load();
     dialogs.files.push_back(dir.filePath(QStringLiteral("out.bmp")));
-    w->save();
+    w->save_as();
     ASSERT_EQ(dialogs.file_specs.size(), 2u);
     EXPECT_EQ(dialogs.file_specs[0].title, QStringLiteral("Load your texture.bmp file"));
     EXPECT_EQ(dialogs.file_specs[1].title, QStringLiteral("Save your texture.bmp file"));
@@ -53,7 +53,7 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
         EXPECT_EQ(s.filter, QStringLiteral("Texture Files (*.bmp)|*.bmp"));
         EXPECT_EQ(s.file_name, QStringLiteral("texture.bmp"));
     }
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Contents of ") + map_path + QStringLiteral("[*]"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Contents of ") + dir.filePath(QStringLiteral("out.bmp")) + QStringLiteral("[*]"));
     EXPECT_EQ(w->palette_column()->button(0)->text(), QStringLiteral("000"));
     EXPECT_EQ(w->palette_column()->numbers(), (std::vector<int>{0, 5, 200}));
     EXPECT_EQ(w->palette_column()->button(5)->picture().pixel(20, 20), kSwatch);
@@ -103,26 +103,32 @@ TEST_F(TextureWindowTest, DragsStartAtEveryZoomAndDropTheCaptionNumber) {
     EXPECT_EQ(w->grid().at(3, 4), 0);
 }
 
-TEST_F(TextureWindowTest, TheCloseQuestionSavesWithTheTextureTexts) {
+TEST_F(TextureWindowTest, TheCloseQuestionAndSaveAsUseTheTextureTexts) {
     ASSERT_TRUE(w->load_map(map_path));
     std::unique_ptr<QMimeData> mime(w->palette_mime(5));
     w->view_dropped(mime.get(), 0, 0);
-    const QString out = dir.filePath(QStringLiteral("saved.bmp"));
     dialogs.answers.push_back(Dialogs::Answer::Yes);
-    dialogs.files.push_back(out);
     EXPECT_TRUE(w->confirm_close());
     ASSERT_EQ(dialogs.questions.size(), 1u);
-    EXPECT_EQ(dialogs.questions[0], QStringLiteral("Groundloom|Do you want to save your work ?"));
+    EXPECT_EQ(dialogs.questions[0],
+              QStringLiteral("Groundloom|Do you want to save your work ?|texture.bmp has unsaved changes."));
+    EXPECT_TRUE(dialogs.file_specs.empty()) << "Yes saves texture.bmp in place";
+
+    const QString out = dir.filePath(QStringLiteral("saved.bmp"));
+    dialogs.files.push_back(out);
+    ASSERT_TRUE(w->save_as());
     ASSERT_EQ(dialogs.file_specs.size(), 1u);
     EXPECT_EQ(dialogs.file_specs[0].title, QStringLiteral("Save your texture.bmp file"));
     EXPECT_EQ(dialogs.file_specs[0].filter, QStringLiteral("Texture Files (*.bmp)|*.bmp"));
     EXPECT_EQ(dialogs.file_specs[0].file_name, QStringLiteral("texture.bmp"));
-    MapLoadResult saved = load_map_file(out);
-    ASSERT_TRUE(saved.map);
-    CellGrid grid;
-    read_map(*saved.map, grid);
-    EXPECT_EQ(grid.at(0, 0), 5);
-    EXPECT_EQ(grid.at(1, 0), 250);  // values without a swatch are written back unchanged
+    for (const QString& path : {map_path, out}) {
+        MapLoadResult saved = load_map_file(path);
+        ASSERT_TRUE(saved.map);
+        CellGrid grid;
+        read_map(*saved.map, grid);
+        EXPECT_EQ(grid.at(0, 0), 5);
+        EXPECT_EQ(grid.at(1, 0), 250);  // values without a swatch are written back unchanged
+    }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ public:
         files.pop_front();
         return f;
     }
-    Answer ask_save(QWidget*, const QString& title, const QString& text) override {
+    Answer ask_save(QWidget*, const QString& title, const QString& text, const QString&) override {
         questions.push_back(title + "|" + text);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question";
@@ -80,6 +80,10 @@ public:
         const Answer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    int ask(QWidget*, const Question& q) override {
+        ADD_FAILURE() << "unexpected question " << q.text.toStdString();
+        return static_cast<int>(q.buttons.size()) - 1;
     }
 };
 

@@ -1,12 +1,12 @@
 #include "make-demo/demo_scenery.h"
 
+#include "common/file_save.h"
 #include "map/bmp_writer.h"
 #include "tile/tile_definition.h"
 #include "tile/tile_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -421,11 +421,7 @@ bool write_demo_scenery(const QString& folder, QString* error) {
             if (error) *error = path + ": cannot make its folder";
             return false;
         }
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(f.bytes) != f.bytes.size() || !out.commit()) {
-            if (error) *error = path + ": " + out.errorString();
-            return false;
-        }
+        if (!save_file(path, f.bytes, error)) return false;
     }
     return true;
 }

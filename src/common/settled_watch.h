@@ -1,0 +1,29 @@
+#pragma once
+// Files and folders watched for changes, with the events of one change
+// gathered: a program writing a file often does so in several steps, so
+// settled() is emitted once they have been quiet for a moment.
+//
+// Files are watched afresh at each watch(): a file replaced by a rename (as
+// every safe save does) is a new file, and a watch on the old one would
+// stay on the old, unlinked file.
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class SettledWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit SettledWatch(int settle_ms, QObject* parent = nullptr);
+
+    // From now on watches exactly these (existing) files and folders.
+    void watch(const QStringList& files, const QStringList& folders);
+    void stop();
+
+signals:
+    void settled();
+
+private:
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// A file the user has open, watched for changes made by other programs.
+//
+// The holder tells it what the file held when it was last read or written
+// (remember()); from then on changed_on_disk() says, by the file's size and
+// content, whether the file on disk still holds that, and changed() is
+// emitted (once things have settled for a moment) whenever it stops doing
+// so. Our own saves pass through remember() and so never count as changes.
+// A file that is replaced by a rename, removed and created again is still
+// followed: its folder is watched too.
+#include "common/settled_watch.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class WatchedFile : public QObject {
+    Q_OBJECT
+public:
+    // How long the file must stay quiet before changed() is emitted: a
+    // program writing a file often does so in several steps.
+    static constexpr int kSettleMs = 150;
+
+    explicit WatchedFile(QObject* parent = nullptr);
+
+    // From now on the file at `path` is expected to hold `bytes`.
+    void remember(const QString& path, const QByteArray& bytes);
+    // Stops watching.
+    void forget();
+
+    const QString& path() const { return m_path; }
+    // True when the file is gone, or its size or content differs from what
+    // was remembered (a file only touched, same bytes, is not changed).
+    // Reads the file only when its size is the same.
+    bool changed_on_disk() const;
+
+signals:
+    // The file no longer holds what was remembered. Emitted once per
+    // different content (and again after a remember()).
+    void changed();
+
+private:
+    void settle();
+    void rewatch();
+
+    SettledWatch m_watch{kSettleMs};
+    QString m_path;
+    qint64 m_size = -1;
+    QByteArray m_digest;
+    QByteArray m_reported;  // digest of the content last reported by changed()
+};

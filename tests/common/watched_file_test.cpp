@@ -1,0 +1,81 @@
+// A watched file tells changes made by other programs, and only those.
+#include "common/file_save.h"
+#include "common/watched_file.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+bool write_plain(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+TEST(WatchedFile, TellsWhatOtherProgramsDoToTheFile) {
+    const QByteArray held = "the bytes as loaded";
+    const struct {
+        const char* name;
+        // Does something to the file; returns the bytes to remember when
+        // the window itself saved them.
+        std::function<std::optional<QByteArray>(const QString& path, const QString& dir)> act;
+        bool changed;
+    } cases[] = {
+        {"rewritten in place", [](const QString& p, const QString&) {
+             write_plain(p, "longer bytes written over it");
+             return std::optional<QByteArray>();
+         }, true},
+        {"same size, other bytes", [](const QString& p, const QString&) {
+             write_plain(p, "THE BYTES AS LOADED");
+             return std::optional<QByteArray>();
+         }, true},
+        {"replaced by a rename",
+         [](const QString& p, const QString& d) {
+             write_plain(d + "/new.tmp", "a new file");
+             QFile::remove(p);
+             QFile::rename(d + "/new.tmp", p);
+             return std::optional<QByteArray>();
+         },
+         true},
+        {"removed", [](const QString& p, const QString&) {
+             QFile::remove(p);
+             return std::optional<QByteArray>();
+         }, true},
+        {"the same bytes written again", [held](const QString& p, const QString&) {
+             write_plain(p, held);
+             return std::optional<QByteArray>();
+         }, false},
+        {"our own save, remembered",
+         [](const QString& p, const QString&) {
+             const QByteArray ours = "saved by us";
+             return save_file(p, ours, nullptr) ? std::optional<QByteArray>(ours) : std::nullopt;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("obj.bmp");
+        ASSERT_TRUE(write_plain(path, held));
+        WatchedFile file;
+        file.remember(path, held);
+        QSignalSpy spy(&file, &WatchedFile::changed);
+        if (const std::optional<QByteArray> saved = c.act(path, dir.path())) file.remember(path, *saved);
+        if (c.changed) {
+            EXPECT_TRUE(spy.wait(2000));
+        } else {
+            EXPECT_FALSE(spy.wait(3 * WatchedFile::kSettleMs));
+        }
+        EXPECT_EQ(file.changed_on_disk(), c.changed);
+        // One report per new content.
+        EXPECT_FALSE(spy.wait(3 * WatchedFile::kSettleMs));
+        EXPECT_EQ(spy.count(), c.changed ? 1 : 0);
+    }
+}
+
+}  // namespace
