@@ -195,7 +195,9 @@ TEST_P(SaveFault, MapWindowKeepsItsEditsAndSaysWhy) {
     const int position = window.journal().position();
     const QString caption = window.windowTitle();
 
-    dialogs.files.push_back(path);
+    // A map gone with its folder was changed by another program: the user
+    // chooses to write it anyway.
+    dialogs.choices.push_back("Overwrite");
     expect_save_refused("obj.bmp", old_map, [&] {
         window.save();
         return window.statusBar()->currentMessage().startsWith("Saved ");

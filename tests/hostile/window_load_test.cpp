@@ -60,6 +60,8 @@ TEST(HostileLoad, AMapWindowWithEditsKeepsThemWhenAFileIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ASSERT_TRUE(c.make());
+        // The edits may go, says the user; the refused file keeps them anyway.
+        dialogs.answers.push_back(Dialogs::Answer::No);
         dialogs.files.push_back(lie);
         window.load();
         EXPECT_EQ(window.statusBar()->currentMessage(), c.message);

@@ -33,6 +33,7 @@ protected:
         const Viewport& v = w.viewport();
         w.view_dropped(mime.get(), (col - v.origin_col) * v.zoom, (row - v.origin_row) * v.zoom);
         ASSERT_EQ(w.grid().at(col, row), tile);
+        ASSERT_TRUE(w.journal().unsaved());
     }
     QString status() const { return w.statusBar()->currentMessage(); }
     QString caption_of(const QString& path) const { return "Contents of " + path + "[*]"; }
@@ -80,6 +81,7 @@ TEST_F(MapSaveTest, LoadWithUnsavedEditsAsksFirst) {
         dialogs.files.clear();
     }
     // A map opened by a drop or from Recent Maps asks the same way.
+    ASSERT_TRUE(write_bytes(map_path, map_bytes));
     ASSERT_TRUE(w.load_map(map_path));
     edit();
     dialogs.questions.clear();
@@ -160,6 +162,7 @@ TEST_F(MapSaveTest, AFileChangedByAnotherProgramIsNotOverwrittenWithoutAsking) {
         dialogs.files.clear();
     }
     // The same holds for the close question's Yes.
+    ASSERT_TRUE(write_bytes(map_path, map_bytes));
     ASSERT_TRUE(w.load_map(map_path));
     edit();
     ASSERT_TRUE(write_bytes(map_path, theirs));
