@@ -31,6 +31,8 @@ void SceneryWindow::show_tile_editor() {
     if (!m_tile) {
         m_tile = new TileEditWindow(m_dialogs, this);
         m_tile->setAttribute(Qt::WA_DeleteOnClose);
+        // A saved tile shows at once in the palette and on the map.
+        connect(m_tile, &TileEditWindow::tile_saved, this, &SceneryWindow::palette_file_written);
         // Its file list starts where the map's tiles are.
         if (!map_path().isEmpty()) m_tile->show_folder(QFileInfo(map_path()).absolutePath());
     }

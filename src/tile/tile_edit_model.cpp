@@ -298,8 +298,10 @@ TileEditModel::Changes TileEditModel::mouse_up(int, double, double) {
 
 std::optional<QString> TileEditModel::read_file(const QString& path, Changes* changes) {
     TileDefinition loaded;
-    if (const auto error = read_tile_file(path, loaded)) return error->message();
+    QByteArray bytes;
+    if (const auto error = read_tile_file(path, loaded, &bytes)) return error->message();
     m_def = loaded;
+    m_file_bytes = bytes;
     m_current_path = QFileInfo(path).absoluteFilePath();
     m_view.grabbed_object = 0;
     m_drag_start.reset();
@@ -311,6 +313,7 @@ std::optional<QString> TileEditModel::read_file(const QString& path, Changes* ch
 std::optional<QString> TileEditModel::save_file(const QString& path, Changes* changes) {
     QString reason;
     if (!write_tile_file(path, m_def, &reason)) return reason;
+    m_file_bytes = tile_file_bytes(m_def);
     // Names the file cannot carry were written in their writable form; the
     // editor takes that form too (as a step of its own), so what it shows
     // is what a later read gives and the clean state matches the file.

@@ -104,6 +104,8 @@ public:
 
     // The file last read or saved (absolute path); empty before any.
     const QString& current_path() const { return m_current_path; }
+    // The bytes of that file as read or written.
+    const QByteArray& file_bytes() const { return m_file_bytes; }
     // Reads `path`; on error the message naming the file and the reason,
     // and nothing changes. A read starts a new history.
     std::optional<QString> read_file(const QString& path, Changes* changes);
@@ -138,6 +140,7 @@ private:
     // The table as it was when the object being dragged was pressed.
     std::optional<Snapshot> m_drag_start;
     QString m_current_path;
+    QByteArray m_file_bytes;
     QUndoStack m_history;
     // Counts commits of the field being typed into: a field step merges
     // only with a step of the same count.

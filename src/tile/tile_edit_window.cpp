@@ -84,6 +84,7 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
     // Undo and Redo change the model from the history's actions.
     m_model.on_restored = [this](TileEditModel::Changes changes) { apply(changes); };
     connect(&m_model.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&m_disk, &WatchedFile::changed, this, &TileEditWindow::file_changed_on_disk);
 
     show_folder(m_folder);
     apply(TileEditModel::Fields | TileEditModel::List | TileEditModel::Commands);
@@ -160,7 +161,7 @@ void TileEditWindow::build_menus() {
     save_action->setObjectName(QStringLiteral("file_save"));
     save_action->setShortcuts(QKeySequence::Save);
     connect(save_action, &QAction::triggered, this, [this] { save(); });
-    QAction* save_as_action = file->addAction(QStringLiteral("Save As..."));
+    QAction* save_as_action = file->addAction(QStringLiteral("Save As…"));
     save_as_action->setObjectName(QStringLiteral("file_save_as"));
     save_as_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(save_as_action, &QAction::triggered, this, [this] { save_as(); });
@@ -370,9 +371,22 @@ bool TileEditWindow::read_file(const QString& path) {
         statusBar()->showMessage(*error);
         return false;
     }
+    m_disk.remember(m_model.current_path(), m_model.file_bytes());
     m_discarded_at.reset();
     apply(changes);
     return true;
+}
+
+void TileEditWindow::file_changed_on_disk() {
+    const QString& path = m_model.current_path();
+    if (path.isEmpty()) return;
+    const QString name = QFileInfo(path).fileName();
+    if (m_model.unsaved()) {
+        statusBar()->showMessage(
+            QStringLiteral("%1 was changed by another program; Save will ask before replacing it").arg(name));
+        return;
+    }
+    if (read_file(path)) statusBar()->showMessage(QStringLiteral("%1 was changed by another program: read again").arg(name));
 }
 
 void TileEditWindow::select_listed_file(const QString& file_name) {
@@ -382,8 +396,23 @@ void TileEditWindow::select_listed_file(const QString& file_name) {
 }
 
 bool TileEditWindow::save() {
-    if (m_model.current_path().isEmpty()) return save_as();
-    return save_to(m_model.current_path());
+    const QString path = m_model.current_path();
+    if (path.isEmpty()) return save_as();
+    // A file another program changed is replaced only when the user says
+    // so; one that is gone loses nothing by being written again.
+    if (QFileInfo::exists(path) && m_disk.changed_on_disk()) {
+        const QString name = QFileInfo(path).fileName();
+        const int chosen = m_dialogs.ask(
+            this, Question{kQuestionTitle, QStringLiteral("%1 was changed by another program since it was read.").arg(name),
+                           QStringLiteral("Overwrite replaces it with the tile shown here."),
+                           {QStringLiteral("Overwrite"), QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
+        if (chosen == 1) return save_as();
+        if (chosen != 0) {
+            statusBar()->showMessage(QStringLiteral("Not saved: %1 was changed by another program").arg(name));
+            return false;
+        }
+    }
+    return save_to(path);
 }
 
 bool TileEditWindow::save_as() {
@@ -407,9 +436,11 @@ bool TileEditWindow::save_to(const QString& path) {
             QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
         return false;
     }
+    m_disk.remember(m_model.current_path(), m_model.file_bytes());
     m_discarded_at.reset();
     statusBar()->clearMessage();
     apply(changes);
+    emit tile_saved(m_model.current_path());
     // The list shows where the file went, with the file selected.
     const QFileInfo saved(path);
     show_folder(saved.absolutePath());

@@ -5,6 +5,7 @@
 // beside it (the file list). Handlers turn events into calls on the
 // TileEditModel and bring the widgets up to date from it. Edits can be
 // undone (Edit > Undo, Redo) and the caption marks unsaved ones.
+#include "common/watched_file.h"
 #include "tile/tile_edit_model.h"
 
 #include <QMainWindow>
@@ -72,6 +73,14 @@ public:
     // Places the widgets in the window's inner area (on every resize).
     void layout_window();
 
+    // The open file was changed by another program: read again when
+    // nothing is unsaved, else a warning (and Save asks before replacing it).
+    void file_changed_on_disk();
+
+signals:
+    // The definition was written to `path`.
+    void tile_saved(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +102,7 @@ private:
 
     Dialogs& m_dialogs;
     TileEditModel m_model;
+    WatchedFile m_disk;  // the open file as last read or saved
     QString m_folder;
     // The filter the file dialog keeps from the last save.
     QString m_dialog_filter;

@@ -227,7 +227,7 @@ std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QSt
     return std::nullopt;
 }
 
-std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out) {
+std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out, QByteArray* bytes_read) {
     const QFileInfo info(path);
     const QString file_name = shown_file_name(path);
     if (path.isEmpty())
@@ -248,7 +248,10 @@ std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition&
     if (file.error() != QFileDevice::NoError)
         return TileReadError{file_name, 0, QStringLiteral("cannot read the file (%1)").arg(file.errorString())};
     file.close();
-    return parse_tile_bytes(bytes, file_name, out);
+    auto error = parse_tile_bytes(bytes, file_name, out);
+    if (!error && bytes_read)
+        *bytes_read = bytes;
+    return error;
 }
 
 QByteArray writable_name(const QByteArray& name) {

@@ -28,8 +28,10 @@ struct TileReadError {
 std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name,
                                               TileDefinition& out);
 
-// Reads the file at `path`; `out` is unchanged on error.
-std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out);
+// Reads the file at `path`; `out` is unchanged on error. On success
+// `bytes_read`, when given, becomes the file's bytes.
+std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out,
+                                            QByteArray* bytes_read = nullptr);
 
 // The bytes of the file for `def`, names passed through writable_name.
 QByteArray tile_file_bytes(const TileDefinition& def);

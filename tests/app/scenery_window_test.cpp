@@ -289,4 +289,21 @@ TEST_F(TileLinkTest, TheTileEditorStartsInTheMapsFolder) {
     EXPECT_TRUE(w.tile_window()->model().current_path().isEmpty());
 }
 
+// Saving a tile in the tile editor: its palette button and its cells on the
+// map show the new tile at once.
+TEST_F(TileLinkTest, ThePaletteFollowsASavedTile) {
+    w.viewport().zoom = 40;  // cell pictures shown
+    w.redraw_view();
+    const QImage cell_before = w.view_widget()->surface().kept_image().copy(0, 0, 40, 40);
+    const QImage button_before = w.palette_column()->button(1)->picture();
+
+    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = w.tile_window();
+    tile->add_object(TileObjectKind::other);
+    ASSERT_TRUE(tile->save());
+    EXPECT_NE(w.palette_column()->button(1)->picture(), button_before);
+    EXPECT_NE(w.view_widget()->surface().kept_image().copy(0, 0, 40, 40), cell_before);
+    EXPECT_FALSE(w.journal().unsaved());
+}
+
 }  // namespace

@@ -60,6 +60,8 @@ public:
     std::deque<Answer> answers;
     std::vector<FileDialogSpec> file_specs;
     std::vector<QString> questions;  // title + "|" + text
+    std::deque<int> choices;           // answers of ask(): the button's index
+    std::vector<Question> asked;
 
     std::optional<QString> choose_file(QWidget*, const FileDialogSpec& spec) override {
         file_specs.push_back(spec);
@@ -82,8 +84,14 @@ public:
         return a;
     }
     int ask(QWidget*, const Question& q) override {
-        ADD_FAILURE() << "unexpected question " << q.text.toStdString();
-        return static_cast<int>(q.buttons.size()) - 1;
+        asked.push_back(q);
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected question " << q.text.toStdString();
+            return static_cast<int>(q.buttons.size()) - 1;
+        }
+        const int chosen = choices.front();
+        choices.pop_front();
+        return chosen;
     }
 };
 

@@ -565,4 +565,40 @@ TEST_F(TileEditWindowTest, ClickingTheOpenFileReadsItAgain) {
     EXPECT_FALSE(action("edit_undo")->isEnabled());
 }
 
+// Another program changes the open file: read again when nothing is
+// unsaved; with unsaved edits a warning, and Save asks before replacing it.
+TEST_F(TileEditWindowTest, TheOpenFileChangedOnDisk) {
+    load(numbered(2));
+    write_def(dir, QStringLiteral("t.def"), numbered(4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.model().object_count() == 4; }, 5000));
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("read again")));
+    EXPECT_EQ(object_list()->count(), 4);
+
+    action("edit_add_sphere")->trigger();
+    write_def(dir, QStringLiteral("t.def"), numbered(1));
+    const QByteArray theirs = file_bytes(path(QStringLiteral("t.def")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.statusBar()->currentMessage().contains(QStringLiteral("Save will ask")); }, 5000));
+    EXPECT_EQ(window.model().object_count(), 5);
+
+    dialogs.choices = {2};  // Cancel
+    EXPECT_FALSE(window.save());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked.front().text, QStringLiteral("t.def was changed by another program since it was read."));
+    EXPECT_EQ(dialogs.asked.front().buttons,
+              (QStringList{QStringLiteral("Overwrite"), QStringLiteral("Save As…"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(file_bytes(path(QStringLiteral("t.def"))), theirs);
+    EXPECT_TRUE(window.isWindowModified());
+
+    dialogs.choices = {0};  // Overwrite
+    EXPECT_TRUE(window.save());
+    TileDefinition saved;
+    ASSERT_FALSE(read_tile_file(path(QStringLiteral("t.def")), saved).has_value());
+    EXPECT_EQ(saved.object_count, 5);
+    // Our own save is no change: the next Save asks nothing.
+    QTest::qWait(400);
+    EXPECT_EQ(window.model().object_count(), 5);
+    EXPECT_TRUE(window.save());
+    EXPECT_EQ(dialogs.asked.size(), 2u);
+}
+
 }  // namespace
