@@ -18,6 +18,7 @@ add_library(gl_map STATIC
   src/map/tools/select_tool.cpp
   src/map/tools/pointer_router.cpp
   src/map/palette_watch.cpp
+  src/map/recent_maps.cpp
 )
 target_include_directories(gl_map PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_map PUBLIC gl_map_file gl_base Qt6::Gui)
@@ -65,6 +66,7 @@ groundloom_add_test(test_map_window
     tests/map/map_window_comforts_test.cpp
     tests/map/map_window_watch_test.cpp
     tests/map/map_window_save_test.cpp
+    tests/map/map_window_first_run_test.cpp
     tests/texture/texture_window_test.cpp
   LIBS gl_scenery_map)
 if(TARGET test_map_window)

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -29,8 +31,11 @@ const QColor kViewBackground(128, 128, 128);
 constexpr int kDragPictureSize = 24;
 }  // namespace
 
+const QString MapWindow::kWelcomeHint = QStringLiteral("Load a map: File > Load (Ctrl+O), or drop an obj.bmp here.");
+
 MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
-    : QMainWindow(owner), m_config(std::move(config)), m_dialogs(dialogs), m_renderer(m_config.overlay_above) {
+    : QMainWindow(owner), m_config(std::move(config)), m_dialogs(dialogs), m_renderer(m_config.overlay_above),
+      m_recent(m_config.object_name) {
     setObjectName(m_config.object_name);
     setWindowTitle(m_config.initial_caption);
 
@@ -84,6 +89,8 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     };
 
     build_menus();
+    setAcceptDrops(true);  // map files from a file manager
+    m_view_widget->set_hint(kWelcomeHint);
     build_tools();
     connect(&m_palette_watch, &PaletteWatch::changed, this, &MapWindow::refresh_palette);
     connect(&m_disk, &WatchedFile::changed, this, &MapWindow::map_changed_on_disk);
@@ -117,6 +124,9 @@ void MapWindow::build_menus() {
     QAction* save_as = m_file_menu->addAction(QStringLiteral("Save As…"), this, &MapWindow::save_as);
     save_as->setObjectName(QStringLiteral("save_as"));
     save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_recent_menu = m_file_menu->addMenu(QStringLiteral("Recent Maps"));
+    m_recent_menu->setObjectName(QStringLiteral("recent_maps"));
+    fill_recent_menu();
     QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit);
     exit->setObjectName(QStringLiteral("exit"));
     // Platforms without a standard Quit key get the usual Ctrl+Q.
@@ -137,6 +147,10 @@ void MapWindow::build_menus() {
     m_redo->setShortcuts(redo_keys);
     m_undo->setEnabled(false);
     m_redo->setEnabled(false);
+    // The cell readout follows every edit, Undo and Redo, whatever made it.
+    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, [this] {
+        if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
+    });
     connect(&m_journal.stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
     connect(&m_journal.stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
     connect(&m_journal.stack(), &QUndoStack::indexChanged, this, &MapWindow::update_undo_texts);
@@ -225,6 +239,7 @@ void MapWindow::view_right_clicked(double x, double y) {
 QString MapWindow::cell_info() const { return m_cell_label->text(); }
 
 void MapWindow::show_cell_info(double x, double y) {
+    m_pointer = QPointF(x, y);
     if (m_map.empty()) return;
     const std::optional<CellPos> c = pick_cell(m_view, x, y);
     if (!c) {
@@ -236,10 +251,11 @@ void MapWindow::show_cell_info(double x, double y) {
         m_cell_label->setText(QStringLiteral("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
         return;
     }
-    m_cell_label->setText(QStringLiteral("Column %1, row %2, value %3")
+    m_cell_label->setText(QStringLiteral("Column %1, row %2, value %3%4")
                               .arg(c->col)
                               .arg(c->row)
-                              .arg(m_grid.at(c->col, c->row)));
+                              .arg(m_grid.at(c->col, c->row))
+                              .arg(m_grid.editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
 }
 
 // ---- view mouse ------------------------------------------------------------
@@ -334,8 +350,9 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
     }
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
     if (!c || !m_journal.place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
-        tell(c ? QStringLiteral("Drop outside the map ignored (column %1, row %2)").arg(c->col).arg(c->row)
-               : QStringLiteral("Drop outside the map ignored"));
+        const QString size = QStringLiteral("%1 x %2").arg(m_grid.editable_columns()).arg(m_grid.editable_rows());
+        tell(c ? QStringLiteral("Drop ignored: column %1, row %2 is outside the map (%3)").arg(c->col).arg(c->row).arg(size)
+               : QStringLiteral("Drop ignored: outside the map (%1)").arg(size));
         return;
     }
     show_tool();  // the journal redrew the cell

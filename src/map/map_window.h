@@ -17,6 +17,7 @@
 #include "map/palette.h"
 #include "map/tools/map_tool.h"
 #include "map/palette_watch.h"
+#include "map/recent_maps.h"
 #include "map/viewport.h"
 
 #include <QMainWindow>
@@ -181,6 +182,15 @@ public:
     bool picking() const { return m_picking; }
     // The text of the cell under the pointer shown in the status bar.
     QString cell_info() const;
+    // What the view says while no map is loaded.
+    static const QString kWelcomeHint;
+    // The maps of File > Recent Maps, newest first.
+    QStringList recent_maps() const { return m_recent.paths(); }
+    // Opens recent map `path` as File > Recent Maps does: after the save
+    // question; a map that is gone is taken off the list, with a message.
+    void open_recent_map(const QString& path);
+    // The map file a drag from a file manager carries: one local .bmp file.
+    static std::optional<QString> dropped_map(const QMimeData* mime);
 
 protected:
     // Whether the window may close now; the scenery window also asks its
@@ -189,6 +199,8 @@ protected:
     void closeEvent(QCloseEvent*) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct PaletteCount {
@@ -218,6 +230,7 @@ private:
     void start_palette_drag(int number);
     QSize view_size() const;
     void show_cell_info(double x, double y);
+    void fill_recent_menu();
     void tell(const QString& message);
     std::optional<QString> choose(bool save);
 
@@ -245,6 +258,9 @@ private:
     SurfaceWidget* m_view_widget = nullptr;
     PaletteColumn* m_column = nullptr;
     QLabel* m_cell_label = nullptr;
+    std::optional<QPointF> m_pointer;  // in view pixels, while over the view
+    RecentMaps m_recent;
+    QMenu* m_recent_menu = nullptr;
     QMenu* m_file_menu = nullptr;
     QMenu* m_edit_menu = nullptr;
     QMenu* m_cell_menu = nullptr;

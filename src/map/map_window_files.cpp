@@ -6,8 +6,15 @@
 
 #include "map/palette_column.h"
 #include "ui/dialogs.h"
+#include "ui/surface_widget.h"
 
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -49,6 +56,9 @@ bool MapWindow::load_map(const QString& path) {
     m_map_path = QFileInfo(path).absoluteFilePath();
     m_disk.remember(m_map_path, m_map.bytes);
     show_file_in_caption(path);
+    m_view_widget->set_hint({});
+    m_recent.add(m_map_path);
+    fill_recent_menu();
 
     const PaletteCount palette = apply_palette(QFileInfo(path).absolutePath());
 
@@ -72,6 +82,51 @@ void MapWindow::show_file_in_caption(const QString& path) {
     // from the last Load or Save.
     setWindowTitle(QStringLiteral("Contents of ") + path + QStringLiteral("[*]"));
     setWindowModified(m_journal.unsaved());
+}
+
+// ---- Recent Maps, maps dropped on the window ----------------------------------
+
+void MapWindow::fill_recent_menu() {
+    m_recent_menu->clear();
+    const QStringList paths = m_recent.paths();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
+        QAction* a = m_recent_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
+                                              this, [this, path] { open_recent_map(path); });
+        a->setObjectName(QStringLiteral("recent_map_%1").arg(i + 1));
+    }
+    if (paths.isEmpty()) m_recent_menu->addAction(QStringLiteral("(none yet)"))->setEnabled(false);
+}
+
+void MapWindow::open_recent_map(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        m_recent.remove(path);
+        fill_recent_menu();
+        tell(QStringLiteral("%1 is no longer there; taken off Recent Maps").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    open_map(path);
+}
+
+std::optional<QString> MapWindow::dropped_map(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return std::nullopt;
+    const QUrl url = mime->urls().front();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
+}
+
+void MapWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (dropped_map(event->mimeData())) event->acceptProposedAction();
+}
+
+void MapWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = dropped_map(event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    // After the drop has ended: the save question must not hold up the
+    // program the file came from.
+    QMetaObject::invokeMethod(this, [this, p = *path] { open_map(p); }, Qt::QueuedConnection);
 }
 
 // ---- palette ---------------------------------------------------------------
@@ -176,6 +231,8 @@ bool MapWindow::save_map(const QString& path) {
     if (absolute != m_map_path) show_file_in_caption(path);
     m_map_path = absolute;
     m_disk.remember(m_map_path, bytes);
+    m_recent.add(m_map_path);
+    fill_recent_menu();
     if (other_folder) apply_palette(QFileInfo(absolute).absolutePath());
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;

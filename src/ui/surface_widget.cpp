@@ -27,6 +27,15 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.drawImage(e->rect(), m_surface.screen_image(), e->rect());
     if (paint_over) paint_over(p);
+    if (m_hint.isEmpty()) return;
+    p.setPen(Qt::white);
+    p.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, m_hint);
+}
+
+void SurfaceWidget::set_hint(const QString& hint) {
+    if (hint == m_hint) return;
+    m_hint = hint;
+    update();
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {

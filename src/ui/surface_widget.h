@@ -22,6 +22,11 @@ public:
     DrawingSurface& surface() { return m_surface; }
     const DrawingSurface& surface() const { return m_surface; }
 
+    // A short text shown in the middle of the surface while it is not
+    // empty (what to do when there is nothing to show yet).
+    void set_hint(const QString& hint);
+    const QString& hint() const { return m_hint; }
+
     // Decides whether a drag carrying `mime` may be dropped here.
     std::function<bool(const QMimeData*)> accepts_drop;
     // Draws over the surface's picture at each repaint (a tool's preview),
@@ -65,4 +70,5 @@ private:
     DrawingSurface m_surface;
     std::optional<QPoint> m_right_press;
     Qt::KeyboardModifiers m_modifiers;
+    QString m_hint;
 };

@@ -63,7 +63,7 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
               (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"), QStringLiteral("View"),
                            QStringLiteral("Help")}));
     EXPECT_EQ(captions(w.file_menu()->actions()),
-              (QStringList{QStringLiteral("Load"), QStringLiteral("Save"), QStringLiteral("Save As…"), QStringLiteral("Exit")}));
+              (QStringList{QStringLiteral("Load"), QStringLiteral("Save"), QStringLiteral("Save As…"), QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
     EXPECT_EQ(captions(w.edit_menu()->actions()),
               (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"), QStringLiteral("Copy"),
                            QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"),

@@ -27,11 +27,11 @@ protected:
         ASSERT_TRUE(write_tile(dir.filePath("p001.def")));
         ASSERT_TRUE(w.load_map(map_path));
     }
-    // Places `tile` on cell (col, row).
+    // Places `tile` on cell (col, row), dropped on the cell's middle.
     void edit(int col = 4, int row = 4, int tile = 1) {
         std::unique_ptr<QMimeData> mime(w.palette_mime(tile));
         const Viewport& v = w.viewport();
-        w.view_dropped(mime.get(), (col - v.origin_col) * v.zoom, (row - v.origin_row) * v.zoom);
+        w.view_dropped(mime.get(), (col - v.origin_col + 0.5) * v.zoom, (row - v.origin_row + 0.5) * v.zoom);
         ASSERT_EQ(w.grid().at(col, row), tile) << status().toStdString();
         ASSERT_TRUE(w.journal().unsaved());
     }
@@ -219,6 +219,7 @@ TEST_F(MapSaveTest, OurOwnSavesAreNotTakenForAnotherProgram) {
     EXPECT_EQ(status(), "Saved " + map_path);
     EXPECT_TRUE(dialogs.asked.empty());
     // Saving again asks nothing either: the file holds what we wrote.
+    edit(7, 7);
     ASSERT_TRUE(w.save());
     EXPECT_TRUE(dialogs.asked.empty());
 }
