@@ -23,5 +23,8 @@ groundloom_add_test(test_app
   SOURCES tests/app/scenery_window_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
   LIBS gl_app gl_startup)
 if(TARGET test_app)
-  target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The startup test also runs the editor itself.
+  add_dependencies(test_app groundloom)
+  target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                              GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")
 endif()

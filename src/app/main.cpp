@@ -5,18 +5,34 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
+namespace {
+
+int print(const StartupRequest& start) {
+    QTextStream(start.text_is_error ? stderr : stdout) << start.text;
+    return *start.exit_code;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // --help and --version are answered before any window system is asked
+    // for, so they work with no display at all. Anything else waits for the
+    // QApplication, which first takes out Qt's own options (-platform...).
+    {
+        QCoreApplication reader(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Groundloom"));
+        const StartupRequest start = parse_startup(QCoreApplication::arguments());
+        if (start.exit_code && !start.text_is_error) return print(start);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Groundloom"));
     // groundloom [MAP]: a map given on the command line is loaded as if
     // chosen with File > Load.
     const StartupRequest start = parse_startup(QApplication::arguments());
-    if (start.exit_code) {
-        QTextStream(start.text_is_error ? stderr : stdout) << start.text;
-        return *start.exit_code;
-    }
+    if (start.exit_code) return print(start);
     SceneryWindow window(default_dialogs());
     open_startup_map(window, start);
     window.show();

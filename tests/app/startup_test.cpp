@@ -6,6 +6,8 @@
 #include "map/map_window_fixture.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,30 @@ TEST(Startup, NoMapStartsAsBefore) {
     MapWindow window(scenery_map_config(), dialogs);
     EXPECT_TRUE(open_startup_map(window, parse_startup({"groundloom"})));
     EXPECT_EQ(window.grid().side, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor itself, with no display and no platform chosen: --help and
+// --version print and end instead of aborting for want of a display.
+TEST(Startup, HelpAndVersionNeedNoDisplay) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    const struct {
+        const char* option;
+        const char* printed;
+    } cases[] = {{"--help", "Usage:"}, {"--version", "groundloom 0."}};
+    for (const auto& c : cases) {
+        QProcess editor;
+        editor.setProcessEnvironment(env);
+        editor.start(QStringLiteral(GROUNDLOOM_EDITOR), {QString::fromLatin1(c.option)});
+        ASSERT_TRUE(editor.waitForFinished(30000)) << c.option;
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << c.option;
+        EXPECT_EQ(editor.exitCode(), 0) << c.option << ": " << editor.readAllStandardError().toStdString();
+        EXPECT_TRUE(editor.readAllStandardOutput().contains(c.printed)) << c.option;
+    }
 }
 
 }  // namespace
