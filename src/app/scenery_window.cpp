@@ -4,6 +4,7 @@
 #include "app/scenery_map_config.h"
 #include "texture/texture_window.h"
 #include "tile/tile_edit_window.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ void SceneryWindow::show_tile_editor() {
         connect(m_tile, &TileEditWindow::tile_saved, this, &SceneryWindow::palette_file_written);
         // Its file list starts where the map's tiles are.
         if (!map_path().isEmpty()) m_tile->show_folder(QFileInfo(map_path()).absolutePath());
+        place_beside(*m_tile, *this);
     }
     m_tile->show();
     m_tile->raise();
@@ -53,6 +55,7 @@ void SceneryWindow::show_texture_window() {
         // editor then makes a new one.
         m_texture->setAttribute(Qt::WA_DeleteOnClose);
         m_texture->on_exit = [this] { exit_program(); };
+        place_beside(*m_texture, *this);
     }
     m_texture->show();
     m_texture->raise();

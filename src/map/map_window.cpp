@@ -4,6 +4,7 @@
 #include "map/tools/pointer_router.h"
 #include "ui/dialogs.h"
 #include "ui/surface_widget.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,7 +101,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 
     resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height() + m_tool_bar->sizeHint().height() +
                             statusBar()->sizeHint().height());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    fit_on_screen(*this);
     // Place the inner area now, so that a window not yet shown has its size.
     if (layout()) layout()->activate();
     layout_window();

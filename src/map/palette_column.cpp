@@ -30,6 +30,17 @@ void PaletteButton::paintEvent(QPaintEvent*) {
     if (!m_picture.isNull()) p.drawImage(picture_area, m_picture);
     const QRect caption_area(0, kPalettePictureSize, width(), height() - kPalettePictureSize);
     p.setPen(on ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::ButtonText));
+    // A caption wider than the button ("txt000" in a large font) is drawn
+    // smaller, never cut.
+    const int room = caption_area.width() - 2;
+    if (const int wide = p.fontMetrics().horizontalAdvance(text()); wide > room) {
+        QFont small = p.font();
+        if (small.pointSizeF() > 0)
+            small.setPointSizeF(small.pointSizeF() * room / wide);
+        else
+            small.setPixelSize(std::max(1, small.pixelSize() * room / wide));
+        p.setFont(small);
+    }
     p.drawText(caption_area, Qt::AlignCenter, text());
     // A selected button looks pressed in: a dark frame all round.
     p.setPen(QPen(on ? QColor(0, 0, 0) : palette().color(QPalette::Mid), on ? 2 : 1));

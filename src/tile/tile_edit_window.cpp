@@ -2,6 +2,7 @@
 
 #include "tile/tile_drawing.h"
 #include "tile/tile_edit_layout.h"
+#include "ui/window_placement.h"
 #include "ui/dialogs.h"
 #include "ui/surface_widget.h"
 
@@ -91,7 +92,7 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
 
     resize(kInnerSize.width(),
            kInnerSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    fit_on_screen(*this);
 }
 
 void TileEditWindow::build_widgets(QWidget* area) {
