@@ -23,7 +23,7 @@ QRgb bmp_default_colour(int index) {
 
 QByteArray make_bmp(const BmpSpec& spec) {
     const int entry_size = spec.core_header ? 3 : 4;
-    const int info_size = spec.core_header ? 12 : 40;
+    const int info_size = spec.core_header ? 12 : spec.info_size;
     const qint64 row_bytes = ((static_cast<qint64>(std::abs(spec.width)) * spec.bits_per_pixel + 31) / 32) * 4;
     const int rows = std::abs(spec.height);
     const qint64 offset = 14 + info_size + static_cast<qint64>(spec.colour_count) * entry_size + spec.gap_before_pixels;
@@ -47,12 +47,15 @@ QByteArray make_bmp(const BmpSpec& spec) {
         put32(out, static_cast<std::uint32_t>(spec.top_down ? -spec.height : spec.height));
         put16(out, 1);
         put16(out, static_cast<std::uint16_t>(spec.bits_per_pixel));
-        put32(out, spec.compression);
-        put32(out, static_cast<std::uint32_t>(row_bytes * rows));
-        put32(out, 2835);  // 72 dots per inch
-        put32(out, 2835);
-        put32(out, spec.colours_used.value_or(static_cast<std::uint32_t>(spec.colour_count)));
-        put32(out, 0);
+        if (info_size >= 40) {
+            put32(out, spec.compression);
+            put32(out, static_cast<std::uint32_t>(row_bytes * rows));
+            put32(out, 2835);  // 72 dots per inch
+            put32(out, 2835);
+            put32(out, spec.colours_used.value_or(static_cast<std::uint32_t>(spec.colour_count)));
+            put32(out, 0);
+            out.append(QByteArray(info_size - 40, '\0'));
+        }
     }
 
     for (int i = 0; i < spec.colour_count; ++i) {

@@ -23,6 +23,9 @@ struct BmpSpec {
     std::optional<std::uint32_t> colours_used; // the header's count; default colour_count
     bool top_down = false;                     // negative height, rows top row first (not with core_header)
     bool core_header = false;                  // 12-byte header, 3-byte colour entries
+    // Size of a 4-byte-entry info header: 16 (the short OS/2 form: sizes,
+    // planes and bits only) or 40 and more (the 40-byte fields, then zeros).
+    int info_size = 40;
     int bits_per_pixel = 8;
     std::uint32_t compression = 0;             // 0 none, 1 RLE8, 3 bit fields...
     int gap_before_pixels = 0;                 // zero bytes between colour table and pixels

@@ -13,8 +13,18 @@ namespace {
 constexpr qint64 kFileHeaderSize = 14;
 constexpr qint64 kPixelOffsetField = 10;
 constexpr qint64 kInfoSizeField = 14;
+constexpr qint64 kCompressionField = 30;
+constexpr qint64 kColoursUsedField = 46;
 constexpr qint64 kCoreHeaderSize = 12;
-constexpr qint64 kInfoHeaderSize = 40;
+
+// Info header sizes of the BMP versions: 12, 16 and 64 for the OS/2 forms,
+// 40 and its successors with colour masks (52, 56) and colour spaces (108, 124).
+bool is_known_info_size(qint64 size) {
+    switch (size) {
+    case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124: return true;
+    default: return false;
+    }
+}
 
 std::uint32_t u16_at(const QByteArray& b, qint64 at) {
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
@@ -68,21 +78,25 @@ MapLoadResult parse_map_file(const QByteArray& bytes, const QString& name) {
     if (size < kInfoSizeField + 4) return refuse(QStringLiteral("truncated BMP header"));
 
     const qint64 info_size = u32_at(bytes, kInfoSizeField);
-    const bool core = info_size == kCoreHeaderSize;
-    if (!core && info_size < kInfoHeaderSize)
-        return refuse(QStringLiteral("unsupported BMP header (%1 bytes)").arg(info_size));
     const qint64 table_start = kFileHeaderSize + info_size;
     if (table_start > size)
         return refuse(QStringLiteral("truncated BMP header (%1-byte header, file has %2 bytes)").arg(info_size).arg(size));
+    if (!is_known_info_size(info_size))
+        return refuse(QStringLiteral("unsupported BMP header (%1 bytes): the info header size of a BMP is 12, 16, 40, "
+                                     "52, 56, 64, 108 or 124")
+                          .arg(info_size));
+    const bool core = info_size == kCoreHeaderSize;
 
-    // A 12-byte header holds unsigned 16-bit sizes and allows neither
-    // compression nor a shorter colour table; the longer ones hold signed
-    // 32-bit sizes, a negative height meaning rows stored top row first.
+    // A 12-byte header holds unsigned 16-bit sizes and allows no
+    // compression; the longer ones hold signed 32-bit sizes, a negative
+    // height meaning rows stored top row first. The 16-byte form stops after
+    // the bit count: the fields it leaves out are 0.
     qint64 width = 0;
     qint64 height = 0;
     std::uint32_t bits = 0;
     std::uint32_t compression = 0;
     std::uint32_t colours_used = 0;
+    const bool has_colour_count = info_size >= kColoursUsedField + 4 - kFileHeaderSize;
     if (core) {
         width = u16_at(bytes, 18);
         height = u16_at(bytes, 20);
@@ -91,8 +105,8 @@ MapLoadResult parse_map_file(const QByteArray& bytes, const QString& name) {
         width = static_cast<std::int32_t>(u32_at(bytes, 18));
         height = static_cast<std::int32_t>(u32_at(bytes, 22));
         bits = u16_at(bytes, 28);
-        compression = u32_at(bytes, 30);
-        colours_used = u32_at(bytes, 46);
+        if (info_size >= kCompressionField + 4 - kFileHeaderSize) compression = u32_at(bytes, kCompressionField);
+        if (has_colour_count) colours_used = u32_at(bytes, kColoursUsedField);
     }
     const bool top_down = height < 0;
     height = std::abs(height);
@@ -105,9 +119,22 @@ MapLoadResult parse_map_file(const QByteArray& bytes, const QString& name) {
     if (height < 1 || height > kMaxMapSide)
         return refuse(QStringLiteral("height %1 is outside 1 to %2").arg(height).arg(kMaxMapSide));
 
+    const qint64 declared = colours_used == 0 ? 256 : static_cast<qint64>(colours_used);
+    if (declared > 256) return refuse(QStringLiteral("colour table of %1 entries (at most 256)").arg(declared));
+    const qint64 entry_size = core ? 3 : 4;
+
     const qint64 pixel_offset = u32_at(bytes, kPixelOffsetField);
     if (pixel_offset < table_start)
         return refuse(QStringLiteral("pixel data offset %1 lies inside the headers").arg(pixel_offset));
+    // A header with a colour count says how long the table is, and the
+    // pixels come after it. The short OS/2 headers have no count: their
+    // table is whatever lies between the header and the pixels.
+    const qint64 table_end = table_start + declared * entry_size;
+    if (has_colour_count && pixel_offset < table_end)
+        return refuse(QStringLiteral("pixel data offset %1 lies inside the colour table (%2 entries, up to byte %3)")
+                          .arg(pixel_offset)
+                          .arg(declared)
+                          .arg(table_end));
     if (pixel_offset >= size)
         return refuse(QStringLiteral("pixel data offset %1 lies past the end of the file (%2 bytes)")
                           .arg(pixel_offset)
@@ -117,10 +144,6 @@ MapLoadResult parse_map_file(const QByteArray& bytes, const QString& name) {
     if (pixel_end > size)
         return refuse(QStringLiteral("truncated (pixel data needs %1 bytes, file has %2)").arg(pixel_end).arg(size));
 
-    const qint64 declared = core || colours_used == 0 ? 256 : static_cast<qint64>(colours_used);
-    if (declared > 256) return refuse(QStringLiteral("colour table of %1 entries (at most 256)").arg(declared));
-    const qint64 entry_size = core ? 3 : 4;
-    // Never read table entries from the pixel data.
     const qint64 entries = std::min(declared, (pixel_offset - table_start) / entry_size);
 
     MapFile map;

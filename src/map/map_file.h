@@ -47,8 +47,10 @@ struct MapLoadResult {
 
 // Reads and checks the file at `path`. Refuses (with a reason naming the
 // file) anything that is missing, unreadable, larger than kMaxMapFileBytes,
-// not a BMP, not 8 bits per pixel, compressed, 0 or more than 1024 wide or
-// high, truncated, or whose header fields point outside the file.
+// not a BMP, of an info header size no BMP version has, not 8 bits per
+// pixel, compressed, 0 or more than 1024 wide or high, truncated, or whose
+// pixel data offset points into the headers, into the colour table or
+// outside the file.
 // Messages read "<file name>: <reason>".
 MapLoadResult load_map_file(const QString& path);
 // The same checks on bytes already in memory; `name` is used in messages.

@@ -46,6 +46,32 @@ const ReadCase kReadCases[] = {
      14 + 12 + 256 * 3, 16, 256},
     {"16-entry colour table", [] { return with(picture(32, 32), [](BmpSpec& s) { s.colour_count = 16; }); }, 32,
      14 + 40 + 16 * 4, 32, 16},
+    {"16-byte OS/2 header", [] { return with(picture(16, 16), [](BmpSpec& s) { s.info_size = 16; }); }, 16,
+     14 + 16 + 256 * 4, 16, 256},
+    {"16-byte OS/2 header, table as long as the room before the pixels",
+     [] {
+         return with(picture(16, 16), [](BmpSpec& s) {
+             s.info_size = 16;
+             s.colour_count = 16;
+         });
+     },
+     16, 14 + 16 + 16 * 4, 16, 16},
+    {"64-byte OS/2 header, 16-entry table",
+     [] {
+         return with(picture(16, 16), [](BmpSpec& s) {
+             s.info_size = 64;
+             s.colour_count = 16;
+         });
+     },
+     16, 14 + 64 + 16 * 4, 16, 16},
+    {"52-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 52; }); }, 8, 14 + 52 + 1024, 8,
+     256},
+    {"56-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 56; }); }, 8, 14 + 56 + 1024, 8,
+     256},
+    {"108-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 108; }); }, 8,
+     14 + 108 + 1024, 8, 256},
+    {"124-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 124; }); }, 8,
+     14 + 124 + 1024, 8, 256},
     {"colour count 0 means 256", [] { return with(picture(8, 8), [](BmpSpec& s) { s.colours_used = 0; }); }, 8, 1078,
      8, 256},
     {"gap before pixels and bytes after them",
@@ -167,6 +193,23 @@ const RefuseCase kRefuseCases[] = {
     {"offset inside the headers", [] { return patched(10, 20); }, "pixel data offset 20 lies inside the headers"},
     {"header size near 4 GiB", [] { return patched(14, 0xfffffff0u); }, "truncated BMP header"},
     {"header size 20", [] { return patched(14, 20); }, "unsupported BMP header (20 bytes)"},
+    {"header size 41", [] { return patched(14, 41); }, "unsupported BMP header (41 bytes)"},
+    {"header size 64 claimed in a file of 40",
+     [] {
+         QByteArray b = make_bmp(picture(16, 16));
+         map_fixture::put32(b, 14, 64);
+         return b;
+     },
+     "pixel data offset 1078 lies inside the colour table (256 entries, up to byte 1102)"},
+    {"offset into the colour table", [] { return patched(10, 54 + 100); },
+     "pixel data offset 154 lies inside the colour table (256 entries, up to byte 1078)"},
+    {"offset into a 16-entry colour table",
+     [] {
+         QByteArray b = bmp_with([](BmpSpec& s) { s.colour_count = 16; });
+         map_fixture::put32(b, 10, 54 + 32);
+         return b;
+     },
+     "pixel data offset 86 lies inside the colour table (16 entries, up to byte 118)"},
     {"colour table of 300 entries", [] { return bmp_with([](BmpSpec& s) { s.colours_used = 300; }); },
      "colour table of 300 entries (at most 256)"},
     {"not a BMP", [] { return QByteArray("PK\x03\x04 not a picture at all, just some bytes"); }, "not a BMP file"},
