@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
     ok &= save(maps + "/seed_6x6_padded_rows.bmp", bmp(6, 6));
     ok &= save(maps + "/seed_12x8_wide.bmp", bmp(12, 8));
     ok &= save(maps + "/seed_8x8_v5_header.bmp", bmp(8, 8, 256, 124));
+    ok &= save(maps + "/seed_8x8_os2_short_header.bmp", bmp(8, 8, 256, 16));
+    ok &= save(maps + "/seed_8x8_os2_long_header.bmp", bmp(8, 8, 16, 64));
     ok &= save(maps + "/seed_1x1.bmp", bmp(1, 1, 2));
     ok &= save(maps + "/seed_truncated.bmp", bmp(16, 16).left(600));
     {

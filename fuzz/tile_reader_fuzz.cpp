@@ -3,7 +3,8 @@
 // Every input is either refused with a reason (and the definition it was
 // read into is left as it was), or read into a definition that draws as a
 // palette thumbnail and that writes out as a file which reads back to the
-// same numbers and writes again to the same bytes.
+// same numbers and writes again to the same bytes, with seven numbers on
+// every object line.
 #include "fuzz_support.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_file.h"
@@ -47,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(def.object_count >= 0 && def.object_count <= TileDefinition::kMaxObjects);
 
+    // Lines warned about lie after the count line and name a count other
+    // than seven.
+    for (const UnevenObjectLine& u : uneven_object_lines(bytes)) FUZZ_CHECK(u.line > 1 && u.numbers >= 0 && u.numbers != 7);
+
     DrawingSurface thumb(QSize(kThumbnailSize, kThumbnailSize));
     draw_thumbnail(thumb, def);
     FUZZ_CHECK(thumb.draw_width() == 1);
@@ -63,5 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(back.row(i).column(column) == def.row(i).column(column));
     }
     FUZZ_CHECK(tile_file_bytes(back) == written);
+    // What the writer makes has seven numbers on every object line.
+    FUZZ_CHECK(uneven_object_lines(written).empty());
     return 0;
 }

@@ -80,16 +80,28 @@ MapCheck check_map(const QString& folder, const MapKind& kind, const std::vector
     return check;
 }
 
-void check_tile_files(const QDir& folder, const std::vector<QString>& files, std::vector<BadFile>& bad) {
+void check_tile_files(const QDir& folder, const std::vector<QString>& files, CheckReport& report) {
     for (const QString& path : files) {
         if (path.isEmpty()) continue;
+        const QString file = folder.relativeFilePath(path);
+        QByteArray bytes;
         TileDefinition def;
-        if (const auto error = read_tile_file(path, def))
-            bad.push_back({path, folder.relativeFilePath(path), error->line, error->reason});
+        auto error = read_tile_bytes(path, bytes);
+        if (!error) error = parse_tile_bytes(bytes, QFileInfo(path).fileName(), def);
+        if (error) {
+            report.bad_files.push_back({path, file, error->line, error->reason});
+            continue;
+        }
+        for (const UnevenObjectLine& u : uneven_object_lines(bytes)) {
+            report.warnings.push_back({path, file, u.line,
+                                       QStringLiteral("%1 number%2, 7 expected; the following values shift")
+                                           .arg(u.numbers)
+                                           .arg(u.numbers == 1 ? "" : "s")});
+        }
     }
 }
 
-void check_swatches(const QDir& folder, const std::vector<QString>& files, std::vector<BadFile>& bad) {
+void check_swatches(const QDir& folder, const std::vector<QString>& files, std::vector<FileFinding>& bad) {
     for (const QString& path : files) {
         if (path.isEmpty()) continue;
         QImageReader reader(path);
@@ -140,7 +152,7 @@ CheckReport check_scenery(const QString& folder) {
         report.maps.push_back(check_map(report.folder, kind, files));
         if (kind.source.suffix == QLatin1String(".def")) {
             report.tile_files = found(files);
-            check_tile_files(dir, files, report.bad_files);
+            check_tile_files(dir, files, report);
         } else {
             report.swatch_files = found(files);
             check_swatches(dir, files, report.bad_files);
@@ -184,16 +196,21 @@ QString check_text(const CheckReport& report) {
         }
     }
     if (!any_map) line(QStringLiteral("no obj.bmp or texture.bmp in this folder"));
-    for (const BadFile& f : report.bad_files) {
+    for (const FileFinding& f : report.bad_files) {
         if (f.line > 0) line(QStringLiteral("%1, line %2: %3").arg(native(f.file)).arg(f.line).arg(f.reason));
         else line(QStringLiteral("%1: %2").arg(native(f.file), f.reason));
     }
+    for (const FileFinding& w : report.warnings)
+        line(QStringLiteral("%1:%2: %3").arg(native(w.file)).arg(w.line).arg(w.reason));
     const int problems = report.problems();
-    line(QStringLiteral("%1 tile files, %2 swatches; %3.")
+    const int warnings = static_cast<int>(report.warnings.size());
+    line(QStringLiteral("%1 tile files, %2 swatches; %3%4.")
              .arg(report.tile_files)
              .arg(report.swatch_files)
              .arg(problems == 0 ? QStringLiteral("no problems found")
-                                : QStringLiteral("%1 problem%2 found").arg(problems).arg(problems == 1 ? "" : "s")));
+                                : QStringLiteral("%1 problem%2 found").arg(problems).arg(problems == 1 ? "" : "s"))
+             .arg(warnings == 0 ? QString()
+                                : QStringLiteral(", %1 warning%2").arg(warnings).arg(warnings == 1 ? "" : "s")));
     return out;
 }
 
@@ -227,13 +244,21 @@ QByteArray check_json(const CheckReport& report) {
     }
     root[QStringLiteral("maps")] = maps;
     QJsonArray bad;
-    for (const BadFile& f : report.bad_files) {
+    for (const FileFinding& f : report.bad_files) {
         bad.append(QJsonObject{{QStringLiteral("file"), f.file},
                                {QStringLiteral("path"), f.path},
                                {QStringLiteral("line"), f.line > 0 ? QJsonValue(f.line) : QJsonValue()},
                                {QStringLiteral("reason"), f.reason}});
     }
     root[QStringLiteral("unreadable_files")] = bad;
+    QJsonArray warnings;
+    for (const FileFinding& w : report.warnings) {
+        warnings.append(QJsonObject{{QStringLiteral("file"), w.file},
+                                    {QStringLiteral("path"), w.path},
+                                    {QStringLiteral("line"), w.line},
+                                    {QStringLiteral("warning"), w.reason}});
+    }
+    root[QStringLiteral("warnings")] = warnings;
     root[QStringLiteral("tile_files")] = report.tile_files;
     root[QStringLiteral("swatches")] = report.swatch_files;
     root[QStringLiteral("problems")] = report.problems();

@@ -29,8 +29,9 @@ struct MapCheck {
     std::vector<MissingValue> missing;
 };
 
-// A palette file (tile file or swatch) that does not read.
-struct BadFile {
+// What was found about a palette file (tile file or swatch): why it does not
+// read, or a warning about a file that reads.
+struct FileFinding {
     QString path;   // absolute
     QString file;   // relative to the scenery folder ("models/p012.def")
     int line = 0;   // 1-based; 0 when no line applies
@@ -41,7 +42,10 @@ struct CheckReport {
     QString folder;   // absolute
     bool folder_ok = true;  // false when the folder does not exist
     std::vector<MapCheck> maps;  // obj.bmp, texture.bmp
-    std::vector<BadFile> bad_files;
+    std::vector<FileFinding> bad_files;
+    // Tile files that read but not as their lines look: object lines
+    // without seven numbers. Warnings, not problems.
+    std::vector<FileFinding> warnings;
     int tile_files = 0;     // tile files found
     int swatch_files = 0;   // swatches found
     // Problems: a missing folder, no map at all, a map that does not read,

@@ -227,7 +227,7 @@ std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QSt
     return std::nullopt;
 }
 
-std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out, QByteArray* bytes_read) {
+std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& bytes) {
     const QFileInfo info(path);
     const QString file_name = shown_file_name(path);
     if (path.isEmpty())
@@ -244,14 +244,51 @@ std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition&
     if (file.size() > kMaxTileFileBytes)
         return too_large(file_name);
     // One byte more than allowed tells a too-large stream from one that fits.
-    const QByteArray bytes = file.read(kMaxTileFileBytes + 1);
+    bytes = file.read(kMaxTileFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return TileReadError{file_name, 0, QStringLiteral("cannot read the file (%1)").arg(file.errorString())};
-    file.close();
-    auto error = parse_tile_bytes(bytes, file_name, out);
+    return std::nullopt;
+}
+
+std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out, QByteArray* bytes_read) {
+    QByteArray bytes;
+    if (auto error = read_tile_bytes(path, bytes))
+        return error;
+    auto error = parse_tile_bytes(bytes, shown_file_name(path), out);
     if (!error && bytes_read)
         *bytes_read = bytes;
     return error;
+}
+
+std::vector<UnevenObjectLine> uneven_object_lines(const QByteArray& bytes) {
+    std::vector<UnevenObjectLine> out;
+    Cursor c{bytes};
+    int count = 0;
+    if (read_count(c, QString(), count))
+        return out;
+    for (int i = 1; i <= count && !c.at_end(); ++i) {
+        const int line = c.line;
+        // The fields of this line alone, cut as next_field() cuts them.
+        int fields = 0;
+        for (;;) {
+            while (!c.at_end() && is_blank(c.peek()))
+                ++c.pos;
+            if (c.at_end() || is_line_end(c.peek()))
+                break;
+            while (!c.at_end() && !is_blank(c.peek()) && c.peek() != ',' && !is_line_end(c.peek()))
+                ++c.pos;
+            ++fields;
+            while (!c.at_end() && c.peek() == ' ')
+                ++c.pos;
+            if (!c.at_end() && c.peek() == ',')
+                ++c.pos;
+        }
+        c.take_line_end();
+        constexpr int kNumbersPerObject = 7;
+        if (fields - 1 != kNumbersPerObject)
+            out.push_back({line, fields - 1});
+    }
+    return out;
 }
 
 QByteArray writable_name(const QByteArray& name) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Files larger than this are refused before being read.
 inline constexpr qint64 kMaxTileFileBytes = 1024 * 1024;
@@ -28,10 +29,26 @@ struct TileReadError {
 std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name,
                                               TileDefinition& out);
 
+// The bytes of the file at `path`, after checking that it is a readable
+// file no larger than kMaxTileFileBytes.
+std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& bytes);
+
 // Reads the file at `path`; `out` is unchanged on error. On success
 // `bytes_read`, when given, becomes the file's bytes.
 std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out,
                                             QByteArray* bytes_read = nullptr);
+
+// An object line whose count of numbers is not seven. The reader takes the
+// numbers as one stream, so such a line takes values from the next line (or
+// leaves some to it), and every later object is shifted.
+struct UnevenObjectLine {
+    int line = 0;     // 1-based line of the file
+    int numbers = 0;  // fields after the name
+};
+
+// The object lines, as the name pass takes them, whose count of numbers is
+// not seven; for files that read without error.
+std::vector<UnevenObjectLine> uneven_object_lines(const QByteArray& bytes);
 
 // The bytes of the file for `def`, names passed through writable_name.
 QByteArray tile_file_bytes(const TileDefinition& def);

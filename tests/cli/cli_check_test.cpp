@@ -99,6 +99,27 @@ TEST(CliCheck, UnreadableMapsAndSwatchesAreProblems) {
     EXPECT_TRUE(text.contains(QLatin1String("obj.bmp: does not read: "))) << text.toStdString();
 }
 
+TEST(CliCheck, ObjectLinesWithoutSevenNumbersAreWarnedWithTheirLine) {
+    QTemporaryDir dir;
+    write_bytes(dir.filePath("obj.bmp"), map_bytes(4, {3, 4}));
+    write_bytes(dir.filePath("p003.def"), " 2 \r\nA 1 2 3 4 5 6\r\nB 1 2 3 4 5 6 7\r\n@\r\n");
+    write_bytes(dir.filePath("models/p004.def"), " 1 \r\nBig Sphere 1 2 3 4 5 6 7\r\n@\r\n");
+    const CliRun run = run_tool({QStringLiteral("check"), dir.path()});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("\np003.def:2: 6 numbers, 7 expected; the following values shift\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QDir::toNativeSeparators(QStringLiteral("models/p004.def")) +
+                                 ":2: 8 numbers, 7 expected; the following values shift\n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("no problems found, 2 warnings."))) << run.out.toStdString();
+
+    const CliRun json = run_tool({QStringLiteral("check"), dir.path(), QStringLiteral("--json")});
+    const QJsonArray warnings = QJsonDocument::fromJson(json.out.toUtf8()).object()["warnings"].toArray();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings[0].toObject()["file"].toString(), QStringLiteral("p003.def"));
+    EXPECT_EQ(warnings[0].toObject()["line"].toInt(), 2);
+}
+
 TEST(CliCheck, AFolderWithoutMapsOrMissingIsAProblem) {
     QTemporaryDir dir;
     EXPECT_EQ(run_tool({QStringLiteral("check"), dir.path()}).code, 1);

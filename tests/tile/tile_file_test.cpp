@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -230,6 +232,35 @@ TEST(TileFileRead, BadFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(error->line, c.line) << error->message().toStdString();
         EXPECT_TRUE(error->reason.contains(QLatin1String(c.reason))) << error->message().toStdString();
         EXPECT_TRUE(same(def, before));
+    }
+}
+
+struct UnevenCase {
+    const char* what;
+    QByteArray bytes;
+    std::vector<std::pair<int, int>> expected;  // line, numbers
+};
+
+// Object lines whose count of numbers is not seven are found by their line,
+// whatever separates the fields; the reading itself is not changed by it.
+TEST(TileFileRead, ObjectLinesWithoutSevenNumbers) {
+    const UnevenCase cases[] = {
+        {"as written", kWorkedExampleBytes, {}},
+        {"short line in the middle", " 3 \r\nA 1 2 3 4 5 6 7\r\nB 1 2 3 4 5 6\r\nC 1 2 3 4 5 6 7\r\n@\r\n", {{3, 6}}},
+        {"name with a space", " 2 \r\nBig Sphere 1 2 3 4 5 6 7 \r\nLight 8 9 10 11 12 13 14 \r\n", {{2, 8}}},
+        {"tabs only", "1\r\nSphere\t0.5\t0.25\t0\t10\t0\t0\t0\r\n", {}},
+        {"commas and a trailing comma", " 1 \r\nSphere 0.5,0.25 , 0,10,0,0,0,\r\n", {}},
+        {"an empty field between commas counts", " 1 \r\nA 1,,3 4 5 6 7 8\r\n", {{2, 8}}},
+        {"numbers spread over lines", " 1 \r\nSphere 0.5\r\n 0.25\r\n\r\n0 10\n0 0 0\r\n", {{2, 1}}},
+        {"line feeds alone, last line short and unended", " 2 \nA 1 2 3 4 5 6 7\nB 1 2 3 4 5 6 7 8 9", {{3, 9}}},
+        {"lines past the count are not object lines", " 1 \r\nA 1 2 3 4 5 6 7\r\nB 1\r\n@\r\n", {}},
+        {"no count", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<int, int>> found;
+        for (const UnevenObjectLine& u : uneven_object_lines(c.bytes)) found.emplace_back(u.line, u.numbers);
+        EXPECT_EQ(found, c.expected);
     }
 }
 
