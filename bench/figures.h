@@ -18,3 +18,9 @@ void note(const std::string& figure, const std::string& text);
 // GL_FIGURE_GOAL("redraw_z9_full", 1.5, "full redraw at zoom 9 / copying scaled tiles")
 #define GL_FIGURE_GOAL(figure, max_ratio, description) \
     static const bool GL_FIGURE_CAT(gl_figure_goal_, __LINE__) = ::figures::goal(figure, max_ratio, description)
+
+// GL_PAIR("save_map", write_same_bytes, save_map): registers both sides of a
+// figure, timed alike (real time, milliseconds).
+#define GL_PAIR(figure, baseline, groundloom)                                                      \
+    BENCHMARK(baseline)->Name(figure "/baseline")->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK(groundloom)->Name(figure "/groundloom")->Unit(benchmark::kMillisecond)->UseRealTime()

@@ -396,10 +396,6 @@ void redraw_some_tiles_z9(benchmark::State& state) { full_redraw(state, some_til
 
 }  // namespace
 
-#define GL_PAIR(figure, baseline, groundloom)                                                      \
-    BENCHMARK(baseline)->Name(figure "/baseline")->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK(groundloom)->Name(figure "/groundloom")->Unit(benchmark::kMillisecond)->UseRealTime()
-
 GL_FIGURE_GOAL("redraw_all_tiles_z9", 1.5, "full redraw, every cell a tile / copying scaled tiles");
 GL_FIGURE_GOAL("redraw_all_tiles_z17", 1.5, "full redraw, every cell a tile / copying scaled tiles");
 GL_PAIR("redraw_all_tiles_z9", copy_scaled_pictures<9>, redraw_all_tiles<9>);

@@ -250,10 +250,6 @@ void qt_writer_render_z2(benchmark::State& state) {
 
 }  // namespace
 
-#define GL_PAIR(figure, baseline, groundloom)                                                      \
-    BENCHMARK(baseline)->Name(figure "/baseline")->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK(groundloom)->Name(figure "/groundloom")->Unit(benchmark::kMillisecond)->UseRealTime()
-
 GL_FIGURE_GOAL("render_1024_z9_png", 1.0, "draw + write 9216^2 PNG / write it from memory, one thread");
 GL_FIGURE_GOAL("render_1024_z9_bmp", 1.0, "draw + write 9216^2 BMP / write it from memory, one thread");
 GL_FIGURE_GOAL("render_1024_z2_png", 0.5, "draw + write 2048^2 palette PNG / full frame + Qt's PNG writer");

@@ -38,5 +38,14 @@ QRgb bmp_default_colour(int index);
 // The complete file.
 QByteArray make_bmp(const BmpSpec& spec);
 
+// The file up to its pixels: file header, info header, colour table and
+// the gap before the pixels, with the sizes and offset of the complete file.
+QByteArray bmp_headers(const BmpSpec& spec);
+
+// Writes bmp_headers(spec) to `path` and lengthens the file to its full
+// size without writing the pixels: they read as zeros and take no disk
+// space, so a picture of any size costs nothing. False when it cannot.
+bool write_sparse_bmp(const QString& path, const BmpSpec& spec);
+
 // Writes make_bmp(spec) to `path`; false (with `error` set) when it cannot.
 bool write_bmp_file(const QString& path, const BmpSpec& spec, QString* error = nullptr);

@@ -1,12 +1,14 @@
 #pragma once
-// Texture swatch pictures: any picture file Qt can read (BMP, PNG, JPEG...),
-// of any size, stretched to fill a 40 x 40 square.
+// Texture swatch pictures: any picture file Qt can read (BMP, PNG, JPEG...)
+// up to kMaxSwatchSide pixels a side, stretched to fill a 40 x 40 square.
 #include "map/palette.h"
 
 #include <QString>
 
 inline constexpr int kSwatchSize = 40;
+// Larger pictures are refused from their header, before being decoded.
+inline constexpr int kMaxSwatchSide = 4096;
 
 // The swatch of the file `file_name`, or the unreadable picture with the
-// reason in `error` when the file cannot be read as a picture.
+// reason in `error` when the file cannot be read as a picture or is too large.
 PalettePicture draw_swatch(const QString& file_name);

@@ -285,8 +285,10 @@ std::vector<UnevenObjectLine> uneven_object_lines(const QByteArray& bytes) {
         }
         c.take_line_end();
         constexpr int kNumbersPerObject = 7;
-        if (fields - 1 != kNumbersPerObject)
-            out.push_back({line, fields - 1});
+        // A line of blanks alone has not even a name field.
+        const int numbers = std::max(0, fields - 1);
+        if (numbers != kNumbersPerObject)
+            out.push_back({line, numbers});
     }
     return out;
 }

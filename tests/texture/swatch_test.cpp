@@ -1,9 +1,12 @@
 #include "texture/swatch.h"
 
+#include "hostile/hostile_support.h"
+#include "map/bmp_writer.h"
 #include "ui/unreadable_picture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,48 @@ TEST(Swatch, SeeThroughPartsShowWhite) {
     const QString path = dir.filePath(QStringLiteral("clear.png"));
     ASSERT_TRUE(img.save(path, "PNG"));
     EXPECT_EQ(draw_swatch(path).picture.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+// A 24-bit BMP of width x height black pixels, written sparse.
+bool write_huge_bmp(const QString& path, int width, int height) {
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bits_per_pixel = 24;
+    spec.colour_count = 0;
+    return write_sparse_bmp(path, spec);
+}
+
+struct SizeCase {
+    int width;
+    int height;
+    bool drawn;
+};
+
+// Pictures up to 4096 pixels a side are drawn; larger ones are refused from
+// their header, with their size, without their pixels being read.
+TEST(Swatch, PicturesAboveTheLargestSideAreRefusedFromTheirHeader) {
+    QTemporaryDir dir;
+    const SizeCase cases[] = {{4096, 1, true},      {1, 4096, true},       {4097, 1, false},
+                              {1, 4097, false},     {5600, 5600, false},   {8000, 8000, false}};
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const QString path = dir.filePath(QStringLiteral("txt%1x%2.bmp").arg(c.width).arg(c.height));
+        ASSERT_TRUE(write_huge_bmp(path, c.width, c.height));
+        const auto before = hostile::bytes_read_by_process();
+        const PalettePicture swatch = draw_swatch(path);
+        const auto after = hostile::bytes_read_by_process();
+        if (c.drawn) {
+            EXPECT_TRUE(swatch.error.isEmpty()) << swatch.error.toStdString();
+            EXPECT_EQ(swatch.picture.pixel(20, 20), qRgb(0, 0, 0));
+            continue;
+        }
+        EXPECT_EQ(swatch.picture, unreadable_picture());
+        const QString size = QStringLiteral("(%1 x %2 pixels, more than the 4096 x 4096 of a swatch)").arg(c.width).arg(c.height);
+        EXPECT_TRUE(swatch.error.endsWith(QFileInfo(path).fileName() + ": cannot be read as a picture " + size))
+            << swatch.error.toStdString();
+        if (before && after) EXPECT_LT(*after - *before, 64 * 1024);
+    }
 }
 
 TEST(Swatch, UnreadableFileGivesTheUnreadablePictureAndTheReason) {

@@ -255,6 +255,7 @@ TEST(TileFileRead, ObjectLinesWithoutSevenNumbers) {
         {"line feeds alone, last line short and unended", " 2 \nA 1 2 3 4 5 6 7\nB 1 2 3 4 5 6 7 8 9", {{3, 9}}},
         {"lines past the count are not object lines", " 1 \r\nA 1 2 3 4 5 6 7\r\nB 1\r\n@\r\n", {}},
         {"no count", "", {}},
+        {"blanks alone after the count on its line", "1\t \nA 1 2 3 4 5 6 7\n", {{1, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
