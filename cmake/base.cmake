@@ -4,6 +4,7 @@ add_library(gl_base STATIC
   src/common/file_save.cpp
   src/common/settled_watch.cpp
   src/common/watched_file.cpp
+  src/common/file_verdict.cpp
   src/ui/drawing_surface.cpp
   src/ui/surface_widget.cpp
   src/ui/dialogs.cpp
@@ -14,5 +15,7 @@ target_include_directories(gl_base PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_base PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
 
 groundloom_add_test(test_base
-  SOURCES tests/common/numbers_test.cpp tests/common/file_save_test.cpp tests/common/watched_file_test.cpp tests/ui/drawing_surface_test.cpp tests/ui/surface_widget_test.cpp tests/ui/window_placement_test.cpp
+  SOURCES tests/common/numbers_test.cpp tests/common/file_save_test.cpp tests/common/watched_file_test.cpp
+          tests/common/file_verdict_test.cpp tests/ui/drawing_surface_test.cpp tests/ui/surface_widget_test.cpp
+          tests/ui/window_placement_test.cpp
   LIBS gl_base)

@@ -199,6 +199,7 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
                              err);
     request.png_level = *level;
     const CommandResult result = render_map_picture(request);
+    for (const QString& warning : result.warnings) err << kTool << ": warning: " << warning << "\n";
     if (!result.error.isEmpty()) err << kTool << ": " << result.error << "\n";
     return result.code;
 }

@@ -1,15 +1,16 @@
 #include "cli/cli_check.h"
 
+#include "common/file_verdict.h"
 #include "map/cell_grid.h"
 #include "map/map_file.h"
 #include "map/palette.h"
+#include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_file.h"
 #include "tile/tile_palette.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,7 +63,7 @@ std::vector<MissingValue> missing_values(const CellGrid& grid, const PaletteSour
 MapCheck check_map(const QString& folder, const MapKind& kind, const std::vector<QString>& files) {
     MapCheck check;
     check.kind = QString::fromLatin1(kind.name);
-    const auto path = find_file_ignoring_case(folder, check.kind);
+    const auto path = find_name_ignoring_case(folder, check.kind);
     if (!path) return check;
     check.path = *path;
     const MapLoadResult loaded = load_map_file(*path);
@@ -104,9 +105,8 @@ void check_tile_files(const QDir& folder, const std::vector<QString>& files, Che
 void check_swatches(const QDir& folder, const std::vector<QString>& files, std::vector<FileFinding>& bad) {
     for (const QString& path : files) {
         if (path.isEmpty()) continue;
-        QImageReader reader(path);
-        if (reader.read().isNull())
-            bad.push_back({path, folder.relativeFilePath(path), 0, QStringLiteral("cannot be read as a picture (%1)").arg(reader.errorString())});
+        const SwatchImage swatch = read_swatch_image(path);
+        if (swatch.image.isNull()) bad.push_back({path, folder.relativeFilePath(path), 0, swatch.reason});
     }
 }
 
@@ -140,10 +140,13 @@ int CheckReport::problems() const {
 
 CheckReport check_scenery(const QString& folder) {
     CheckReport report;
-    const QFileInfo info(folder);
-    report.folder = info.absoluteFilePath();
-    if (!info.isDir()) {
+    report.folder = QFileInfo(folder).absoluteFilePath();
+    const FileVerdict verdict = file_verdict(report.folder);
+    if (verdict.kind != FileKind::folder) {
         report.folder_ok = false;
+        report.folder_error = verdict.kind == FileKind::missing  ? QStringLiteral("no such folder")
+                              : verdict.kind == FileKind::file ? QStringLiteral("not a folder (a file)")
+                                                                 : verdict.reason;
         return report;
     }
     const QDir dir(report.folder);
@@ -166,7 +169,7 @@ QString check_text(const CheckReport& report) {
     const auto line = [&out](const QString& text) { out += text + QLatin1Char('\n'); };
     line(QStringLiteral("Scenery %1").arg(native(report.folder)));
     if (!report.folder_ok) {
-        line(QStringLiteral("%1: no such folder").arg(native(report.folder)));
+        line(QStringLiteral("%1: %2").arg(native(report.folder), report.folder_error));
         line(QStringLiteral("1 problem found."));
         return out;
     }
@@ -218,6 +221,7 @@ QByteArray check_json(const CheckReport& report) {
     QJsonObject root;
     root[QStringLiteral("folder")] = report.folder;
     root[QStringLiteral("folder_exists")] = report.folder_ok;
+    if (!report.folder_ok) root[QStringLiteral("folder_error")] = report.folder_error;
     QJsonArray maps;
     for (const MapCheck& m : report.maps) {
         QJsonObject o;

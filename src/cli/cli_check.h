@@ -40,7 +40,8 @@ struct FileFinding {
 
 struct CheckReport {
     QString folder;   // absolute
-    bool folder_ok = true;  // false when the folder does not exist
+    bool folder_ok = true;  // false when the folder does not exist or cannot be used
+    QString folder_error;   // why not: "no such folder", "name is not valid UTF-8: cannot be opened"...
     std::vector<MapCheck> maps;  // obj.bmp, texture.bmp
     std::vector<FileFinding> bad_files;
     // Tile files that read but not as their lines look: object lines

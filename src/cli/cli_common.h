@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,9 @@ inline constexpr int kMaxPictureSide = 16384;
 struct CommandResult {
     QString error;
     Exit code = kExitOk;  // kExitProblems or kExitUsage when `error` is set
+    // What the command did without (a tile or swatch drawn without its
+    // picture), each naming the file and the reason; the work is still done.
+    QStringList warnings;
 };
 
 // A picture made by a command, or why it could not be made.

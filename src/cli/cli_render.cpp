@@ -21,11 +21,17 @@ namespace cli {
 
 namespace {
 
-// The window's renderer with the palette pictures of the map's scenery.
-void add_palette_pictures(MapRenderer& renderer, const MapRenderRequest& request) {
+// The window's renderer with the palette pictures of the map's scenery;
+// returns why each entry that could not be drawn was not.
+QStringList add_palette_pictures(MapRenderer& renderer, const MapRenderRequest& request) {
     const PaletteBuild palette = build_palette(QFileInfo(request.map_path).absolutePath(),
                                                request.texture ? swatch_palette_source() : tile_palette_source());
-    for (const PaletteEntry& entry : palette.entries) renderer.set_picture(entry.number, entry.picture);
+    QStringList problems;
+    for (const PaletteEntry& entry : palette.entries) {
+        renderer.set_picture(entry.number, entry.picture);
+        if (!entry.readable) problems.append(entry.problem);
+    }
+    return problems;
 }
 
 }  // namespace
@@ -55,9 +61,11 @@ CommandResult render_map_picture(const MapRenderRequest& request) {
     compute_visible_range(view, QSizeF(size));
 
     MapRenderer renderer(request.texture ? MapRenderer::kTextureOverlayAbove : MapRenderer::kObjectOverlayAbove);
-    add_palette_pictures(renderer, request);
+    const QStringList problems = add_palette_pictures(renderer, request);
 
-    return write_map_view(renderer, *grid, map, view, size, request.output, request.png_level);
+    CommandResult result = write_map_view(renderer, *grid, map, view, size, request.output, request.png_level);
+    result.warnings = problems;
+    return result;
 }
 
 CommandResult write_map_view(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,

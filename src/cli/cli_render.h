@@ -33,7 +33,8 @@ struct MapRenderRequest {
 // the window's renderer drawing a few rows of cells at a time, each band
 // encoded while the next is drawn. A palette picture when the view shows at
 // most 256 colours. Pictures beyond kMaxPictureSide a side are refused
-// before anything is drawn.
+// before anything is drawn. Each tile or swatch that could not be drawn is
+// a warning; the picture is still written.
 CommandResult render_map_picture(const MapRenderRequest& request);
 
 // The drawing and writing part of render_map_picture: `view` (first cells

@@ -1,5 +1,7 @@
 #include "map/map_file.h"
 
+#include "common/file_verdict.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -166,9 +168,9 @@ MapLoadResult load_map_file(const QString& path) {
     const QString name = display_name(path);
     const auto refuse = [&name](const QString& reason) { return MapLoadResult{std::nullopt, name + ": " + reason}; };
 
+    const FileVerdict verdict = file_verdict(path);
+    if (!verdict.readable_file()) return refuse(verdict.reason);
     const QFileInfo info(path);
-    if (!info.exists()) return refuse(QStringLiteral("file not found"));
-    if (!info.isFile()) return refuse(QStringLiteral("not a file"));
     // Checked before reading, so that a huge file is never read into memory.
     if (info.size() > kMaxMapFileBytes)
         return refuse(QStringLiteral("file too large (%1 bytes; a map file is at most %2 bytes)")

@@ -20,15 +20,17 @@ struct FolderListing {
     };
     QHash<QString, QList<Name>> by_folded;
 
+    enum class Want { folder, file, anything };
+
     // The entry called `name` whatever its case, of the wanted kind; an exact
     // match wins over others (folders on case-sensitive systems may hold
     // both "p001.def" and "P001.DEF").
-    std::optional<QString> find(const QString& name, bool want_dir) const {
+    std::optional<QString> find(const QString& name, Want want) const {
         const auto it = by_folded.constFind(name.toCaseFolded());
         if (it == by_folded.constEnd()) return std::nullopt;
         std::optional<QString> found;
         for (const Name& n : *it) {
-            if (want_dir ? !n.is_dir : !n.is_file) continue;
+            if ((want == Want::folder && !n.is_dir) || (want == Want::file && !n.is_file)) continue;
             if (n.name == name) return n.name;
             if (!found) found = n.name;
         }
@@ -61,15 +63,15 @@ public:
                 current = QDir::cleanPath(current + QLatin1String("/.."));
                 continue;
             }
-            const auto name = listing(current).find(part, true);
+            const auto name = listing(current).find(part, FolderListing::Want::folder);
             if (!name) return std::nullopt;
             current = QDir::cleanPath(current + QLatin1Char('/') + *name);
         }
         return current;
     }
 
-    std::optional<QString> find_file(const QString& folder, const QString& name) {
-        const auto found = listing(folder).find(name, false);
+    std::optional<QString> find(const QString& folder, const QString& name, FolderListing::Want want) {
+        const auto found = listing(folder).find(name, want);
         if (!found) return std::nullopt;
         return QDir::cleanPath(folder + QLatin1Char('/') + *found);
     }
@@ -90,14 +92,15 @@ QImage blank_palette_picture() {
     return blank;
 }
 
-std::optional<QString> find_file_ignoring_case(const QString& folder, const QString& relative) {
+std::optional<QString> find_name_ignoring_case(const QString& folder, const QString& relative) {
     FolderIndex index;
     QString path = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     const QString name = path.mid(slash + 1);
     const auto dir = index.resolve_folder(folder, slash < 0 ? QString() : path.left(slash));
     if (!dir || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return std::nullopt;
-    return index.find_file(*dir, name);
+    if (auto file = index.find(*dir, name, FolderListing::Want::file)) return file;
+    return index.find(*dir, name, FolderListing::Want::anything);
 }
 
 std::vector<QString> palette_folders(const QString& map_folder, const PaletteSource& source) {
@@ -115,17 +118,21 @@ std::vector<QString> find_palette_files(const QString& map_folder, const Palette
     FolderIndex index;
     std::vector<std::optional<QString>> folders;
     for (const QString& f : source.folders) folders.push_back(index.resolve_folder(map_folder, f));
+    // The first ordinary file of the name wins, in the order of the folders;
+    // failing one, the first other thing of the name, whose drawing says why
+    // it is no file.
+    const auto first_of = [&](const QString& name, FolderListing::Want want) {
+        for (const auto& folder : folders) {
+            if (!folder) continue;
+            if (auto path = index.find(*folder, name, want)) return *path;
+        }
+        return QString();
+    };
     std::vector<QString> found;
     for (int n = source.first; n <= source.last; ++n) {
         const QString name = source.file_name(n);
-        QString path;
-        for (const auto& folder : folders) {
-            if (!folder) continue;
-            if (auto file = index.find_file(*folder, name)) {
-                path = *file;
-                break;
-            }
-        }
+        QString path = first_of(name, FolderListing::Want::file);
+        if (path.isEmpty()) path = first_of(name, FolderListing::Want::anything);
         found.push_back(path);
     }
     return found;
@@ -150,7 +157,9 @@ PaletteBuild build_palette(const QString& map_folder, const PaletteSource& sourc
         if (!drawn.error.isEmpty() || drawn.picture.isNull()) {
             entry.readable = false;
             entry.picture = drawn.picture.isNull() ? unreadable_picture() : drawn.picture;
-            entry.tooltip += QLatin1Char('\n') + (drawn.error.isEmpty() ? QStringLiteral("cannot be drawn") : drawn.error);
+            entry.problem = drawn.error.isEmpty() ? QDir::toNativeSeparators(entry.file_path) + QStringLiteral(": cannot be drawn")
+                                                  : drawn.error;
+            entry.tooltip += QLatin1Char('\n') + entry.problem;
         } else {
             entry.picture = drawn.picture;
         }

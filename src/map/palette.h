@@ -6,8 +6,10 @@
 // Files are looked for relative to the map's folder, and names match
 // whatever their case (sceneries are often copied from systems that ignore
 // case): "P001.DEF" or "Models/p001.def" count as "p001.def" and
-// "models/p001.def". Only ordinary files count, and the first place wins.
-// Each folder is listed once per build.
+// "models/p001.def". An ordinary file in any place wins, the first place
+// first; a number with no ordinary file but something else of its name (a
+// folder, a pipe, a broken link) gets an entry that cannot be drawn, whose
+// problem says what the name is. Each folder is listed once per build.
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,7 @@ struct PaletteEntry {
     QString tooltip;       // names the file; for an unreadable one also the reason
     QString file_path;     // absolute path of the file found
     bool readable = true;  // false when the picture could not be drawn
+    QString problem;       // why not, naming the file ("p002.def: not a file (a FIFO)")
 };
 
 // Which files make a palette and how their pictures are drawn.
@@ -62,8 +65,9 @@ QString palette_caption(int number);
 // The plain green (0, 255, 0) square of the blank entry.
 QImage blank_palette_picture();
 
-// Finds the files named for each number of `source` around `map_folder`.
-// Absolute paths, or empty where none was found; index 0 is number `first`.
+// Finds the files named for each number of `source` around `map_folder`
+// (the names of other things where no ordinary file is found). Absolute
+// paths, or empty where nothing was found; index 0 is number `first`.
 std::vector<QString> find_palette_files(const QString& map_folder, const PaletteSource& source);
 
 // The folders `source` looks in around `map_folder`, in its order, as
@@ -73,8 +77,9 @@ std::vector<QString> palette_folders(const QString& map_folder, const PaletteSou
 
 // Looks up `relative` ("models/p001.def", "../../models/p001.def")
 // below `folder`, each name matched without regard to case; the absolute
-// path of an ordinary file, or nothing.
-std::optional<QString> find_file_ignoring_case(const QString& folder, const QString& relative);
+// path of an ordinary file, else of anything else of that name (so that the
+// caller can tell why it is no file: file_verdict()), or nothing.
+std::optional<QString> find_name_ignoring_case(const QString& folder, const QString& relative);
 
 // Finds, draws and captions the palette of the map in `map_folder`.
 PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source);

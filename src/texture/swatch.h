@@ -3,12 +3,22 @@
 // up to kMaxSwatchSide pixels a side, stretched to fill a 40 x 40 square.
 #include "map/palette.h"
 
+#include <QImage>
 #include <QString>
 
 inline constexpr int kSwatchSize = 40;
 // Larger pictures are refused from their header, before being decoded.
 inline constexpr int kMaxSwatchSide = 4096;
 
+// The picture of a swatch file as read, at most kMaxSwatchSide a side and
+// often already 40 x 40; or null with the reason (without the file's name).
+struct SwatchImage {
+    QImage image;
+    QString reason;
+};
+SwatchImage read_swatch_image(const QString& file_name);
+
 // The swatch of the file `file_name`, or the unreadable picture with the
-// reason in `error` when the file cannot be read as a picture or is too large.
+// reason in `error` (naming the file) when it is no file, cannot be read as
+// a picture or is too large.
 PalettePicture draw_swatch(const QString& file_name);

@@ -1,6 +1,7 @@
 #include "tile/tile_file.h"
 
 #include "common/file_save.h"
+#include "common/file_verdict.h"
 #include "common/numbers.h"
 #include "tile/number_text.h"
 
@@ -228,16 +229,12 @@ std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QSt
 }
 
 std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& bytes) {
-    const QFileInfo info(path);
     const QString file_name = shown_file_name(path);
-    if (path.isEmpty())
-        return TileReadError{file_name, 0, QStringLiteral("no file name given")};
-    if (!info.exists())
-        return TileReadError{file_name, 0, QStringLiteral("the file does not exist")};
-    // Folders, pipes and devices are refused: they are no tile files and
-    // reading a pipe could wait for ever.
-    if (!info.isFile())
-        return TileReadError{file_name, 0, QStringLiteral("not a file")};
+    // Folders, pipes and devices are refused unopened: they are no tile
+    // files, and reading a pipe could wait for ever.
+    const FileVerdict verdict = file_verdict(path);
+    if (!verdict.readable_file())
+        return TileReadError{file_name, 0, verdict.reason};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TileReadError{file_name, 0, QStringLiteral("cannot open the file (%1)").arg(file.errorString())};

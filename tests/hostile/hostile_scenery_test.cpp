@@ -84,7 +84,9 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     const SceneryLoad load = load_scenery(folder, tile_palette_source(), scenery_map_config(), "obj.bmp");
 
     const std::map<int, QString>& found = load.troubles;
-    ASSERT_EQ(found.size(), 4u);  // the pipe and the folder are no tile files
+    ASSERT_EQ(found.size(), 6u);  // the pipe and the folder say what they are
+    EXPECT_TRUE(found.at(2).endsWith("\np002.def: not a file (a FIFO)")) << found.at(2).toStdString();
+    EXPECT_TRUE(found.at(5).endsWith("\np005.def: not a file (a folder)")) << found.at(5).toStdString();
     EXPECT_TRUE(found.at(1).endsWith("p001.def: the file is larger than 1048576 bytes, too large for a tile definition"))
         << found.at(1).toStdString();
     EXPECT_TRUE(found.at(3).endsWith("p003.def, line 12: the file ends after 10 of its 200 object lines"))
@@ -94,7 +96,7 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     EXPECT_FALSE(pipe.reader_was_stuck());
 
     ASSERT_TRUE(load.loaded);
-    EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 4 palette entries, 3 unreadable (see their tooltips)");
+    EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 6 palette entries, 5 unreadable (see their tooltips)");
     if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
 }
 
@@ -119,7 +121,8 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     const SceneryLoad load = load_scenery(folder, swatch_palette_source(), texture_window_config(), "texture.bmp");
 
     const std::map<int, QString>& found = load.troubles;
-    ASSERT_EQ(found.size(), 4u);  // the pipe is no picture file
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_TRUE(found.at(2).endsWith("txt002.bmp: not a file (a FIFO)")) << found.at(2).toStdString();
     for (int bad : {1, 4, 5}) {
         const QString name = QStringLiteral("txt%1.bmp: cannot be read as a picture").arg(bad, 3, 10, QLatin1Char('0'));
         EXPECT_TRUE(found.at(bad).contains(name)) << found.at(bad).toStdString();
@@ -128,7 +131,7 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     EXPECT_FALSE(pipe.reader_was_stuck());
 
     ASSERT_TRUE(load.loaded);
-    EXPECT_TRUE(load.message.endsWith("4 palette entries, 3 unreadable (see their tooltips)")) << load.message.toStdString();
+    EXPECT_TRUE(load.message.endsWith("5 palette entries, 4 unreadable (see their tooltips)")) << load.message.toStdString();
     if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
 }
 

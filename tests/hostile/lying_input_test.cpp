@@ -177,10 +177,10 @@ TEST(LyingFiles, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
 
     EXPECT_FALSE(pipe.reader_was_stuck());
     ASSERT_TRUE(tile_error.has_value());
-    EXPECT_EQ(tile_error->message(), "p001.def: not a file");
-    EXPECT_EQ(thumb.error, "p001.def: not a file");
+    EXPECT_EQ(tile_error->message(), "p001.def: not a file (a FIFO)");
+    EXPECT_EQ(thumb.error, "p001.def: not a file (a FIFO)");
     EXPECT_FALSE(map.map.has_value());
-    EXPECT_EQ(map.error, "p001.def: not a file");
+    EXPECT_EQ(map.error, "p001.def: not a file (a FIFO)");
 }
 
 }  // namespace

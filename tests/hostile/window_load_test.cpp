@@ -54,8 +54,10 @@ TEST(HostileLoad, AMapWindowWithEditsKeepsThemWhenAFileIsRefused) {
          "obj.bmp: pixel data offset 1078 lies past the end of the file (100 bytes)"},
         {"a gigabyte", [&] { return write_sparse_file(lie, make_bmp(big).left(1078), kGiB); },
          "obj.bmp: file too large (1073741824 bytes; a map file is at most 16777216 bytes)"},
-        {"a folder", [&] { return QFile::remove(lie) && QDir().mkdir(lie); }, "obj.bmp: not a file"},
+        {"a folder", [&] { return QFile::remove(lie) && QDir().mkdir(lie); }, "obj.bmp: not a file (a folder)"},
         {"nothing there", [&] { return QDir(lie).removeRecursively(); }, "obj.bmp: file not found"},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lie).constData(), 0644) == 0; },
+         "obj.bmp: not a file (a FIFO)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

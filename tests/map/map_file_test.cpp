@@ -261,7 +261,7 @@ TEST(MapFileLoad, ReadsTheFileOnDiskAndRefusesWhatIsNoMapFile) {
         QString error;
     } refused[] = {
         {dir.filePath("missing.bmp"), "missing.bmp: file not found"},
-        {dir.filePath("folder.bmp"), "folder.bmp: not a file"},
+        {dir.filePath("folder.bmp"), "folder.bmp: not a file (a folder)"},
         {huge, "huge.bmp: file too large (1073741824 bytes; a map file is at most 16777216 bytes)"},
     };
     for (const auto& r : refused) {

@@ -1,5 +1,6 @@
 #include "map/palette.h"
 
+#include "common/file_verdict.h"
 #include "texture/swatch_palette.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_palette.h"
@@ -100,8 +101,12 @@ TEST_F(PaletteFolders, NamesMatchWhateverTheirCase) {
     const PaletteBuild swatches = build_palette(map_folder(), plain(swatch_palette_source()));
     ASSERT_EQ(numbers(swatches), (std::vector<int>{1}));
     EXPECT_EQ(swatches.entries[0].file_path, t);
-    EXPECT_EQ(find_file_ignoring_case(map_folder(), QStringLiteral("..\\..\\models\\p003.DEF")), c);
-    EXPECT_FALSE(find_file_ignoring_case(map_folder(), QStringLiteral("models")));  // a folder, not a file
+    EXPECT_EQ(find_name_ignoring_case(map_folder(), QStringLiteral("..\\..\\models\\p003.DEF")), c);
+    // A folder is found too, so that its verdict can say it is no file.
+    const auto models = find_name_ignoring_case(map_folder(), QStringLiteral("MODELS"));
+    ASSERT_TRUE(models);
+    EXPECT_EQ(file_verdict(*models).kind, FileKind::folder);
+    EXPECT_FALSE(find_name_ignoring_case(map_folder(), QStringLiteral("nothing.def")));
 }
 
 TEST_F(PaletteFolders, ExactCaseWinsWhenBothExist) {
@@ -118,6 +123,20 @@ TEST_F(PaletteFolders, OnlyOrdinaryFilesCount) {
     const PaletteBuild build = build_palette(map_folder(), plain(tile_palette_source()));
     ASSERT_EQ(build.entries.size(), 1u);
     EXPECT_EQ(build.entries[0].file_path, in_models);
+}
+
+// Where no ordinary file of a number exists anywhere, whatever else bears
+// its name gets an entry that cannot be drawn and says what the name is.
+TEST_F(PaletteFolders, OtherThingsOfAFilesNameSayWhatTheyAre) {
+    ASSERT_TRUE(QDir(map_folder()).mkpath(QStringLiteral("models/p006.def")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("gone.def"), QDir(map_folder()).filePath(QStringLiteral("p007.def"))));
+    const PaletteBuild build = build_palette(map_folder(), tile_palette_source());
+    ASSERT_EQ(numbers(build), (std::vector<int>{6, 7}));
+    EXPECT_FALSE(build.entries[0].readable);
+    EXPECT_EQ(build.entries[0].picture, unreadable_picture());
+    EXPECT_EQ(build.entries[0].problem, "p006.def: not a file (a folder)");
+    EXPECT_TRUE(build.entries[0].tooltip.endsWith("\np006.def: not a file (a folder)"));
+    EXPECT_EQ(build.entries[1].problem, "p007.def: not a file (a broken link)");
 }
 
 TEST_F(PaletteFolders, UnreadableFilesGetTheirOwnPictureAndReason) {

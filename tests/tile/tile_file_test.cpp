@@ -255,7 +255,7 @@ TEST(TileFileRead, ObjectLinesWithoutSevenNumbers) {
         {"line feeds alone, last line short and unended", " 2 \nA 1 2 3 4 5 6 7\nB 1 2 3 4 5 6 7 8 9", {{3, 9}}},
         {"lines past the count are not object lines", " 1 \r\nA 1 2 3 4 5 6 7\r\nB 1\r\n@\r\n", {}},
         {"no count", "", {}},
-        {"blanks alone after the count on its line", "1\t \nA 1 2 3 4 5 6 7\n", {{1, 0}}},
+        {"a line of blanks alone", " 1 \r\n \t\r\nA 1 2 3 4 5 6 7\r\n", {{2, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -364,12 +364,12 @@ TEST_F(TileFileDisk, UnreadableFilesAreRefused) {
 
     auto error = read_tile_file(path("p009.def"), def);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->message(), "p009.def: the file does not exist");
+    EXPECT_EQ(error->message(), "p009.def: file not found");
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub.def")));
     error = read_tile_file(path("sub.def"), def);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->message(), "sub.def: not a file");
+    EXPECT_EQ(error->message(), "sub.def: not a file (a folder)");
 
     // A gigabyte file (sparse) is refused on its size, before it is read.
     {

@@ -1,0 +1,58 @@
+#include "common/file_verdict.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+FileVerdict not_a_file(FileKind kind, const char* what, bool through_link) {
+    return {kind, QStringLiteral("not a file (a %1%2)")
+                      .arg(through_link ? QStringLiteral("link to a ") : QString(), QLatin1String(what))};
+}
+
+QString system_reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+FileVerdict file_verdict(const QString& path) {
+    if (path.isEmpty()) return {FileKind::missing, QStringLiteral("no file name given")};
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            // Qt decodes names as UTF-8 and turns bytes that are not into
+            // U+FFFD; such a name no longer leads to the file it came from.
+            // Qt does not even list such names in a folder.
+            if (path.section(QLatin1Char('/'), -1).contains(QChar::ReplacementCharacter))
+                return {FileKind::bad_name, QStringLiteral("name is not valid UTF-8: cannot be opened")};
+            if (path.contains(QChar::ReplacementCharacter))
+                return {FileKind::bad_name,
+                        QStringLiteral("the name of a folder on its path is not valid UTF-8: cannot be opened")};
+            return {FileKind::missing, QStringLiteral("file not found")};
+        }
+        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error))};
+    }
+    const bool link = S_ISLNK(info.st_mode);
+    if (link && ::stat(name.constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+            return {FileKind::broken_link, QStringLiteral("not a file (a broken link)")};
+        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error))};
+    }
+    if (S_ISDIR(info.st_mode)) return not_a_file(FileKind::folder, "folder", link);
+    if (S_ISFIFO(info.st_mode)) return not_a_file(FileKind::fifo, "FIFO", link);
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return not_a_file(FileKind::device, "device", link);
+    if (S_ISSOCK(info.st_mode)) return not_a_file(FileKind::socket, "socket", link);
+    if (!S_ISREG(info.st_mode)) return {FileKind::other, QStringLiteral("not a file")};
+    // The effective user decides, as it does for an open.
+    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
+        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(errno))};
+    return {FileKind::file, QString()};
+}

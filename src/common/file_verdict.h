@@ -1,0 +1,33 @@
+#pragma once
+// What a name on disk is, decided once for every reader: an ordinary file
+// that can be read, or why not. Maps, tile files and swatches ask here
+// before they open anything, so a pipe or a device is never opened (a pipe
+// would block the reader), and every message tells the same story: "not a
+// file (a FIFO)", not "not found".
+#include <QString>
+
+enum class FileKind {
+    file,           // an ordinary file that can be read (also through a link)
+    missing,        // nothing of that name
+    folder,
+    fifo,
+    device,
+    socket,
+    broken_link,    // a link whose target does not exist
+    unreadable,     // there, but this process may not read it
+    bad_name,       // its name, or a folder's on its path, is not valid UTF-8: Qt cannot open it
+    other,
+};
+
+struct FileVerdict {
+    FileKind kind = FileKind::missing;
+    // Empty for a readable file; otherwise the reason, without the name:
+    // "file not found", "not a file (a FIFO)", "not a file (a link to a
+    // device)", "cannot be read (Permission denied)", "name is not valid
+    // UTF-8: cannot be opened".
+    QString reason;
+    bool readable_file() const { return kind == FileKind::file; }
+};
+
+// Looks at `path` (and through a link, at its target) without opening it.
+FileVerdict file_verdict(const QString& path);
