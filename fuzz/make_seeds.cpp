@@ -1,6 +1,8 @@
-// Writes the seed inputs of the fuzz targets: small maps and tile files of
-// every shape the readers accept, plus a few they must refuse.
+// Writes the seed inputs of the fuzz targets: small maps, tile files and
+// pasted cell blocks of every shape the readers accept, plus a few they must
+// refuse.
 // Usage: fuzz_make_seeds <fuzz folder>   (writes corpus/<target>/seed_*)
+#include "map/cell_block_codec.h"
 #include "tile/tile_file.h"
 
 #include <QByteArray>
@@ -73,8 +75,10 @@ int main(int argc, char** argv) {
     const QDir root(QString::fromLocal8Bit(argv[1]));
     const QString maps = root.filePath(QStringLiteral("corpus/map_reader_fuzz"));
     const QString tiles = root.filePath(QStringLiteral("corpus/tile_reader_fuzz"));
+    const QString cells = root.filePath(QStringLiteral("corpus/cell_block_fuzz"));
     QDir().mkpath(maps);
     QDir().mkpath(tiles);
+    QDir().mkpath(cells);
     bool ok = true;
 
     ok &= save(maps + "/seed_4x4.bmp", bmp(4, 4));
@@ -113,5 +117,17 @@ int main(int argc, char** argv) {
     ok &= save(tiles + "/seed_commas.def", QByteArray("1,\r\nSphere 0.5,0.5,0,20,0,0,0\r\n@\r\n"));
     ok &= save(tiles + "/seed_count_too_big.def", QByteArray(" 3 \r\nSphere 0.5  0.5  0  20  0  0  0 \r\n@\r\n"));
     ok &= save(tiles + "/seed_name_with_space.def", QByteArray(" 2 \r\nBig Sphere 0.5 0.5 0 20 0 0 0\r\nLight 1 2 3 4 5 6 7\r\n@\r\n"));
+
+    const auto block = [](int width, int height) {
+        CellBlock b{width, height, {}};
+        for (int i = 0; i < width * height; ++i) b.cells.push_back(static_cast<std::uint8_t>(i * 13 + 1));
+        return encode_cell_block(b);
+    };
+    ok &= save(cells + "/seed_1x1", block(1, 1));
+    ok &= save(cells + "/seed_3x2", block(3, 2));
+    ok &= save(cells + "/seed_1x40", block(1, 40));
+    ok &= save(cells + "/seed_32x32", block(32, 32));
+    ok &= save(cells + "/seed_values_missing", block(4, 4).left(20));
+    ok &= save(cells + "/seed_other_tag", QByteArray("GLCELLS2\x01\x00\x01\x00\x07", 13));
     return ok ? 0 : 1;
 }
