@@ -48,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(def.object_count >= 0 && def.object_count <= TileDefinition::kMaxObjects);
 
-    // Lines warned about name a count other than seven. (The first object
-    // line may be the count's own line, when text follows the count.)
-    for (const UnevenObjectLine& u : uneven_object_lines(bytes)) FUZZ_CHECK(u.line >= 1 && u.numbers >= 0 && u.numbers != 7);
+    // Lines warned about lie after the count line and name a count other
+    // than seven.
+    for (const UnevenObjectLine& u : uneven_object_lines(bytes)) FUZZ_CHECK(u.line > 1 && u.numbers >= 0 && u.numbers != 7);
 
     DrawingSurface thumb(QSize(kThumbnailSize, kThumbnailSize));
     draw_thumbnail(thumb, def);
