@@ -92,8 +92,9 @@ std::unique_ptr<MapRenderer> renderer_for(const Scene& scene) {
     return r;
 }
 
-void full_redraw(benchmark::State& state, Scene& scene, int zoom) {
+void full_redraw(benchmark::State& state, Scene& scene, int zoom, bool grid = false) {
     auto renderer = renderer_for(scene);
+    renderer->set_grid(grid);
     QImage frame;
     Viewport vp = scene.viewport(zoom);
     for (auto _ : state) {
@@ -392,6 +393,13 @@ void undo_whole_map_fill(benchmark::State& state) {
 }
 
 void redraw_all_tiles_z9(benchmark::State& state) { full_redraw(state, all_tiles(), 9); }
+
+// View > Grid: the same full redraw with cell borders. Zoom 6, where the
+// grid starts, has the most border pixels for the fewest others.
+template <int Zoom>
+void redraw_some_tiles_grid(benchmark::State& state) {
+    full_redraw(state, some_tiles(), Zoom, true);
+}
 void redraw_some_tiles_z9(benchmark::State& state) { full_redraw(state, some_tiles(), 9); }
 
 }  // namespace
@@ -405,6 +413,11 @@ GL_FIGURE_GOAL("redraw_some_tiles_z9", 1.5, "full redraw, 20 % tiles / copying a
 GL_FIGURE_GOAL("redraw_some_tiles_z17", 1.5, "full redraw, 20 % tiles / copying a frame");
 GL_PAIR("redraw_some_tiles_z9", copy_frame, redraw_some_tiles<9>);
 GL_PAIR("redraw_some_tiles_z17", copy_frame, redraw_some_tiles<17>);
+
+GL_FIGURE_GOAL("grid_z6", 1.25, "full redraw with the grid, 20 % tiles / the same without it");
+GL_FIGURE_GOAL("grid_z9", 1.25, "full redraw with the grid, 20 % tiles / the same without it");
+GL_PAIR("grid_z6", redraw_some_tiles<6>, redraw_some_tiles_grid<6>);
+GL_PAIR("grid_z9", redraw_some_tiles<9>, redraw_some_tiles_grid<9>);
 
 GL_FIGURE_GOAL("pan_frame_z9", 1.0, "one pan drag frame / copying a frame");
 GL_FIGURE_GOAL("pan_frame_z17", 1.0, "one pan drag frame / copying a frame");

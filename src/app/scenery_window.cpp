@@ -12,12 +12,17 @@
 
 SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     : MapWindow(scenery_map_config(), dialogs, owner), m_dialogs(dialogs) {
-    m_view_menu = menuBar()->addMenu(QStringLiteral("View"));
-    m_view_menu->setObjectName(QStringLiteral("view"));
-    m_view_menu->addAction(QStringLiteral("Tile editor"), this, &SceneryWindow::show_tile_editor)
-        ->setObjectName(QStringLiteral("view_tile"));
-    m_view_menu->addAction(QStringLiteral("Texture editor"), this, &SceneryWindow::show_texture_window)
-        ->setObjectName(QStringLiteral("view_txt"));
+    // The map window's View menu, with the other windows first.
+    QMenu* view = view_menu();
+    QAction* zoom_items = view->actions().value(0);
+    auto* tile = new QAction(QStringLiteral("Tile editor"), view);
+    tile->setObjectName(QStringLiteral("view_tile"));
+    connect(tile, &QAction::triggered, this, &SceneryWindow::show_tile_editor);
+    auto* texture = new QAction(QStringLiteral("Texture editor"), view);
+    texture->setObjectName(QStringLiteral("view_txt"));
+    connect(texture, &QAction::triggered, this, &SceneryWindow::show_texture_window);
+    view->insertActions(zoom_items, {tile, texture});
+    view->insertSeparator(zoom_items);
     m_help_menu = menuBar()->addMenu(QStringLiteral("Help"));
     m_help_menu->setObjectName(QStringLiteral("help"));
     m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::show_about)

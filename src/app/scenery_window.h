@@ -37,7 +37,6 @@ public:
     TileEditWindow* tile_window() const { return m_tile; }
     MapWindow* texture_window() const { return m_texture; }
     AboutBox* about_box() const { return m_about; }
-    QMenu* view_menu() const { return m_view_menu; }
     QMenu* help_menu() const { return m_help_menu; }
 
 protected:
@@ -53,6 +52,5 @@ private:
     QPointer<TileEditWindow> m_tile;
     QPointer<MapWindow> m_texture;
     AboutBox* m_about = nullptr;
-    QMenu* m_view_menu = nullptr;
     QMenu* m_help_menu = nullptr;
 };

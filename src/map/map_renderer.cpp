@@ -149,23 +149,47 @@ void MapRenderer::draw_cells(QImage& frame, const Viewport& vp, const CellGrid& 
     // background outside the map, and kColourOnly + v the colour of v on a
     // cell that cannot be edited (in the picture, outside the square), which
     // never shows a picture.
+    //
+    // With cell borders (View > Grid) each source gets a copy whose left
+    // column is at half brightness, and a darkened line for the top line of
+    // the cells: the borders cost no more than the lines they are on. Never
+    // on repeated lines, which are not written.
+    const bool borders = m_grid_lines && zoom >= kGridFromZoom && !repeats;
     constexpr int kColourOnly = kOutside + 1;
-    std::array<Source, kColourOnly + 256> sources{};
+    constexpr std::size_t kKeys = kColourOnly + 256;
+    std::array<Source, kKeys> sources{};
+    std::array<const QRgb*, kKeys> tops{};
     const auto run_length = static_cast<std::size_t>(zoom);
-    m_runs.resize(sources.size() * run_length);
+    m_runs.resize(kKeys * run_length);
+    if (borders) {
+        m_bordered.resize(kKeys);
+        m_top_lines.resize(kKeys * run_length);
+    }
+    const auto darken = [](QRgb p) { return ((p >> 1) & 0x007f7f7fu) | 0xff000000u; };
     auto source_of = [&](int key) -> const Source& {
-        Source& s = sources[static_cast<std::size_t>(key)];
+        const auto k = static_cast<std::size_t>(key);
+        Source& s = sources[k];
         if (s.pixels) return s;
         const int v = key >= kColourOnly ? key - kColourOnly : key;
+        s = Source{};
         if (overlay && v > 0 && v < kOutside && key < kColourOnly) {
-            if (const QRgb* tile = scaled_picture(v, zoom)) {
-                s = Source{tile, zoom, true};
-                return s;
-            }
+            if (const QRgb* tile = scaled_picture(v, zoom)) s = Source{tile, zoom, true};
         }
-        QRgb* run = m_runs.data() + static_cast<std::size_t>(key) * run_length;
-        std::fill_n(run, run_length, v < kOutside ? m_colours[static_cast<std::size_t>(v)] : kBackground);
-        s = Source{run, 0, false};
+        if (!s.pixels) {
+            QRgb* run = m_runs.data() + k * run_length;
+            std::fill_n(run, run_length, v < kOutside ? m_colours[static_cast<std::size_t>(v)] : kBackground);
+            s = Source{run, 0, false};
+        }
+        if (borders) {
+            const std::size_t lines = s.step ? run_length : 1;
+            std::vector<QRgb>& body = m_bordered[k];
+            body.assign(s.pixels, s.pixels + lines * run_length);
+            for (std::size_t y = 0; y < lines; ++y) body[y * run_length] = darken(body[y * run_length]);
+            QRgb* top = m_top_lines.data() + k * run_length;
+            for (std::size_t x = 0; x < run_length; ++x) top[x] = darken(s.pixels[x]);
+            tops[k] = top;
+            s.pixels = body.data();
+        }
         return s;
     };
 
@@ -181,12 +205,15 @@ void MapRenderer::draw_cells(QImage& frame, const Viewport& vp, const CellGrid& 
     const LineWriter write_cells_line = kWriters[static_cast<std::size_t>(zoom)];
     m_from.resize(static_cast<std::size_t>(count));
     m_step.resize(static_cast<std::size_t>(count));
-    auto write_line = [&](int y, int py) {
+    m_top_from.resize(static_cast<std::size_t>(count));
+    m_no_step.assign(static_cast<std::size_t>(count), 0);
+    auto write_from = [&](int y, int py, const QRgb** from, const int* step) {
         QRgb* dst = line(y) + left;
-        write_cells_line(dst, m_from.data(), m_step.data(), last);
+        write_cells_line(dst, from, step, last);
         const std::size_t l = static_cast<std::size_t>(last);
-        std::memcpy(dst + last * zoom, m_from[l] + py * m_step[l], static_cast<std::size_t>(last_width) * sizeof(QRgb));
+        std::memcpy(dst + last * zoom, from[l] + py * step[l], static_cast<std::size_t>(last_width) * sizeof(QRgb));
     };
+    auto write_line = [&](int y, int py) { write_from(y, py, m_from.data(), m_step.data()); };
 
     for (int j = j0; j <= j1; ++j) {
         const int y0 = j * zoom;
@@ -197,15 +224,22 @@ void MapRenderer::draw_cells(QImage& frame, const Viewport& vp, const CellGrid& 
         for (int k = 0; k < count; ++k) {
             const int c = vp.first_col + i0 + k;
             const int v = cell_value(grid, map, c, r);
-            const Source& source = source_of(v != kOutside && !grid.editable(c, r) ? kColourOnly + v : v);
+            const int key = v != kOutside && !grid.editable(c, r) ? kColourOnly + v : v;
+            const Source& source = source_of(key);
             m_from[static_cast<std::size_t>(k)] = source.pixels;
             m_step[static_cast<std::size_t>(k)] = source.step;
+            if (borders) m_top_from[static_cast<std::size_t>(k)] = tops[static_cast<std::size_t>(key)];
             has_tile |= source.tile;
         }
 
-        write_line(y0, 0);
-        const QRgb* first = line(y0) + left;
-        for (int py = 1; py < h; ++py) {
+        // With borders the top line is a line of its own, and the lines
+        // below copy the second one.
+        const int body = borders ? 1 : 0;
+        if (borders) write_from(y0, 0, m_top_from.data(), m_no_step.data());
+        if (body >= h) continue;
+        write_line(y0 + body, body);
+        const QRgb* first = line(y0 + body) + left;
+        for (int py = body + 1; py < h; ++py) {
             if (has_tile) {
                 write_line(y0 + py, py);
             } else if (repeats) {

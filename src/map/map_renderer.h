@@ -35,6 +35,11 @@ public:
 
     int overlay_above() const { return m_overlay_above; }
 
+    // Thin cell borders over the view (View > Grid), drawn from this zoom up.
+    static constexpr int kGridFromZoom = 6;
+    void set_grid(bool on) { m_grid_lines = on; }
+    bool grid() const { return m_grid_lines; }
+
     // The picture of cell value `value` (0..255); a null image removes it.
     // Value 0 never gets one drawn.
     void set_picture(int value, const QImage& picture);
@@ -84,6 +89,7 @@ private:
     void prepare_colours(const MapFile& map);
 
     int m_overlay_above;
+    bool m_grid_lines = false;
     std::array<QImage, 256> m_pictures;
     // Scaled pictures of the zooms used lately, the latest first; older
     // zooms are dropped once they hold more than kScaledBudget bytes, so a
@@ -96,4 +102,10 @@ private:
     std::vector<QRgb> m_runs;
     std::vector<const QRgb*> m_from;
     std::vector<int> m_step;
+    // With cell borders: each source with its left column darkened, the
+    // darkened top line of each, and where a row's top line comes from.
+    std::vector<std::vector<QRgb>> m_bordered;
+    std::vector<QRgb> m_top_lines;
+    std::vector<const QRgb*> m_top_from;
+    std::vector<int> m_no_step;
 };

@@ -93,6 +93,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     setAcceptDrops(true);  // map files from a file manager
     m_view_widget->set_hint(kWelcomeHint);
     build_tools();
+    build_view_menu();
     connect(&m_palette_watch, &PaletteWatch::changed, this, &MapWindow::refresh_palette);
     connect(&m_disk, &WatchedFile::changed, this, &MapWindow::map_changed_on_disk);
 
@@ -192,7 +193,49 @@ void MapWindow::layout_window() {
 
 QSize MapWindow::view_size() const { return m_view_widget->surface().size(); }
 
+void MapWindow::build_view_menu() {
+    m_view_menu = menuBar()->addMenu(QStringLiteral("View"));
+    m_view_menu->setObjectName(QStringLiteral("view"));
+    QAction* in = m_view_menu->addAction(QStringLiteral("Zoom In"), this, &MapWindow::zoom_in);
+    in->setObjectName(QStringLiteral("zoom_in"));
+    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    QAction* out = m_view_menu->addAction(QStringLiteral("Zoom Out"), this, &MapWindow::zoom_out);
+    out->setObjectName(QStringLiteral("zoom_out"));
+    out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* fit = m_view_menu->addAction(QStringLiteral("Fit Map"), this, &MapWindow::fit_whole_map);
+    fit->setObjectName(QStringLiteral("fit_map"));
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* grid = m_view_menu->addAction(QStringLiteral("Grid"));
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setCheckable(true);
+    grid->setShortcut(QKeySequence(Qt::Key_G));
+    grid->setStatusTip(QStringLiteral("Thin cell borders from zoom %1 up").arg(MapRenderer::kGridFromZoom));
+    connect(grid, &QAction::toggled, this, &MapWindow::show_grid);
+    m_zoom_label = new QLabel(this);
+    m_zoom_label->setObjectName(QStringLiteral("zoom_info"));
+    statusBar()->addPermanentWidget(m_zoom_label);
+}
+
+void MapWindow::zoom_around_centre(int steps) {
+    const QSize view = view_size();
+    if (wheel_zoom(m_view, view.width() / 2.0, view.height() / 2.0, steps)) redraw_view();
+}
+
+void MapWindow::zoom_in() { zoom_around_centre(1); }
+void MapWindow::zoom_out() { zoom_around_centre(-1); }
+
+void MapWindow::fit_whole_map() {
+    if (m_map.empty()) return;
+    if (fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height)) redraw_view();
+}
+
+void MapWindow::show_grid(bool on) {
+    m_renderer.set_grid(on);
+    redraw_view();
+}
+
 void MapWindow::redraw_view() {
+    if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(m_view.zoom));
     if (m_map.empty()) return;  // nothing loaded: the view stays grey
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));

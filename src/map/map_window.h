@@ -173,6 +173,12 @@ public:
     SurfaceWidget* view_widget() const { return m_view_widget; }
     QMenu* file_menu() const { return m_file_menu; }
     QMenu* edit_menu() const { return m_edit_menu; }
+    // View: Zoom In, Zoom Out (around the view's centre), Fit Map, Grid.
+    QMenu* view_menu() const { return m_view_menu; }
+    void zoom_in();
+    void zoom_out();
+    void fit_whole_map();
+    void show_grid(bool on);
     // The menu of a right click on a cell; nullptr before the first one.
     QMenu* cell_menu() const { return m_cell_menu; }
     QMenu* tools_menu() const { return m_tools_menu; }
@@ -215,6 +221,8 @@ private:
     // unsaved work, else a warning (Save will ask).
     void map_changed_on_disk();
     void build_menus();
+    void build_view_menu();
+    void zoom_around_centre(int steps);
     // The Tools menu, the tool bar, the Edit menu's cell commands and the
     // tools' hold on the view (map_window_tools.cpp).
     void build_tools();
@@ -263,6 +271,8 @@ private:
     QMenu* m_recent_menu = nullptr;
     QMenu* m_file_menu = nullptr;
     QMenu* m_edit_menu = nullptr;
+    QMenu* m_view_menu = nullptr;
+    QLabel* m_zoom_label = nullptr;
     QMenu* m_cell_menu = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;

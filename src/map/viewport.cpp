@@ -109,6 +109,20 @@ int wheel_zoom_level(int zoom, int steps) {
     return clamp_zoom(z);
 }
 
+bool fit_map(Viewport& vp, QSizeF view, int width, int height) {
+    if (width < 1 || height < 1 || view.width() < 1 || view.height() < 1) return false;
+    const int zoom = std::clamp(static_cast<int>(std::min(view.width() / width, view.height() / height)),
+                                static_cast<int>(Viewport::kMinZoom), static_cast<int>(Viewport::kMaxZoom));
+    vp.zoom = static_cast<std::int16_t>(zoom);
+    vp.drag_cols = 0;
+    vp.drag_rows = 0;
+    // Half the room left over on each side, in whole cells; none when the
+    // map does not fit.
+    vp.origin_col = static_cast<std::int16_t>(-std::max(0, (static_cast<int>(view.width()) / zoom - width) / 2));
+    vp.origin_row = static_cast<std::int16_t>(-std::max(0, (static_cast<int>(view.height()) / zoom - height) / 2));
+    return true;
+}
+
 bool wheel_zoom(Viewport& vp, double x, double y, int steps) {
     const int old = vp.zoom;
     if (old < Viewport::kMinZoom) return false;

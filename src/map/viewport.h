@@ -81,3 +81,8 @@ int wheel_zoom_level(int zoom, int steps);
 // the cell under the pointer (x, y) stays under it, to the nearest cell.
 // True when the zoom changed (an origin that would overflow keeps its value).
 bool wheel_zoom(Viewport& vp, double x, double y, int steps);
+
+// Fit Map: the largest zoom (1 to 128) at which a map of `width` x
+// `height` cells fits in `view`, the map in the middle of it (at the top
+// left when even zoom 1 is too large). Drag offsets are dropped.
+bool fit_map(Viewport& vp, QSizeF view, int width, int height);

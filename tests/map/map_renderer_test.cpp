@@ -209,4 +209,22 @@ TEST(MapRenderer, RedrawingChangedCellsMatchesAFullRedraw) {
     }
 }
 
+TEST(MapRenderer, TheGridDarkensEachCellsTopLineAndLeftColumnFromZoomSix) {
+    Scene scene(16, 16);
+    MapRenderer renderer;
+    renderer.set_grid(true);
+    const auto half = [](QRgb c) { return qRgb(qRed(c) / 2, qGreen(c) / 2, qBlue(c) / 2); };
+    for (const int zoom : {5, 6, 9}) {
+        SCOPED_TRACE(zoom);
+        const QImage frame = scene.render(renderer, zoom, 0, 0, QSize(100, 100));
+        const QRgb colour = table_colour(Scene::value(2, 3));
+        const QRgb border = zoom >= MapRenderer::kGridFromZoom ? half(colour) : colour;
+        EXPECT_EQ(frame.pixel(2 * zoom, 3 * zoom + 1), border) << "left column";
+        EXPECT_EQ(frame.pixel(2 * zoom + 1, 3 * zoom), border) << "top line";
+        EXPECT_EQ(frame.pixel(2 * zoom + 1, 3 * zoom + 1), colour) << "inside";
+    }
+    renderer.set_grid(false);
+    EXPECT_EQ(scene.render(renderer, 9, 0, 0, QSize(100, 100)).pixel(18, 28), table_colour(Scene::value(2, 3)));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/surface_widget.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -188,6 +189,67 @@ TEST(ComfortsTexture, TextureWindowMarksItsOwnEdits) {
     texture->view_dropped(mime.get(), 30, 30);
     EXPECT_TRUE(texture->isWindowModified());
     EXPECT_FALSE(scenery.isWindowModified());
+}
+
+TEST_F(Comforts, ZoomKeysKeepTheCentreAndFitMapShowsTheWholeMap) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QSize view = window->view_widget()->size();
+    const QPointF centre(view.width() / 2.0, view.height() / 2.0);
+    window->viewport().origin_col = 30;
+    window->viewport().origin_row = 40;
+    window->redraw_view();
+    const auto zoom_label = [&] { return window->findChild<QLabel*>("zoom_info")->text(); };
+    const struct {
+        const char* name;
+        QKeySequence keys;
+        int notches;
+    } cases[] = {
+        {"Ctrl+=", QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+        {"Ctrl+= again", QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+        {"Ctrl+-", QKeySequence(Qt::CTRL | Qt::Key_Minus), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Viewport before = window->viewport();
+        const QPointF point_before = map_point(before, centre.x(), centre.y());
+        QTest::keySequence(window.get(), c.keys);
+        const Viewport& after = window->viewport();
+        EXPECT_EQ(after.zoom, wheel_zoom_level(before.zoom, c.notches));
+        const QPointF point_after = map_point(after, centre.x(), centre.y());
+        EXPECT_LE(std::abs(point_after.x() - point_before.x()), 0.5);
+        EXPECT_LE(std::abs(point_after.y() - point_before.y()), 0.5);
+        EXPECT_EQ(zoom_label(), QString("Zoom %1").arg(after.zoom));
+    }
+
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    const Viewport& fit = window->viewport();
+    const int width = window->map_file().width;
+    const int height = window->map_file().height;
+    // The whole map is in the view, and one zoom more would not fit.
+    EXPECT_LE(fit.zoom * width, view.width());
+    EXPECT_LE(fit.zoom * height, view.height());
+    EXPECT_TRUE((fit.zoom + 1) * width > view.width() || (fit.zoom + 1) * height > view.height());
+    // In the middle: the room left of the map and right of it differ by
+    // less than two cells, and so do the room above and below.
+    const int left = -fit.origin_col * fit.zoom;
+    const int right = view.width() - (width - fit.origin_col) * fit.zoom;
+    const int above = -fit.origin_row * fit.zoom;
+    const int below = view.height() - (height - fit.origin_row) * fit.zoom;
+    EXPECT_GE(left, 0);
+    EXPECT_GE(above, 0);
+    EXPECT_LT(std::abs(left - right), 2 * fit.zoom);
+    EXPECT_LT(std::abs(above - below), 2 * fit.zoom);
+    EXPECT_EQ(zoom_label(), QString("Zoom %1").arg(fit.zoom));
+
+    // G shows and hides the grid.
+    QAction* grid = window->findChild<QAction*>("grid");
+    ASSERT_TRUE(grid);
+    QTest::keyClick(window.get(), Qt::Key_G);
+    EXPECT_TRUE(grid->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_G);
+    EXPECT_FALSE(grid->isChecked());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
     EXPECT_EQ(w->palette_column()->button(0)->text(), QStringLiteral("txt000"));
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"), QStringLiteral("View")}));
 
     dialogs.files.push_back(map_path);
     w->load();
