@@ -149,20 +149,21 @@ BigScenery& scenery() {
 
 // The whole picture at `zoom` in memory, every line's bytes set (a picture
 // as any program holds one, without the renderer's knowledge of which lines
-// repeat), cut into the bands the tool uses.
+// repeat), cut into the bands the tool uses; `blue_first` as a BMP stores it.
 struct WholePicture {
     PictureLayout layout;
     std::vector<PictureBand> bands;
 };
 
-WholePicture whole_picture(int zoom) {
+WholePicture whole_picture(int zoom, bool blue_first) {
     BigScenery& s = scenery();
     auto renderer = s.renderer();
-    MapViewBands bands(*renderer, s.grid, s.map, s.view(zoom), s.size(zoom));
+    MapViewBands bands(*renderer, s.grid, s.map, s.view(zoom), s.size(zoom), 1, blue_first);
     WholePicture p;
     p.layout = bands.layout();
     PictureBand band;
-    while (bands.next(band)) {
+    for (int index = 0; index < bands.count(); ++index) {
+        bands.make(index, 0, band);
         const std::size_t line = p.layout.line_bytes();
         for (int y = 1; y < band.lines; ++y)
             if (band.repeats[static_cast<std::size_t>(y)])
@@ -173,9 +174,18 @@ WholePicture whole_picture(int zoom) {
     return p;
 }
 
+// Both sides write a new file each time: replacing a file of 250 MB costs
+// the file system the freeing of the old one, as much for one as the other.
+void remove_untimed(benchmark::State& state, const QString& path) {
+    state.PauseTiming();
+    QFile::remove(path);
+    state.ResumeTiming();
+}
+
 // Writes the picture in memory with `encoder`, band after band in this
 // thread, to a plain file.
 void write_from_memory(benchmark::State& state, PictureEncoder& encoder, const WholePicture& p, const QString& path) {
+    remove_untimed(state, path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("cannot write");
     file.write(encoder.header());
@@ -188,7 +198,7 @@ void write_from_memory(benchmark::State& state, PictureEncoder& encoder, const W
 }
 
 void encode_in_memory_png(benchmark::State& state) {
-    const WholePicture p = whole_picture(9);
+    const WholePicture p = whole_picture(9, false);
     for (auto _ : state) {
         PngEncoder encoder(p.layout, kDefaultPngLevel);
         write_from_memory(state, encoder, p, scenery().out_path("memory.png"));
@@ -196,7 +206,7 @@ void encode_in_memory_png(benchmark::State& state) {
 }
 
 void encode_in_memory_bmp(benchmark::State& state) {
-    const WholePicture p = whole_picture(9);
+    const WholePicture p = whole_picture(9, true);
     for (auto _ : state) {
         BmpEncoder encoder(p.layout);
         write_from_memory(state, encoder, p, scenery().out_path("memory.bmp"));
@@ -212,14 +222,17 @@ double cpu_seconds() {
 void render_to_file(benchmark::State& state, int zoom, const char* name, const char* figure) {
     BigScenery& s = scenery();
     const QString out = s.out_path(name);
-    const double cpu_before = cpu_seconds();
+    double cpu = 0;
     for (auto _ : state) {
+        remove_untimed(state, out);
+        const double cpu_before = cpu_seconds();
         auto renderer = s.renderer();
         const cli::CommandResult r = cli::write_map_view(*renderer, s.grid, s.map, s.view(zoom), s.size(zoom), out);
         if (!r.error.isEmpty()) state.SkipWithError(r.error.toStdString().c_str());
+        cpu += cpu_seconds() - cpu_before;
     }
     // Processor time of all threads: what the run costs when no core is free.
-    const double cpu_ms = 1e3 * (cpu_seconds() - cpu_before) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double cpu_ms = 1e3 * cpu / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     static std::set<std::string> noted;  // the function runs more than once
     if (noted.insert(figure).second)
         figures::note(figure, "processor time of the render, all threads: " + std::to_string(int(cpu_ms + 0.5)) + " ms");

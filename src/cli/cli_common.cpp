@@ -2,6 +2,7 @@
 
 #include "picture/bmp_encoder.h"
 #include "picture/picture_file.h"
+#include "picture/pixel_pack.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,19 +66,15 @@ bool save_picture(const QImage& image, const QString& path, QString* error) {
         if (error) *error = QDir::toNativeSeparators(path) + QStringLiteral(": the name must end in .png or .bmp");
         return false;
     }
-    bool given = false;
-    auto whole_picture = [&](PictureBand& band) {
-        if (given) return false;
-        given = true;
+    const BandSource whole_picture{1, [&](int, int, PictureBand& band) {
         band.first_line = 0;
         band.lines = rgb.height();
         band.repeats.clear();
         band.bytes.resize(layout.line_bytes() * static_cast<std::size_t>(rgb.height()));
         for (int y = 0; y < rgb.height(); ++y)
-            pack_rgb_line(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
+            pack_line(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
                           band.bytes.data() + layout.line_bytes() * static_cast<std::size_t>(y));
-        return true;
-    };
+    }};
     return write_picture_file(path, *encoder, whole_picture, error);
 }
 

@@ -68,13 +68,15 @@ CommandResult render_map_picture(const MapRenderRequest& request) {
     return result;
 }
 
-CommandResult write_map_view(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
+CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
                              QSize size, const QString& output, int png_level) {
-    MapViewBands bands(renderer, grid, map, view, size);
+    const bool bmp = picture_format(output) == "BMP";
+    MapViewBands bands(renderer, grid, map, view, size, picture_workers(), bmp);
     const std::unique_ptr<PictureEncoder> encoder = picture_encoder(output, bands.layout(), png_level);
     if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
+    const BandSource source{bands.count(), [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
     QString error;
-    if (!write_picture_file(output, *encoder, [&bands](PictureBand& band) { return bands.next(band); }, &error)) return {error, kExitProblems};
+    if (!write_picture_file(output, *encoder, source, &error)) return {error, kExitProblems};
     return {};
 }
 

@@ -39,7 +39,7 @@ CommandResult render_map_picture(const MapRenderRequest& request);
 
 // The drawing and writing part of render_map_picture: `view` (first cells
 // computed) of `size` drawn by `renderer` and written to `output`.
-CommandResult write_map_view(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
+CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
                              QSize size, const QString& output, int png_level = kDefaultPngLevel);
 
 // The message refusing a picture of `size`, naming the limit.

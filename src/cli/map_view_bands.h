@@ -1,9 +1,10 @@
 #pragma once
-// A view of a map handed out as picture bands: the map window's renderer
-// draws a few rows of cells at a time into one small frame, and the frame's
-// lines go out, a few at a time, as 24-bit pixels, or as palette indices when the whole view
-// shows at most 256 colours (no cell pictures in it). Memory stays the same
-// whatever the picture's size.
+// A view of a map handed out as picture bands: each band is a few rows of
+// cells, drawn by the map window's renderer into a small frame and handed
+// out as 24-bit pixels, or as palette indices when the whole view shows at
+// most 256 colours (no cell pictures in it). Several workers make bands at
+// once, each with its own copy of the renderer and its own frame, so memory
+// stays the same whatever the picture's size.
 #include "map/cell_grid.h"
 #include "map/map_file.h"
 #include "map/map_renderer.h"
@@ -14,49 +15,57 @@
 #include <QSize>
 
 #include <array>
-#include <optional>
 #include <unordered_map>
+#include <vector>
 
 class MapViewBands {
 public:
-    // About this many bytes of frame are drawn at once (at least one row of
-    // cells), and at most this many bytes of lines go in a band (at least one line).
-    static constexpr std::size_t kFrameBytes = 4u << 20;
-    static constexpr std::size_t kBandBytes = 2u << 20;
+    // At most this many bytes of lines go in a band, and the renderer draws
+    // into a frame of at most this many bytes at a time, unless one row of
+    // cells alone is more.
+    static constexpr std::size_t kBandBytes = 1u << 20;
+    static constexpr std::size_t kFrameBytes = 256u << 10;
 
-    // `view` has its first cells computed; the renderer, grid and map must
-    // outlive the bands.
-    MapViewBands(MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view, QSize size,
-                 std::size_t frame_bytes = kFrameBytes, std::size_t band_bytes = kBandBytes);
+    // `view` has its first cells computed; the grid and map must outlive the
+    // bands. `workers`: how many may make bands at once. `blue_first`: 24-bit
+    // bands in a BMP's byte order.
+    MapViewBands(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view, QSize size,
+                 int workers, bool blue_first = false,
+                 std::size_t band_bytes = kBandBytes, std::size_t frame_bytes = kFrameBytes);
 
     const PictureLayout& layout() const { return m_layout; }
-    // Fills `band` with the next band of lines from the top (reusing its
-    // buffers); false after the last.
-    bool next(PictureBand& band);
+    int count() const { return m_count; }
+    // Fills `band` with band `index` (top first), reusing its buffers, with
+    // worker `worker`'s renderer and frame.
+    void make(int index, int worker, PictureBand& band);
 
 private:
     void choose_layout();
-    void draw_frame();
-    std::uint8_t index_of(QRgb colour);
 
-    MapRenderer& m_renderer;
+    // What one worker keeps from band to band.
+    struct Worker {
+        explicit Worker(const MapRenderer& r) : renderer(r) {}
+        MapRenderer renderer;
+        QImage frame;
+        std::vector<std::uint8_t> repeats;  // lines the renderer left to the line above
+        // Recent colour to index look-ups, by a hash of the colour.
+        struct Cached {
+            QRgb colour = 0;
+            std::uint8_t index = 0;
+        };
+        std::array<Cached, 1024> cache{};
+    };
+    std::uint8_t index_of(Worker& worker, QRgb colour) const;
+
     const CellGrid& m_grid;
     const MapFile& m_map;
     Viewport m_view;
     QSize m_size;
+    int m_overlay_above;
     PictureLayout m_layout;
-    int m_cell_rows_at_once = 1;
-    int m_band_lines = 1;
-    int m_next_line = 0;
-    QImage m_frame;
-    int m_frame_first_line = 0;  // the picture's line at the frame's top
-    int m_frame_lines = 0;
-    std::vector<std::uint8_t> m_frame_repeats;  // lines the renderer left to the line above
+    int m_cell_rows_a_band = 1;
+    int m_cell_rows_a_frame = 1;
+    int m_count = 0;
+    std::vector<Worker> m_workers;
     std::unordered_map<QRgb, std::uint8_t> m_indices;
-    // Recent colour to index look-ups, by a hash of the colour.
-    struct Cached {
-        QRgb colour = 0;
-        std::uint8_t index = 0;
-    };
-    std::array<Cached, 1024> m_cache{};
 };

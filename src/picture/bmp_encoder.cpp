@@ -70,7 +70,7 @@ void BmpEncoder::encode(const PictureBand& band, EncodedBand& out) const {
         std::memset(dst + line, 0, padded - line);
         if (band.repeats_line_above(y, line)) {
             std::memcpy(dst, dst + padded, line);  // the line above is stored after it
-        } else if (m_layout.bytes_per_pixel() == 1) {
+        } else if (m_layout.bytes_per_pixel() == 1 || m_layout.blue_first) {
             std::memcpy(dst, src, line);
         } else {
             for (int x = 0; x < m_layout.width; ++x, src += 3, dst += 3) {

@@ -21,6 +21,9 @@ struct PictureLayout {
     // The colours of an 8-bit palette picture (1 to 256 of them, one index
     // byte a pixel); empty for a 24-bit picture (red, green, blue a pixel).
     QVector<QRgb> palette;
+    // A 24-bit picture's bytes are blue, green, red instead (a BMP's own
+    // order, so its encoder copies them as they are).
+    bool blue_first = false;
 
     int bytes_per_pixel() const { return palette.isEmpty() ? 3 : 1; }
     std::size_t line_bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes_per_pixel()); }
@@ -88,18 +91,3 @@ public:
     // Writes what follows the last band.
     virtual bool finish(QIODevice& file) = 0;
 };
-
-// One line of RGB32 pixels as red, green, blue bytes.
-inline void pack_rgb_line(const QRgb* src, int width, std::uint8_t* dst) {
-    // Four bytes stored a pixel, the fourth overwritten by the next pixel.
-    int x = 0;
-    for (; x + 1 < width; ++x, dst += 3) {
-        const std::uint32_t rgb = __builtin_bswap32(src[x] << 8);  // bytes red, green, blue, 0
-        std::memcpy(dst, &rgb, 4);
-    }
-    for (; x < width; ++x, dst += 3) {
-        dst[0] = static_cast<std::uint8_t>(qRed(src[x]));
-        dst[1] = static_cast<std::uint8_t>(qGreen(src[x]));
-        dst[2] = static_cast<std::uint8_t>(qBlue(src[x]));
-    }
-}

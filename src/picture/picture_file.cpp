@@ -5,20 +5,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QThreadPool>
 
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <future>
 #include <memory>
 
 namespace {
-
-// Bands encoded at once while the source makes the next one.
-constexpr std::size_t kEncodingAtOnce = 2;
 
 bool fail(QString* error, const QString& shown, const QString& reason) {
     if (error) *error = shown + QStringLiteral(": ") + reason;
@@ -27,7 +24,9 @@ bool fail(QString* error, const QString& shown, const QString& reason) {
 
 }  // namespace
 
-bool write_picture_file(const QString& path, PictureEncoder& encoder, const BandSource& next_band, QString* error) {
+int picture_workers() { return std::clamp(QThread::idealThreadCount(), 1, kMaxPictureWorkers); }
+
+bool write_picture_file(const QString& path, PictureEncoder& encoder, const BandSource& bands, QString* error) {
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     // Through a link, the file it points to is replaced.
@@ -49,36 +48,37 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     const QByteArray header = encoder.header();
     if (file.write(header) != header.size()) return file_error(QStringLiteral("could not write"));
 
-    // The same threads encode every band, keeping their scratch memory, and
-    // the bands and their encoded forms take turns in a few slots.
+    // Worker w makes and encodes bands w, w + workers, ... in its own slot;
+    // this thread writes them in order, and a slot takes its next band once
+    // the last one is written.
+    const int workers = picture_workers();
     QThreadPool pool;
-    pool.setMaxThreadCount(static_cast<int>(kEncodingAtOnce));
+    pool.setMaxThreadCount(workers);
     struct Slot {
         PictureBand band;
         EncodedBand encoded;
+        std::future<void> done;
     };
-    std::vector<Slot> turns(kEncodingAtOnce + 1);
-    std::size_t next_slot = 0;
-    std::deque<std::pair<std::future<void>, Slot*>> encoding;
-    auto place_oldest = [&] {
-        encoding.front().first.get();
-        Slot* slot = encoding.front().second;
-        encoding.pop_front();
-        return encoder.place(file, slot->encoded);
-    };
-    bool placed = true;
-    while (placed) {
-        // Free: at most kEncodingAtOnce slots, the latest, are still encoding.
-        Slot* slot = &turns[next_slot];
-        if (!next_band(slot->band)) break;
-        next_slot = (next_slot + 1) % turns.size();
-        auto task = std::make_shared<std::packaged_task<void()>>([&encoder, slot] { encoder.encode(slot->band, slot->encoded); });
-        encoding.emplace_back(task->get_future(), slot);
+    std::vector<Slot> turns(static_cast<std::size_t>(workers));
+    auto start = [&](int index) {
+        const int worker = index % workers;
+        Slot* slot = &turns[static_cast<std::size_t>(worker)];
+        auto task = std::make_shared<std::packaged_task<void()>>([&bands, &encoder, slot, index, worker] {
+            bands.make(index, worker, slot->band);
+            encoder.encode(slot->band, slot->encoded);
+        });
+        slot->done = task->get_future();
         pool.start([task] { (*task)(); });
-        while (placed && encoding.size() > kEncodingAtOnce) placed = place_oldest();
+    };
+    for (int i = 0; i < std::min(workers, bands.count); ++i) start(i);
+    bool placed = true;
+    for (int i = 0; placed && i < bands.count; ++i) {
+        Slot& slot = turns[static_cast<std::size_t>(i % workers)];
+        slot.done.get();
+        placed = encoder.place(file, slot.encoded);
+        if (placed && i + workers < bands.count) start(i + workers);
     }
-    while (placed && !encoding.empty()) placed = place_oldest();
-    pool.waitForDone();  // after a failure, bands may still be encoding in the turns
+    pool.waitForDone();  // after a failure, bands may still be in the making
     if (!placed || !encoder.finish(file) || !file.flush())
         return file_error(QStringLiteral("could not encode the picture (out of memory?)"));
 

@@ -36,7 +36,9 @@ void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data
 
 }  // namespace
 
-PngEncoder::PngEncoder(PictureLayout layout, int level) : m_layout(std::move(layout)), m_level(level) {}
+PngEncoder::PngEncoder(PictureLayout layout, int level) : m_layout(std::move(layout)), m_level(level) {
+    Q_ASSERT(!m_layout.blue_first);  // PNG stores red, green, blue
+}
 
 QByteArray PngEncoder::header() const {
     QByteArray out("\x89PNG\r\n\x1a\n", 8);

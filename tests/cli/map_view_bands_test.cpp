@@ -1,10 +1,12 @@
 // The bands of a map view, put back together, are the window's full redraw
-// pixel for pixel, whatever the band height and wherever the last row of
-// cells is cut off.
+// pixel for pixel, whatever the band height, wherever the last row of cells
+// is cut off, and whichever worker makes which band in whatever order.
 #include "cli/map_view_bands.h"
 #include "cli_fixture.h"
 
 #include <QImage>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,8 @@ struct BandCase {
     int origin_col;
     int origin_row;
     QSize size;
-    int cell_rows_a_frame;  // 0: the default frame
-    int lines_a_band;       // 0: the default band
+    int cell_rows_a_band;   // 0: the default band size
+    int cell_rows_a_frame;  // drawn at once; 0: the default frame size
     bool palette;           // expected: an 8-bit picture
 };
 
@@ -29,64 +31,69 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
     FullRedraw window(kDemoFolder + QLatin1Char('/') + QString::fromLatin1(c.map), c.texture);
     const QImage full = window.draw(c.zoom, c.origin_col, c.origin_row, c.size);
 
+    const std::size_t line_bytes = std::size_t(c.size.width()) * (c.palette ? 1 : 3);
+    const std::size_t band_bytes =
+        c.cell_rows_a_band == 0 ? MapViewBands::kBandBytes : std::size_t(c.cell_rows_a_band) * c.zoom * line_bytes;
     const std::size_t frame_bytes = c.cell_rows_a_frame == 0
                                         ? MapViewBands::kFrameBytes
                                         : std::size_t(c.cell_rows_a_frame) * c.zoom * c.size.width() * sizeof(QRgb);
-    const std::size_t line_bytes = std::size_t(c.size.width()) * (c.palette ? 1 : 3);
-    const std::size_t band_bytes = c.lines_a_band == 0 ? MapViewBands::kBandBytes : c.lines_a_band * line_bytes;
+    constexpr int kWorkers = 2;
     MapViewBands bands(window.renderer, window.grid, window.map,
-                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, frame_bytes, band_bytes);
+                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, kWorkers, false, band_bytes,
+                       frame_bytes);
     const PictureLayout& layout = bands.layout();
     EXPECT_EQ(!layout.palette.isEmpty(), c.palette);
     EXPECT_LE(layout.palette.size(), 256);
 
     QImage joined(c.size, QImage::Format_RGB32);
     joined.fill(Qt::transparent);
-    int next_line = 0;
-    PictureBand next;
-    while (bands.next(next)) {
-        const PictureBand* band = &next;
-        ASSERT_EQ(band->first_line, next_line);
-        EXPECT_LE(band->lines * layout.line_bytes(), std::max(band_bytes, layout.line_bytes()));
-        // A band never reaches beyond the rows of cells drawn at once.
-        const int frame_lines = c.cell_rows_a_frame ? c.cell_rows_a_frame * c.zoom : c.size.height();
-        EXPECT_EQ(band->first_line / frame_lines, (band->first_line + band->lines - 1) / frame_lines);
-        ASSERT_EQ(band->bytes.size(), layout.line_bytes() * band->lines);
-        for (int y = 0; y < band->lines; ++y) {
-            const std::uint8_t* at = band->bytes.data() + layout.line_bytes() * y;
-            auto* dst = reinterpret_cast<QRgb*>(joined.scanLine(band->first_line + y));
-            if (band->repeats.at(y)) {  // no bytes of its own: the line above
+    // Bottom band first, the workers taking turns: no band depends on the
+    // one made before it.
+    int next_line = c.size.height();
+    PictureBand band;
+    for (int index = bands.count() - 1; index >= 0; --index) {
+        bands.make(index, index % kWorkers, band);
+        ASSERT_EQ(band.first_line + band.lines, next_line);
+        // A band is whole rows of cells, but for the picture's last line.
+        if (c.cell_rows_a_band) EXPECT_EQ(band.first_line, index * c.cell_rows_a_band * c.zoom);
+        EXPECT_TRUE(band.lines % c.zoom == 0 || band.first_line + band.lines == c.size.height());
+        ASSERT_EQ(band.bytes.size(), layout.line_bytes() * band.lines);
+        ASSERT_EQ(band.repeats.size(), std::size_t(band.lines));
+        for (int y = 0; y < band.lines; ++y) {
+            const std::uint8_t* at = band.bytes.data() + layout.line_bytes() * y;
+            auto* dst = reinterpret_cast<QRgb*>(joined.scanLine(band.first_line + y));
+            if (band.repeats[y]) {  // no bytes of its own: the line above
                 ASSERT_GT(y, 0);
-                std::memcpy(dst, joined.scanLine(band->first_line + y - 1), joined.bytesPerLine());
+                std::memcpy(dst, joined.scanLine(band.first_line + y - 1), joined.bytesPerLine());
                 continue;
             }
             for (int x = 0; x < c.size.width(); ++x)
                 dst[x] = layout.palette.isEmpty() ? qRgb(at[3 * x], at[3 * x + 1], at[3 * x + 2])
                                                   : layout.palette.at(at[x]);
         }
-        next_line += band->lines;
+        next_line = band.first_line;
     }
-    EXPECT_EQ(next_line, c.size.height());
+    EXPECT_EQ(next_line, 0);
     EXPECT_TRUE(joined == full);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Demo, MapViewBandsMatchFullRedraw,
     ::testing::Values(
-        // Tiles drawn: one row of cells a frame, the last row cut to 5 lines.
-        BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, 0, false},
-        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 0, false},
-        // Bands cutting rows of cells, starting on lines that repeat the one above.
-        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 4, false},
-        BandCase{"obj.bmp", false, 5, 0, 0, QSize(640, 203), 0, 3, true},
-        // The whole map in the default frame: several bands at 9, one at 2.
+        // Tiles drawn: one row of cells a band, the last row cut to 5 lines.
+        BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, 1, false},
+        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 3, false},
+        // Bands drawn in several frames, the last frame of a band shorter.
+        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 5, 2, false},
+        BandCase{"obj.bmp", false, 5, 0, 0, QSize(640, 203), 4, 3, true},
+        // The whole map in the default band and frame: several bands at 9, one at 2.
         BandCase{"obj.bmp", false, 9, 0, 0, QSize(2304, 2304), 0, 0, false},
         BandCase{"obj.bmp", false, 2, 0, 0, QSize(512, 512), 0, 0, true},
         // Colours only, part of the view off the map's edge in background grey.
-        BandCase{"obj.bmp", false, 2, -20, -10, QSize(301, 199), 1, 0, true},
-        BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, 0, true},
+        BandCase{"obj.bmp", false, 2, -20, -10, QSize(301, 199), 1, 1, true},
+        BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, 1, true},
         // Swatches above zoom 16 on a texture map, colours at 16.
-        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 0, false},
-        BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, 7, true}));
+        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false},
+        BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, 2, true}));
 
 }  // namespace

@@ -60,17 +60,13 @@ QRgb pixel_of(const Picture& p, int x, int y) {
 
 // The picture's bands of `band_lines` lines each (the last perhaps shorter).
 BandSource bands_of(const Picture& p, int band_lines) {
-    auto next_line = std::make_shared<int>(0);
-    return [&p, band_lines, next_line](PictureBand& band) {
-        if (*next_line >= p.layout.height) return false;
-        band.first_line = *next_line;
-        band.lines = std::min(band_lines, p.layout.height - *next_line);
-        const std::size_t line = p.layout.line_bytes();
-        band.bytes.assign(p.bytes.begin() + static_cast<std::ptrdiff_t>(line * band.first_line),
-                          p.bytes.begin() + static_cast<std::ptrdiff_t>(line * (band.first_line + band.lines)));
-        *next_line += band.lines;
-        return true;
-    };
+    return {(p.layout.height + band_lines - 1) / band_lines, [&p, band_lines](int index, int, PictureBand& band) {
+                band.first_line = index * band_lines;
+                band.lines = std::min(band_lines, p.layout.height - band.first_line);
+                const std::size_t line = p.layout.line_bytes();
+                band.bytes.assign(p.bytes.begin() + static_cast<std::ptrdiff_t>(line * band.first_line),
+                                  p.bytes.begin() + static_cast<std::ptrdiff_t>(line * (band.first_line + band.lines)));
+            }};
 }
 
 std::unique_ptr<PictureEncoder> encoder_for(const QByteArray& format, const PictureLayout& layout, int level) {
@@ -85,6 +81,7 @@ struct ReadBackCase {
     int palette_size;  // 0: 24-bit
     int band_lines;
     int level;
+    bool blue_first = false;  // 24-bit bands handed over in a BMP's byte order
 };
 
 class PictureReadBack : public ::testing::TestWithParam<ReadBackCase> {};
@@ -92,11 +89,16 @@ class PictureReadBack : public ::testing::TestWithParam<ReadBackCase> {};
 TEST_P(PictureReadBack, PixelForPixel) {
     const ReadBackCase& c = GetParam();
     const Picture picture = make_picture(c.width, c.height, c.palette_size, 11);
+    Picture given = picture;
+    if (c.blue_first) {
+        given.layout.blue_first = true;
+        for (std::size_t i = 0; i + 2 < given.bytes.size(); i += 3) std::swap(given.bytes[i], given.bytes[i + 2]);
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture.") + QString::fromLatin1(c.format));
-    auto encoder = encoder_for(c.format, picture.layout, c.level);
+    auto encoder = encoder_for(c.format, given.layout, c.level);
     QString error;
-    ASSERT_TRUE(write_picture_file(path, *encoder, bands_of(picture, c.band_lines), &error)) << error.toStdString();
+    ASSERT_TRUE(write_picture_file(path, *encoder, bands_of(given, c.band_lines), &error)) << error.toStdString();
 
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), QByteArray(c.format));
@@ -126,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadBackCase{"png", 1, 1, 1, 1, 1},        // the smallest picture
                       ReadBackCase{"bmp", 37, 29, 0, 4, 1},      // 24-bit lines padded to 4 bytes
                       ReadBackCase{"bmp", 37, 29, 0, 29, 1},
+                      ReadBackCase{"bmp", 37, 29, 0, 4, 1, true},
                       ReadBackCase{"bmp", 37, 29, 9, 3, 1},      // palette lines padded
                       ReadBackCase{"bmp", 40, 20, 256, 1, 1},
                       ReadBackCase{"bmp", 1, 1, 1, 1, 1}));
