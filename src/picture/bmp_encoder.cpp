@@ -82,10 +82,13 @@ void BmpEncoder::encode(const PictureBand& band, EncodedBand& out) const {
     }
 }
 
-bool BmpEncoder::place(QIODevice& file, const EncodedBand& band) {
+std::int64_t BmpEncoder::offset_of(const EncodedBand& band) const {
     const std::size_t lines_below = static_cast<std::size_t>(m_layout.height - band.first_line - band.lines);
-    return file.seek(static_cast<qint64>(pixels_offset() + stride() * lines_below)) &&
-           file.write(band.bytes) == band.bytes.size();
+    return static_cast<std::int64_t>(pixels_offset() + stride() * lines_below);
+}
+
+bool BmpEncoder::place(QIODevice& file, const EncodedBand& band) {
+    return file.seek(offset_of(band)) && file.write(band.bytes) == band.bytes.size();
 }
 
 bool BmpEncoder::finish(QIODevice&) { return true; }

@@ -11,6 +11,7 @@ public:
     QByteArray header() const override;
     void encode(const PictureBand& band, EncodedBand& out) const override;
     bool place(QIODevice& file, const EncodedBand& band) override;
+    std::int64_t offset_of(const EncodedBand& band) const override;
     bool finish(QIODevice& file) override;
 
 private:

@@ -88,6 +88,10 @@ public:
     virtual void encode(const PictureBand& band, EncodedBand& out) const = 0;
     // Writes encoded bands into `file`, called in line order.
     virtual bool place(QIODevice& file, const EncodedBand& band) = 0;
+    // Where an encoded band goes in the file when that does not depend on
+    // the bands before it, so that the thread that encoded it may write it
+    // there at once, in any order; -1 when bands go through place().
+    virtual std::int64_t offset_of(const EncodedBand&) const { return -1; }
     // Writes what follows the last band.
     virtual bool finish(QIODevice& file) = 0;
 };

@@ -15,11 +15,28 @@
 #include <future>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 bool fail(QString* error, const QString& shown, const QString& reason) {
     if (error) *error = shown + QStringLiteral(": ") + reason;
     return false;
+}
+
+// Writes all of `bytes` at `offset` of the open file; 0, or why not.
+int write_at(int handle, const QByteArray& bytes, std::int64_t offset) {
+    const char* at = bytes.constData();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::pwrite(handle, at, left, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        at += n;
+        left -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -58,14 +75,19 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
         PictureBand band;
         EncodedBand encoded;
         std::future<void> done;
+        int written_errno = -1;  // 0 once the worker wrote the band itself
     };
     std::vector<Slot> turns(static_cast<std::size_t>(workers));
+    if (!file.flush()) return file_error(QStringLiteral("could not write"));  // workers may write beside QFile
+    const int handle = file.handle();
     auto start = [&](int index) {
         const int worker = index % workers;
         Slot* slot = &turns[static_cast<std::size_t>(worker)];
-        auto task = std::make_shared<std::packaged_task<void()>>([&bands, &encoder, slot, index, worker] {
+        auto task = std::make_shared<std::packaged_task<void()>>([&bands, &encoder, slot, index, worker, handle] {
             bands.make(index, worker, slot->band);
             encoder.encode(slot->band, slot->encoded);
+            const std::int64_t at = encoder.offset_of(slot->encoded);
+            slot->written_errno = at < 0 ? -1 : write_at(handle, slot->encoded.bytes, at);
         });
         slot->done = task->get_future();
         pool.start([task] { (*task)(); });
@@ -75,7 +97,11 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     for (int i = 0; placed && i < bands.count; ++i) {
         Slot& slot = turns[static_cast<std::size_t>(i % workers)];
         slot.done.get();
-        placed = encoder.place(file, slot.encoded);
+        if (slot.written_errno > 0) {
+            pool.waitForDone();
+            return fail(error, shown, QString::fromLocal8Bit(std::strerror(slot.written_errno)));
+        }
+        placed = slot.written_errno == 0 || encoder.place(file, slot.encoded);
         if (placed && i + workers < bands.count) start(i + workers);
     }
     pool.waitForDone();  // after a failure, bands may still be in the making
