@@ -149,7 +149,11 @@ BigScenery& scenery() {
 
 // The whole picture at `zoom` in memory, every line's bytes set (a picture
 // as any program holds one, without the renderer's knowledge of which lines
-// repeat), cut into the bands the tool uses; `blue_first` as a BMP stores it.
+// repeat), `blue_first` as a BMP stores it. It is cut into bands of about
+// 8 MiB: of 0.5 to 32 MiB, the size at which one thread encodes fastest
+// (bands of 1 MiB, as the tool uses, take it some 15 % longer).
+constexpr std::size_t kFastestBandBytes = 8u << 20;
+
 struct WholePicture {
     PictureLayout layout;
     std::vector<PictureBand> bands;
@@ -158,7 +162,7 @@ struct WholePicture {
 WholePicture whole_picture(int zoom, bool blue_first) {
     BigScenery& s = scenery();
     auto renderer = s.renderer();
-    MapViewBands bands(*renderer, s.grid, s.map, s.view(zoom), s.size(zoom), 1, blue_first);
+    MapViewBands bands(*renderer, s.grid, s.map, s.view(zoom), s.size(zoom), 1, blue_first, kFastestBandBytes);
     WholePicture p;
     p.layout = bands.layout();
     PictureBand band;

@@ -10,11 +10,10 @@ add_library(gl_picture STATIC
   src/picture/png_encoder.cpp
   src/picture/bmp_encoder.cpp
   src/picture/picture_file.cpp
-  src/picture/pixel_pack.cpp
 )
 target_include_directories(gl_picture PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_picture PUBLIC gl_base Qt6::Core Qt6::Gui PRIVATE PkgConfig::ISAL ZLIB::ZLIB Threads::Threads)
 
 groundloom_add_test(test_picture
-  SOURCES tests/picture/picture_file_test.cpp tests/picture/pixel_pack_test.cpp
+  SOURCES tests/picture/picture_file_test.cpp
   LIBS gl_picture Qt6::Widgets)

@@ -2,7 +2,7 @@
 
 #include "picture/bmp_encoder.h"
 #include "picture/picture_file.h"
-#include "picture/pixel_pack.h"
+#include "common/pixel_pack.h"
 
 #include <QDir>
 #include <QFileInfo>

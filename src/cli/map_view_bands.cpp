@@ -1,7 +1,5 @@
 #include "cli/map_view_bands.h"
 
-#include "picture/pixel_pack.h"
-
 #include <algorithm>
 #include <set>
 
@@ -64,17 +62,26 @@ void MapViewBands::make(int index, int worker_index, PictureBand& band) {
     const int band_lines = m_cell_rows_a_band * zoom;
     band.first_line = index * band_lines;
     band.lines = std::min(band_lines, m_size.height() - band.first_line);
-    band.repeats.resize(static_cast<std::size_t>(band.lines));
     const std::size_t line_bytes = m_layout.line_bytes();
     band.bytes.resize(line_bytes * static_cast<std::size_t>(band.lines));
     const int width = m_size.width();
-    // A few rows of cells at a time, the last perhaps cut off at the
-    // picture's edge: the frame stays small enough to be read back from the
-    // processor's cache.
+    // The band's rows of cells, the last perhaps cut off at the picture's edge.
+    Viewport band_view = m_view;
+    band_view.first_row = static_cast<std::int16_t>(m_view.first_row + band.first_line / zoom);
+    if (m_layout.palette.isEmpty()) {
+        // Drawn straight into the band's lines.
+        const auto form = m_layout.blue_first ? MapRenderer::LineForm::bgr24 : MapRenderer::LineForm::rgb24;
+        worker.renderer.render_lines(band.bytes.data(), line_bytes, form, QSize(width, band.lines), band_view, m_grid,
+                                     m_map, &band.repeats);
+        return;
+    }
+    // Drawn a few rows of cells at a time, each frame's colours turned into
+    // indices while still in the processor's cache.
+    band.repeats.resize(static_cast<std::size_t>(band.lines));
     for (int top = 0; top < band.lines; top += m_cell_rows_a_frame * zoom) {
         const int lines = std::min(m_cell_rows_a_frame * zoom, band.lines - top);
         Viewport frame_view = m_view;
-        frame_view.first_row = static_cast<std::int16_t>(m_view.first_row + (band.first_line + top) / zoom);
+        frame_view.first_row = static_cast<std::int16_t>(band_view.first_row + top / zoom);
         worker.renderer.render(worker.frame, QSize(width, lines), frame_view, m_grid, m_map, &worker.repeats);
         for (int y = 0; y < lines; ++y) {
             // A line the renderer left unwritten is the line above; its
@@ -83,11 +90,7 @@ void MapViewBands::make(int index, int worker_index, PictureBand& band) {
             if (repeat) continue;
             const auto* src = reinterpret_cast<const QRgb*>(worker.frame.constScanLine(y));
             std::uint8_t* dst = band.bytes.data() + line_bytes * static_cast<std::size_t>(top + y);
-            if (m_layout.palette.isEmpty()) {
-                pack_line(src, width, dst, m_layout.blue_first);
-            } else {
-                for (int x = 0; x < width; ++x) dst[x] = index_of(worker, src[x]);
-            }
+            for (int x = 0; x < width; ++x) dst[x] = index_of(worker, src[x]);
         }
     }
 }

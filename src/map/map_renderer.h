@@ -56,6 +56,13 @@ public:
     // (a row of cells without pictures); such lines are left unwritten.
     void render(QImage& frame, QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map,
                 std::vector<std::uint8_t>* repeats = nullptr);
+    // How the lines of a frame hold their pixels: QImage's RGB32, or three
+    // bytes a pixel in either order, as picture files store them.
+    enum class LineForm { rgb32, rgb24, bgr24 };
+    // Draws as render() does into `view.height()` lines of `bits`, `stride`
+    // bytes apart, in `form`. Cell borders are drawn only in rgb32.
+    void render_lines(std::uint8_t* bits, std::size_t stride, LineForm form, QSize view, const Viewport& vp,
+                      const CellGrid& grid, const MapFile& map, std::vector<std::uint8_t>* repeats = nullptr);
     QImage render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map);
     // Redraws in `frame` (as render() left it for the same view) only the
     // squares of `cells` (a rectangle of columns and rows of the map), and
@@ -71,20 +78,30 @@ public:
 
     // Where a cell's pixels come from while a frame is drawn.
     struct Source {
-        const QRgb* pixels = nullptr;
-        int step = 0;       // pixels from one line to the next: zoom, or 0 for a colour run
+        const std::uint8_t* pixels = nullptr;
+        int step = 0;       // bytes from one line to the next: a line of the picture, or 0 for a colour run
         bool tile = false;  // a picture, not a colour
     };
 
 private:
+    // The lines of a frame being drawn.
+    struct Lines {
+        std::uint8_t* bits = nullptr;
+        std::size_t stride = 0;
+        LineForm form = LineForm::rgb32;
+        int width = 0;
+        int height = 0;
+    };
     // Draws the cells of view columns first_col + i for i in [i0, i1] and
     // rows first_row + j for j in [j0, j1] into `frame`; `repeats` as
     // render() takes it.
-    void draw_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0, int i1, int j0, int j1,
-                    std::vector<std::uint8_t>* repeats = nullptr);
+    void draw_cells(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0, int i1,
+                    int j0, int j1, std::vector<std::uint8_t>* repeats = nullptr);
     using Scaled = std::array<std::vector<QRgb>, 256>;
     // The picture of `value` scaled to zoom x zoom, made on first use.
     const QRgb* scaled_picture(int value, int zoom);
+    // The same in `form`, kept for the latest zoom and form only.
+    const std::uint8_t* picture_in(int value, int zoom, LineForm form);
     Scaled& scaled_set(int zoom);
     void prepare_colours(const MapFile& map);
 
@@ -96,16 +113,20 @@ private:
     // zoom drag back and forth scales each picture once per zoom.
     static constexpr std::size_t kScaledBudget = 64u << 20;
     std::vector<std::pair<int, Scaled>> m_scaled;
+    // Scaled pictures in a 24-bit form, of one zoom and form.
+    std::array<std::vector<std::uint8_t>, 256> m_packed;
+    int m_packed_zoom = 0;
+    LineForm m_packed_form = LineForm::rgb32;
     std::array<QRgb, 256> m_colours{};
     // Scratch of a frame: colour runs, and for one row of cells where each
     // cell's next line comes from and how far its source moves per line.
-    std::vector<QRgb> m_runs;
-    std::vector<const QRgb*> m_from;
+    std::vector<std::uint8_t> m_runs;
+    std::vector<const std::uint8_t*> m_from;
     std::vector<int> m_step;
     // With cell borders: each source with its left column darkened, the
     // darkened top line of each, and where a row's top line comes from.
     std::vector<std::vector<QRgb>> m_bordered;
     std::vector<QRgb> m_top_lines;
-    std::vector<const QRgb*> m_top_from;
+    std::vector<const std::uint8_t*> m_top_from;
     std::vector<int> m_no_step;
 };

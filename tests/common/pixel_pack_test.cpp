@@ -1,6 +1,6 @@
 // RGB32 lines packed into 24-bit lines, in either byte order, for every
 // width around the four pixels the fast path takes at once.
-#include "picture/pixel_pack.h"
+#include "common/pixel_pack.h"
 
 #include <gtest/gtest.h>
 

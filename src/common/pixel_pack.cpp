@@ -1,4 +1,4 @@
-#include "picture/pixel_pack.h"
+#include "common/pixel_pack.h"
 
 #include <cstring>
 
