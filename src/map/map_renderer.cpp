@@ -274,11 +274,19 @@ void MapRenderer::draw_cells(const Lines& frame, const Viewport& vp, const CellG
         const int h = std::min(zoom, height - y0);
         const int r = vp.first_row + j;
 
+        // Each cell's key: its value where it can be edited (read straight
+        // from the grid's row), else its colour only, or the background.
+        const int c0 = vp.first_col + i0;
+        const int editable_from = r >= 0 && r < grid.editable_rows() ? std::clamp(-c0, 0, count) : count;
+        const int editable_to = r >= 0 && r < grid.editable_rows() ? std::clamp(grid.editable_columns() - c0, editable_from, count) : count;
+        const auto key_at = [&](int k) {
+            if (k >= editable_from && k < editable_to) return int(grid.cells[static_cast<std::size_t>(r) * CellGrid::kSize + (c0 + k)]);
+            const int v = cell_value(grid, map, c0 + k, r);
+            return v != kOutside ? kColourOnly + v : v;
+        };
         bool has_tile = false;
         for (int k = 0; k < count; ++k) {
-            const int c = vp.first_col + i0 + k;
-            const int v = cell_value(grid, map, c, r);
-            const int key = v != kOutside && !grid.editable(c, r) ? kColourOnly + v : v;
+            const int key = key_at(k);
             const Source& source = source_of(key);
             m_from[static_cast<std::size_t>(k)] = source.pixels;
             m_step[static_cast<std::size_t>(k)] = source.step;
