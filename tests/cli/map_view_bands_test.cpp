@@ -22,6 +22,7 @@ struct BandCase {
     int cell_rows_a_band;   // 0: the default band size
     int cell_rows_a_frame;  // drawn at once; 0: the default frame size
     bool palette;           // expected: an 8-bit picture
+    bool blue_first = false;  // 24-bit lines asked for in a BMP's byte order
 };
 
 class MapViewBandsMatchFullRedraw : public ::testing::TestWithParam<BandCase> {};
@@ -39,7 +40,7 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
                                         : std::size_t(c.cell_rows_a_frame) * c.zoom * c.size.width() * sizeof(QRgb);
     constexpr int kWorkers = 2;
     MapViewBands bands(window.renderer, window.grid, window.map,
-                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, kWorkers, false, band_bytes,
+                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, kWorkers, c.blue_first, band_bytes,
                        frame_bytes);
     const PictureLayout& layout = bands.layout();
     EXPECT_EQ(!layout.palette.isEmpty(), c.palette);
@@ -68,8 +69,9 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
                 continue;
             }
             for (int x = 0; x < c.size.width(); ++x)
-                dst[x] = layout.palette.isEmpty() ? qRgb(at[3 * x], at[3 * x + 1], at[3 * x + 2])
-                                                  : layout.palette.at(at[x]);
+                dst[x] = !layout.palette.isEmpty() ? layout.palette.at(at[x])
+                         : c.blue_first            ? qRgb(at[3 * x + 2], at[3 * x + 1], at[3 * x])
+                                                   : qRgb(at[3 * x], at[3 * x + 1], at[3 * x + 2]);
         }
         next_line = band.first_line;
     }
@@ -83,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Tiles drawn: one row of cells a band, the last row cut to 5 lines.
         BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, 1, false},
         BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 3, false},
+        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 3, false, true},
         // Bands drawn in several frames, the last frame of a band shorter.
         BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 5, 2, false},
         BandCase{"obj.bmp", false, 5, 0, 0, QSize(640, 203), 4, 3, true},
@@ -94,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, 1, true},
         // Swatches above zoom 16 on a texture map, colours at 16.
         BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false},
+        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false, true},
         BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, 2, true}));
 
 }  // namespace
