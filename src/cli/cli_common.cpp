@@ -66,7 +66,7 @@ bool save_picture(const QImage& image, const QString& path, QString* error) {
         if (error) *error = QDir::toNativeSeparators(path) + QStringLiteral(": the name must end in .png or .bmp");
         return false;
     }
-    const BandSource whole_picture{1, [&](int, int, PictureBand& band) {
+    const BandSource whole_picture{1, 1, [&](int, int, PictureBand& band) {
         band.first_line = 0;
         band.lines = rgb.height();
         band.repeats.clear();

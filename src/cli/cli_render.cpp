@@ -74,7 +74,7 @@ CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, 
     MapViewBands bands(renderer, grid, map, view, size, picture_workers(), bmp);
     const std::unique_ptr<PictureEncoder> encoder = picture_encoder(output, bands.layout(), png_level);
     if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
-    const BandSource source{bands.count(), [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
+    const BandSource source{bands.count(), bands.workers(), [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
     QString error;
     if (!write_picture_file(output, *encoder, source, &error)) return {error, kExitProblems};
     return {};

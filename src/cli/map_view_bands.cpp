@@ -9,7 +9,7 @@ MapViewBands::MapViewBands(const MapRenderer& renderer, const CellGrid& grid, co
     : m_grid(grid), m_map(map), m_view(view), m_size(size), m_overlay_above(renderer.overlay_above()) {
     m_layout.width = size.width();
     m_layout.height = size.height();
-    m_workers.assign(static_cast<std::size_t>(std::max(1, workers)), Worker(renderer));
+    m_workers.emplace_back(renderer);
     choose_layout();
     m_layout.blue_first = blue_first && m_layout.palette.isEmpty();
     const int zoom = std::max(1, int(view.zoom));
@@ -18,6 +18,11 @@ MapViewBands::MapViewBands(const MapRenderer& renderer, const CellGrid& grid, co
     const std::size_t frame_row_bytes = static_cast<std::size_t>(zoom) * static_cast<std::size_t>(std::max(1, size.width())) * sizeof(QRgb);
     m_cell_rows_a_frame = static_cast<int>(std::clamp<std::size_t>(frame_bytes / frame_row_bytes, 1, m_cell_rows_a_band));
     const int band_lines = m_cell_rows_a_band * zoom;
+    // A worker holds its band, about five times over at most: the lines,
+    // a filtered copy, the compressed data twice, and a frame.
+    const std::size_t worker_bytes = 5 * cell_row_bytes * static_cast<std::size_t>(m_cell_rows_a_band);
+    const int allowed = static_cast<int>(std::clamp<std::size_t>(kWorkersMemory / worker_bytes, 1, std::max(1, workers)));
+    while (static_cast<int>(m_workers.size()) < allowed) m_workers.emplace_back(renderer);
     m_count = (size.height() + band_lines - 1) / band_lines;
 }
 

@@ -26,8 +26,14 @@ public:
     static constexpr std::size_t kBandBytes = 1u << 20;
     static constexpr std::size_t kFrameBytes = 256u << 10;
 
+    // What the bands, their encoded forms and an encoder's working copies
+    // may take at once across the workers; bands of tall rows of cells are
+    // made by fewer workers.
+    static constexpr std::size_t kWorkersMemory = 36u << 20;
+
     // `view` has its first cells computed; the grid and map must outlive the
-    // bands. `workers`: how many may make bands at once. `blue_first`: 24-bit
+    // bands. `workers`: how many may make bands at once, at most (fewer when
+    // their bands would take more than kWorkersMemory). `blue_first`: 24-bit
     // bands in a BMP's byte order.
     MapViewBands(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view, QSize size,
                  int workers, bool blue_first = false,
@@ -35,6 +41,7 @@ public:
 
     const PictureLayout& layout() const { return m_layout; }
     int count() const { return m_count; }
+    int workers() const { return static_cast<int>(m_workers.size()); }
     // Fills `band` with band `index` (top first), reusing its buffers, with
     // worker `worker`'s renderer and frame.
     void make(int index, int worker, PictureBand& band);

@@ -68,7 +68,7 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     // Worker w makes and encodes bands w, w + workers, ... in its own slot;
     // this thread writes them in order, and a slot takes its next band once
     // the last one is written.
-    const int workers = picture_workers();
+    const int workers = bands.workers > 0 ? std::min(bands.workers, picture_workers()) : picture_workers();
     QThreadPool pool;
     pool.setMaxThreadCount(workers);
     struct Slot {

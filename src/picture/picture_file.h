@@ -18,6 +18,9 @@
 // buffers can be reused.
 struct BandSource {
     int count = 0;
+    // At most this many workers at once (their bands would take too much
+    // memory otherwise); 0: picture_workers().
+    int workers = 0;
     std::function<void(int index, int worker, PictureBand& band)> make;
 };
 

@@ -53,7 +53,7 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
     int next_line = c.size.height();
     PictureBand band;
     for (int index = bands.count() - 1; index >= 0; --index) {
-        bands.make(index, index % kWorkers, band);
+        bands.make(index, index % bands.workers(), band);
         ASSERT_EQ(band.first_line + band.lines, next_line);
         // A band is whole rows of cells, but for the picture's last line.
         if (c.cell_rows_a_band) EXPECT_EQ(band.first_line, index * c.cell_rows_a_band * c.zoom);
@@ -99,5 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false},
         BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false, true},
         BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, 2, true}));
+
+// Tall rows of cells make big bands (these views show tiles: 24-bit
+// bands); fewer workers then make them at once, so that the render's
+// memory stays the same at any zoom.
+TEST(MapViewBandsWorkers, FewerForBandsOfTallRowsOfCells) {
+    FullRedraw window(kDemoFolder + QStringLiteral("/obj.bmp"), false);
+    const struct {
+        int zoom;
+        QSize size;
+        int workers;
+    } cases[] = {{9, QSize(9216, 9216), 4}, {64, QSize(16384, 512), 2}, {128, QSize(16384, 512), 1}, {2, QSize(512, 512), 4}};
+    for (const auto& c : cases) {
+        const MapViewBands bands(window.renderer, window.grid, window.map, window.view(c.zoom, 120, 95, c.size), c.size, 4);
+        EXPECT_EQ(bands.workers(), c.workers) << "zoom " << c.zoom;
+    }
+}
 
 }  // namespace

@@ -60,7 +60,7 @@ QRgb pixel_of(const Picture& p, int x, int y) {
 
 // The picture's bands of `band_lines` lines each (the last perhaps shorter).
 BandSource bands_of(const Picture& p, int band_lines) {
-    return {(p.layout.height + band_lines - 1) / band_lines, [&p, band_lines](int index, int, PictureBand& band) {
+    return {(p.layout.height + band_lines - 1) / band_lines, 0, [&p, band_lines](int index, int, PictureBand& band) {
                 band.first_line = index * band_lines;
                 band.lines = std::min(band_lines, p.layout.height - band.first_line);
                 const std::size_t line = p.layout.line_bytes();
