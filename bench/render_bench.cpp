@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -192,6 +193,8 @@ void write_from_memory(benchmark::State& state, PictureEncoder& encoder, const W
     remove_untimed(state, path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("cannot write");
+    // As the tool does: a file of known size gets its room first.
+    if (const std::int64_t size = encoder.file_size(); size > 0) ::fallocate(file.handle(), 0, 0, size);
     file.write(encoder.header());
     EncodedBand encoded;
     for (const PictureBand& band : p.bands) {

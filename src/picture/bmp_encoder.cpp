@@ -2,8 +2,14 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
+#include <vector>
+
+#include <sys/uio.h>
 
 namespace {
 
@@ -82,13 +88,54 @@ void BmpEncoder::encode(const PictureBand& band, EncodedBand& out) const {
     }
 }
 
-std::int64_t BmpEncoder::offset_of(const EncodedBand& band) const {
-    const std::size_t lines_below = static_cast<std::size_t>(m_layout.height - band.first_line - band.lines);
+std::int64_t BmpEncoder::file_size() const {
+    return static_cast<std::int64_t>(pixels_offset() + stride() * static_cast<std::size_t>(m_layout.height));
+}
+
+std::int64_t BmpEncoder::offset_of(int first_line, int lines) const {
+    const std::size_t lines_below = static_cast<std::size_t>(m_layout.height - first_line - lines);
     return static_cast<std::int64_t>(pixels_offset() + stride() * lines_below);
 }
 
 bool BmpEncoder::place(QIODevice& file, const EncodedBand& band) {
-    return file.seek(offset_of(band)) && file.write(band.bytes) == band.bytes.size();
+    return file.seek(offset_of(band.first_line, band.lines)) && file.write(band.bytes) == band.bytes.size();
+}
+
+// Palette indices and blue-first pixels are stored as the band holds them:
+// the band's lines go out bottom line first, each with its padding, in one
+// gathered write, with nothing copied.
+int BmpEncoder::write_band(int handle, const PictureBand& band) const {
+    if (m_layout.bytes_per_pixel() == 3 && !m_layout.blue_first) return -1;
+    const std::size_t line = m_layout.line_bytes();
+    const std::size_t padding = stride() - line;
+    static const char zeros[4] = {};
+    std::vector<iovec> parts;
+    parts.reserve(2 * static_cast<std::size_t>(band.lines));
+    for (int y = band.lines - 1; y >= 0; --y) {
+        int own = y;  // a line that repeats the one above has no bytes of its own
+        if (!band.repeats.empty())
+            while (own > 0 && band.repeats[static_cast<std::size_t>(own)]) --own;
+        parts.push_back({const_cast<std::uint8_t*>(band.bytes.data() + line * static_cast<std::size_t>(own)), line});
+        if (padding > 0) parts.push_back({const_cast<char*>(zeros), padding});
+    }
+    std::int64_t offset = offset_of(band.first_line, band.lines);
+    for (std::size_t next = 0; next < parts.size();) {
+        const int count = static_cast<int>(std::min<std::size_t>(parts.size() - next, IOV_MAX));
+        const ssize_t n = ::pwritev(handle, parts.data() + next, count, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        offset += n;
+        // Past the parts written whole; a part written in part goes on from where it stopped.
+        for (std::size_t done = static_cast<std::size_t>(n); done > 0;) {
+            iovec& part = parts[next];
+            const std::size_t step = std::min(done, part.iov_len);
+            part.iov_base = static_cast<char*>(part.iov_base) + step;
+            part.iov_len -= step;
+            done -= step;
+            if (part.iov_len == 0) ++next;
+        }
+    }
+    return 0;
 }
 
 bool BmpEncoder::finish(QIODevice&) { return true; }

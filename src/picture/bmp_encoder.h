@@ -9,14 +9,16 @@ public:
     explicit BmpEncoder(PictureLayout layout);
 
     QByteArray header() const override;
+    std::int64_t file_size() const override;
     void encode(const PictureBand& band, EncodedBand& out) const override;
     bool place(QIODevice& file, const EncodedBand& band) override;
-    std::int64_t offset_of(const EncodedBand& band) const override;
+    int write_band(int handle, const PictureBand& band) const override;
     bool finish(QIODevice& file) override;
 
 private:
     std::size_t stride() const;  // bytes a stored line, padded to 4
     std::size_t pixels_offset() const;
+    std::int64_t offset_of(int first_line, int lines) const;
 
     PictureLayout m_layout;
 };

@@ -83,15 +83,20 @@ public:
     virtual ~PictureEncoder() = default;
     // The bytes before the first band.
     virtual QByteArray header() const = 0;
+    // The whole file's size when it is known before any band is encoded
+    // (the file can then be given its room at once), else -1.
+    virtual std::int64_t file_size() const { return -1; }
     // One band in the file's form, into `out` (whose buffer an earlier band
     // may have left to reuse). Safe to call from several threads at once.
     virtual void encode(const PictureBand& band, EncodedBand& out) const = 0;
     // Writes encoded bands into `file`, called in line order.
     virtual bool place(QIODevice& file, const EncodedBand& band) = 0;
-    // Where an encoded band goes in the file when that does not depend on
-    // the bands before it, so that the thread that encoded it may write it
-    // there at once, in any order; -1 when bands go through place().
-    virtual std::int64_t offset_of(const EncodedBand&) const { return -1; }
+    // Writes `band` straight into the open file `handle` at its own place,
+    // when the encoder can: the band's bytes are already the file's and
+    // their place does not depend on the bands before. Called from any
+    // thread, bands in any order. 0 when written, an errno value when the
+    // write failed, -1 when the band must go through encode() and place().
+    virtual int write_band(int /*handle*/, const PictureBand& /*band*/) const { return -1; }
     // Writes what follows the last band.
     virtual bool finish(QIODevice& file) = 0;
 };

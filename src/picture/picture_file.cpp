@@ -15,28 +15,13 @@
 #include <future>
 #include <memory>
 
-#include <unistd.h>
+#include <fcntl.h>
 
 namespace {
 
 bool fail(QString* error, const QString& shown, const QString& reason) {
     if (error) *error = shown + QStringLiteral(": ") + reason;
     return false;
-}
-
-// Writes all of `bytes` at `offset` of the open file; 0, or why not.
-int write_at(int handle, const QByteArray& bytes, std::int64_t offset) {
-    const char* at = bytes.constData();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::pwrite(handle, at, left, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : ENOSPC;
-        at += n;
-        left -= static_cast<std::size_t>(n);
-        offset += n;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -80,14 +65,19 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     std::vector<Slot> turns(static_cast<std::size_t>(workers));
     if (!file.flush()) return file_error(QStringLiteral("could not write"));  // workers may write beside QFile
     const int handle = file.handle();
+    // A file of known size gets all its room first: a full disk shows at
+    // once, and writes go to room already found (where the file system
+    // cannot do this, the writes find it as they go).
+    if (const std::int64_t size = encoder.file_size(); size > 0 && ::fallocate(handle, 0, 0, static_cast<off_t>(size)) != 0) {
+        if (errno != EOPNOTSUPP && errno != ENOSYS) return fail(error, shown, QString::fromLocal8Bit(std::strerror(errno)));
+    }
     auto start = [&](int index) {
         const int worker = index % workers;
         Slot* slot = &turns[static_cast<std::size_t>(worker)];
         auto task = std::make_shared<std::packaged_task<void()>>([&bands, &encoder, slot, index, worker, handle] {
             bands.make(index, worker, slot->band);
-            encoder.encode(slot->band, slot->encoded);
-            const std::int64_t at = encoder.offset_of(slot->encoded);
-            slot->written_errno = at < 0 ? -1 : write_at(handle, slot->encoded.bytes, at);
+            slot->written_errno = encoder.write_band(handle, slot->band);
+            if (slot->written_errno < 0) encoder.encode(slot->band, slot->encoded);
         });
         slot->done = task->get_future();
         pool.start([task] { (*task)(); });

@@ -176,8 +176,14 @@ private:
 };
 
 TEST(PictureFile, AFailedWriteLeavesTheTargetAsItWasAndNoTemporaryFile) {
-    const Picture picture = make_picture(300, 200, 0, 5);
-    for (const char* format : {"png", "bmp"}) {
+    // Blue-first BMP bands are written by the threads that make them.
+    const struct {
+        const char* format;
+        bool blue_first;
+    } cases[] = {{"png", false}, {"bmp", false}, {"bmp", true}};
+    for (const auto& [format, blue_first] : cases) {
+        Picture picture = make_picture(300, 200, 0, 5);
+        picture.layout.blue_first = blue_first;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("view.") + QString::fromLatin1(format));
         for (const bool existing : {false, true}) {
