@@ -120,7 +120,12 @@ struct BigScenery {
     }
 
     QString map_path() const { return dir.filePath(QStringLiteral("obj.bmp")); }
-    QString out_path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Pictures go to a folder in memory where there is one: the figures are
+    // about drawing and encoding, and a disk's journal and flushes would
+    // time one side or the other at random.
+    QString out_path(const char* name) const {
+        return (outputs.isValid() ? outputs : dir).filePath(QString::fromLatin1(name));
+    }
 
     // A renderer as the tool makes one: pictures set, none scaled yet.
     std::unique_ptr<MapRenderer> renderer() const {
@@ -138,6 +143,8 @@ struct BigScenery {
     QSize size(int zoom) const { return QSize(map.width * zoom, map.height * zoom); }
 
     QTemporaryDir dir;
+    QTemporaryDir outputs{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/groundloom-bench-XXXXXX")
+                                                                    : QString()};
     MapFile map;
     CellGrid grid;
     PaletteBuild palette;
