@@ -176,7 +176,8 @@ private:
 };
 
 TEST(PictureFile, AFailedWriteLeavesTheTargetAsItWasAndNoTemporaryFile) {
-    // Blue-first BMP bands are written by the threads that make them.
+    // A BMP of either byte order is refused its whole room before any band
+    // is written; the PNG fails part way through.
     const struct {
         const char* format;
         bool blue_first;
