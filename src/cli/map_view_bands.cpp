@@ -6,7 +6,7 @@
 MapViewBands::MapViewBands(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
                            QSize size, int workers, bool blue_first, std::size_t band_bytes,
                            std::size_t frame_bytes)
-    : m_grid(grid), m_map(map), m_view(view), m_size(size), m_overlay_above(renderer.overlay_above()) {
+    : m_grid(grid), m_map(map), m_view(view), m_size(size) {
     m_layout.width = size.width();
     m_layout.height = size.height();
     m_workers.emplace_back(renderer);
@@ -34,7 +34,7 @@ void MapViewBands::choose_layout() {
         m_layout.palette = {MapRenderer::kBackground};
     } else {
         const MapRenderer& renderer = m_workers.front().renderer;
-        const bool overlay = zoom > m_overlay_above;
+        const bool overlay = zoom > renderer.overlay_above();
         const int cols = (m_size.width() + zoom - 1) / zoom;
         const int rows = (m_size.height() + zoom - 1) / zoom;
         std::array<bool, MapRenderer::kOutside + 1> seen{};

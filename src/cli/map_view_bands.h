@@ -1,10 +1,10 @@
 #pragma once
 // A view of a map handed out as picture bands: each band is a few rows of
-// cells, drawn by the map window's renderer into a small frame and handed
-// out as 24-bit pixels, or as palette indices when the whole view shows at
-// most 256 colours (no cell pictures in it). Several workers make bands at
-// once, each with its own copy of the renderer and its own frame, so memory
-// stays the same whatever the picture's size.
+// cells drawn by the map window's renderer, straight into the band as 24-bit
+// pixels, or through a small frame as palette indices when the whole view
+// shows at most 256 colours (no cell pictures in it). Several workers make
+// bands at once, each with its own copy of the renderer, so memory stays the
+// same whatever the picture's size.
 #include "map/cell_grid.h"
 #include "map/map_file.h"
 #include "map/map_renderer.h"
@@ -53,8 +53,10 @@ private:
     struct Worker {
         explicit Worker(const MapRenderer& r) : renderer(r) {}
         MapRenderer renderer;
+        // Palette bands only: the frame drawn, and the lines the renderer
+        // left to the line above.
         QImage frame;
-        std::vector<std::uint8_t> repeats;  // lines the renderer left to the line above
+        std::vector<std::uint8_t> repeats;
         // Recent colour to index look-ups, by a hash of the colour.
         struct Cached {
             QRgb colour = 0;
@@ -68,7 +70,6 @@ private:
     const MapFile& m_map;
     Viewport m_view;
     QSize m_size;
-    int m_overlay_above;
     PictureLayout m_layout;
     int m_cell_rows_a_band = 1;
     int m_cell_rows_a_frame = 1;
