@@ -4,15 +4,15 @@
 // Save against writing them.
 #include "figures.h"
 
-#include "map/bmp_writer.h"
-#include "map/edit_journal.h"
-#include "map/map_file.h"
-#include "map/map_renderer.h"
-#include "map/palette.h"
+#include "support/bmp_writer.h"
+#include "map/model/edit_journal.h"
+#include "map/file/map_file.h"
+#include "map/view/map_renderer.h"
+#include "map/palette/palette.h"
 #include "tile/tile_palette.h"
 #include "map/tools/brush_tool.h"
 #include "map/tools/cell_edits.h"
-#include "map/viewport.h"
+#include "map/model/viewport.h"
 
 #include <benchmark/benchmark.h>
 

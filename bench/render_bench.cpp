@@ -9,7 +9,7 @@
 
 #include "cli/cli_render.h"
 #include "cli/map_view_bands.h"
-#include "map/palette.h"
+#include "map/palette/palette.h"
 #include "picture/bmp_encoder.h"
 #include "picture/png_encoder.h"
 #include "tile/tile_palette.h"

@@ -2,8 +2,8 @@
 // folder of huge swatches costs about what one of small swatches does.
 #include "figures.h"
 
-#include "map/bmp_writer.h"
-#include "map/palette.h"
+#include "support/bmp_writer.h"
+#include "map/palette/palette.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 

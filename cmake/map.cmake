@@ -1,13 +1,29 @@
-# Map view model: viewport arithmetic, the view's renderer, the edit journal
-# and palette building. No widgets, and nothing of tiles or textures: the
-# palettes' files and pictures come in through a PaletteSource.
-add_library(gl_map STATIC
-  src/map/viewport.cpp
-  src/map/map_renderer.cpp
-  src/map/edit_journal.cpp
-  src/map/palette.cpp
-  src/map/cell_block_codec.cpp
-  src/map/cell_clipboard.cpp
+# The map, one library per folder of src/map/ (file/ is in map_file.cmake):
+#   model/   cells, the edit journal, the viewport, cell blocks and their codec
+#   palette/ which numbered files make a palette, and following them on disk
+#   view/    drawing cells into the view's picture
+#   tools/   the editing tools and what they do to cells
+#   window/  the map windows and their widgets
+# Nothing here knows tiles or textures: the palettes' files and pictures come
+# in through a PaletteSource.
+add_library(gl_map_model STATIC
+  src/map/model/viewport.cpp
+  src/map/model/edit_journal.cpp
+  src/map/model/cell_block_codec.cpp
+)
+target_include_directories(gl_map_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_map_model PUBLIC gl_base Qt6::Gui)
+
+add_library(gl_map_palette STATIC
+  src/map/palette/palette.cpp
+  src/map/palette/palette_watch.cpp
+)
+target_link_libraries(gl_map_palette PUBLIC gl_base Qt6::Gui)
+
+add_library(gl_map_view STATIC src/map/view/map_renderer.cpp)
+target_link_libraries(gl_map_view PUBLIC gl_map_file gl_map_model Qt6::Gui)
+
+add_library(gl_map_tools STATIC
   src/map/tools/cell_edits.cpp
   src/map/tools/tool_preview.cpp
   src/map/tools/pan_tool.cpp
@@ -17,24 +33,21 @@ add_library(gl_map STATIC
   src/map/tools/fill_tool.cpp
   src/map/tools/select_tool.cpp
   src/map/tools/pointer_router.cpp
-  src/map/palette_watch.cpp
-  src/map/recent_maps.cpp
 )
-target_include_directories(gl_map PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_map PUBLIC gl_map_file gl_base Qt6::Gui)
+target_link_libraries(gl_map_tools PUBLIC gl_map_model Qt6::Gui)
 
 groundloom_add_test(test_map
   SOURCES
-    tests/map/viewport_test.cpp
-    tests/map/map_renderer_test.cpp
-    tests/map/edit_journal_test.cpp
-    tests/map/cell_block_codec_test.cpp
+    tests/map/model/viewport_test.cpp
+    tests/map/model/edit_journal_test.cpp
+    tests/map/model/cell_block_codec_test.cpp
+    tests/map/view/map_renderer_test.cpp
     tests/map/tools/cell_edits_test.cpp
     tests/map/tools/map_tools_test.cpp
-    tests/map/palette_test.cpp
-    tests/map/palette_watch_test.cpp
+    tests/map/palette/palette_test.cpp
+    tests/map/palette/palette_watch_test.cpp
     tests/texture/swatch_test.cpp
-  LIBS gl_map gl_tile_palette gl_texture)
+  LIBS gl_map_view gl_map_tools gl_tile_palette gl_texture)
 
 # Texture swatches and the swatch palette.
 add_library(gl_texture STATIC
@@ -42,31 +55,33 @@ add_library(gl_texture STATIC
   src/texture/swatch_palette.cpp
 )
 target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_texture PUBLIC gl_map gl_base Qt6::Gui)
+target_link_libraries(gl_texture PUBLIC gl_map_palette gl_base Qt6::Gui)
 
 # The two map windows (scenery and texture) and their palette column, on
-# top of the widget-free model above.
+# top of the widget-free libraries above.
 add_library(gl_map_window STATIC
-  src/map/map_window.cpp
-  src/map/map_window_tools.cpp
-  src/map/tool_actions.cpp
-  src/map/tool_icons.cpp
-  src/map/map_window_files.cpp
-  src/map/palette_column.cpp
+  src/map/window/map_window.cpp
+  src/map/window/map_window_tools.cpp
+  src/map/window/map_window_files.cpp
+  src/map/window/tool_actions.cpp
+  src/map/window/tool_icons.cpp
+  src/map/window/palette_column.cpp
+  src/map/window/recent_maps.cpp
+  src/map/window/cell_clipboard.cpp
   src/texture/texture_window.cpp
 )
-target_link_libraries(gl_map_window PUBLIC gl_map gl_texture gl_base Qt6::Widgets)
+target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_base Qt6::Widgets)
 
 groundloom_add_test(test_map_window
   SOURCES
-    tests/map/map_window_layout_test.cpp
-    tests/map/map_window_files_test.cpp
-    tests/map/map_window_edit_test.cpp
-    tests/map/map_window_tools_test.cpp
-    tests/map/map_window_comforts_test.cpp
-    tests/map/map_window_watch_test.cpp
-    tests/map/map_window_save_test.cpp
-    tests/map/map_window_first_run_test.cpp
+    tests/map/window/map_window_layout_test.cpp
+    tests/map/window/map_window_files_test.cpp
+    tests/map/window/map_window_edit_test.cpp
+    tests/map/window/map_window_tools_test.cpp
+    tests/map/window/map_window_comforts_test.cpp
+    tests/map/window/map_window_watch_test.cpp
+    tests/map/window/map_window_save_test.cpp
+    tests/map/window/map_window_first_run_test.cpp
     tests/texture/texture_window_test.cpp
   LIBS gl_scenery_map)
 if(TARGET test_map_window)

@@ -13,4 +13,4 @@ groundloom_add_test(test_tile_draw
 
 # The tile palette of the scenery map: pNNN.def files pictured as thumbnails.
 add_library(gl_tile_palette STATIC src/tile/tile_palette.cpp)
-target_link_libraries(gl_tile_palette PUBLIC gl_map gl_tile_draw)
+target_link_libraries(gl_tile_palette PUBLIC gl_map_palette gl_tile_draw)

@@ -2,7 +2,7 @@
 # committed in examples/demo.
 add_library(gl_demo STATIC tools/make-demo/demo_scenery.cpp)
 target_include_directories(gl_demo PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
-target_link_libraries(gl_demo PUBLIC gl_map_file gl_tile_file)
+target_link_libraries(gl_demo PUBLIC gl_map_file gl_tile_file gl_test_support)
 
 add_executable(groundloom-make-demo tools/make-demo/make_demo.cpp)
 target_link_libraries(groundloom-make-demo PRIVATE gl_demo)

@@ -5,7 +5,7 @@
 // a block of 1 to 1024 cells a side holding exactly width x height values;
 // an accepted payload is exactly what encoding its block gives back.
 #include "fuzz_support.h"
-#include "map/cell_block_codec.h"
+#include "map/model/cell_block_codec.h"
 
 #include <cstdint>
 

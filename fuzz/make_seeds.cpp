@@ -2,7 +2,7 @@
 // pasted cell blocks of every shape the readers accept, plus a few they must
 // refuse.
 // Usage: fuzz_make_seeds <fuzz folder>   (writes corpus/<target>/seed_*)
-#include "map/cell_block_codec.h"
+#include "map/model/cell_block_codec.h"
 #include "tile/tile_file.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // map written back from that grid must give exactly the bytes it came from
 // (reading and saving an unedited map changes nothing), and must read again.
 #include "fuzz_support.h"
-#include "map/map_file.h"
+#include "map/file/map_file.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // About. Its File > Exit, and the texture window's, end the program after
 // asking about every window with unsaved work; closing it by its close box
 // closes the other windows too, after their questions.
-#include "map/map_window.h"
+#include "map/window/map_window.h"
 #include "tile/tile_edit_window.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "map/map_window.h"
+#include "map/window/map_window.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "cli/cli_common.h"
 #include "cli/cli_edit.h"
 #include "cli/cli_render.h"
-#include "map/viewport.h"
+#include "map/model/viewport.h"
 #include "picture/deflate_part.h"
 
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
 #include "cli/cli_check.h"
 
 #include "common/file_verdict.h"
-#include "map/cell_grid.h"
-#include "map/map_file.h"
-#include "map/palette.h"
+#include "map/model/cell_grid.h"
+#include "map/file/map_file.h"
+#include "map/palette/palette.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_file.h"

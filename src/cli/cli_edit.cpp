@@ -1,9 +1,9 @@
 #include "cli/cli_edit.h"
 
 #include "cli/cli_common.h"
-#include "map/cell_grid.h"
-#include "map/edit_journal.h"
-#include "map/map_file.h"
+#include "map/model/cell_grid.h"
+#include "map/model/edit_journal.h"
+#include "map/file/map_file.h"
 #include "map/tools/cell_edits.h"
 
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 // The edits run in the order given, through the tools' own cell edits, so
 // only editable cells change; the map is then written to OUT (which may be
 // MAP itself) as the editor saves it: every byte not edited stays as it was.
-#include "map/viewport.h"
+#include "map/model/viewport.h"
 
 #include <QRect>
 #include <QString>

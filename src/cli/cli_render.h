@@ -2,10 +2,10 @@
 // Pictures of a map as the map window's full redraw shows them, and of a
 // tile file as the tile editor or the palette draws it.
 #include "cli/cli_common.h"
-#include "map/cell_grid.h"
-#include "map/map_file.h"
-#include "map/map_renderer.h"
-#include "map/viewport.h"
+#include "map/model/cell_grid.h"
+#include "map/file/map_file.h"
+#include "map/view/map_renderer.h"
+#include "map/model/viewport.h"
 #include "picture/png_encoder.h"
 
 #include <QSize>

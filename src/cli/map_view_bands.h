@@ -5,10 +5,10 @@
 // shows at most 256 colours (no cell pictures in it). Several workers make
 // bands at once, each with its own copy of the renderer, so memory stays the
 // same whatever the picture's size.
-#include "map/cell_grid.h"
-#include "map/map_file.h"
-#include "map/map_renderer.h"
-#include "map/viewport.h"
+#include "map/model/cell_grid.h"
+#include "map/file/map_file.h"
+#include "map/view/map_renderer.h"
+#include "map/model/viewport.h"
 #include "picture/picture_band.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // Texture swatch pictures: any picture file Qt can read (BMP, PNG, JPEG...)
 // up to kMaxSwatchSide pixels a side, stretched to fill a 40 x 40 square.
-#include "map/palette.h"
+#include "map/palette/palette.h"
 
 #include <QImage>
 #include <QString>

@@ -4,7 +4,7 @@
 // captioned "txt000" until the first Load ("000" after), and swatch
 // pictures drawn over the cells only above zoom 16. It shares nothing with
 // the scenery map window.
-#include "map/map_window.h"
+#include "map/window/map_window.h"
 
 class Dialogs;
 

@@ -2,8 +2,8 @@
 // Exit and its close box end the program's windows.
 #include "app/about_box.h"
 #include "app/scenery_window.h"
-#include "map/map_window_fixture.h"
-#include "map/palette_column.h"
+#include "support/map_window_fixture.h"
+#include "map/window/palette_column.h"
 #include "ui/surface_widget.h"
 
 #include <QApplication>

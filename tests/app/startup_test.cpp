@@ -2,8 +2,8 @@
 #include "app/scenery_map_config.h"
 #include "app/startup.h"
 #include "cli/cli_fixture.h"
-#include "map/map_window.h"
-#include "map/map_window_fixture.h"
+#include "map/window/map_window.h"
+#include "support/map_window_fixture.h"
 
 #include <QDir>
 #include <QProcess>

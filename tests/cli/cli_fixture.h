@@ -2,11 +2,11 @@
 // Helpers of the command-line tool's tests: running a command and making
 // small sceneries.
 #include "cli/cli_app.h"
-#include "map/map_file.h"
-#include "map/map_renderer.h"
-#include "map/map_window_fixture.h"
-#include "map/palette.h"
-#include "map/viewport.h"
+#include "map/file/map_file.h"
+#include "map/view/map_renderer.h"
+#include "support/map_window_fixture.h"
+#include "map/palette/palette.h"
+#include "map/model/viewport.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_palette.h"
 

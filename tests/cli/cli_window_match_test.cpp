@@ -1,8 +1,8 @@
 // groundloom-cli render draws what the map windows' full redraw draws.
 #include "app/scenery_map_config.h"
 #include "cli_fixture.h"
-#include "map/map_window.h"
-#include "map/map_window_fixture.h"
+#include "map/window/map_window.h"
+#include "support/map_window_fixture.h"
 #include "texture/texture_window.h"
 #include "ui/surface_widget.h"
 

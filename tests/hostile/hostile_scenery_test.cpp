@@ -7,10 +7,10 @@
 #include "texture/swatch_palette.h"
 #include "app/scenery_map_config.h"
 #include "hostile_support.h"
-#include "map/bmp_writer.h"
-#include "map/map_window.h"
-#include "map/map_window_fixture.h"
-#include "map/palette.h"
+#include "support/bmp_writer.h"
+#include "map/window/map_window.h"
+#include "support/map_window_fixture.h"
+#include "map/palette/palette.h"
 #include "texture/texture_window.h"
 
 #include <QStatusBar>

@@ -2,8 +2,8 @@
 // with a message naming the file and the reason, without reading more of it
 // than the refusal needs.
 #include "hostile_support.h"
-#include "map/bmp_writer.h"
-#include "map/map_file.h"
+#include "support/bmp_writer.h"
+#include "map/file/map_file.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_file.h"
 

@@ -4,7 +4,7 @@
 // instead of calling it missing; `render` still draws the picture.
 #include "cli/cli_app.h"
 #include "hostile_support.h"
-#include "map/map_window_fixture.h"
+#include "support/map_window_fixture.h"
 
 #include <QImage>
 #include <QTemporaryDir>

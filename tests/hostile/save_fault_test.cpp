@@ -6,9 +6,9 @@
 // the fault is gone.
 #include "app/scenery_map_config.h"
 #include "hostile_support.h"
-#include "map/map_file_fixtures.h"
-#include "map/map_window.h"
-#include "map/map_window_fixture.h"
+#include "support/map_file_fixtures.h"
+#include "map/window/map_window.h"
+#include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "tile/tile_file.h"
 

@@ -1,7 +1,7 @@
 #include "texture/swatch.h"
 
 #include "hostile/hostile_support.h"
-#include "map/bmp_writer.h"
+#include "support/bmp_writer.h"
 #include "ui/unreadable_picture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The texture map window: the map window with the texture settings.
-#include "map/palette_column.h"
-#include "map/map_window_fixture.h"
+#include "map/window/palette_column.h"
+#include "support/map_window_fixture.h"
 #include "texture/texture_window.h"
 #include "ui/surface_widget.h"
 

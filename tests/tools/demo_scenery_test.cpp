@@ -1,6 +1,6 @@
 // The committed demo scenery is what the generator makes now.
 #include "make-demo/demo_scenery.h"
-#include "map/map_file.h"
+#include "map/file/map_file.h"
 #include "tile/tile_file.h"
 #include "tile/tile_view.h"
 

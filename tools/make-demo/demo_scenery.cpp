@@ -1,7 +1,7 @@
 #include "make-demo/demo_scenery.h"
 
 #include "common/file_save.h"
-#include "map/bmp_writer.h"
+#include "support/bmp_writer.h"
 #include "tile/tile_definition.h"
 #include "tile/tile_file.h"
 

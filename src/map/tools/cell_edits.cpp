@@ -1,6 +1,6 @@
 #include "map/tools/cell_edits.h"
 
-#include "map/byte_scan.h"
+#include "map/model/byte_scan.h"
 
 #include <algorithm>
 #include <cstdlib>

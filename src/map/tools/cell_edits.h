@@ -4,10 +4,10 @@
 // gesture the caller has begun, so only editable cells change; each returns
 // how many editable cells it wrote (changed or not). The map windows' tools
 // and `groundloom-cli edit` both edit through these.
-#include "map/cell_block.h"
-#include "map/cell_grid.h"
-#include "map/edit_journal.h"
-#include "map/viewport.h"
+#include "map/model/cell_block.h"
+#include "map/model/cell_grid.h"
+#include "map/model/edit_journal.h"
+#include "map/model/viewport.h"
 
 #include <QRect>
 

@@ -5,10 +5,10 @@
 // names; the tool edits the grid through the journal and says what a press
 // would change (its preview), which cursor it shows and what the status bar
 // says about it. Tools know no widgets: tests drive them directly.
-#include "map/cell_grid.h"
-#include "map/edit_journal.h"
+#include "map/model/cell_grid.h"
+#include "map/model/edit_journal.h"
 #include "map/tools/tool_preview.h"
-#include "map/viewport.h"
+#include "map/model/viewport.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // The selection can be copied, cut (to 0) or cleared (to 0); a copied
 // block can float under the pointer, and a click places it there. Cut,
 // Delete and each placement are one undo step.
-#include "map/cell_block.h"
+#include "map/model/cell_block.h"
 #include "map/tools/map_tool.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 // cells, cells shaded in the colour of the value a press would write, a
 // floating block of cells and a short label. Drawn over the view by the
 // window after each repaint; nothing of it enters the view's image.
-#include "map/cell_block.h"
-#include "map/viewport.h"
+#include "map/model/cell_block.h"
+#include "map/model/viewport.h"
 
 #include <QRect>
 #include <QRgb>

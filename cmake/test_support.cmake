@@ -1,0 +1,5 @@
+# Code that only tests, benchmarks, fuzz seeds and the demo maker need: a
+# writer of palette BMP files of every kind, the maps refuse included.
+add_library(gl_test_support STATIC tests/support/bmp_writer.cpp)
+target_include_directories(gl_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(gl_test_support PUBLIC Qt6::Gui)

@@ -1,0 +1,62 @@
+#include "map/model/cell_block_codec.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kTag[] = "GLCELLS1";
+constexpr qsizetype kTagSize = sizeof(kTag) - 1;
+constexpr qsizetype kHeaderSize = kTagSize + 4;
+
+int read_u16(const QByteArray& bytes, qsizetype at) {
+    return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+}
+
+void append_u16(QByteArray& bytes, int value) {
+    bytes.append(static_cast<char>(value & 0xff));
+    bytes.append(static_cast<char>((value >> 8) & 0xff));
+}
+
+bool side_fits(int side) { return side >= 1 && side <= kMaxCellBlockSide; }
+
+}  // namespace
+
+QByteArray encode_cell_block(const CellBlock& block) {
+    if (!side_fits(block.width) || !side_fits(block.height)) return {};
+    const auto count = static_cast<qsizetype>(block.width) * block.height;
+    if (static_cast<qsizetype>(block.cells.size()) != count) return {};
+    QByteArray bytes;
+    bytes.reserve(kHeaderSize + count);
+    bytes.append(kTag, kTagSize);
+    append_u16(bytes, block.width);
+    append_u16(bytes, block.height);
+    bytes.append(reinterpret_cast<const char*>(block.cells.data()), count);
+    return bytes;
+}
+
+CellBlockDecoding decode_cell_block(const QByteArray& payload) {
+    auto refuse = [](const QString& reason) { return CellBlockDecoding{std::nullopt, reason}; };
+    if (payload.size() < kHeaderSize)
+        return refuse(QStringLiteral("cell block too short: %1 bytes, a header takes %2").arg(payload.size()).arg(kHeaderSize));
+    if (std::memcmp(payload.constData(), kTag, kTagSize) != 0) return refuse(QStringLiteral("not a Groundloom cell block"));
+    const int width = read_u16(payload, kTagSize);
+    const int height = read_u16(payload, kTagSize + 2);
+    if (!side_fits(width) || !side_fits(height))
+        return refuse(QStringLiteral("cell block of %1 x %2 cells: each side must be 1 to %3")
+                          .arg(width)
+                          .arg(height)
+                          .arg(kMaxCellBlockSide));
+    const qsizetype count = static_cast<qsizetype>(width) * height;
+    if (payload.size() - kHeaderSize != count)
+        return refuse(QStringLiteral("cell block of %1 x %2 cells carries %3 values instead of %4")
+                          .arg(width)
+                          .arg(height)
+                          .arg(payload.size() - kHeaderSize)
+                          .arg(count));
+    CellBlock block;
+    block.width = width;
+    block.height = height;
+    const auto* values = reinterpret_cast<const std::uint8_t*>(payload.constData() + kHeaderSize);
+    block.cells.assign(values, values + count);
+    return CellBlockDecoding{std::move(block), QString()};
+}

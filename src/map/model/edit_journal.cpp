@@ -1,0 +1,299 @@
+#include "map/model/edit_journal.h"
+
+#include "map/model/byte_scan.h"
+
+#include <QLocale>
+#include <QUndoCommand>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kSize = CellGrid::kSize;
+
+// Runs of changed cells are kept as pairs of numbers (cells skipped since
+// the end of the previous run, cells in the run), each written in 7-bit
+// groups, low group first, with the top bit set on every group but the last.
+void append_number(std::vector<std::uint8_t>& out, std::uint32_t n) {
+    while (n >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(n | 0x80));
+        n >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(n));
+}
+
+std::uint32_t read_number(const std::uint8_t*& p) {
+    std::uint32_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const std::uint8_t b = *p++;
+        n |= static_cast<std::uint32_t>(b & 0x7f) << shift;
+        if (!(b & 0x80)) return n;
+    }
+}
+
+// Calls f(start, length) for each run, start counted in cells of the grid.
+template <typename F>
+void for_each_run(const std::vector<std::uint8_t>& runs, F f) {
+    const std::uint8_t* p = runs.data();
+    const std::uint8_t* end = p + runs.size();
+    std::size_t at = 0;
+    while (p < end) {
+        at += read_number(p);
+        const std::uint32_t length = read_number(p);
+        f(at, length);
+        at += length;
+    }
+}
+
+// One gesture's changed cells: Undo puts the old values back, Redo the new.
+class JournalStep : public QUndoCommand {
+public:
+    JournalStep(CellGrid& grid, const std::function<void(const QRect&)>& on_changed, const QString& name)
+        : QUndoCommand(name), m_grid(grid), m_on_changed(on_changed) {}
+
+    std::vector<std::uint8_t> runs;
+    std::vector<std::uint8_t> before;
+    std::vector<std::uint8_t> after;  // empty when every cell got `value`
+    std::uint8_t value = 0;
+    QRect bounds;
+
+    void redo() override {
+        // The gesture wrote its cells before the step was pushed.
+        if (m_first) {
+            m_first = false;
+            return;
+        }
+        if (after.empty()) {
+            for_each_run(runs, [&](std::size_t at, std::uint32_t n) { std::memset(m_grid.cells.data() + at, value, n); });
+        } else {
+            put(after);
+        }
+        if (m_on_changed) m_on_changed(bounds);
+    }
+
+    void undo() override {
+        put(before);
+        if (m_on_changed) m_on_changed(bounds);
+    }
+
+    std::vector<JournalEntry> cells() const {
+        std::vector<JournalEntry> out;
+        std::size_t k = 0;
+        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
+            for (std::uint32_t i = 0; i < n; ++i, ++k) {
+                const auto cell = at + i;
+                out.push_back(JournalEntry{static_cast<std::int16_t>(cell % kSize), static_cast<std::int16_t>(cell / kSize),
+                                           static_cast<std::int16_t>(after.empty() ? value : after[k]),
+                                           static_cast<std::int16_t>(before[k])});
+            }
+        });
+        return out;
+    }
+
+    std::size_t bytes() const { return runs.capacity() + before.capacity() + after.capacity() + sizeof(*this); }
+
+private:
+    void put(const std::vector<std::uint8_t>& values) {
+        const std::uint8_t* from = values.data();
+        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
+            std::memcpy(m_grid.cells.data() + at, from, n);
+            from += n;
+        });
+    }
+
+    CellGrid& m_grid;
+    const std::function<void(const QRect&)>& m_on_changed;
+    bool m_first = true;
+};
+
+}  // namespace
+
+EditJournal::EditJournal(CellGrid& grid) : m_grid(grid), m_row_kept(kSize, false) { m_stack.setUndoLimit(kUndoLimit); }
+
+EditJournal::~EditJournal() = default;
+
+QString EditJournal::step_name(const QString& gesture, long long cells) {
+    return QStringLiteral("%1 (%2 %3)")
+        .arg(gesture, QLocale(QLocale::English).toString(cells), cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+}
+
+void EditJournal::begin(const QString& name) {
+    if (m_open) end();
+    m_open = true;
+    m_name = name;
+    m_one_value = true;
+    m_wrote = false;
+}
+
+void EditJournal::keep_row(int row) {
+    if (m_row_kept[static_cast<std::size_t>(row)]) return;
+    if (m_before.empty()) m_before.resize(static_cast<std::size_t>(kSize) * kSize);
+    const std::size_t at = static_cast<std::size_t>(row) * kSize;
+    std::memcpy(m_before.data() + at, m_grid.cells.data() + at, kSize);
+    m_row_kept[static_cast<std::size_t>(row)] = true;
+    m_kept_rows.push_back(row);
+}
+
+void EditJournal::touched(int row, int first_col, int last_col) {
+    ++m_revision;
+    m_pending |= QRect(QPoint(first_col, row), QPoint(last_col, row));
+}
+
+bool EditJournal::write(int col, int row, std::uint8_t value) {
+    return write_span(row, col, 1, value) == 1;
+}
+
+int EditJournal::write_span(int row, int col, int count, std::uint8_t value) {
+    if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
+    const int first = std::max(col, 0);
+    const int last = std::min<long long>(static_cast<long long>(col) + count, m_grid.editable_columns()) - 1;
+    if (last < first) return 0;
+    keep_row(row);
+    std::memset(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, value, static_cast<std::size_t>(last - first + 1));
+    if (m_wrote && value != m_value) m_one_value = false;
+    m_value = value;
+    m_wrote = true;
+    touched(row, first, last);
+    return last - first + 1;
+}
+
+int EditJournal::write_values(int row, int col, const std::uint8_t* values, int count) {
+    if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
+    const int first = std::max(col, 0);
+    const int last = std::min<long long>(static_cast<long long>(col) + count, m_grid.editable_columns()) - 1;
+    if (last < first) return 0;
+    keep_row(row);
+    const std::uint8_t* from = values + (first - col);
+    std::memcpy(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, from, static_cast<std::size_t>(last - first + 1));
+    for (int i = 0; i <= last - first && m_one_value; ++i) {
+        if (m_wrote && from[i] != m_value) m_one_value = false;
+        m_value = from[i];
+        m_wrote = true;
+    }
+    touched(row, first, last);
+    return last - first + 1;
+}
+
+QRect EditJournal::end() {
+    if (!m_open) return {};
+    m_open = false;
+    flush();
+    std::sort(m_kept_rows.begin(), m_kept_rows.end());
+
+    // The changed cells: where each kept row differs from before the gesture.
+    std::vector<std::pair<std::size_t, std::uint32_t>> found;  // start, length
+    std::size_t cells = 0;
+    int left = kSize, right = -1;
+    for (const int row : m_kept_rows) {
+        m_row_kept[static_cast<std::size_t>(row)] = false;
+        const std::size_t base = static_cast<std::size_t>(row) * kSize;
+        const std::uint8_t* was = m_before.data() + base;
+        const std::uint8_t* now = m_grid.cells.data() + base;
+        for (int c = byte_scan::first_difference(was, now, 0, kSize); c < kSize; c = byte_scan::first_difference(was, now, c, kSize)) {
+            const int stop = byte_scan::first_agreement(was, now, c, kSize);
+            left = std::min(left, c);
+            right = std::max(right, stop - 1);
+            if (!found.empty() && found.back().first + found.back().second == base + c)
+                found.back().second += static_cast<std::uint32_t>(stop - c);
+            else
+                found.emplace_back(base + c, static_cast<std::uint32_t>(stop - c));
+            cells += static_cast<std::size_t>(stop - c);
+            c = stop;
+        }
+    }
+    m_kept_rows.clear();
+    if (cells == 0) return {};
+
+    auto* step = new JournalStep(m_grid, on_changed, step_name(m_name, static_cast<long long>(cells)));
+    step->before.reserve(cells);
+    if (!m_one_value) step->after.reserve(cells);
+    step->value = m_value;
+    std::size_t previous_end = 0;
+    int top = kSize, bottom = -1;
+    for (const auto& [start, length] : found) {
+        append_number(step->runs, static_cast<std::uint32_t>(start - previous_end));
+        append_number(step->runs, length);
+        previous_end = start + length;
+        step->before.insert(step->before.end(), m_before.data() + start, m_before.data() + start + length);
+        if (!m_one_value)
+            step->after.insert(step->after.end(), m_grid.cells.data() + start, m_grid.cells.data() + start + length);
+        top = std::min(top, static_cast<int>(start / kSize));
+        bottom = std::max(bottom, static_cast<int>((start + length - 1) / kSize));
+    }
+    step->runs.shrink_to_fit();
+    step->bounds = QRect(QPoint(left, top), QPoint(right, bottom));
+    const QRect bounds = step->bounds;
+    m_stack.push(step);  // the first redo() finds the cells already written
+    return bounds;
+}
+
+bool EditJournal::place(int col, int row, std::uint8_t value) {
+    if (!m_grid.editable(col, row)) return false;
+    begin(QStringLiteral("Place"));
+    write(col, row, value);
+    end();
+    return true;
+}
+
+void EditJournal::report(const QRect& cells) {
+    if (on_changed && !cells.isEmpty()) on_changed(cells);
+}
+
+void EditJournal::flush() {
+    const QRect pending = m_pending;
+    m_pending = QRect();
+    report(pending);
+}
+
+bool EditJournal::undo() {
+    if (m_open) end();
+    if (!m_stack.canUndo()) return false;
+    ++m_revision;
+    m_stack.undo();
+    return true;
+}
+
+bool EditJournal::redo() {
+    if (m_open) end();
+    if (!m_stack.canRedo()) return false;
+    ++m_revision;
+    m_stack.redo();
+    return true;
+}
+
+bool EditJournal::can_undo() const { return m_stack.canUndo(); }
+bool EditJournal::can_redo() const { return m_stack.canRedo(); }
+QString EditJournal::undo_name() const { return m_stack.undoText(); }
+QString EditJournal::redo_name() const { return m_stack.redoText(); }
+
+void EditJournal::clear() {
+    if (m_open) {
+        m_open = false;
+        for (const int row : m_kept_rows) m_row_kept[static_cast<std::size_t>(row)] = false;
+        m_kept_rows.clear();
+        m_pending = QRect();
+    }
+    ++m_revision;
+    m_stack.clear();
+}
+
+void EditJournal::mark_saved() {
+    if (m_open) end();
+    m_stack.setClean();
+}
+
+bool EditJournal::unsaved() const { return !m_stack.isClean(); }
+
+int EditJournal::count() const { return m_stack.count(); }
+int EditJournal::position() const { return m_stack.index(); }
+
+std::vector<JournalEntry> EditJournal::step_cells(int i) const {
+    const auto* step = dynamic_cast<const JournalStep*>(m_stack.command(i));
+    return step ? step->cells() : std::vector<JournalEntry>{};
+}
+
+std::size_t EditJournal::step_bytes(int i) const {
+    const auto* step = dynamic_cast<const JournalStep*>(m_stack.command(i));
+    return step ? step->bytes() : 0;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Every change of a map window's cells goes through its journal.
+//
+// A gesture (a placement, a brush stroke, a rectangle, a fill, a paste, a
+// cut, a delete) writes cells between begin() and end(); end() makes it one
+// undo step on a QUndoStack, named after the gesture and the number of
+// cells it changed ("Fill (3,412 cells)"). A gesture that changes nothing
+// makes no step. A step keeps only the cells it changed: their positions as
+// runs of neighbouring cells, their old values and, unless every changed
+// cell got the same value, their new ones - about one or two bytes per
+// changed cell.
+//
+// Only editable cells (CellGrid::editable) are written; anything else is
+// left alone and not journalled. The journal reports the bounding rectangle
+// of the cells it wrote, in cells, through on_changed: at flush() and end()
+// for the writes of a gesture, at once for Undo and Redo.
+//
+// The stack keeps the last 10000 steps. Saving marks the current state
+// clean; work is unsaved whenever the state differs from the last save (or
+// from the Load, when there has been no save since).
+#include "map/model/cell_grid.h"
+
+#include <QRect>
+#include <QString>
+#include <QUndoStack>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// One changed cell of a step.
+struct JournalEntry {
+    std::int16_t col = 0;
+    std::int16_t row = 0;
+    std::int16_t written = 0;
+    std::int16_t replaced = 0;
+    bool operator==(const JournalEntry&) const = default;
+};
+
+class EditJournal {
+public:
+    static constexpr int kUndoLimit = 10000;
+
+    // The journal edits `grid`, which must outlive it.
+    explicit EditJournal(CellGrid& grid);
+    ~EditJournal();
+    EditJournal(const EditJournal&) = delete;
+    EditJournal& operator=(const EditJournal&) = delete;
+
+    // Starts a gesture named `name` ("Brush"); a gesture still open is
+    // ended first.
+    void begin(const QString& name);
+    // Writes `value` into cell (col, row); false (nothing written) when the
+    // cell is not editable or no gesture is open.
+    bool write(int col, int row, std::uint8_t value);
+    // Writes `value` into `count` cells of `row` from `col` on, the
+    // editable ones only; returns how many were written.
+    int write_span(int row, int col, int count, std::uint8_t value);
+    // Writes values[i] into cell (col + i, row) for i below `count`, the
+    // editable ones only; returns how many were written.
+    int write_values(int row, int col, const std::uint8_t* values, int count);
+    // Ends the gesture: one undo step when a cell changed. Returns the
+    // bounding rectangle of the changed cells (empty: no step).
+    QRect end();
+    bool in_gesture() const { return m_open; }
+
+    // A gesture of one cell, as a palette drop makes: false when the cell
+    // is not editable.
+    bool place(int col, int row, std::uint8_t value);
+
+    // Told the bounding rectangle (in cells) of cells written or restored.
+    std::function<void(const QRect& cells)> on_changed;
+    // Reports the cells written since the last report, if any.
+    void flush();
+
+    // Steps back / forward one step; false when there is none. An open
+    // gesture is ended first.
+    bool undo();
+    bool redo();
+    bool can_undo() const;
+    bool can_redo() const;
+    // Names of the steps Undo and Redo would take, empty when none.
+    QString undo_name() const;
+    QString redo_name() const;
+
+    // Forgets every step (a Load); the state counts as saved.
+    void clear();
+    // A Save: the current state is the saved one.
+    void mark_saved();
+    bool unsaved() const;
+
+    // Number of steps kept, and how many of them are applied.
+    int count() const;
+    int position() const;
+    // The cells changed by step i (0 = oldest kept), in row order.
+    std::vector<JournalEntry> step_cells(int i) const;
+    // Bytes step i holds for its cells.
+    std::size_t step_bytes(int i) const;
+
+    // A number that changes whenever cells are written, undone or redone,
+    // or the journal is cleared: what was found from the cells before is
+    // still true while it stays the same.
+    std::uint64_t revision() const { return m_revision; }
+
+    // The stack itself, for undo/redo actions and their enabled state.
+    QUndoStack& stack() { return m_stack; }
+
+    // "Fill (3,412 cells)", "Place (1 cell)".
+    static QString step_name(const QString& gesture, long long cells);
+
+private:
+    void keep_row(int row);
+    void touched(int row, int first_col, int last_col);
+    void report(const QRect& cells);
+
+    CellGrid& m_grid;
+    QUndoStack m_stack;
+
+    // The open gesture: the rows it wrote, kept as they were before it.
+    bool m_open = false;
+    QString m_name;
+    std::vector<std::uint8_t> m_before;     // kSize rows, filled as rows are kept
+    std::vector<bool> m_row_kept;
+    std::vector<int> m_kept_rows;
+    bool m_one_value = true;                 // every write so far wrote m_value
+    std::uint8_t m_value = 0;
+    bool m_wrote = false;
+    QRect m_pending;                         // written since the last report
+    std::uint64_t m_revision = 0;
+};

@@ -1,0 +1,102 @@
+#include "map/palette/palette_watch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The folder as the system knows it (links resolved), when it exists.
+QString real_folder(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+}  // namespace
+
+PaletteWatch::PaletteWatch(QObject* parent) : QObject(parent) {
+    connect(&m_watch, &SettledWatch::settled, this, &PaletteWatch::settle);
+}
+
+void PaletteWatch::watch(const QString& map_folder, const PaletteSource& source) {
+    stop();
+    m_map_folder = QDir::cleanPath(QDir(map_folder).absolutePath());
+    m_source = source;
+    m_folders = palette_folders(m_map_folder, m_source);
+    m_stamps = stamps();
+    rewatch();
+}
+
+void PaletteWatch::stop() {
+    m_watch.stop();
+    m_map_folder.clear();
+    m_folders.clear();
+    m_stamps.clear();
+}
+
+std::vector<PaletteWatch::Stamp> PaletteWatch::stamps() const {
+    std::vector<Stamp> out;
+    for (const QString& path : find_palette_files(m_map_folder, m_source)) {
+        Stamp s;
+        s.path = path;
+        struct stat st {};
+        if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
+            s.inode = st.st_ino;
+            s.size = st.st_size;
+            s.modified_ns = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        }
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+bool PaletteWatch::differs() const { return watching() && stamps() != m_stamps; }
+
+bool PaletteWatch::concerns(const QString& path) const {
+    if (!watching()) return false;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const qsizetype digits = name.size() - m_source.prefix.size() - m_source.suffix.size();
+    if (digits != 3 || !name.startsWith(m_source.prefix, Qt::CaseInsensitive) ||
+        !name.endsWith(m_source.suffix, Qt::CaseInsensitive))
+        return false;
+    bool ok = false;
+    const int number = name.mid(m_source.prefix.size(), 3).toInt(&ok);
+    if (!ok || number < m_source.first || number > m_source.last) return false;
+    const QString folder = real_folder(info.absolutePath());
+    for (const QString& f : m_folders)
+        if (real_folder(f).compare(folder, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void PaletteWatch::rewatch() {
+    if (!watching()) return;
+    QStringList folders;
+    // A folder not there yet is watched through the folder it would appear in.
+    for (const QString& f : m_folders) {
+        const QString parent = QFileInfo(f).absolutePath();
+        if (QFileInfo(f).isDir())
+            folders << f;
+        else if (QFileInfo(parent).isDir())
+            folders << parent;
+    }
+    // Files written in place change no folder: the files found are watched too.
+    QStringList files;
+    for (const Stamp& s : m_stamps)
+        if (!s.path.isEmpty()) files << s.path;
+    m_watch.watch(files, folders);
+}
+
+void PaletteWatch::settle() {
+    if (!watching()) return;
+    // The folders looked in may have appeared or gone too.
+    m_folders = palette_folders(m_map_folder, m_source);
+    rewatch();
+    std::vector<Stamp> now = stamps();
+    if (now == m_stamps) return;
+    m_stamps = std::move(now);
+    rewatch();
+    emit changed();
+}

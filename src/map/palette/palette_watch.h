@@ -1,0 +1,60 @@
+#pragma once
+// Watches the files a map window's palette is made of, so that the palette
+// follows them while the map stays loaded: a tile file saved by the tile
+// editor or by another program, a swatch added to graphics/, a file removed.
+//
+// The folders the palette looks in (and, for one still missing, the folder
+// it would appear in) are watched, and the files found in them. Once the
+// events settle, changed() is emitted when the palette's files differ from
+// those of the last watch(): another file found for a number, or a found
+// file with another identity, size or time. Events that leave the palette's
+// files as they were (the map itself saved beside them) are dropped.
+#include "common/settled_watch.h"
+#include "map/palette/palette.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class PaletteWatch : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSettleMs = 150;
+
+    explicit PaletteWatch(QObject* parent = nullptr);
+
+    // Watches the palette of `source` around `map_folder`, as it is now.
+    void watch(const QString& map_folder, const PaletteSource& source);
+    void stop();
+    bool watching() const { return !m_map_folder.isEmpty(); }
+    const QString& map_folder() const { return m_map_folder; }
+
+    // Whether `path` is a file the palette uses or would use: a name of the
+    // source's form ("p001.def", any case) in one of the folders it looks in.
+    bool concerns(const QString& path) const;
+    // Whether the palette's files differ from those of the last watch().
+    bool differs() const;
+
+signals:
+    void changed();
+
+private:
+    struct Stamp {
+        QString path;
+        std::uint64_t inode = 0;
+        qint64 size = -1;
+        qint64 modified_ns = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    std::vector<Stamp> stamps() const;
+    void rewatch();
+    void settle();
+
+    SettledWatch m_watch{kSettleMs};
+    QString m_map_folder;
+    PaletteSource m_source;
+    std::vector<QString> m_folders;  // absolute, existing or not
+    std::vector<Stamp> m_stamps;
+};

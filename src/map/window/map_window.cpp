@@ -1,0 +1,450 @@
+#include "map/window/map_window.h"
+
+#include "map/window/palette_column.h"
+#include "map/tools/pointer_router.h"
+#include "ui/dialogs.h"
+#include "ui/surface_widget.h"
+#include "ui/window_placement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QWheelEvent>
+
+namespace {
+const QString kPaletteMime = QStringLiteral("application/x-groundloom-palette-entry");
+const QColor kViewBackground(128, 128, 128);
+constexpr int kDragPictureSize = 24;
+}  // namespace
+
+const QString MapWindow::kWelcomeHint = QStringLiteral("Load a map: File > Load (Ctrl+O), or drop an obj.bmp here.");
+
+MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
+    : QMainWindow(owner), m_config(std::move(config)), m_dialogs(dialogs), m_renderer(m_config.overlay_above),
+      m_recent(m_config.object_name) {
+    setObjectName(m_config.object_name);
+    setWindowTitle(m_config.initial_caption);
+
+    m_inner = new QWidget(this);
+    m_inner->setObjectName(QStringLiteral("inner"));
+    setCentralWidget(m_inner);
+    m_inner->installEventFilter(this);
+    // Room for at least one palette button's width of view beside the column.
+    m_inner->setMinimumSize(PaletteColumn::kWidth + kPaletteButtonWidth, kPaletteButtonHeight);
+
+    m_view_widget = new SurfaceWidget(kViewBackground, m_inner);
+    m_view_widget->setObjectName(QStringLiteral("view"));
+    m_view_widget->installEventFilter(this);  // the wheel
+    m_view_widget->setAcceptDrops(true);
+    m_view_widget->accepts_drop = [this](const QMimeData* mime) { return palette_number(mime).has_value(); };
+    connect(m_view_widget, &SurfaceWidget::mouse_down, this, &MapWindow::view_pressed);
+    connect(m_view_widget, &SurfaceWidget::mouse_move, this, &MapWindow::view_moved);
+    connect(m_view_widget, &SurfaceWidget::mouse_up, this, &MapWindow::view_released);
+    connect(m_view_widget, &SurfaceWidget::drag_over, this, &MapWindow::view_drag_moved);
+    connect(m_view_widget, &SurfaceWidget::drag_drop, this, &MapWindow::view_dropped);
+    connect(m_view_widget, &SurfaceWidget::drag_leave, this, &MapWindow::view_drag_left);
+    connect(m_view_widget, &SurfaceWidget::right_clicked, this, &MapWindow::view_right_clicked);
+
+    m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
+    m_column->setObjectName(QStringLiteral("palette_column"));
+    m_column->may_drag = [] { return true; };  // the Place drag works at every zoom
+    m_column->on_drag = [this](int number) { start_palette_drag(number); };
+    connect(m_column, &PaletteColumn::clicked, this, &MapWindow::palette_entry_clicked);
+    connect(m_column, &PaletteColumn::double_clicked, this, &MapWindow::palette_entry_double_clicked);
+
+    m_cell_label = new QLabel(this);
+    m_cell_label->setObjectName(QStringLiteral("cell_info"));
+    statusBar()->addPermanentWidget(m_cell_label);
+
+    run_drag = [this](QMimeData* mime, const QImage& picture) {
+        auto* drag = new QDrag(m_column);
+        drag->setMimeData(mime);
+        if (!picture.isNull()) {
+            // A small, faint copy up and left of the pointer, so that it does
+            // not hide the preview on the cell under the pointer.
+            QImage faint(kDragPictureSize, kDragPictureSize, QImage::Format_ARGB32_Premultiplied);
+            faint.fill(Qt::transparent);
+            QPainter p(&faint);
+            p.setOpacity(0.6);
+            p.drawImage(faint.rect(), picture);
+            p.end();
+            drag->setPixmap(QPixmap::fromImage(faint));
+            drag->setHotSpot(QPoint(kDragPictureSize + 4, kDragPictureSize + 4));
+        }
+        drag->exec(Qt::CopyAction);
+    };
+
+    build_menus();
+    setAcceptDrops(true);  // map files from a file manager
+    m_view_widget->set_hint(kWelcomeHint);
+    build_tools();
+    build_view_menu();
+    connect(&m_palette_watch, &PaletteWatch::changed, this, &MapWindow::refresh_palette);
+    connect(&m_disk, &WatchedFile::changed, this, &MapWindow::map_changed_on_disk);
+
+    // The window's start: zoom 2, entry 0 at the top of the column.
+    m_view.zoom = kStartZoom;
+
+    resize(kInnerWidth, kInnerHeight + menuBar()->sizeHint().height() + m_tool_bar->sizeHint().height() +
+                            statusBar()->sizeHint().height());
+    fit_on_screen(*this);
+    // Place the inner area now, so that a window not yet shown has its size.
+    if (layout()) layout()->activate();
+    layout_window();
+}
+
+MapWindow::~MapWindow() {
+    // The view's callbacks reach the tools and the journal, which go before
+    // the window's children: the view goes first.
+    delete m_view_widget;
+}
+
+void MapWindow::build_menus() {
+    m_file_menu = menuBar()->addMenu(QStringLiteral("File"));
+    m_file_menu->setObjectName(QStringLiteral("file"));
+    QAction* load = m_file_menu->addAction(QStringLiteral("Load"), this, &MapWindow::load);
+    load->setObjectName(QStringLiteral("load"));
+    load->setShortcuts(QKeySequence::Open);
+    QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::save);
+    save->setObjectName(QStringLiteral("save"));
+    save->setShortcuts(QKeySequence::Save);
+    QAction* save_as = m_file_menu->addAction(QStringLiteral("Save As…"), this, &MapWindow::save_as);
+    save_as->setObjectName(QStringLiteral("save_as"));
+    save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_recent_menu = m_file_menu->addMenu(QStringLiteral("Recent Maps"));
+    m_recent_menu->setObjectName(QStringLiteral("recent_maps"));
+    fill_recent_menu();
+    QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit);
+    exit->setObjectName(QStringLiteral("exit"));
+    // Platforms without a standard Quit key get the usual Ctrl+Q.
+    exit->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()
+                           ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                           : QKeySequence::keyBindings(QKeySequence::Quit));
+
+    m_edit_menu = menuBar()->addMenu(QStringLiteral("Edit"));
+    m_edit_menu->setObjectName(QStringLiteral("edit"));
+    m_undo = m_edit_menu->addAction(QStringLiteral("Undo <<"), this, &MapWindow::undo);
+    m_undo->setObjectName(QStringLiteral("undo"));
+    m_undo->setShortcuts(QKeySequence::Undo);
+    m_redo = m_edit_menu->addAction(QStringLiteral("Redo >>"), this, &MapWindow::redo);
+    m_redo->setObjectName(QStringLiteral("redo"));
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo_keys.contains(k)) redo_keys << k;
+    m_redo->setShortcuts(redo_keys);
+    m_undo->setEnabled(false);
+    m_redo->setEnabled(false);
+    // The cell readout follows every edit, Undo and Redo, whatever made it.
+    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, [this] {
+        if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
+    });
+    connect(&m_journal.stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(&m_journal.stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, &MapWindow::update_undo_texts);
+    connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+}
+
+// ---- layout and drawing ----------------------------------------------------
+
+bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_inner && event->type() == QEvent::Resize) layout_window();
+    if (watched == m_view_widget && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // A notch is 120 eighths of a degree; the finer steps of some
+        // wheels and touchpads add up to whole notches.
+        m_wheel_remainder += wheel->angleDelta().y();
+        const int steps = m_wheel_remainder / QWheelEvent::DefaultDeltasPerStep;
+        m_wheel_remainder -= steps * QWheelEvent::DefaultDeltasPerStep;
+        if (steps != 0) view_wheeled(steps, wheel->position().x(), wheel->position().y());
+        wheel->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MapWindow::layout_window() {
+    if (isMinimized()) return;
+    const int inner_width = m_inner->width();
+    const int inner_height = m_inner->height();
+    // The inner area's minimum size keeps this above 0; never negative.
+    const int view_width = std::max(0, inner_width - PaletteColumn::kWidth);
+    m_view_widget->setGeometry(0, 0, view_width, inner_height);
+    m_view_widget->surface().resize(QSize(view_width, inner_height));
+    m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
+    m_column->set_inner_height(inner_height);
+    m_column->restack();
+    redraw_view();
+}
+
+QSize MapWindow::view_size() const { return m_view_widget->surface().size(); }
+
+void MapWindow::build_view_menu() {
+    m_view_menu = menuBar()->addMenu(QStringLiteral("View"));
+    m_view_menu->setObjectName(QStringLiteral("view"));
+    QAction* in = m_view_menu->addAction(QStringLiteral("Zoom In"), this, &MapWindow::zoom_in);
+    in->setObjectName(QStringLiteral("zoom_in"));
+    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    QAction* out = m_view_menu->addAction(QStringLiteral("Zoom Out"), this, &MapWindow::zoom_out);
+    out->setObjectName(QStringLiteral("zoom_out"));
+    out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction* fit = m_view_menu->addAction(QStringLiteral("Fit Map"), this, &MapWindow::fit_whole_map);
+    fit->setObjectName(QStringLiteral("fit_map"));
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* grid = m_view_menu->addAction(QStringLiteral("Grid"));
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setCheckable(true);
+    grid->setShortcut(QKeySequence(Qt::Key_G));
+    grid->setStatusTip(QStringLiteral("Thin cell borders from zoom %1 up").arg(MapRenderer::kGridFromZoom));
+    connect(grid, &QAction::toggled, this, &MapWindow::show_grid);
+    m_zoom_label = new QLabel(this);
+    m_zoom_label->setObjectName(QStringLiteral("zoom_info"));
+    statusBar()->addPermanentWidget(m_zoom_label);
+}
+
+void MapWindow::zoom_around_centre(int steps) {
+    const QSize view = view_size();
+    if (wheel_zoom(m_view, view.width() / 2.0, view.height() / 2.0, steps)) redraw_view();
+}
+
+void MapWindow::zoom_in() { zoom_around_centre(1); }
+void MapWindow::zoom_out() { zoom_around_centre(-1); }
+
+void MapWindow::fit_whole_map() {
+    if (m_map.empty()) return;
+    if (fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height)) redraw_view();
+}
+
+void MapWindow::show_grid(bool on) {
+    m_renderer.set_grid(on);
+    redraw_view();
+}
+
+void MapWindow::redraw_view() {
+    if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(m_view.zoom));
+    if (m_map.empty()) return;  // nothing loaded: the view stays grey
+    DrawingSurface& s = m_view_widget->surface();
+    compute_visible_range(m_view, QSizeF(view_size()));
+    s.set_persistent(true);
+    m_renderer.render(s.target(), s.size(), m_view, m_grid, m_map);
+    s.changed();
+    m_previewing = false;
+}
+
+void MapWindow::tell(const QString& message) { statusBar()->showMessage(message); }
+
+QString MapWindow::palette_file(int number) const {
+    const PaletteSource& source = m_config.palette_source;
+    if (m_map_path.isEmpty() || number < source.first || number > source.last) return {};
+    const std::vector<QString> files = find_palette_files(QFileInfo(m_map_path).absolutePath(), source);
+    const auto index = static_cast<std::size_t>(number - source.first);
+    return index < files.size() ? files[index] : QString();
+}
+
+void MapWindow::palette_entry_double_clicked(int number) {
+    if (!on_edit_palette_file) return;
+    const QString path = palette_file(number);
+    if (!path.isEmpty()) on_edit_palette_file(path);
+}
+
+void MapWindow::view_right_clicked(double x, double y) {
+    if (!on_edit_palette_file) return;
+    const std::optional<CellPos> cell = pick_cell(m_view, x, y);
+    if (!cell || !CellGrid::inside(cell->col, cell->row)) return;
+    const QString path = palette_file(m_grid.at(cell->col, cell->row));
+    if (path.isEmpty()) return;
+    if (!m_cell_menu) {
+        m_cell_menu = new QMenu(this);
+        m_cell_menu->setObjectName(QStringLiteral("cell_menu"));
+    }
+    m_cell_menu->clear();
+    QAction* edit_tile = m_cell_menu->addAction(QStringLiteral("Edit tile"));
+    edit_tile->setObjectName(QStringLiteral("edit_tile"));
+    connect(edit_tile, &QAction::triggered, this, [this, path] {
+        if (on_edit_palette_file) on_edit_palette_file(path);
+    });
+    m_cell_menu->popup(QCursor::pos());
+}
+
+QString MapWindow::cell_info() const { return m_cell_label->text(); }
+
+void MapWindow::show_cell_info(double x, double y) {
+    m_pointer = QPointF(x, y);
+    if (m_map.empty()) return;
+    const std::optional<CellPos> c = pick_cell(m_view, x, y);
+    if (!c) {
+        m_cell_label->clear();
+        return;
+    }
+    if (c->col < 0 || c->row < 0 || c->col >= m_map.width || c->row >= m_map.height ||
+        !CellGrid::inside(c->col, c->row)) {
+        m_cell_label->setText(QStringLiteral("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
+        return;
+    }
+    m_cell_label->setText(QStringLiteral("Column %1, row %2, value %3%4")
+                              .arg(c->col)
+                              .arg(c->row)
+                              .arg(m_grid.at(c->col, c->row))
+                              .arg(m_grid.editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
+}
+
+// ---- view mouse ------------------------------------------------------------
+
+void MapWindow::view_pressed(int button, double x, double y) {
+    m_view_widget->setFocus();  // Space and the tools' keys
+    if (m_router->press(button, x, y, pointer_keys())) redraw_view();
+    show_tool();
+}
+
+void MapWindow::view_moved(int buttons, double x, double y) {
+    if (m_router->move(buttons, x, y, pointer_keys(), QSizeF(view_size()))) redraw_view();
+    show_tool();
+    show_cell_info(x, y);
+}
+
+void MapWindow::view_wheeled(int steps, double x, double y) {
+    // The map point under the pointer stays under it.
+    if (wheel_zoom(m_view, x, y, steps)) redraw_view();
+    show_cell_info(x, y);
+}
+
+void MapWindow::view_released(int button, double x, double y) {
+    if (m_router->release(button, x, y)) redraw_view();
+    show_tool();
+}
+
+void MapWindow::palette_entry_clicked(int index) {
+    if (m_picking) return;
+    make_current(index);
+    if (const PaletteButton* b = m_column->button(index)) tell(b->toolTip());
+}
+
+// ---- placement -------------------------------------------------------------
+
+QMimeData* MapWindow::palette_mime(int number) const {
+    auto* mime = new QMimeData;
+    const QString token = QStringLiteral("%1:%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(number);
+    mime->setData(kPaletteMime, token.toLatin1());
+    return mime;
+}
+
+std::optional<int> MapWindow::palette_number(const QMimeData* mime) const {
+    if (!mime || !mime->hasFormat(kPaletteMime)) return std::nullopt;
+    const QList<QByteArray> parts = mime->data(kPaletteMime).split(':');
+    if (parts.size() != 2) return std::nullopt;
+    bool ok_window = false;
+    bool ok_number = false;
+    const quintptr window = parts[0].toULongLong(&ok_window, 16);
+    const int number = parts[1].toInt(&ok_number);
+    if (!ok_window || !ok_number || window != reinterpret_cast<quintptr>(this)) return std::nullopt;
+    if (!m_column->button(number)) return std::nullopt;
+    return number;
+}
+
+void MapWindow::start_palette_drag(int number) {
+    const PaletteButton* b = m_column->button(number);
+    if (!b || !run_drag) return;
+    run_drag(palette_mime(number), b->picture());
+}
+
+void MapWindow::view_drag_moved(const QMimeData* mime, double x, double y) {
+    const std::optional<int> number = palette_number(mime);
+    if (!number || m_map.empty()) return;
+    DrawingSurface& s = m_view_widget->surface();
+    // The preview lives on screen only, until the next refresh or redraw.
+    s.set_persistent(false);
+    s.refresh();
+    m_previewing = false;
+    const std::optional<CellPos> c = drop_cell(m_view, x, y);
+    if (!c || !m_grid.editable(c->col, c->row)) return;
+    const QImage& picture = m_column->button(*number)->picture();
+    if (picture.isNull()) return;
+    const double zoom = m_view.zoom;
+    s.stretch_draw(picture, QRectF((c->col - m_view.first_col) * zoom, (c->row - m_view.first_row) * zoom, zoom, zoom));
+    m_previewing = true;
+}
+
+void MapWindow::view_drag_left() {
+    if (!m_previewing) return;
+    m_view_widget->surface().refresh();
+    m_previewing = false;
+}
+
+void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
+    const std::optional<int> number = palette_number(mime);
+    if (!number) return;
+    view_drag_left();
+    if (m_map.empty()) {
+        tell(QStringLiteral("Load a map before placing on it"));
+        return;
+    }
+    const std::optional<CellPos> c = drop_cell(m_view, x, y);
+    if (!c || !m_journal.place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
+        const QString size = QStringLiteral("%1 x %2").arg(m_grid.editable_columns()).arg(m_grid.editable_rows());
+        tell(c ? QStringLiteral("Drop ignored: column %1, row %2 is outside the map (%3)").arg(c->col).arg(c->row).arg(size)
+               : QStringLiteral("Drop ignored: outside the map (%1)").arg(size));
+        return;
+    }
+    show_tool();  // the journal redrew the cell
+}
+
+void MapWindow::undo() {
+    if (!m_journal.undo()) {
+        tell(QStringLiteral("Nothing to undo"));
+        return;
+    }
+    show_tool();  // the journal redrew the step's cells
+}
+
+void MapWindow::redo() {
+    if (!m_journal.redo()) {
+        tell(QStringLiteral("Nothing to redo"));
+        return;
+    }
+    show_tool();
+}
+
+// ---- closing ---------------------------------------------------------------
+
+void MapWindow::close_without_question() {
+    m_closing_confirmed = true;
+    close();
+    m_closing_confirmed = false;
+}
+
+void MapWindow::exit() {
+    if (on_exit) {
+        on_exit();
+        return;
+    }
+    if (confirm_close()) close_without_question();
+}
+
+bool MapWindow::event(QEvent* event) {
+    // Menus passing under the pointer would wipe the last message (often the
+    // reason a file was refused); only real status tips may replace it.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) return true;
+    return QMainWindow::event(event);
+}
+
+void MapWindow::closeEvent(QCloseEvent* e) {
+    if (m_closing_confirmed || may_close()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+}

@@ -1,0 +1,287 @@
+#pragma once
+// A map window: the magnified view of one map file, the palette column (its
+// entry buttons and scroll bar), the File, Edit and Tools menus and the tool
+// bar. The scenery map and the texture map are both this window, set up by a
+// MapWindowConfig.
+//
+// The window is thin: each handler turns an event into calls on the
+// Viewport, the EditJournal, the map file functions, the palette and the
+// tools (through a PointerRouter), and then redraws: the whole view when it
+// moved, only the changed cells (as the journal reports them) after edits. Failures are told in the status bar, never in a box; the
+// only question asked is whether to save unsaved work on closing.
+#include "common/watched_file.h"
+#include "map/model/cell_grid.h"
+#include "map/model/edit_journal.h"
+#include "map/file/map_file.h"
+#include "map/view/map_renderer.h"
+#include "map/palette/palette.h"
+#include "map/tools/map_tool.h"
+#include "map/palette/palette_watch.h"
+#include "map/window/recent_maps.h"
+#include "map/model/viewport.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class Dialogs;
+class PaletteColumn;
+class PointerRouter;
+class QAction;
+class QLabel;
+class QMenu;
+class QMimeData;
+class QToolBar;
+class SurfaceWidget;
+class ToolActions;
+struct PointerKeys;
+
+struct MapWindowConfig {
+    QString object_name;            // "map_edit", "txt_des"
+    QString initial_caption;        // caption before the first Load
+    QString load_title;             // "Load your obj.bmp file"
+    QString save_title;             // "Save your obj.bmp file"
+    QString filter;                 // "Object Files (*.bmp)|*.bmp"
+    QString preset;                 // "obj.bmp"
+    QString blank_caption_before;   // entry 0 before the first palette build
+    QString blank_caption_after;    // entry 0 after a build
+    int overlay_above = MapRenderer::kObjectOverlayAbove;  // cell pictures above this zoom
+    PaletteSource palette_source;
+    QString close_title = QStringLiteral("Groundloom");
+    QString close_text = QStringLiteral("Do you want to save your work ?");
+};
+
+
+class MapWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kInnerWidth = 692;
+    static constexpr int kInnerHeight = 480;
+    static constexpr int kStartZoom = 2;
+
+    MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner = nullptr);
+    ~MapWindow() override;
+
+    const MapWindowConfig& config() const { return m_config; }
+
+    // Menu commands.
+    void load();     // File > Load: the save question first
+    bool save();     // File > Save: the loaded file, in place
+    bool save_as();  // File > Save As…: a new name, which becomes the window's file
+    void exit();  // File > Exit
+    void undo();  // Edit > Undo <<
+    void redo();  // Edit > Redo >>
+    // Edit menu commands on the Select tool's cells and the clipboard.
+    void copy_cells();        // Copy
+    void cut_cells();         // Cut: copies, then clears the cells to 0
+    void paste_cells();       // Paste: the clipboard's block floats under the pointer
+    void delete_cells();      // Delete: clears the cells to 0
+    void select_all_cells();  // Select All
+    void drop_selection();    // Esc: drops a floating block, else the selection
+
+    // Makes `kind` the active tool (Tools menu, tool bar, shortcut keys).
+    void choose_tool(ToolKind kind);
+    PointerRouter& tools() const { return *m_router; }
+    // Value of the current palette entry, which painting tools write.
+    int current_entry() const { return m_tool_context.current; }
+
+    // Loads the map at `path` as File > Load does once a file is chosen
+    // (no question). False (the window unchanged, the reason in the status
+    // bar) when the file is refused.
+    bool load_map(const QString& path);
+    // Loads the map at `path` after the save question, as a map dropped on
+    // the window or chosen from Recent Maps is. False when the user
+    // cancelled or the file is refused.
+    bool open_map(const QString& path);
+    // Writes the map to `path`, which becomes the window's file (caption,
+    // later Saves, the palette's folder). No question; false (the reason in
+    // the status bar) when it could not be written.
+    bool save_map(const QString& path);
+
+    // Builds the palette again from its files, keeping the map, the edits
+    // and the undo history. Runs by itself within a moment of a palette
+    // file being added, changed or removed around the loaded map.
+    void refresh_palette();
+    // This program wrote the file at `path` (the tile editor saved a tile):
+    // when it is one of the palette's files, the palette follows at once.
+    void palette_file_written(const QString& path);
+
+    // Widget handlers, named by widget and event; x and y in view pixels.
+    void view_pressed(int button, double x, double y);
+    void view_moved(int buttons, double x, double y);
+    void view_released(int button, double x, double y);
+    void view_drag_moved(const QMimeData* mime, double x, double y);
+    void view_dropped(const QMimeData* mime, double x, double y);
+    void view_drag_left();
+    // The pointer left the view: the tool's preview goes.
+    void view_left();
+    // The wheel over the view: `steps` notches (positive: closer) zoom
+    // around the pointer at x, y.
+    void view_wheeled(int steps, double x, double y);
+    // Palette button `index` clicked or selected by a pick.
+    void palette_entry_clicked(int index);
+    // Palette button `number` double-clicked: its file is opened for editing.
+    void palette_entry_double_clicked(int number);
+    // A right click on the view: the cell's menu, "Edit tile", when the
+    // cell's value has a palette file that can be edited.
+    void view_right_clicked(double x, double y);
+
+    // Full redraw of the view.
+    void redraw_view();
+    // Redraws only the squares of `cells` (columns and rows of the map).
+    void redraw_cells(const QRect& cells);
+    // The layout rule: view left, palette column, scroll bar at the right edge.
+    void layout_window();
+
+    // Asks the save question when there is unsaved work, before the window
+    // closes or another map is loaded; Yes saves as File > Save does. False
+    // when the user cancels, or the save is cancelled or fails.
+    bool confirm_close();
+    // Closes the window without asking (the question was asked before).
+    void close_without_question();
+
+    // The drag data of palette button `number` of this window; only this
+    // window's view accepts it.
+    QMimeData* palette_mime(int number) const;
+    // Entry number carried by `mime` when it comes from this window's palette.
+    std::optional<int> palette_number(const QMimeData* mime) const;
+
+    // Runs the drag of a palette button: by default a QDrag. Tests replace it.
+    std::function<void(QMimeData* mime, const QImage& picture)> run_drag;
+    // File > Exit; when empty, Exit closes this window after its question.
+    std::function<void()> on_exit;
+    // Opens a palette file for editing (the scenery window opens the tile
+    // editor on it). When empty the window offers no editing of its files.
+    std::function<void(const QString& path)> on_edit_palette_file;
+    // The file of palette entry `number` around the loaded map; empty when
+    // there is none.
+    QString palette_file(int number) const;
+    // Makes the output file of a save; tests pass one that fails.
+    SaveFileFactory save_file_factory;
+
+    // State, for tests and the owner.
+    const CellGrid& grid() const { return m_grid; }
+    const Viewport& viewport() const { return m_view; }
+    Viewport& viewport() { return m_view; }
+    const EditJournal& journal() const { return m_journal; }
+    const MapFile& map_file() const { return m_map; }
+    const QString& map_path() const { return m_map_path; }
+    PaletteColumn* palette_column() const { return m_column; }
+    SurfaceWidget* view_widget() const { return m_view_widget; }
+    QMenu* file_menu() const { return m_file_menu; }
+    QMenu* edit_menu() const { return m_edit_menu; }
+    // View: Zoom In, Zoom Out (around the view's centre), Fit Map, Grid.
+    QMenu* view_menu() const { return m_view_menu; }
+    void zoom_in();
+    void zoom_out();
+    void fit_whole_map();
+    void show_grid(bool on);
+    // The menu of a right click on a cell; nullptr before the first one.
+    QMenu* cell_menu() const { return m_cell_menu; }
+    QMenu* tools_menu() const { return m_tools_menu; }
+    QToolBar* tool_bar() const { return m_tool_bar; }
+    // "Current: 005 p005.def": the current entry as the status bar names it.
+    QString current_text() const;
+    bool picking() const { return m_picking; }
+    // The text of the cell under the pointer shown in the status bar.
+    QString cell_info() const;
+    // What the view says while no map is loaded.
+    static const QString kWelcomeHint;
+    // The maps of File > Recent Maps, newest first.
+    QStringList recent_maps() const { return m_recent.paths(); }
+    // Opens recent map `path` as File > Recent Maps does: after the save
+    // question; a map that is gone is taken off the list, with a message.
+    void open_recent_map(const QString& path);
+    // The map file a drag from a file manager carries: one local .bmp file.
+    static std::optional<QString> dropped_map(const QMimeData* mime);
+
+protected:
+    // Whether the window may close now; the scenery window also asks its
+    // other windows.
+    virtual bool may_close() { return confirm_close(); }
+    void closeEvent(QCloseEvent*) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct PaletteCount {
+        int entries = 0;
+        int unreadable = 0;
+    };
+    // Builds the palette from the files around `map_folder`, shows it and
+    // watches them.
+    PaletteCount apply_palette(const QString& map_folder);
+    void show_file_in_caption(const QString& path);
+    // Another program changed the loaded map: loaded again when there is no
+    // unsaved work, else a warning (Save will ask).
+    void map_changed_on_disk();
+    void build_menus();
+    void build_view_menu();
+    void zoom_around_centre(int steps);
+    // The Tools menu, the tool bar, the Edit menu's cell commands and the
+    // tools' hold on the view (map_window_tools.cpp).
+    void build_tools();
+    // Picks: makes the palette entry of `value` current, entry 0 when
+    // there is none.
+    void pick_entry(int value);
+    void make_current(int number);
+    // After each pointer event or command: the changed cells redrawn, the
+    // tool's cursor, status text and preview shown.
+    void show_tool();
+    PointerKeys pointer_keys() const;
+    void update_undo_texts();
+    void start_palette_drag(int number);
+    QSize view_size() const;
+    void show_cell_info(double x, double y);
+    void fill_recent_menu();
+    void tell(const QString& message);
+    std::optional<QString> choose(bool save);
+
+    MapWindowConfig m_config;
+    Dialogs& m_dialogs;
+
+    CellGrid m_grid;
+    EditJournal m_journal{m_grid};
+    Viewport m_view;
+    MapFile m_map;  // the loaded file as last loaded or saved
+    QString m_map_path;
+    MapRenderer m_renderer;
+    ToolContext m_tool_context{m_grid, m_journal, m_view};
+    std::unique_ptr<PointerRouter> m_router;
+    std::map<int, QString> m_entry_files;  // file name of each palette entry
+    QImage m_blank_picture;
+    PaletteWatch m_palette_watch;
+    WatchedFile m_disk;  // the loaded map's file as last loaded or saved
+    bool m_picking = false;
+    bool m_previewing = false;
+    int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch
+    bool m_closing_confirmed = false;
+
+    QWidget* m_inner = nullptr;
+    SurfaceWidget* m_view_widget = nullptr;
+    PaletteColumn* m_column = nullptr;
+    QLabel* m_cell_label = nullptr;
+    std::optional<QPointF> m_pointer;  // in view pixels, while over the view
+    RecentMaps m_recent;
+    QMenu* m_recent_menu = nullptr;
+    QMenu* m_file_menu = nullptr;
+    QMenu* m_edit_menu = nullptr;
+    QMenu* m_view_menu = nullptr;
+    QLabel* m_zoom_label = nullptr;
+    QMenu* m_cell_menu = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    QMenu* m_tools_menu = nullptr;
+    QToolBar* m_tool_bar = nullptr;
+    ToolActions* m_tool_actions = nullptr;
+    QLabel* m_current_label = nullptr;
+    QRect m_preview_pixels;  // where the tool's preview was last drawn
+    QString m_tool_text;     // the tool's status text last shown
+    int m_cursor = -1;       // the ToolCursor last shown
+    bool m_space_held = false;
+};

@@ -1,0 +1,238 @@
+// The map window's tools: the Tools menu and tool bar, the Edit menu's cell
+// commands and the clipboard, the current entry, and what the active tool
+// shows (cursor, status text, preview). The tools themselves live in
+// map/tools/ and know no widgets; this file only connects them.
+#include "map/window/cell_clipboard.h"
+#include "map/window/map_window.h"
+#include "map/window/palette_column.h"
+#include "map/window/tool_actions.h"
+#include "map/window/tool_icons.h"
+#include "map/tools/brush_tool.h"
+#include "map/tools/pointer_router.h"
+#include "map/tools/rectangle_tool.h"
+#include "map/tools/select_tool.h"
+#include "map/tools/tool_preview.h"
+#include "ui/surface_widget.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+QAction* add_command(QMenu* menu, const QString& text, const char* name, const QList<QKeySequence>& keys) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    return a;
+}
+
+// Space held over the view turns a left drag into a pan.
+class SpaceWatcher : public QObject {
+public:
+    SpaceWatcher(QObject* parent, bool& held) : QObject(parent), m_held(held) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space) {
+                if (!key->isAutoRepeat()) m_held = event->type() == QEvent::KeyPress;
+                return true;
+            }
+        }
+        if (event->type() == QEvent::FocusOut) m_held = false;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool& m_held;
+};
+
+}  // namespace
+
+void MapWindow::build_tools() {
+    m_tool_context.pick = [this](int value) { pick_entry(value); };
+    m_router = std::make_unique<PointerRouter>(m_tool_context);
+    m_journal.on_changed = [this](const QRect& cells) { redraw_cells(cells); };
+
+    m_tool_actions = new ToolActions(this);
+    m_tool_actions->on_choose = [this](ToolKind kind) { choose_tool(kind); };
+    m_tool_actions->on_brush_step = [this](int step) {
+        m_router->brush().set_size(m_router->brush().size() + step);
+        if (m_router->active() != ToolKind::Brush) choose_tool(ToolKind::Brush);
+        show_tool();
+    };
+    m_tools_menu = menuBar()->addMenu(QStringLiteral("Tools"));
+    m_tools_menu->setObjectName(QStringLiteral("tools"));
+    m_tool_bar = addToolBar(QStringLiteral("Tools"));
+    m_tool_bar->setObjectName(QStringLiteral("tool_bar"));
+    m_tool_bar->setMovable(false);
+    m_tool_bar->setIconSize(QSize(24, 24));
+    m_tool_actions->add_to(m_tools_menu, m_tool_bar);
+
+    m_edit_menu->addSeparator();
+    QAction* cut = add_command(m_edit_menu, QStringLiteral("Cut"), "cut", QKeySequence::keyBindings(QKeySequence::Cut));
+    QAction* copy = add_command(m_edit_menu, QStringLiteral("Copy"), "copy", QKeySequence::keyBindings(QKeySequence::Copy));
+    QAction* paste = add_command(m_edit_menu, QStringLiteral("Paste"), "paste", QKeySequence::keyBindings(QKeySequence::Paste));
+    QAction* clear = add_command(m_edit_menu, QStringLiteral("Delete"), "delete", {QKeySequence(Qt::Key_Delete)});
+    m_edit_menu->addSeparator();
+    QAction* all = add_command(m_edit_menu, QStringLiteral("Select All"), "select_all", QKeySequence::keyBindings(QKeySequence::SelectAll));
+    QAction* none = add_command(m_edit_menu, QStringLiteral("Deselect"), "deselect", {QKeySequence(Qt::Key_Escape)});
+    connect(cut, &QAction::triggered, this, &MapWindow::cut_cells);
+    connect(copy, &QAction::triggered, this, &MapWindow::copy_cells);
+    connect(paste, &QAction::triggered, this, &MapWindow::paste_cells);
+    connect(clear, &QAction::triggered, this, &MapWindow::delete_cells);
+    connect(all, &QAction::triggered, this, &MapWindow::select_all_cells);
+    connect(none, &QAction::triggered, this, &MapWindow::drop_selection);
+
+    m_current_label = new QLabel(this);
+    m_current_label->setObjectName(QStringLiteral("current_entry"));
+    statusBar()->insertPermanentWidget(0, m_current_label);
+    make_current(0);
+
+    m_view_widget->setFocusPolicy(Qt::StrongFocus);
+    m_view_widget->installEventFilter(new SpaceWatcher(m_view_widget, m_space_held));
+    m_view_widget->paint_over = [this](QPainter& p) {
+        if (!m_map.empty()) paint_preview(p, m_router->tool().preview(), m_view, m_map.colour_table);
+    };
+    connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
+    show_tool();
+}
+
+PointerKeys MapWindow::pointer_keys() const {
+    return PointerKeys{(m_view_widget->modifiers() & Qt::AltModifier) != 0, m_space_held};
+}
+
+void MapWindow::choose_tool(ToolKind kind) {
+    m_router->choose(kind);
+    m_tool_actions->show_chosen(kind);
+    show_tool();
+}
+
+void MapWindow::view_left() {
+    m_router->leave();
+    show_tool();
+}
+
+void MapWindow::show_tool() {
+    m_journal.flush();  // the cells written since the last event are redrawn
+    const MapTool& tool = m_router->tool();
+    if (const int cursor = static_cast<int>(tool.cursor()); cursor != m_cursor) {
+        m_cursor = cursor;
+        m_view_widget->setCursor(tool_cursor(tool.cursor()));
+    }
+    if (const QString text = tool.status_text(); text != m_tool_text) {
+        m_tool_text = text;
+        tell(text);
+    }
+    // Repaint where the preview was and where it is now; the view's picture
+    // itself does not change.
+    const QRect now = m_map.empty() ? QRect() : preview_bounds(tool.preview(), m_view);
+    const QRect dirty = (m_preview_pixels | now) & m_view_widget->rect();
+    if (!dirty.isEmpty()) m_view_widget->update(dirty);
+    m_preview_pixels = now;
+}
+
+void MapWindow::redraw_cells(const QRect& cells) {
+    if (m_map.empty()) return;
+    DrawingSurface& s = m_view_widget->surface();
+    s.set_persistent(true);
+    const QRect pixels = m_renderer.render_cells(s.target(), m_view, m_grid, m_map, cells);
+    m_previewing = false;
+    if (!pixels.isEmpty()) m_view_widget->update(pixels);
+}
+
+// ---- the current entry -----------------------------------------------------
+
+void MapWindow::pick_entry(int value) {
+    // The flag keeps the selection from acting as a user's click.
+    m_picking = true;
+    const int number = m_column->button(value) ? value : 0;
+    m_column->select(number);
+    m_picking = false;
+    make_current(number);
+}
+
+void MapWindow::make_current(int number) {
+    m_tool_context.current = static_cast<std::uint8_t>(std::clamp(number, 0, 255));
+    m_current_label->setText(current_text());
+    show_tool();
+}
+
+QString MapWindow::current_text() const {
+    const int number = m_tool_context.current;
+    if (number == 0) return QStringLiteral("Current: ") + m_config.blank_caption_after;
+    const auto file = m_entry_files.find(number);
+    return QStringLiteral("Current: %1 %2").arg(palette_caption(number), file == m_entry_files.end() ? QString() : file->second).trimmed();
+}
+
+void MapWindow::update_undo_texts() {
+    m_undo->setText(m_journal.can_undo() ? QStringLiteral("Undo ") + m_journal.undo_name() : QStringLiteral("Undo <<"));
+    m_redo->setText(m_journal.can_redo() ? QStringLiteral("Redo ") + m_journal.redo_name() : QStringLiteral("Redo >>"));
+}
+
+// ---- selection and clipboard -------------------------------------------------
+
+void MapWindow::copy_cells() {
+    const CellBlock block = m_router->active() == ToolKind::Select ? m_router->select().copy() : CellBlock{};
+    if (block.empty()) {
+        tell(QStringLiteral("Nothing to copy: select cells with the Select tool (S) first"));
+        return;
+    }
+    QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_map.colour_table));
+    tell(QStringLiteral("Copied %1 cells").arg(size_text(QRect(0, 0, block.width, block.height))));
+}
+
+void MapWindow::cut_cells() {
+    if (m_router->active() != ToolKind::Select || m_router->select().selection().isEmpty()) {
+        tell(QStringLiteral("Nothing to cut: select cells with the Select tool (S) first"));
+        return;
+    }
+    const CellBlock block = m_router->select().cut();
+    QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_map.colour_table));
+    show_tool();
+}
+
+void MapWindow::delete_cells() {
+    if (m_router->active() != ToolKind::Select || m_router->select().selection().isEmpty()) {
+        tell(QStringLiteral("Nothing to delete: select cells with the Select tool (S) first"));
+        return;
+    }
+    m_router->select().clear_selection();
+    show_tool();
+}
+
+void MapWindow::paste_cells() {
+    if (m_map.empty()) {
+        tell(QStringLiteral("Load a map before pasting on it"));
+        return;
+    }
+    CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
+    if (!decoded.block) {
+        tell(QStringLiteral("Nothing to paste: ") + decoded.refusal);
+        return;
+    }
+    choose_tool(ToolKind::Select);
+    m_router->select().float_block(std::move(*decoded.block));
+    show_tool();
+}
+
+void MapWindow::select_all_cells() {
+    choose_tool(ToolKind::Select);
+    m_router->select().select_all();
+    show_tool();
+}
+
+void MapWindow::drop_selection() {
+    m_router->tool().cancel();
+    show_tool();
+}

@@ -1,0 +1,182 @@
+#include "map/window/palette_column.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+PaletteButton::PaletteButton(int number, QWidget* parent) : QAbstractButton(parent), m_number(number) {
+    setCheckable(true);
+    setFixedSize(kPaletteButtonWidth, kPaletteButtonHeight);
+    setObjectName(QStringLiteral("palette_entry_%1").arg(number));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PaletteButton::set_picture(const QImage& picture) {
+    m_picture = picture;
+    update();
+}
+
+QSize PaletteButton::sizeHint() const { return QSize(kPaletteButtonWidth, kPaletteButtonHeight); }
+
+void PaletteButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect all = rect();
+    const bool on = isChecked() || isDown();
+    p.fillRect(all, on ? palette().color(QPalette::Highlight) : palette().color(QPalette::Button));
+    const QRect picture_area(0, 0, kPalettePictureSize, kPalettePictureSize);
+    if (!m_picture.isNull()) p.drawImage(picture_area, m_picture);
+    const QRect caption_area(0, kPalettePictureSize, width(), height() - kPalettePictureSize);
+    p.setPen(on ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::ButtonText));
+    // A caption wider than the button ("txt000" in a large font) is drawn
+    // smaller, never cut.
+    const int room = caption_area.width() - 2;
+    if (const int wide = p.fontMetrics().horizontalAdvance(text()); wide > room) {
+        QFont small = p.font();
+        if (small.pointSizeF() > 0)
+            small.setPointSizeF(small.pointSizeF() * room / wide);
+        else
+            small.setPixelSize(std::max(1, small.pixelSize() * room / wide));
+        p.setFont(small);
+    }
+    p.drawText(caption_area, Qt::AlignCenter, text());
+    // A selected button looks pressed in: a dark frame all round.
+    p.setPen(QPen(on ? QColor(0, 0, 0) : palette().color(QPalette::Mid), on ? 2 : 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(on ? all.adjusted(1, 1, -1, -1) : all.adjusted(0, 0, -1, -1));
+}
+
+void PaletteButton::mousePressEvent(QMouseEvent* e) {
+    m_pressed = e->button() == Qt::LeftButton;
+    m_press = e->position().toPoint();
+    QAbstractButton::mousePressEvent(e);
+}
+
+void PaletteButton::mouseMoveEvent(QMouseEvent* e) {
+    if (m_pressed && (e->buttons() & Qt::LeftButton) &&
+        (e->position().toPoint() - m_press).manhattanLength() >= QApplication::startDragDistance() &&
+        may_drag && may_drag()) {
+        // The press becomes a drag: the button is selected and the click
+        // that its release would give is dropped.
+        m_pressed = false;
+        setDown(false);
+        setChecked(true);
+        if (on_drag) on_drag(m_number);
+        return;
+    }
+    QAbstractButton::mouseMoveEvent(e);
+}
+
+void PaletteButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    QAbstractButton::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && on_double_click) on_double_click(m_number);
+}
+
+PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QWidget(parent) {
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("palette_area"));
+    m_scroll = new QScrollBar(Qt::Vertical, this);
+    m_scroll->setObjectName(QStringLiteral("palette_scroll"));
+    m_scroll->setMinimum(0);
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &PaletteColumn::clicked);
+    connect(m_scroll, &QScrollBar::valueChanged, this, &PaletteColumn::restack);
+    add_button(0, blank_caption, QImage(), QStringLiteral("Blank entry: clears the cell"));
+    restack();
+}
+
+PaletteButton* PaletteColumn::add_button(int number, const QString& caption, const QImage& picture,
+                                         const QString& tooltip) {
+    auto* b = new PaletteButton(number, m_area);
+    b->setText(caption);
+    b->set_picture(picture);
+    b->setToolTip(tooltip);
+    b->may_drag = [this] { return may_drag && may_drag(); };
+    b->on_drag = [this](int n) {
+        if (on_drag) on_drag(n);
+    };
+    b->on_double_click = [this](int n) { emit double_clicked(n); };
+    m_group->addButton(b, number);
+    m_buttons[number] = b;
+    b->show();
+    return b;
+}
+
+void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blank_caption,
+                                const std::vector<PaletteEntry>& entries, int inner_height) {
+    for (auto it = m_buttons.begin(); it != m_buttons.end();) {
+        if (it->first == 0) {
+            ++it;
+            continue;
+        }
+        m_group->removeButton(it->second);
+        delete it->second;
+        it = m_buttons.erase(it);
+    }
+    PaletteButton* blank = m_buttons.at(0);
+    blank->setText(blank_caption);
+    blank->set_picture(blank_picture);
+    for (const PaletteEntry& e : entries) {
+        if (e.number <= 0 || m_buttons.count(e.number)) continue;
+        add_button(e.number, e.caption, e.picture, e.tooltip);
+    }
+    set_inner_height(inner_height);
+    restack();
+}
+
+PaletteButton* PaletteColumn::button(int number) const {
+    const auto it = m_buttons.find(number);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+std::vector<int> PaletteColumn::numbers() const {
+    std::vector<int> out;
+    out.reserve(m_buttons.size());
+    for (const auto& [n, b] : m_buttons) out.push_back(n);
+    return out;
+}
+
+bool PaletteColumn::select(int number) {
+    PaletteButton* b = button(number);
+    if (!b) return false;
+    b->setChecked(true);
+    emit clicked(number);
+    return true;
+}
+
+int PaletteColumn::selected() const { return m_group->checkedId(); }
+
+void PaletteColumn::set_inner_height(int inner_height) {
+    m_inner_height = inner_height;
+    const PaletteScroll s = palette_scroll(count(), inner_height);
+    if (s.maximum) m_scroll->setMaximum(*s.maximum);
+    if (s.large_step) m_scroll->setPageStep(*s.large_step);
+    if (s.small_step) m_scroll->setSingleStep(*s.small_step);
+}
+
+void PaletteColumn::restack() {
+    const std::vector<std::int16_t> tops = restack_tops(m_scroll->value(), count());
+    std::size_t i = 0;
+    for (const auto& [n, b] : m_buttons) {
+        if (i < tops.size()) {
+            b->move(0, tops[i]);
+            b->show();
+        } else {
+            b->hide();  // a top that does not fit 16 bits
+        }
+        ++i;
+    }
+}
+
+void PaletteColumn::resizeEvent(QResizeEvent*) {
+    m_area->setGeometry(0, 0, kPaletteButtonWidth, height());
+    m_scroll->setGeometry(kPaletteButtonWidth, 0, kScrollWidth, height());
+}
+
+void PaletteColumn::wheelEvent(QWheelEvent* e) {
+    // The wheel over the buttons scrolls the column as it would over the bar.
+    QApplication::sendEvent(m_scroll, e);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The palette column of a map window: the numbered toggle buttons
+// "palette_entry_<n>" (40 x 60, picture above caption, one selected at a
+// time) stacked without gaps from the top of entry 0, and the scroll bar
+// "palette_scroll" to their right
+// that scrolls them. The column knows nothing of maps: the window gives it
+// entries and answers whether a drag may start.
+#include "map/palette/palette.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QButtonGroup;
+class QScrollBar;
+
+// One palette button: its picture in the top 40 x 40 pixels and its caption
+// below. Pressing it and moving the pointer starts a drag when the column
+// allows one; a click only selects it.
+class PaletteButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PaletteButton(int number, QWidget* parent);
+
+    int number() const { return m_number; }
+    void set_picture(const QImage& picture);
+    const QImage& picture() const { return m_picture; }
+
+    // Asked when a press turns into a drag; false: the press stays a click.
+    std::function<bool()> may_drag;
+    // Runs the drag of this button.
+    std::function<void(int number)> on_drag;
+    // A double click on this button.
+    std::function<void(int number)> on_double_click;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    int m_number;
+    QImage m_picture;
+    QPoint m_press;
+    bool m_pressed = false;
+};
+
+class PaletteColumn : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kScrollWidth = 25;
+    static constexpr int kWidth = kPaletteButtonWidth + kScrollWidth;
+
+    // Entry 0 starts with `blank_caption` and no picture.
+    explicit PaletteColumn(const QString& blank_caption, QWidget* parent = nullptr);
+
+    // Replaces every button but entry 0 by `entries` (in number order),
+    // gives entry 0 `blank_picture` and `blank_caption`, and sets the scroll
+    // range for `inner_height`. The scroll value is kept.
+    void set_entries(const QImage& blank_picture, const QString& blank_caption,
+                     const std::vector<PaletteEntry>& entries, int inner_height);
+
+    // Button `number`, or nullptr when the palette has none.
+    PaletteButton* button(int number) const;
+    // Numbers of the buttons in order, 0 first.
+    std::vector<int> numbers() const;
+    int count() const { return static_cast<int>(m_buttons.size()); }
+
+    // Selects button `number` as a click would, and runs the click handling
+    // (clicked()); false when there is no such button.
+    bool select(int number);
+    // Number of the selected button, -1 when none is.
+    int selected() const;
+
+    QScrollBar* scroll_bar() const { return m_scroll; }
+    // Places the buttons one below another from the scroll bar's value.
+    void restack();
+    // Sets the scroll range for the window's inner height, as after a
+    // rebuild; the buttons keep their scroll position where it still fits.
+    void set_inner_height(int inner_height);
+
+    // Whether a press on a button may become a drag (zoom above the limit).
+    std::function<bool()> may_drag;
+    // Runs the drag of button `number`.
+    std::function<void(int number)> on_drag;
+
+signals:
+    // A button was clicked, or selected from code by select().
+    void clicked(int number);
+    // A button was double-clicked (after the click of its first press).
+    void double_clicked(int number);
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+
+private:
+    PaletteButton* add_button(int number, const QString& caption, const QImage& picture, const QString& tooltip);
+
+    QWidget* m_area = nullptr;  // the 40-pixel wide strip that holds the buttons
+    QScrollBar* m_scroll = nullptr;
+    QButtonGroup* m_group = nullptr;
+    std::map<int, PaletteButton*> m_buttons;  // by number; entry 0 always there
+    int m_inner_height = 0;
+};
