@@ -7,6 +7,7 @@ target_link_libraries(gl_scenery_map PUBLIC gl_map_window gl_tile_palette)
 add_library(gl_app STATIC
   src/app/scenery_window.cpp
   src/app/about_box.cpp
+  src/app/user_guide.cpp
 )
 target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_base Qt6::Widgets)
 

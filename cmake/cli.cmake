@@ -1,5 +1,3 @@
-# The command-line tool and the install rules.
-
 # The command-line tool: commands in gl_cli, a thin main.
 add_library(gl_cli STATIC
   src/cli/cli_common.cpp
@@ -26,25 +24,4 @@ groundloom_add_test(test_cli
   LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)
   target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-endif()
-
-# Installation: both programs, the desktop entry, the icon and the demo scenery.
-include(GNUInstallDirs)
-install(TARGETS groundloom-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET groundloom)
-  install(TARGETS groundloom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-install(FILES data/groundloom.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/groundloom.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(DIRECTORY examples/demo DESTINATION ${CMAKE_INSTALL_DATADIR}/groundloom)
-
-if(GROUNDLOOM_BUILD_TESTS)
-  # Installs into a scratch prefix and checks that every file arrives.
-  add_test(NAME cli_install
-    COMMAND ${CMAKE_COMMAND}
-      -DBUILD_DIR=${PROJECT_BINARY_DIR}
-      -DPREFIX=${PROJECT_BINARY_DIR}/install-check
-      -DBINDIR=${CMAKE_INSTALL_BINDIR}
-      -DDATADIR=${CMAKE_INSTALL_DATADIR}
-      -P ${PROJECT_SOURCE_DIR}/tests/cli/install_check.cmake)
 endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Groundloom needs to build, test and run,
-# only those that are missing. Run as root on Debian 12.
+# Installs the Debian packages Groundloom needs to build, test, run and
+# package, only those that are missing, and any further packages named on
+# its command line. Run as root on Debian 12.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -9,6 +10,8 @@ packages=(
   clang libclang-rt-14-dev
   libisal-dev zlib1g-dev
   xvfb xauth fonts-dejavu-core
+  help2man cmark-gfm bash-completion dpkg-dev file
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

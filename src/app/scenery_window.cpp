@@ -2,13 +2,19 @@
 
 #include "app/about_box.h"
 #include "app/scenery_map_config.h"
+#include "app/user_guide.h"
 #include "texture/texture_window.h"
 #include "tile/tile_edit_window.h"
+#include "ui/dialogs.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QUrl>
 
 SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     : MapWindow(scenery_map_config(), dialogs, owner), m_dialogs(dialogs) {
@@ -25,8 +31,13 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     view->insertSeparator(zoom_items);
     m_help_menu = menuBar()->addMenu(QStringLiteral("Help"));
     m_help_menu->setObjectName(QStringLiteral("help"));
+    QAction* guide = m_help_menu->addAction(QStringLiteral("User Guide"), this, &SceneryWindow::show_user_guide);
+    guide->setObjectName(QStringLiteral("user_guide"));
+    guide->setShortcuts(QKeySequence::HelpContents);
     m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::show_about)
         ->setObjectName(QStringLiteral("about"));
+    open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    program_dir = QCoreApplication::applicationDirPath();
     on_exit = [this] { exit_program(); };
     on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
 }
@@ -74,6 +85,22 @@ void SceneryWindow::show_about() {
     }
     m_about->show();
     m_about->raise();
+}
+
+void SceneryWindow::show_user_guide() {
+    const std::optional<QString> guide = find_user_guide(program_dir);
+    if (!guide) {
+        QStringList places;
+        for (const QString& place : user_guide_places(program_dir)) places << QDir::toNativeSeparators(place);
+        m_dialogs.ask(this, Question{QStringLiteral("User Guide"), QStringLiteral("The user guide is not installed."),
+                                     QStringLiteral("Looked for:\n%1").arg(places.join(QLatin1Char('\n'))),
+                                     {QStringLiteral("OK")}});
+        return;
+    }
+    if (!open_url(QUrl::fromLocalFile(*guide)))
+        m_dialogs.ask(this, Question{QStringLiteral("User Guide"), QStringLiteral("No program to show the user guide was found."),
+                                     QStringLiteral("Open %1 in a web browser.").arg(QDir::toNativeSeparators(*guide)),
+                                     {QStringLiteral("OK")}});
 }
 
 bool SceneryWindow::confirm_all() {

@@ -1,14 +1,16 @@
 #pragma once
 // The start-up window "map_edit": the map window set up for obj.bmp with
 // tile pictures, plus the View menu (the tile editor and the texture map
-// window, one modeless instance each, owned by this window) and Help >
-// About. Its File > Exit, and the texture window's, end the program after
+// window, one modeless instance each, owned by this window) and the Help
+// menu (the user guide, About). Its File > Exit, and the texture window's, end the program after
 // asking about every window with unsaved work; closing it by its close box
 // closes the other windows too, after their questions.
 #include "map/window/map_window.h"
 #include "tile/tile_edit_window.h"
 
 #include <QPointer>
+
+#include <functional>
 
 class AboutBox;
 
@@ -26,6 +28,9 @@ public:
     void edit_tile(const QString& path);
     void show_texture_window();
     void show_about();
+    // Help > User Guide: opens the guide's page in the desktop's browser,
+    // or says where it was looked for when it is not installed.
+    void show_user_guide();
 
     // File > Exit of this window or of the texture window: asks about every
     // window with unsaved work, then closes them all; a Cancel anywhere
@@ -38,6 +43,12 @@ public:
     MapWindow* texture_window() const { return m_texture; }
     AboutBox* about_box() const { return m_about; }
     QMenu* help_menu() const { return m_help_menu; }
+
+    // How a page is opened (the desktop's handler by default); false when
+    // it could not be. Tests replace it.
+    std::function<bool(const QUrl&)> open_url;
+    // The folder the guide is looked for from (the program's own folder).
+    QString program_dir;
 
 protected:
     bool may_close() override;

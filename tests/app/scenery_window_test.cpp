@@ -2,6 +2,7 @@
 // Exit and its close box end the program's windows.
 #include "app/about_box.h"
 #include "app/scenery_window.h"
+#include "app/user_guide.h"
 #include "support/map_window_fixture.h"
 #include "map/window/palette_column.h"
 #include "ui/surface_widget.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +77,7 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
     EXPECT_EQ(captions(w.view_menu()->actions()),
               (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
                            QStringLiteral("Grid")}));
-    EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("About")}));
+    EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }
 
 TEST_F(SceneryWindowTest, EachWindowIsOneInstanceOwnedByTheMapWindow) {
@@ -305,6 +307,72 @@ TEST_F(TileLinkTest, ThePaletteFollowsASavedTile) {
     EXPECT_NE(w.palette_column()->button(1)->picture(), button_before);
     EXPECT_NE(w.view_widget()->surface().kept_image().copy(0, 0, 40, 40), cell_before);
     EXPECT_FALSE(w.journal().unsaved());
+}
+
+// Help > User Guide: the installed guide first, then the build tree's; a
+// guide that is missing, or that no program opens, is told with its places.
+TEST_F(SceneryWindowTest, HelpOpensTheUserGuideWhereverItIs) {
+    struct Case {
+        const char* name;
+        QStringList guides;  // files made under the scratch folder
+        bool opens;          // what the desktop's handler answers
+        QString opened;      // the page handed to it; empty: none
+        QString told;        // within the message shown; empty: none
+    };
+    const QString installed = QStringLiteral("share/doc/groundloom/guide.html");
+    const QString build_tree = QStringLiteral("bin/doc/guide.html");
+    const std::vector<Case> cases = {
+        {"installed", {installed}, true, installed, {}},
+        {"build tree", {build_tree}, true, build_tree, {}},
+        {"both", {build_tree, installed}, true, installed, {}},
+        {"none", {}, true, {}, QStringLiteral("not installed")},
+        {"a folder of that name", {installed + QStringLiteral("/x")}, true, {}, QStringLiteral("not installed")},
+        {"no browser", {installed}, false, installed, QStringLiteral("Open ")},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        for (const QString& guide : c.guides) {
+            ASSERT_TRUE(QDir(root.path()).mkpath(QFileInfo(guide).path()));
+            ASSERT_TRUE(write_bytes(root.filePath(guide), "<html></html>"));
+        }
+        std::vector<QUrl> opened;
+        w.open_url = [&](const QUrl& url) {
+            opened.push_back(url);
+            return c.opens;
+        };
+        w.program_dir = root.filePath(QStringLiteral("bin"));
+        dialogs.asked.clear();
+        w.help_menu()->actions().front()->trigger();
+
+        if (c.opened.isEmpty()) {
+            EXPECT_TRUE(opened.empty()) << c.name;
+        } else {
+            ASSERT_EQ(opened.size(), 1u) << c.name;
+            EXPECT_EQ(opened.front(), QUrl::fromLocalFile(root.filePath(c.opened))) << c.name;
+        }
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(dialogs.asked.empty()) << c.name;
+        } else {
+            ASSERT_EQ(dialogs.asked.size(), 1u) << c.name;
+            const Question& q = dialogs.asked.front();
+            EXPECT_TRUE((q.text + q.detail).contains(c.told)) << c.name << ": " << q.text.toStdString();
+            // The message names where the guide was, or was looked for.
+            EXPECT_TRUE(q.detail.contains(QDir::toNativeSeparators(root.filePath(installed)))) << c.name;
+        }
+    }
+}
+
+// The build writes the guide where a program in the build tree finds it.
+TEST(UserGuide, TheBuiltGuideIsFoundFromTheBuildTree) {
+    const std::optional<QString> guide = find_user_guide(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(guide) << user_guide_places(QCoreApplication::applicationDirPath()).join(' ').toStdString();
+    QFile page(*guide);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_TRUE(html.contains("<h1>")) << guide->toStdString();
+    EXPECT_TRUE(html.contains("<img src=\"images/")) << guide->toStdString();
 }
 
 }  // namespace

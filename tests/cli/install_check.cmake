@@ -11,7 +11,11 @@ foreach(f
     "${DATADIR}/applications/groundloom.desktop"
     "${DATADIR}/icons/hicolor/scalable/apps/groundloom.svg"
     "${DATADIR}/groundloom/demo/obj.bmp"
-    "${DATADIR}/groundloom/demo/models/p011.def")
+    "${DATADIR}/groundloom/demo/models/p011.def"
+    "${MANDIR}/man1/groundloom.1.gz"
+    "${MANDIR}/man1/groundloom-cli.1.gz"
+    "${COMPLETIONDIR}/groundloom-cli"
+    "${DOCDIR}/guide.html")
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -28,5 +32,54 @@ execute_process(COMMAND "${PREFIX}/${BINDIR}/groundloom-cli" check "${PREFIX}/${
                 RESULT_VARIABLE check_result OUTPUT_QUIET ERROR_QUIET)
 if(NOT check_result EQUAL 0)
   message(FATAL_ERROR "installed groundloom-cli check of the demo scenery exited with ${check_result}")
+endif()
+
+# The manual pages are whole: named, with the version, and the tool's page
+# with a section for each command.
+foreach(page groundloom groundloom-cli)
+  execute_process(COMMAND gzip -dc "${PREFIX}/${MANDIR}/man1/${page}.1.gz"
+                  OUTPUT_VARIABLE text RESULT_VARIABLE unzip_result)
+  if(NOT unzip_result EQUAL 0)
+    message(FATAL_ERROR "${page}.1.gz does not unpack: ${unzip_result}")
+  endif()
+  string(REPLACE "-" "\\-" roff_name "${page}")
+  string(TOUPPER "${roff_name}" roff_title)
+  set(expected ".TH ${roff_title} \"1\"" ".SH NAME\n${roff_name} \\- " ".SH SYNOPSIS" ".SH \"SEE ALSO\"" "${page} ${VERSION}")
+  if(page STREQUAL "groundloom-cli")
+    list(APPEND expected ".SH COMMANDS" ".SS \"render\"" ".SS \"tile render\"" ".SS \"check\"" ".SS \"edit\"" "\\-\\-paste")
+  endif()
+  foreach(piece ${expected})
+    string(FIND "${text}" "${piece}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the manual page ${page}.1 lacks ${piece}")
+    endif()
+  endforeach()
+endforeach()
+
+# Every picture the guide shows is installed beside it.
+file(READ "${PREFIX}/${DOCDIR}/guide.html" guide)
+string(REGEX MATCHALL "src=\"[^\"]*\"" sources "${guide}")
+if(NOT sources)
+  message(FATAL_ERROR "the installed guide shows no pictures")
+endif()
+foreach(source ${sources})
+  string(REGEX REPLACE "^src=\"(.*)\"$" "\\1" picture "${source}")
+  if(NOT EXISTS "${PREFIX}/${DOCDIR}/${picture}")
+    message(FATAL_ERROR "the guide shows ${picture}, which is not installed")
+  endif()
+endforeach()
+
+# bash-completion, where installed, finds the completion by the prefix's
+# data folder alone and registers it for groundloom-cli.
+set(loader /usr/share/bash-completion/bash_completion)
+if(EXISTS "${loader}")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "XDG_DATA_DIRS=${PREFIX}/${DATADIR}" "BASH_COMPLETION_USER_DIR=${PREFIX}/none"
+            bash --norc --noprofile -c
+            "source ${loader} && __load_completion groundloom-cli && complete -p groundloom-cli"
+    RESULT_VARIABLE load_result OUTPUT_VARIABLE registered ERROR_QUIET)
+  if(NOT load_result EQUAL 0 OR NOT registered MATCHES "_groundloom_cli")
+    message(FATAL_ERROR "bash-completion does not load the installed completion of groundloom-cli (${load_result}): ${registered}")
+  endif()
 endif()
 file(REMOVE_RECURSE "${PREFIX}")
