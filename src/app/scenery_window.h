@@ -2,9 +2,10 @@
 // The start-up window "map_edit": the map window set up for obj.bmp with
 // tile pictures, plus the View menu (the tile editor and the texture map
 // window, one modeless instance each, owned by this window) and the Help
-// menu (the user guide, About). Its File > Exit, and the texture window's, end the program after
-// asking about every window with unsaved work; closing it by its close box
-// closes the other windows too, after their questions.
+// menu (the user guide, About). Its File > Exit, and the texture window's,
+// end the program after asking about every window with unsaved work;
+// closing it by its close box closes the other windows too, after their
+// questions.
 #include "map/window/map_window.h"
 #include "tile/tile_edit_window.h"
 

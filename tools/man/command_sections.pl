@@ -22,7 +22,12 @@ sub roff {
 my $page = "[COMMANDS]\n";
 for my $command (@commands) {
     my @words = split ' ', $command;
+    # The help is on standard output; what the program says on standard
+    # error (a platform's notices) is no part of it.
+    open(my $saved_err, '>&', \*STDERR) or die "standard error: $!\n";
+    open(STDERR, '>', '/dev/null') or die "/dev/null: $!\n";
     open(my $help, '-|', $program, @words, '--help') or die "$program @words --help: $!\n";
+    open(STDERR, '>&', $saved_err) or die "standard error: $!\n";
     my @lines = <$help>;
     close($help) or die "$program @words --help failed\n";
     chomp @lines;
