@@ -5,6 +5,7 @@
 //
 // The drawing goes onto any DrawingSurface; the window shows the surface and
 // sets its caption from tile_caption().
+#include "tile/road_chain.h"
 #include "tile/tile_definition.h"
 #include "tile/tile_view.h"
 #include "ui/drawing_surface.h"
@@ -13,7 +14,6 @@
 #include <QPointF>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace tile_colors {
@@ -49,17 +49,6 @@ int road_pen_width(float s, float span, int surface_width, int surface_height);
 
 // Building blocks shared with the palette thumbnails.
 namespace tile_glyphs {
-
-// A value as single precision; beyond the single range it becomes infinite
-// (such points are skipped by the surface).
-double single(double value);
-
-// The eleven points of a road or patch chain in the top view, from (X, Y):
-// ten segments of length Z / 10, the first heading Sx radians, turning by
-// Sy / 10 between segments. Each point is kept in single precision. With
-// `single_steps` the steps and the heading are rounded to single as well.
-using Chain = std::array<QPointF, 11>;
-Chain road_chain(const TileObject& object, bool single_steps);
 
 // The glyph of a sphere, light, thermal, smoke or other object in the
 // foreground colour at the current pen width, in the top view or the front
