@@ -1,8 +1,8 @@
 #include "common/settled_watch.h"
 
-SettledWatch::SettledWatch(int settle_ms, QObject* parent) : QObject(parent) {
+SettledWatch::SettledWatch(QObject* parent) : QObject(parent) {
     m_settle.setSingleShot(true);
-    m_settle.setInterval(settle_ms);
+    m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &SettledWatch::settled);
     const auto poke = [this] { m_settle.start(); };
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, poke);

@@ -62,11 +62,13 @@ void WatchedFile::settle() {
     rewatch();
     if (!changed_on_disk()) {
         m_reported.clear();
-        return;
+    } else {
+        // Report each new content once; a missing file counts as one content.
+        const QByteArray now = QFileInfo(m_path).isFile() ? digest_of_file(m_path) : QByteArray("missing");
+        if (now != m_reported) {
+            m_reported = now;
+            emit changed();
+        }
     }
-    // Report each new content once; a missing file counts as one content.
-    const QByteArray now = QFileInfo(m_path).isFile() ? digest_of_file(m_path) : QByteArray("missing");
-    if (now == m_reported) return;
-    m_reported = now;
-    emit changed();
+    emit checked();
 }

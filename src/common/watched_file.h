@@ -6,6 +6,8 @@
 // content, whether the file on disk still holds that, and changed() is
 // emitted (once things have settled for a moment) whenever it stops doing
 // so. Our own saves pass through remember() and so never count as changes.
+// Each look at the file after events settled ends with checked(), changed
+// or not.
 // A file that is replaced by a rename, removed and created again is still
 // followed: its folder is watched too.
 #include "common/settled_watch.h"
@@ -17,10 +19,6 @@
 class WatchedFile : public QObject {
     Q_OBJECT
 public:
-    // How long the file must stay quiet before changed() is emitted: a
-    // program writing a file often does so in several steps.
-    static constexpr int kSettleMs = 150;
-
     explicit WatchedFile(QObject* parent = nullptr);
 
     // From now on the file at `path` is expected to hold `bytes`.
@@ -38,12 +36,16 @@ signals:
     // The file no longer holds what was remembered. Emitted once per
     // different content (and again after a remember()).
     void changed();
+    // The file was looked at after events on it or its folder settled, and
+    // changed() emitted first if it had to be. What proves that a change
+    // was not reported: it was looked for.
+    void checked();
 
 private:
     void settle();
     void rewatch();
 
-    SettledWatch m_watch{kSettleMs};
+    SettledWatch m_watch;
     QString m_path;
     qint64 m_size = -1;
     QByteArray m_digest;

@@ -40,6 +40,8 @@ public:
     bool open_file(const QString& path);
 
     const TileEditModel& model() const { return m_model; }
+    // The open file as watched on disk.
+    const WatchedFile& watched_file() const { return m_disk; }
     // The folder whose .def files the file list shows.
     const QString& folder() const { return m_folder; }
 

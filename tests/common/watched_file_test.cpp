@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,15 +66,21 @@ TEST(WatchedFile, TellsWhatOtherProgramsDoToTheFile) {
         WatchedFile file;
         file.remember(path, held);
         QSignalSpy spy(&file, &WatchedFile::changed);
+        QSignalSpy looked(&file, &WatchedFile::checked);
         if (const std::optional<QByteArray> saved = c.act(path, dir.path())) file.remember(path, *saved);
         if (c.changed) {
-            EXPECT_TRUE(spy.wait(2000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() > 0; }, 5000));
         } else {
-            EXPECT_FALSE(spy.wait(3 * WatchedFile::kSettleMs));
+            // Nothing reported, once the watcher has looked.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return looked.count() > 0; }, 5000));
+            EXPECT_EQ(spy.count(), 0);
         }
         EXPECT_EQ(file.changed_on_disk(), c.changed);
-        // One report per new content.
-        EXPECT_FALSE(spy.wait(3 * WatchedFile::kSettleMs));
+        // One report per new content: the next look, made by another file
+        // written in the folder, reports nothing more.
+        const qsizetype looks = looked.count();
+        ASSERT_TRUE(write_plain(dir.filePath("other.txt"), "another file"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return looked.count() > looks; }, 5000));
         EXPECT_EQ(spy.count(), c.changed ? 1 : 0);
     }
 }

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -570,14 +571,14 @@ TEST_F(TileEditWindowTest, ClickingTheOpenFileReadsItAgain) {
 TEST_F(TileEditWindowTest, TheOpenFileChangedOnDisk) {
     load(numbered(2));
     write_def(dir, QStringLiteral("t.def"), numbered(4));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.model().object_count() == 4; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.model().object_count() == 4; }, 5000));
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("read again")));
     EXPECT_EQ(object_list()->count(), 4);
 
     action("edit_add_sphere")->trigger();
     write_def(dir, QStringLiteral("t.def"), numbered(1));
     const QByteArray theirs = file_bytes(path(QStringLiteral("t.def")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.statusBar()->currentMessage().contains(QStringLiteral("Save will ask")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.statusBar()->currentMessage().contains(QStringLiteral("Save will ask")); }, 5000));
     EXPECT_EQ(window.model().object_count(), 5);
 
     dialogs.choices = {2};  // Cancel
@@ -590,13 +591,16 @@ TEST_F(TileEditWindowTest, TheOpenFileChangedOnDisk) {
     EXPECT_TRUE(window.isWindowModified());
 
     dialogs.choices = {0};  // Overwrite
+    QSignalSpy looked(&window.watched_file(), &WatchedFile::checked);
     EXPECT_TRUE(window.save());
     TileDefinition saved;
     ASSERT_FALSE(read_tile_file(path(QStringLiteral("t.def")), saved).has_value());
     EXPECT_EQ(saved.object_count, 5);
-    // Our own save is no change: the next Save asks nothing.
-    QTest::qWait(400);
+    // Our own save is no change: once the watcher has looked at the file,
+    // nothing was read again, and the next Save asks nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return looked.count() > 0; }, 5000));
     EXPECT_EQ(window.model().object_count(), 5);
+    EXPECT_TRUE(window.model().history().canUndo());  // a read would start a new history
     EXPECT_TRUE(window.save());
     EXPECT_EQ(dialogs.asked.size(), 2u);
 }

@@ -21,8 +21,6 @@
 class PaletteWatch : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSettleMs = 150;
-
     explicit PaletteWatch(QObject* parent = nullptr);
 
     // Watches the palette of `source` around `map_folder`, as it is now.
@@ -52,7 +50,7 @@ private:
     void rewatch();
     void settle();
 
-    SettledWatch m_watch{kSettleMs};
+    SettledWatch m_watch;
     QString m_map_folder;
     PaletteSource m_source;
     std::vector<QString> m_folders;  // absolute, existing or not

@@ -169,6 +169,8 @@ public:
     const EditJournal& journal() const { return m_journal; }
     const MapFile& map_file() const { return m_map; }
     const QString& map_path() const { return m_map_path; }
+    // The loaded map's file as watched on disk.
+    const WatchedFile& watched_file() const { return m_disk; }
     PaletteColumn* palette_column() const { return m_column; }
     SurfaceWidget* view_widget() const { return m_view_widget; }
     QMenu* file_menu() const { return m_file_menu; }

@@ -141,7 +141,8 @@ TEST_F(FirstRunTest, AMapDroppedOnTheWindowLoadsAfterTheQuestion) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.view_widget(), &drop);
-    QTRY_COMPARE_WITH_TIMEOUT(w.map_path(), QFileInfo(path).absoluteFilePath(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.map_path() == QFileInfo(path).absoluteFilePath(); }, 5000))
+        << w.map_path().toStdString();
 }
 
 TEST_F(FirstRunTest, OnlyEditableCellsTakeADrop) {

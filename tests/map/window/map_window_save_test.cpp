@@ -8,6 +8,7 @@
 #include "support/map_window_fixture.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -198,7 +199,7 @@ TEST_F(MapSaveTest, TheLoadedMapChangedOnDiskIsLoadedAgainOrWarnedAbout) {
     w.viewport().origin_col = 3;
     // No unsaved work: loaded again, the view where it was.
     ASSERT_TRUE(write_bytes(map_path, square_map(16, [](int, int) { return 2; })));
-    QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(w.grid().at(0, 0)), 2, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.grid().at(0, 0) == 2; }, 5000)) << status().toStdString();
     EXPECT_EQ(w.viewport().zoom, 5);
     EXPECT_EQ(w.viewport().origin_col, 3);
     EXPECT_EQ(status(), "obj.bmp was changed by another program: loaded again");
@@ -206,7 +207,8 @@ TEST_F(MapSaveTest, TheLoadedMapChangedOnDiskIsLoadedAgainOrWarnedAbout) {
     // Unsaved work: kept, and a warning at once.
     edit();
     ASSERT_TRUE(write_bytes(map_path, square_map(16, [](int, int) { return 0; })));
-    QTRY_VERIFY_WITH_TIMEOUT(status().contains("changed by another program; Save will ask"), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains("changed by another program; Save will ask"); }, 5000))
+        << status().toStdString();
     EXPECT_EQ(w.grid().at(4, 4), 1);
     EXPECT_EQ(w.grid().at(0, 0), 2);
     EXPECT_TRUE(w.journal().unsaved());
@@ -214,8 +216,10 @@ TEST_F(MapSaveTest, TheLoadedMapChangedOnDiskIsLoadedAgainOrWarnedAbout) {
 
 TEST_F(MapSaveTest, OurOwnSavesAreNotTakenForAnotherProgram) {
     edit();
+    QSignalSpy looked(&w.watched_file(), &WatchedFile::checked);
     ASSERT_TRUE(w.save());
-    QTest::qWait(4 * WatchedFile::kSettleMs);
+    // The watcher has looked at the file the save replaced.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return looked.count() > 0; }, 5000));
     EXPECT_EQ(status(), "Saved " + map_path);
     EXPECT_TRUE(dialogs.asked.empty());
     // Saving again asks nothing either: the file holds what we wrote.

@@ -17,7 +17,8 @@
 
 namespace {
 
-// A tile file with a sphere at (x, 0.5): where it is shows in the picture.
+// A tile file with a sphere at (x, 0.5), two fifths of the tile across: where
+// it is shows in the picture.
 bool write_tile_at(const QString& path, float x) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     TileDefinition def;
@@ -25,7 +26,7 @@ bool write_tile_at(const QString& path, float x) {
     def.row(1).name = "Sphere";
     def.row(1).x_pos = x;
     def.row(1).y_pos = 0.5f;
-    def.row(1).s = 0.2f;
+    def.row(1).s = 20.0f;
     return write_tile_file(path, def, nullptr);
 }
 
@@ -79,7 +80,7 @@ TEST_F(PaletteFollowsTest, TileFilesAddedChangedOrRemovedAfterTheLoad) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.act());
-        QTRY_VERIFY_WITH_TIMEOUT(c.done(), 1000);
+        ASSERT_TRUE(QTest::qWaitFor(c.done, 5000));
         expect_work_kept();
     }
     EXPECT_TRUE(w.statusBar()->currentMessage().startsWith("Palette files changed")) << w.statusBar()->currentMessage().toStdString();
@@ -108,7 +109,7 @@ TEST(PaletteFollows, TheTextureWindowFollowsItsSwatches) {
     swatch.fill(Qt::red);
     QDir().mkpath(dir.filePath("graphics"));
     ASSERT_TRUE(swatch.save(dir.filePath("graphics/txt007.bmp")));
-    QTRY_VERIFY_WITH_TIMEOUT(w->palette_column()->button(7) != nullptr, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->palette_column()->button(7) != nullptr; }, 5000));
 }
 
 }  // namespace
