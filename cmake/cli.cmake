@@ -2,6 +2,7 @@
 add_library(gl_cli STATIC
   src/cli/cli_common.cpp
   src/cli/cli_render.cpp
+  src/cli/cli_render3d.cpp
   src/cli/map_view_bands.cpp
   src/cli/cli_check.cpp
   src/cli/cli_edit.cpp
@@ -9,7 +10,7 @@ add_library(gl_cli STATIC
 )
 target_include_directories(gl_cli PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gl_cli PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
-target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_base)
+target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_view3d_render gl_base)
 
 add_executable(groundloom-cli src/cli/cli_main.cpp)
 target_link_libraries(groundloom-cli PRIVATE gl_cli)
@@ -18,6 +19,7 @@ groundloom_add_test(test_cli
   SOURCES
     tests/cli/cli_check_test.cpp
     tests/cli/cli_render_test.cpp
+    tests/cli/cli_render3d_test.cpp
     tests/cli/cli_window_match_test.cpp
     tests/cli/cli_edit_test.cpp
     tests/cli/map_view_bands_test.cpp

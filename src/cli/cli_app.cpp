@@ -4,6 +4,7 @@
 #include "cli/cli_common.h"
 #include "cli/cli_edit.h"
 #include "cli/cli_render.h"
+#include "cli/cli_render3d.h"
 #include "map/model/viewport.h"
 #include "picture/deflate_part.h"
 
@@ -28,6 +29,8 @@ QString general_help() {
         "Commands:\n"
         "  render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]\n"
         "      Draws MAP as the map window shows it (PNG or BMP by OUT's extension).\n"
+        "  render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]\n"
+        "      Draws the scenery of MAP as the 3D view shows it.\n"
         "  tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]\n"
         "      Draws a tile file as the tile editor or the palette shows it.\n"
         "  check FOLDER [--json]\n"
@@ -204,6 +207,57 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     return result.code;
 }
 
+int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
+    CommandParser p(kTool + QStringLiteral(" render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]"),
+                    QStringLiteral("Draws the scenery of MAP (its object map) as the 3D view shows it: the ground\n"
+                                   "of texture.bmp beside it with its swatches (or MAP's colours without one),\n"
+                                   "and on each cell the objects of its tile. World coordinates: the cell at\n"
+                                   "column c, row r covers x from c to c + 1 and y from r to r + 1 (y grows\n"
+                                   "down the map); z is up, in the same units. Without --eye and --at the\n"
+                                   "picture frames the whole map from the south, as the view's Home does.\n"
+                                   "Needs OpenGL 3.3; without a display it uses EGL's surfaceless platform."));
+    p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The object map (obj.bmp)."));
+    p.parser().addOption(output_option());
+    p.parser().addOption(size_option(QStringLiteral("Picture size in pixels (default 960x540).")));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("eye"), QStringLiteral("Where the eye is."), QStringLiteral("X,Y,Z")));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("at"), QStringLiteral("The point the eye looks at."),
+                                            QStringLiteral("X,Y,Z")));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("fov"),
+                                            QStringLiteral("Vertical field of view, %1 to %2 degrees (default 50).")
+                                                .arg(double(kMinFov))
+                                                .arg(double(kMaxFov)),
+                                            QStringLiteral("DEG"), QStringLiteral("50")));
+    if (auto done = p.parse(args, 1, out, err)) return *done;
+
+    int code = kExitOk;
+    const auto path = output_path(p, err, &code);
+    if (!path) return code;
+    Render3dRequest request;
+    request.map_path = p.parser().positionalArguments().front();
+    request.output = *path;
+    if (const auto size = size_value(p, err, &code)) request.size = *size;
+    if (code != kExitOk) return code;
+    for (const auto& [name, point] : {std::pair{QStringLiteral("eye"), &request.eye}, std::pair{QStringLiteral("at"), &request.at}}) {
+        if (!p.parser().isSet(name)) continue;
+        const QString text = p.parser().value(name);
+        *point = parse_point(text);
+        if (!*point) return p.usage_error(QStringLiteral("--%1 %2: give X,Y,Z").arg(name, text), err);
+    }
+    const QString fov_text = p.parser().value(QStringLiteral("fov"));
+    bool ok = false;
+    request.fov = fov_text.toFloat(&ok);
+    if (!ok || !(request.fov >= kMinFov && request.fov <= kMaxFov))
+        return p.usage_error(QStringLiteral("--fov %1: give a number of degrees from %2 to %3")
+                                 .arg(fov_text)
+                                 .arg(double(kMinFov))
+                                 .arg(double(kMaxFov)),
+                             err);
+    const CommandResult result = render_3d_picture(request);
+    for (const QString& warning : result.warnings) err << kTool << ": warning: " << warning << "\n";
+    if (!result.error.isEmpty()) err << kTool << ": " << result.error << "\n";
+    return result.code;
+}
+
 int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
     CommandParser p(kTool + QStringLiteral(" tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]"),
                     QStringLiteral("Draws a tile file as the tile editor shows it when it opens the file (top\n"
@@ -264,6 +318,8 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         code = kExitOk;
     } else if (command == QLatin1String("render")) {
         code = run_render(rest.mid(1), out, err);
+    } else if (command == QLatin1String("render3d")) {
+        code = run_render3d(rest.mid(1), out, err);
     } else if (command == QLatin1String("tile")) {
         code = run_tile(rest.mid(1), out, err);
     } else if (command == QLatin1String("check")) {

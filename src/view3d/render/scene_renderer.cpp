@@ -1,0 +1,561 @@
+#include "view3d/render/scene_renderer.h"
+
+#include "view3d/render/shaders.h"
+
+#include <QImage>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+// The ground's program finds a cell's block by dividing by eight.
+static_assert(SceneModel::kBlockSide == 8);
+
+namespace {
+
+// Swatches as the palette pictures them.
+constexpr int kSwatchSide = 40;
+// Towards the sun: high in the south-east.
+const QVector3D kSun = QVector3D(0.35f, 0.5f, 0.8f).normalized();
+const QVector3D kHighlight(1.0f, 0.2f, 0.2f);
+
+void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+QVector3D rgb(QRgb c) { return {qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlue(c) / 255.0f}; }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
+    m_ground = make_program(shaders::ground_vertex, shaders::ground_fragment, "ground");
+    m_solid = make_program(shaders::solid_vertex, shaders::solid_fragment, "solid");
+    m_sphere = make_program(shaders::sphere_vertex, shaders::sphere_fragment, "sphere");
+    m_light = make_program(shaders::light_vertex, shaders::light_fragment, "light");
+    if (!ok()) return;
+
+    GLuint buffers[5];
+    m_gl.GenBuffers(5, buffers);
+    m_ground_buffer = buffers[0];
+    m_solid_buffer = buffers[1];
+    m_sphere_buffer = buffers[2];
+    m_light_buffer = buffers[3];
+    m_instance_buffer = buffers[4];
+    GLuint arrays[4];
+    m_gl.GenVertexArrays(4, arrays);
+    m_ground_vao = arrays[0];
+    m_solid_vao = arrays[1];
+    m_sphere_vao = arrays[2];
+    m_light_vao = arrays[3];
+    GLuint textures[6];
+    m_gl.GenTextures(6, textures);
+    m_values = textures[0];
+    m_looks = textures[1];
+    m_swatches = textures[2];
+    m_object_values = textures[3];
+    m_blocks_drawn = textures[4];
+    m_tops = textures[5];
+
+    m_gl.BindVertexArray(m_ground_vao);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_ground_buffer);
+    m_gl.EnableVertexAttribArray(0);
+    m_gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), offset(0));
+
+    m_gl.BindVertexArray(m_solid_vao);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_solid_buffer);
+    m_gl.EnableVertexAttribArray(0);
+    m_gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offset(offsetof(MeshVertex, position)));
+    m_gl.EnableVertexAttribArray(1);
+    m_gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offset(offsetof(MeshVertex, normal)));
+    m_gl.EnableVertexAttribArray(2);
+    m_gl.VertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), offset(offsetof(MeshVertex, colour)));
+    m_gl.EnableVertexAttribArray(3);
+    m_gl.VertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(MeshVertex), offset(offsetof(MeshVertex, object)));
+
+    m_gl.BindVertexArray(m_sphere_vao);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_sphere_buffer);
+    m_gl.EnableVertexAttribArray(0);
+    m_gl.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(SphereCorner), offset(offsetof(SphereCorner, centre)));
+    m_gl.EnableVertexAttribArray(1);
+    m_gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SphereCorner), offset(offsetof(SphereCorner, corner)));
+    m_gl.EnableVertexAttribArray(2);
+    m_gl.VertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SphereCorner), offset(offsetof(SphereCorner, colour)));
+    m_gl.EnableVertexAttribArray(3);
+    m_gl.VertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(SphereCorner), offset(offsetof(SphereCorner, object)));
+
+    m_gl.BindVertexArray(m_light_vao);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_light_buffer);
+    m_gl.EnableVertexAttribArray(0);
+    m_gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PointVertex), offset(offsetof(PointVertex, position)));
+    m_gl.EnableVertexAttribArray(1);
+    m_gl.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PointVertex), offset(offsetof(PointVertex, colour)));
+    m_gl.EnableVertexAttribArray(2);
+    m_gl.VertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(PointVertex), offset(offsetof(PointVertex, object)));
+
+    // The cell column and row of each instance, from the instance buffer.
+    for (const GLuint vao : {m_solid_vao, m_sphere_vao, m_light_vao}) {
+        m_gl.BindVertexArray(vao);
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instance_buffer);
+        m_gl.EnableVertexAttribArray(4);
+        m_gl.VertexAttribPointer(4, 2, GL_UNSIGNED_SHORT, GL_FALSE, 4, offset(0));
+        m_gl.VertexAttribDivisor(4, 1);
+    }
+    m_gl.BindVertexArray(0);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+
+    for (const GLuint t : {m_values, m_looks, m_object_values, m_blocks_drawn}) {
+        m_gl.BindTexture(GL_TEXTURE_2D, t);
+        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    for (const GLuint t : {m_swatches, m_tops}) {
+        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, t);
+        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    // One flag a block of the object map: its objects are drawn this frame.
+    m_drawn.assign(std::size_t(SceneModel::kBlocksPerSide) * SceneModel::kBlocksPerSide, 0);
+    m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_gl.BindTexture(GL_TEXTURE_2D, m_blocks_drawn);
+    m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, SceneModel::kBlocksPerSide, SceneModel::kBlocksPerSide, 0,
+                    GL_RED_INTEGER, GL_UNSIGNED_BYTE, m_drawn.data());
+    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (!m_gl.DeleteProgram) return;
+    for (const Program* p : {&m_ground, &m_solid, &m_sphere, &m_light})
+        if (p->id) m_gl.DeleteProgram(p->id);
+    if (!m_ground_buffer) return;
+    const GLuint buffers[5] = {m_ground_buffer, m_solid_buffer, m_sphere_buffer, m_light_buffer, m_instance_buffer};
+    m_gl.DeleteBuffers(5, buffers);
+    const GLuint arrays[4] = {m_ground_vao, m_solid_vao, m_sphere_vao, m_light_vao};
+    m_gl.DeleteVertexArrays(4, arrays);
+    const GLuint textures[6] = {m_values, m_looks, m_swatches, m_object_values, m_blocks_drawn, m_tops};
+    m_gl.DeleteTextures(6, textures);
+}
+
+SceneRenderer::Program SceneRenderer::make_program(const char* vertex, const char* fragment, const char* name) {
+    Program p;
+    if (!ok()) return p;
+    auto compile = [&](GLenum kind, const char* source) -> GLuint {
+        const GLuint s = m_gl.CreateShader(kind);
+        m_gl.ShaderSource(s, 1, &source, nullptr);
+        m_gl.CompileShader(s);
+        GLint done = 0;
+        m_gl.GetShaderiv(s, GL_COMPILE_STATUS, &done);
+        if (!done) {
+            char log[1024] = {};
+            m_gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
+            m_error = QStringLiteral("the %1 program did not compile: %2").arg(QLatin1String(name), QString::fromLatin1(log));
+            m_gl.DeleteShader(s);
+            return 0;
+        }
+        return s;
+    };
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragment) : 0;
+    if (!fs) {
+        if (vs) m_gl.DeleteShader(vs);
+        return p;
+    }
+    p.id = m_gl.CreateProgram();
+    m_gl.AttachShader(p.id, vs);
+    m_gl.AttachShader(p.id, fs);
+    m_gl.LinkProgram(p.id);
+    m_gl.DeleteShader(vs);
+    m_gl.DeleteShader(fs);
+    GLint linked = 0;
+    m_gl.GetProgramiv(p.id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        m_gl.GetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        m_error = QStringLiteral("the %1 program did not link: %2").arg(QLatin1String(name), QString::fromLatin1(log));
+        m_gl.DeleteProgram(p.id);
+        p.id = 0;
+        return p;
+    }
+    auto at = [&](const char* uniform) { return m_gl.GetUniformLocation(p.id, uniform); };
+    p.view_projection = at("view_projection");
+    p.view = at("view");
+    p.projection = at("projection");
+    p.sun = at("sun");
+    p.sun_eye = at("sun_eye");
+    p.eye = at("eye");
+    p.highlight = at("highlight");
+    p.highlight_colour = at("highlight_colour");
+    p.point_size = at("point_size");
+    p.light = at("light");
+    p.merge = at("merge");
+    m_gl.UseProgram(p.id);
+    if (GLint t = at("cell_values"); t >= 0) m_gl.Uniform1i(t, 0);
+    if (GLint t = at("looks"); t >= 0) m_gl.Uniform1i(t, 1);
+    if (GLint t = at("swatches"); t >= 0) m_gl.Uniform1i(t, 2);
+    if (GLint t = at("object_values"); t >= 0) m_gl.Uniform1i(t, 3);
+    if (GLint t = at("blocks_drawn"); t >= 0) m_gl.Uniform1i(t, 4);
+    if (GLint t = at("tops"); t >= 0) m_gl.Uniform1i(t, 5);
+    m_gl.UseProgram(0);
+    return p;
+}
+
+// --- keeping up with the scene ----------------------------------------------
+
+void SceneRenderer::update(SceneModel& scene) {
+    if (!ok()) return;
+    const bool new_scene = scene.id() != m_scene_id;
+    if (new_scene || scene.revision() != m_seen_revision) {
+        SceneModel::Changes changes = scene.take_changes();
+        if (new_scene) {
+            changes.ground_look = true;
+            changes.tiles.set();
+            m_scene_id = scene.id();
+        }
+        if (new_scene) changes.objects = QRect(0, 0, CellGrid::kSize, CellGrid::kSize);
+        upload_ground(scene, changes);
+        upload_objects(scene, changes.objects);
+        if (changes.tiles.any()) {
+            upload_meshes(scene);
+            upload_tops(scene);
+        }
+        m_seen_revision = scene.revision();
+    }
+    scene.update_blocks();
+}
+
+void SceneRenderer::upload_ground(SceneModel& scene, const SceneModel::Changes& changes) {
+    const QSize extent = scene.ground_extent();
+    QRect rect = changes.ground.intersected(QRect(QPoint(0, 0), extent));
+    m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (changes.ground_look || extent != m_values_size) {
+        // The ground quad, the looks of the 256 values, the swatches.
+        const float w = float(extent.width()), h = float(extent.height());
+        const float quad[12] = {0, 0, w, 0, w, h, 0, 0, w, h, 0, h};
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, m_ground_buffer);
+        m_gl.BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+
+        std::vector<std::uint8_t> looks(256 * 4);
+        bool any_swatch = false;
+        for (int v = 0; v < 256; ++v) {
+            const QRgb c = scene.ground_colour(v);
+            const bool swatch = v > 0 && !scene.swatch(v).isNull();
+            any_swatch = any_swatch || swatch;
+            looks[std::size_t(v * 4 + 0)] = std::uint8_t(qRed(c));
+            looks[std::size_t(v * 4 + 1)] = std::uint8_t(qGreen(c));
+            looks[std::size_t(v * 4 + 2)] = std::uint8_t(qBlue(c));
+            looks[std::size_t(v * 4 + 3)] = swatch ? 255 : 0;
+        }
+        m_gl.BindTexture(GL_TEXTURE_2D, m_looks);
+        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, looks.data());
+
+        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, m_swatches);
+        m_gl.TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSwatchSide, kSwatchSide, any_swatch ? 256 : 1, 0, GL_RGBA,
+                        GL_UNSIGNED_BYTE, nullptr);
+        if (any_swatch) {
+            for (int v = 1; v < 256; ++v) {
+                const QImage& s = scene.swatch(v);
+                if (s.isNull()) continue;
+                QImage texels = s.convertToFormat(QImage::Format_RGBA8888);
+                if (texels.size() != QSize(kSwatchSide, kSwatchSide))
+                    texels = texels.scaled(kSwatchSide, kSwatchSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                m_gl.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, v, kSwatchSide, kSwatchSide, 1, GL_RGBA,
+                                   GL_UNSIGNED_BYTE, texels.constBits());
+            }
+        }
+        m_gl.GenerateMipmap(GL_TEXTURE_2D_ARRAY);
+        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, 0);
+
+        m_gl.BindTexture(GL_TEXTURE_2D, m_values);
+        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, std::max(extent.width(), 1), std::max(extent.height(), 1), 0,
+                        GL_RED_INTEGER, GL_UNSIGNED_BYTE, nullptr);
+        m_values_size = extent;
+        rect = QRect(QPoint(0, 0), extent);
+    }
+    if (rect.isEmpty()) {
+        m_gl.BindTexture(GL_TEXTURE_2D, 0);
+        return;
+    }
+    std::vector<std::uint8_t> values(std::size_t(rect.width()) * std::size_t(rect.height()));
+    std::size_t k = 0;
+    for (int r = rect.top(); r <= rect.bottom(); ++r)
+        for (int c = rect.left(); c <= rect.right(); ++c) values[k++] = std::uint8_t(scene.ground_value(c, r));
+    m_gl.BindTexture(GL_TEXTURE_2D, m_values);
+    m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, rect.left(), rect.top(), rect.width(), rect.height(), GL_RED_INTEGER,
+                       GL_UNSIGNED_BYTE, values.data());
+    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::upload_meshes(const SceneModel& scene) {
+    // Every tile's mesh in one buffer a kind of part, each tile a range.
+    std::vector<MeshVertex> solids;
+    std::vector<SphereCorner> spheres;
+    std::vector<PointVertex> lights;
+    for (int v = 0; v < 256; ++v) {
+        const TileMesh& mesh = scene.mesh(v);
+        m_solid_ranges[std::size_t(v)] = {GLint(solids.size()), GLsizei(mesh.triangles.size())};
+        m_sphere_ranges[std::size_t(v)] = {GLint(spheres.size()), GLsizei(mesh.spheres.size())};
+        m_light_ranges[std::size_t(v)] = {GLint(lights.size()), GLsizei(mesh.lights.size())};
+        m_mesh_triangles[std::size_t(v)] = mesh.triangle_count();
+        solids.insert(solids.end(), mesh.triangles.begin(), mesh.triangles.end());
+        spheres.insert(spheres.end(), mesh.spheres.begin(), mesh.spheres.end());
+        lights.insert(lights.end(), mesh.lights.begin(), mesh.lights.end());
+    }
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_solid_buffer);
+    m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(solids.size() * sizeof(MeshVertex)), solids.data(), GL_STATIC_DRAW);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_sphere_buffer);
+    m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(spheres.size() * sizeof(SphereCorner)), spheres.data(), GL_STATIC_DRAW);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_light_buffer);
+    m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(lights.size() * sizeof(PointVertex)), lights.data(), GL_STATIC_DRAW);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void SceneRenderer::upload_objects(const SceneModel& scene, const QRect& cells) {
+    const QSize extent = scene.object_extent();
+    QRect rect = cells.intersected(QRect(QPoint(0, 0), extent));
+    m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_gl.BindTexture(GL_TEXTURE_2D, m_object_values);
+    if (extent != m_object_values_size) {
+        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, std::max(extent.width(), 1), std::max(extent.height(), 1), 0,
+                        GL_RED_INTEGER, GL_UNSIGNED_BYTE, nullptr);
+        m_object_values_size = extent;
+        rect = QRect(QPoint(0, 0), extent);
+    }
+    if (!rect.isEmpty()) {
+        std::vector<std::uint8_t> values(std::size_t(rect.width()) * std::size_t(rect.height()));
+        std::size_t k = 0;
+        for (int r = rect.top(); r <= rect.bottom(); ++r)
+            for (int c = rect.left(); c <= rect.right(); ++c) values[k++] = std::uint8_t(scene.object_value(c, r));
+        m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, rect.left(), rect.top(), rect.width(), rect.height(), GL_RED_INTEGER,
+                           GL_UNSIGNED_BYTE, values.data());
+    }
+    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::upload_tops(const SceneModel& scene) {
+    m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, m_tops);
+    m_gl.TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kTileTopSide, kTileTopSide, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    nullptr);
+    const std::vector<std::uint8_t> clear(std::size_t(kTileTopSide) * kTileTopSide * 4, 0);
+    for (int v = 0; v < 256; ++v) {
+        const QImage& top = scene.top_picture(v);
+        const bool has = !top.isNull() && top.format() == QImage::Format_RGBA8888_Premultiplied &&
+                         top.size() == QSize(kTileTopSide, kTileTopSide);
+        m_gl.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, v, kTileTopSide, kTileTopSide, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                           has ? top.constBits() : clear.data());
+    }
+    m_gl.GenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, 0);
+}
+
+// --- a frame ----------------------------------------------------------------
+
+std::pair<float, float> SceneRenderer::depth_range(const SceneModel& scene, const Camera& camera) {
+    const QSize extent = scene.extent();
+    const QVector3D lo(0, 0, std::min(scene.bottom(), 0.0f));
+    const QVector3D hi(float(extent.width()), float(extent.height()), std::max(scene.top(), 0.0f));
+    float farthest = 0;
+    for (int i = 0; i < 8; ++i) {
+        const QVector3D corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
+        farthest = std::max(farthest, (corner - camera.eye).length());
+    }
+    const float nearest = distance_to_box(camera.eye, lo, hi);
+    const float far_plane = std::max(farthest * 1.01f + 1.0f, 2.0f);
+    const float near_plane = std::max({nearest * 0.9f, 0.01f, far_plane / 100000.0f});
+    return {std::min(near_plane, far_plane * 0.5f), far_plane};
+}
+
+void SceneRenderer::gather(SceneModel& scene, const Camera& camera, const QMatrix4x4& view_projection, QSize size,
+                           FrameStats& stats) {
+    for (auto& cells : m_full) cells.clear();
+    for (auto& cells : m_lights_only) cells.clear();
+    std::fill(m_drawn.begin(), m_drawn.end(), std::uint8_t(0));
+    const Frustum frustum(view_projection);
+    // Pixels a cell edge covers at distance 1.
+    const float pixels_at_one = float(size.height()) / (2.0f * std::tan(qDegreesToRadians(camera.fov) * 0.5f));
+    const float object_distance = pixels_at_one / kObjectPixels;
+    const float light_distance = pixels_at_one / kLightPixels;
+    const QSize blocks = scene.block_extent();
+    const float top = std::max(scene.top(), 0.0f), bottom = std::min(scene.bottom(), 0.0f);
+    constexpr int side = SceneModel::kBlockSide;
+    for (int by = 0; by < blocks.height(); ++by) {
+        for (int bx = 0; bx < blocks.width(); ++bx) {
+            // A first look at the block's square of cells, before its tiles
+            // are found: far blocks are never looked into.
+            const QVector3D square_lo(float(bx * side), float(by * side), bottom);
+            const QVector3D square_hi(float(bx * side + side), float(by * side + side), top);
+            if (distance_to_box(camera.eye, square_lo, square_hi) > light_distance + 2.0f * side) continue;
+            const SceneModel::Block& b = scene.block(bx, by);
+            if (b.empty() || !(b.max.x() > b.min.x())) continue;
+            if (!frustum.touches(b.min, b.max)) continue;
+            const float d = distance_to_box(camera.eye, b.min, b.max);
+            const bool full = d <= object_distance;
+            if (!full && (d > light_distance || !b.has_lights)) continue;
+            auto& lists = full ? m_full : m_lights_only;
+            (full ? stats.object_blocks : stats.light_blocks) += 1;
+            if (full) m_drawn[std::size_t(by) * SceneModel::kBlocksPerSide + std::size_t(bx)] = 1;
+            for (std::size_t i = 0; i < b.values.size(); ++i) {
+                auto& cells = lists[b.values[i]];
+                for (int k = b.starts[i]; k < b.starts[i + 1]; ++k) {
+                    const int local = b.cells[std::size_t(k)];
+                    const std::uint32_t col = std::uint32_t(bx * side + local % side);
+                    const std::uint32_t row = std::uint32_t(by * side + local / side);
+                    cells.push_back(col | (row << 16));
+                }
+            }
+        }
+    }
+}
+
+void SceneRenderer::set_instances(GLuint vao, std::size_t first_instance) {
+    m_gl.BindVertexArray(vao);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instance_buffer);
+    m_gl.VertexAttribPointer(4, 2, GL_UNSIGNED_SHORT, GL_FALSE, 4, offset(first_instance * 4));
+}
+
+void SceneRenderer::set_highlight(const Program& p, int value, const Options& options) {
+    const bool tile = options.highlight_tile > 0 && value == options.highlight_tile;
+    m_gl.Uniform1i(p.highlight, !tile ? -1 : options.highlight_object >= 0 ? options.highlight_object : -2);
+}
+
+FrameStats SceneRenderer::draw(SceneModel& scene, const Camera& camera, QSize size, const Options& options) {
+    FrameStats stats;
+    if (!ok() || size.isEmpty()) return stats;
+    update(scene);
+    const float aspect = float(size.width()) / float(size.height());
+    const auto [near_plane, far_plane] = depth_range(scene, camera);
+    const QMatrix4x4 view = camera.view();
+    const QMatrix4x4 projection = camera.projection(aspect, near_plane, far_plane);
+    const QMatrix4x4 view_projection = projection * view;
+
+    m_gl.Viewport(0, 0, size.width(), size.height());
+    const QVector3D sky = rgb(options.sky);
+    m_gl.ClearColor(sky.x(), sky.y(), sky.z(), 1.0f);
+    m_gl.ClearDepth(1.0);
+    m_gl.DepthMask(GL_TRUE);
+    m_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_gl.Enable(GL_DEPTH_TEST);
+    m_gl.DepthFunc(GL_LEQUAL);
+    m_gl.Disable(GL_BLEND);
+
+    if (options.objects) {
+        gather(scene, camera, view_projection, size, stats);
+        m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        m_gl.BindTexture(GL_TEXTURE_2D, m_blocks_drawn);
+        m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SceneModel::kBlocksPerSide, SceneModel::kBlocksPerSide,
+                           GL_RED_INTEGER, GL_UNSIGNED_BYTE, m_drawn.data());
+        m_gl.BindTexture(GL_TEXTURE_2D, 0);
+    }
+
+    // The ground, pushed back a little so that what lies flat on it wins.
+    if (!m_values_size.isEmpty()) {
+        m_gl.Disable(GL_CULL_FACE);
+        m_gl.Enable(GL_POLYGON_OFFSET_FILL);
+        m_gl.PolygonOffset(1.0f, 2.0f);
+        m_gl.UseProgram(m_ground.id);
+        m_gl.UniformMatrix4fv(m_ground.view_projection, 1, GL_FALSE, view_projection.constData());
+        m_gl.Uniform1f(m_ground.light, 0.5f + 0.5f * kSun.z());
+        m_gl.Uniform1i(m_ground.merge, options.objects ? 1 : 0);
+        m_gl.Uniform1i(m_ground.highlight, options.highlight_tile > 0 && options.highlight_object < 0 ? options.highlight_tile : -1);
+        m_gl.Uniform3f(m_ground.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
+        m_gl.ActiveTexture(GL_TEXTURE0);
+        m_gl.BindTexture(GL_TEXTURE_2D, m_values);
+        m_gl.ActiveTexture(GL_TEXTURE1);
+        m_gl.BindTexture(GL_TEXTURE_2D, m_looks);
+        m_gl.ActiveTexture(GL_TEXTURE2);
+        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, m_swatches);
+        m_gl.ActiveTexture(GL_TEXTURE3);
+        m_gl.BindTexture(GL_TEXTURE_2D, m_object_values);
+        m_gl.ActiveTexture(GL_TEXTURE4);
+        m_gl.BindTexture(GL_TEXTURE_2D, m_blocks_drawn);
+        m_gl.ActiveTexture(GL_TEXTURE5);
+        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, m_tops);
+        m_gl.BindVertexArray(m_ground_vao);
+        m_gl.DrawArrays(GL_TRIANGLES, 0, 6);
+        m_gl.Disable(GL_POLYGON_OFFSET_FILL);
+        stats.triangles += 2;
+        stats.draw_calls += 1;
+    }
+
+    if (options.objects) {
+        // One instance buffer for the frame: per tile, the cells drawn in
+        // full, then those drawn with their lights alone.
+        m_instances.clear();
+        std::array<std::size_t, 256> full_at{};
+        for (int v = 0; v < 256; ++v) {
+            full_at[std::size_t(v)] = m_instances.size();
+            m_instances.insert(m_instances.end(), m_full[std::size_t(v)].begin(), m_full[std::size_t(v)].end());
+            m_instances.insert(m_instances.end(), m_lights_only[std::size_t(v)].begin(),
+                               m_lights_only[std::size_t(v)].end());
+        }
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instance_buffer);
+        m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_instances.size() * 4), m_instances.data(), GL_STREAM_DRAW);
+
+        // Boxes, ribbons and markers; the view mirrors, so the faces seen
+        // from outside turn clockwise on the screen.
+        m_gl.Enable(GL_CULL_FACE);
+        m_gl.CullFace(GL_BACK);
+        m_gl.FrontFace(GL_CW);
+        m_gl.UseProgram(m_solid.id);
+        m_gl.UniformMatrix4fv(m_solid.view_projection, 1, GL_FALSE, view_projection.constData());
+        m_gl.Uniform3f(m_solid.sun, kSun.x(), kSun.y(), kSun.z());
+        m_gl.Uniform3f(m_solid.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
+        for (int v = 1; v < 256; ++v) {
+            const auto n = GLsizei(m_full[std::size_t(v)].size());
+            const Range r = m_solid_ranges[std::size_t(v)];
+            if (!n || !r.count) continue;
+            set_instances(m_solid_vao, full_at[std::size_t(v)]);
+            set_highlight(m_solid, v, options);
+            m_gl.DrawArraysInstanced(GL_TRIANGLES, r.first, r.count, n);
+            stats.triangles += (long long)(r.count / 3) * n;
+            stats.draw_calls += 1;
+        }
+
+        m_gl.Disable(GL_CULL_FACE);
+        m_gl.UseProgram(m_sphere.id);
+        const QVector3D sun_eye = view.mapVector(kSun).normalized();
+        m_gl.UniformMatrix4fv(m_sphere.view, 1, GL_FALSE, view.constData());
+        m_gl.UniformMatrix4fv(m_sphere.projection, 1, GL_FALSE, projection.constData());
+        m_gl.Uniform3f(m_sphere.sun_eye, sun_eye.x(), sun_eye.y(), sun_eye.z());
+        m_gl.Uniform3f(m_sphere.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
+        for (int v = 1; v < 256; ++v) {
+            const auto n = GLsizei(m_full[std::size_t(v)].size());
+            const Range r = m_sphere_ranges[std::size_t(v)];
+            if (!n || !r.count) continue;
+            set_instances(m_sphere_vao, full_at[std::size_t(v)]);
+            set_highlight(m_sphere, v, options);
+            m_gl.DrawArraysInstanced(GL_TRIANGLES, r.first, r.count, n);
+            stats.triangles += (long long)(r.count / 3) * n;
+            stats.draw_calls += 1;
+        }
+
+        m_gl.Enable(GL_PROGRAM_POINT_SIZE);
+        m_gl.UseProgram(m_light.id);
+        m_gl.UniformMatrix4fv(m_light.view_projection, 1, GL_FALSE, view_projection.constData());
+        m_gl.Uniform3f(m_light.eye, camera.eye.x(), camera.eye.y(), camera.eye.z());
+        m_gl.Uniform1f(m_light.point_size, std::clamp(float(size.height()) / 200.0f, 3.0f, 8.0f));
+        m_gl.Uniform3f(m_light.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
+        for (int v = 1; v < 256; ++v) {
+            const Range r = m_light_ranges[std::size_t(v)];
+            if (!r.count) continue;
+            const auto n = GLsizei(m_full[std::size_t(v)].size() + m_lights_only[std::size_t(v)].size());
+            if (!n) continue;
+            set_instances(m_light_vao, full_at[std::size_t(v)]);
+            set_highlight(m_light, v, options);
+            m_gl.DrawArraysInstanced(GL_POINTS, r.first, r.count, n);
+            stats.points += (long long)r.count * n;
+            stats.draw_calls += 1;
+        }
+        m_gl.Disable(GL_PROGRAM_POINT_SIZE);
+    }
+    m_gl.BindVertexArray(0);
+    m_gl.UseProgram(0);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    m_gl.ActiveTexture(GL_TEXTURE0);
+    m_gl.Disable(GL_DEPTH_TEST);
+    m_gl.Disable(GL_CULL_FACE);
+    return stats;
+}
