@@ -9,7 +9,7 @@ add_library(gl_app STATIC
   src/app/about_box.cpp
   src/app/user_guide.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_base Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_base Qt6::Widgets)
 
 # The editor's own command line (groundloom [MAP], --help, --version).
 add_library(gl_startup STATIC src/app/startup.cpp)

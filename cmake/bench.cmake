@@ -14,3 +14,4 @@ endfunction()
 
 include(cmake/bench_map.cmake OPTIONAL)
 include(cmake/bench_tile.cmake OPTIONAL)
+include(cmake/bench_view3d.cmake OPTIONAL)

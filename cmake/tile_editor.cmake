@@ -5,7 +5,7 @@ add_library(gl_tile_editor STATIC
   src/tile/tile_edit_window.cpp
 )
 target_include_directories(gl_tile_editor PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_tile_editor PUBLIC gl_tile_draw gl_tile_file gl_base)
+target_link_libraries(gl_tile_editor PUBLIC gl_tile_draw gl_tile_file gl_view3d_widgets gl_base)
 
 groundloom_add_test(test_tile_editor
   SOURCES

@@ -4,9 +4,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+# The tests of windows with an OpenGL view run on the xcb platform (their
+# ENVIRONMENT says so): ctest runs under a virtual display, where Mesa's
+# software OpenGL draws their frames. The rest stay offscreen.
+run_tests() {
+  xvfb-run -a -s '-screen 0 1920x1080x24' ctest --test-dir "$1" --output-on-failure -j "$jobs"
+}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_tests build
 
 # Sanitizer build: the whole suite again, and every saved fuzz input (each
 # crasher once found, and the seed corpora), under AddressSanitizer with
@@ -18,4 +24,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DGROUNDLOOM_SANITIZE=ON -DGROUNDLOOM_FUZZ=ON -DGROUNDLOOM_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+run_tests build-asan

@@ -29,6 +29,7 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     connect(texture, &QAction::triggered, this, &SceneryWindow::show_texture_window);
     view->insertActions(zoom_items, {tile, texture});
     view->insertSeparator(zoom_items);
+    m_view3d = new SceneryView3D(*this);
     m_help_menu = menuBar()->addMenu(QStringLiteral("Help"));
     m_help_menu->setObjectName(QStringLiteral("help"));
     QAction* guide = m_help_menu->addAction(QStringLiteral("User Guide"), this, &SceneryWindow::show_user_guide);
@@ -50,6 +51,7 @@ void SceneryWindow::show_tile_editor() {
         m_tile->setAttribute(Qt::WA_DeleteOnClose);
         // A saved tile shows at once in the palette and on the map.
         connect(m_tile, &TileEditWindow::tile_saved, this, &SceneryWindow::palette_file_written);
+        connect(m_tile, &TileEditWindow::tile_saved, m_view3d, &SceneryView3D::tile_saved);
         // Its file list starts where the map's tiles are.
         if (!map_path().isEmpty()) m_tile->show_folder(QFileInfo(map_path()).absolutePath());
         place_beside(*m_tile, *this);
@@ -71,6 +73,7 @@ void SceneryWindow::show_texture_window() {
         // editor then makes a new one.
         m_texture->setAttribute(Qt::WA_DeleteOnClose);
         m_texture->on_exit = [this] { exit_program(); };
+        m_view3d->attach_texture_window(*m_texture);
         place_beside(*m_texture, *this);
     }
     m_texture->show();

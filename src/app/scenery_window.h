@@ -8,6 +8,7 @@
 // questions.
 #include "map/window/map_window.h"
 #include "tile/tile_edit_window.h"
+#include "view3d/window/scenery_view3d.h"
 
 #include <QPointer>
 
@@ -43,6 +44,8 @@ public:
     TileEditWindow* tile_window() const { return m_tile; }
     MapWindow* texture_window() const { return m_texture; }
     AboutBox* about_box() const { return m_about; }
+    // View > 3D View and its window.
+    SceneryView3D& view3d() const { return *m_view3d; }
     QMenu* help_menu() const { return m_help_menu; }
 
     // How a page is opened (the desktop's handler by default); false when
@@ -65,4 +68,5 @@ private:
     QPointer<MapWindow> m_texture;
     AboutBox* m_about = nullptr;
     QMenu* m_help_menu = nullptr;
+    SceneryView3D* m_view3d = nullptr;
 };

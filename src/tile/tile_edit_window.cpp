@@ -5,9 +5,13 @@
 #include "ui/window_placement.h"
 #include "ui/dialogs.h"
 #include "ui/surface_widget.h"
+#include "view3d/scene/scene_model.h"
+#include "view3d/window/gl_support.h"
+#include "view3d/window/scene_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -196,6 +200,50 @@ void TileEditWindow::build_menus() {
     m_top->setCheckable(true);
     m_front->setCheckable(true);
     m_top->setChecked(true);
+    view->addSeparator();
+    m_show3d = view->addAction(QStringLiteral("3D View"));
+    m_show3d->setObjectName(QStringLiteral("view_3d"));
+    m_show3d->setCheckable(true);
+    m_show3d->setShortcut(QKeySequence(Qt::Key_F3));
+    if (const GlSupport& gl = opengl_support(); !gl.ok) {
+        m_show3d->setEnabled(false);
+        m_show3d->setStatusTip(opengl_missing_text(gl));
+        m_show3d->setToolTip(opengl_missing_text(gl));
+        view->setToolTipsVisible(true);
+    }
+    connect(m_show3d, &QAction::toggled, this, &TileEditWindow::show_3d);
+}
+
+TileEditWindow::~TileEditWindow() {
+    // The view goes before the scene it shows.
+    delete m_dock3d;
+}
+
+void TileEditWindow::show_3d(bool on) {
+    if (m_show3d->isChecked() != on) m_show3d->setChecked(on);
+    if (!on) {
+        if (m_dock3d) m_dock3d->hide();
+        return;
+    }
+    if (!opengl_support().ok) return;
+    if (!m_dock3d) {
+        m_scene3d = std::make_unique<SceneModel>();
+        m_dock3d = new QDockWidget(QStringLiteral("3D View"), this);
+        m_dock3d->setObjectName(QStringLiteral("dock_3d"));
+        m_dock3d->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+        m_view3d = new SceneView(*m_scene3d, m_dock3d);
+        m_view3d->setMinimumSize(280, 240);
+        m_dock3d->setWidget(m_view3d);
+        addDockWidget(Qt::RightDockWidgetArea, m_dock3d);
+        // Its close box unticks the command.
+        connect(m_dock3d, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (!visible && !isMinimized() && isVisible()) m_show3d->setChecked(false);
+        });
+        // Room for it beside the drawing.
+        resize(width() + m_view3d->minimumWidth(), height());
+        redraw_tile_view();
+    }
+    m_dock3d->show();
 }
 
 // --- bringing the widgets up to date -------------------------------------
@@ -252,6 +300,12 @@ void TileEditWindow::redraw_tile_view() {
     setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
                    QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
+    if (m_view3d) {
+        m_scene3d->set_lone_tile(m_model.definition());
+        m_view3d->options().highlight_tile = m_model.selected() >= 0 ? 1 : 0;
+        m_view3d->options().highlight_object = m_model.selected();
+        m_view3d->update();
+    }
 }
 
 void TileEditWindow::show_folder(const QString& folder) {

@@ -12,10 +12,14 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class Dialogs;
 class QAction;
+class QDockWidget;
+class SceneModel;
+class SceneView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,6 +30,7 @@ class TileEditWindow : public QMainWindow {
     Q_OBJECT
 public:
     TileEditWindow(Dialogs& dialogs, QWidget* owner);
+    ~TileEditWindow() override;
 
     // With unsaved edits, asks whether to save them first: Yes saves (false
     // when that save is cancelled or fails), No drops them, Cancel gives
@@ -71,6 +76,11 @@ public:
     void delete_object();
     void show_top();
     void show_front();
+    // View > 3D View: the tile in three dimensions beside the drawing, live
+    // as its objects change; the selected object stands out.
+    void show_3d(bool on);
+    // The 3D view, or nullptr before it was first shown.
+    SceneView* view_3d() const { return m_view3d; }
 
     // Places the widgets in the window's inner area (on every resize).
     void layout_window();
@@ -123,4 +133,8 @@ private:
     QAction* m_delete = nullptr;
     QAction* m_top = nullptr;
     QAction* m_front = nullptr;
+    QAction* m_show3d = nullptr;
+    QDockWidget* m_dock3d = nullptr;
+    std::unique_ptr<SceneModel> m_scene3d;
+    SceneView* m_view3d = nullptr;
 };

@@ -50,6 +50,13 @@ void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
     emit mouse_down(buttons_of(e->button()), u.x(), u.y());
 }
 
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press is a press like any other.
+    mousePressEvent(e);
+    const QPointF u = user(e->position());
+    emit double_clicked(buttons_of(e->button()), u.x(), u.y());
+}
+
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
     m_modifiers = e->modifiers();
     const QPointF u = user(e->position());

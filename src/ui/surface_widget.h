@@ -49,6 +49,8 @@ signals:
     void right_clicked(double x, double y);
     // The pointer left the widget.
     void pointer_left();
+    // A double click, after the mouse_down of its second press.
+    void double_clicked(int button, double x, double y);
     void resized();
 
 protected:
@@ -57,6 +59,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void leaveEvent(QEvent*) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dragMoveEvent(QDragMoveEvent*) override;

@@ -75,7 +75,7 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                            QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Smaller Brush"),
                            QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
-              (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
+              (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
                            QStringLiteral("Grid")}));
     EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }

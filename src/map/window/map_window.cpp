@@ -59,6 +59,10 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     connect(m_view_widget, &SurfaceWidget::drag_drop, this, &MapWindow::view_dropped);
     connect(m_view_widget, &SurfaceWidget::drag_leave, this, &MapWindow::view_drag_left);
     connect(m_view_widget, &SurfaceWidget::right_clicked, this, &MapWindow::view_right_clicked);
+    connect(m_view_widget, &SurfaceWidget::double_clicked, this, [this](int button, double x, double y) {
+        if (button != kLeftButton || m_map.empty()) return;
+        if (const std::optional<CellPos> c = pick_cell(m_view, x, y)) emit cell_double_clicked(c->col, c->row);
+    });
 
     m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
     m_column->setObjectName(QStringLiteral("palette_column"));
@@ -243,6 +247,13 @@ void MapWindow::redraw_view() {
     m_renderer.render(s.target(), s.size(), m_view, m_grid, m_map);
     s.changed();
     m_previewing = false;
+    emit view_changed();
+}
+
+QPointF MapWindow::centre_cell() const {
+    if (m_view.zoom < 1) return {};
+    const QSize view = view_size();
+    return {m_view.first_col + view.width() / (2.0 * m_view.zoom), m_view.first_row + view.height() / (2.0 * m_view.zoom)};
 }
 
 void MapWindow::tell(const QString& message) { statusBar()->showMessage(message); }

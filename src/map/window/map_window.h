@@ -21,6 +21,7 @@
 #include "map/model/viewport.h"
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -131,6 +132,8 @@ public:
 
     // Full redraw of the view.
     void redraw_view();
+    // The cell (column and row, with fractions) at the middle of the view.
+    QPointF centre_cell() const;
     // Redraws only the squares of `cells` (columns and rows of the map).
     void redraw_cells(const QRect& cells);
     // The layout rule: view left, palette column, scroll bar at the right edge.
@@ -199,6 +202,16 @@ public:
     void open_recent_map(const QString& path);
     // The map file a drag from a file manager carries: one local .bmp file.
     static std::optional<QString> dropped_map(const QMimeData* mime);
+
+signals:
+    // The journal changed these cells (an edit, an Undo or Redo, a paste).
+    void cells_changed(const QRect& cells);
+    // A map was loaded from `path`.
+    void map_loaded(const QString& path);
+    // The view was drawn anew, as after a pan or a zoom.
+    void view_changed();
+    // A double click with the left button on the view's cell (col, row).
+    void cell_double_clicked(int col, int row);
 
 protected:
     // Whether the window may close now; the scenery window also asks its

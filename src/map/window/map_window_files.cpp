@@ -74,6 +74,7 @@ bool MapWindow::load_map(const QString& path) {
     if (palette.unreadable > 0)
         message += QStringLiteral(", %1 unreadable (see their tooltips)").arg(palette.unreadable);
     tell(message);
+    emit map_loaded(m_map_path);
     return true;
 }
 

@@ -62,7 +62,10 @@ private:
 void MapWindow::build_tools() {
     m_tool_context.pick = [this](int value) { pick_entry(value); };
     m_router = std::make_unique<PointerRouter>(m_tool_context);
-    m_journal.on_changed = [this](const QRect& cells) { redraw_cells(cells); };
+    m_journal.on_changed = [this](const QRect& cells) {
+        redraw_cells(cells);
+        emit cells_changed(cells);
+    };
 
     m_tool_actions = new ToolActions(this);
     m_tool_actions->on_choose = [this](ToolKind kind) { choose_tool(kind); };

@@ -1,0 +1,58 @@
+# The 3D view: the scene model and the camera (no GL, no widgets), the
+# OpenGL renderer with its windowless context, and the widgets.
+find_package(OpenGL REQUIRED COMPONENTS EGL)
+find_package(Qt6 REQUIRED COMPONENTS OpenGLWidgets)
+
+add_library(gl_view3d_scene STATIC
+  src/view3d/scene/tile_shapes.cpp
+  src/view3d/scene/tile_mesh.cpp
+  src/view3d/scene/tile_top.cpp
+  src/view3d/scene/scene_model.cpp
+  src/view3d/scene/scenery_files.cpp
+  src/view3d/camera/camera.cpp
+  src/view3d/camera/camera_controller.cpp
+)
+target_include_directories(gl_view3d_scene PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_view3d_scene PUBLIC gl_map gl_tile_draw gl_tile_file gl_tile_palette gl_texture Qt6::Gui)
+
+add_library(gl_view3d_render STATIC
+  src/view3d/render/gl_api.cpp
+  src/view3d/render/scene_renderer.cpp
+  src/view3d/render/offscreen_gl.cpp
+  src/view3d/render/scene_picture.cpp
+)
+target_link_libraries(gl_view3d_render PUBLIC gl_view3d_scene Qt6::Gui PRIVATE OpenGL::EGL)
+
+groundloom_add_test(test_view3d
+  SOURCES
+    tests/view3d/tile_shapes_test.cpp
+    tests/view3d/scene_model_test.cpp
+    tests/view3d/camera_test.cpp
+  LIBS gl_view3d_scene)
+
+# Pictures drawn without a window (EGL's surfaceless platform where Qt's
+# platform has no OpenGL).
+groundloom_add_test(test_view3d_render
+  SOURCES tests/view3d/scene_picture_test.cpp
+  LIBS gl_view3d_render)
+
+# The widgets: the 3D view itself, and whether OpenGL can be had.
+add_library(gl_view3d_widgets STATIC
+  src/view3d/window/gl_support.cpp
+  src/view3d/window/scene_view.cpp
+)
+target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_base Qt6::OpenGLWidgets Qt6::Widgets)
+
+# The 3D View window of a scenery and its links to the map windows.
+add_library(gl_view3d_window STATIC
+  src/view3d/window/view3d_window.cpp
+  src/view3d/window/scenery_view3d.cpp
+)
+target_link_libraries(gl_view3d_window PUBLIC gl_view3d_widgets gl_map_window)
+
+
+# The windows with their OpenGL views: these need a display (xvfb-run).
+groundloom_add_test(test_view3d_window
+  SOURCES tests/view3d/view3d_window_test.cpp
+  LIBS gl_app
+  PLATFORM xcb)

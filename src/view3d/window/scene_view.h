@@ -1,0 +1,83 @@
+#pragma once
+// The 3D view: a SceneModel drawn by a SceneRenderer as the Camera sees
+// it, the pointer and keys moving the camera through a CameraController.
+// The widget owns only the camera and the drawing; the model belongs to
+// its window, which tells the view when to draw again (update()).
+#include "view3d/camera/camera.h"
+#include "view3d/camera/camera_controller.h"
+#include "view3d/render/gl_api.h"
+#include "view3d/render/scene_renderer.h"
+
+#include <QElapsedTimer>
+#include <QOpenGLWidget>
+#include <QTimer>
+
+#include <memory>
+
+class SceneModel;
+
+class SceneView : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    SceneView(SceneModel& scene, QWidget* parent = nullptr);
+    ~SceneView() override;
+
+    Camera& camera() { return m_camera; }
+    CameraController& controller() { return m_controller; }
+    SceneModel& scene() { return m_scene; }
+
+    SceneRenderer::Options& options() { return m_options; }
+    // Frames the whole scene (View > Home) and draws again.
+    void home();
+    // Moves the orbit centre onto the middle of cell (col, row), on the
+    // ground, keeping the heading, pitch and distance.
+    void centre_on_cell(double col, double row);
+    // Fly mode on or off.
+    void set_flying(bool on);
+
+    // What the last frame drew, and the time its commands took to issue.
+    const FrameStats& last_frame() const { return m_last; }
+    double last_frame_ms() const { return m_last_ms; }
+    // Why the view cannot draw (a context without what it needs); empty
+    // while it draws.
+    const QString& problem() const { return m_problem; }
+    // Frames drawn since the widget was made.
+    int frames() const { return m_frames; }
+
+signals:
+    // A frame was drawn (tests wait for it; the window shows its figures).
+    void frame_drawn();
+    // The camera moved by the user's hand.
+    void camera_moved();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void release_renderer();
+    void fly_tick();
+    void moved();
+
+    SceneModel& m_scene;
+    Camera m_camera;
+    CameraController m_controller{m_camera};
+    SceneRenderer::Options m_options;
+    GlApi m_gl;
+    std::unique_ptr<SceneRenderer> m_renderer;
+    QString m_problem;
+    FrameStats m_last;
+    double m_last_ms = 0;
+    int m_frames = 0;
+    bool m_framed = false;  // the camera has been placed once
+    QTimer m_fly_timer;
+    QElapsedTimer m_fly_clock;
+    double m_wheel_eighths = 0;
+};

@@ -1,0 +1,117 @@
+#include "view3d/window/scenery_view3d.h"
+
+#include "map/map_window.h"
+#include "map/palette_column.h"
+#include "ui/window_placement.h"
+#include "view3d/window/gl_support.h"
+#include "view3d/window/view3d_window.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+const char* const kActionName = "view_3d";
+}  // namespace
+
+SceneryView3D::SceneryView3D(MapWindow& scenery) : QObject(&scenery), m_scenery(scenery) {
+    add_action(scenery);
+    connect(&scenery, &MapWindow::map_loaded, this, [this] {
+        if (m_window) m_window->show_scenery(m_scenery.grid(), m_scenery.map_file(), m_scenery.map_path());
+    });
+    connect(&scenery, &MapWindow::cells_changed, this, [this](const QRect& cells) {
+        if (m_window) m_window->object_cells_changed(cells);
+    });
+    connect(&scenery, &MapWindow::view_changed, this, [this] {
+        if (m_window) m_window->map_view_moved(m_scenery.centre_cell());
+    });
+    connect(&scenery, &MapWindow::cell_double_clicked, this, [this](int col, int row) {
+        if (m_window) m_window->centre_on_cell(col, row);
+    });
+    connect(scenery.palette_column(), &PaletteColumn::clicked, this, [this](int number) {
+        if (m_window) m_window->set_current_tile(number);
+    });
+}
+
+QAction* SceneryView3D::add_action(MapWindow& window) {
+    QMenu* view = window.view_menu();
+    auto* action = new QAction(QStringLiteral("3D View"), view);
+    action->setObjectName(QString::fromLatin1(kActionName));
+    action->setShortcut(QKeySequence(Qt::Key_F3));
+    const GlSupport& gl = opengl_support();
+    if (gl.ok) {
+        action->setStatusTip(QStringLiteral("Shows the scenery in three dimensions"));
+        connect(action, &QAction::triggered, this, &SceneryView3D::show);
+    } else {
+        action->setEnabled(false);
+        action->setStatusTip(opengl_missing_text(gl));
+        action->setToolTip(opengl_missing_text(gl));
+        view->setToolTipsVisible(true);
+    }
+    // With the other windows, before the menu's first separator; where
+    // there is none, first and set apart.
+    QAction* separator = nullptr;
+    for (QAction* a : view->actions())
+        if (a->isSeparator()) {
+            separator = a;
+            break;
+        }
+    if (separator) {
+        view->insertAction(separator, action);
+    } else {
+        QAction* first = view->actions().value(0);
+        view->insertAction(first, action);
+        if (first) view->insertSeparator(first);
+    }
+    return action;
+}
+
+QAction* SceneryView3D::action_of(const MapWindow& window) {
+    return window.view_menu() ? window.view_menu()->findChild<QAction*>(QString::fromLatin1(kActionName)) : nullptr;
+}
+
+void SceneryView3D::attach_texture_window(MapWindow& texture) {
+    if (m_texture == &texture) return;
+    m_texture = &texture;
+    add_action(texture);
+    connect(&texture, &MapWindow::map_loaded, this, &SceneryView3D::texture_loaded);
+    connect(&texture, &MapWindow::cells_changed, this, [this](const QRect& cells) {
+        if (m_window) m_window->texture_cells_changed(cells);
+    });
+    connect(&texture, &MapWindow::view_changed, this, [this] {
+        if (m_window && m_texture) m_window->map_view_moved(m_texture->centre_cell());
+    });
+    connect(&texture, &MapWindow::cell_double_clicked, this, [this](int col, int row) {
+        if (m_window) m_window->centre_on_cell(col, row);
+    });
+    connect(&texture, &QObject::destroyed, this, [this] {
+        if (m_window) m_window->use_texture_cells(nullptr, nullptr, {});
+    });
+    texture_loaded();
+}
+
+void SceneryView3D::texture_loaded() {
+    if (!m_window || !m_texture) return;
+    if (m_texture->map_file().empty()) return;
+    m_window->use_texture_cells(&m_texture->grid(), &m_texture->map_file(), m_texture->map_path());
+}
+
+void SceneryView3D::show() {
+    if (!opengl_support().ok) return;
+    if (!m_window) {
+        m_window = new View3DWindow(&m_scenery);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->set_current_tile(m_scenery.current_entry());
+        m_window->show_scenery(m_scenery.grid(), m_scenery.map_file(), m_scenery.map_path());
+        texture_loaded();
+        place_beside(*m_window, m_scenery);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+View3DWindow* SceneryView3D::window() const { return m_window; }
+
+void SceneryView3D::tile_saved(const QString& path) {
+    if (m_window) m_window->tile_saved(path);
+}
