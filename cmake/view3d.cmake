@@ -13,7 +13,7 @@ add_library(gl_view3d_scene STATIC
   src/view3d/camera/camera_controller.cpp
 )
 target_include_directories(gl_view3d_scene PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_view3d_scene PUBLIC gl_map gl_tile_draw gl_tile_file gl_tile_palette gl_texture Qt6::Gui)
+target_link_libraries(gl_view3d_scene PUBLIC gl_map_view gl_map_palette gl_tile_draw gl_tile_file gl_tile_palette gl_texture Qt6::Gui)
 
 add_library(gl_view3d_render STATIC
   src/view3d/render/gl_api.cpp

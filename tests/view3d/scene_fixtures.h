@@ -1,9 +1,9 @@
 #pragma once
 // Small scenes for the 3D view's tests: maps made in memory and tiles of a
 // few objects.
-#include "map/bmp_writer.h"
-#include "map/cell_grid.h"
-#include "map/map_file.h"
+#include "support/bmp_writer.h"
+#include "map/model/cell_grid.h"
+#include "map/file/map_file.h"
 #include "tile/tile_definition.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // The 3D View in the editor's windows, drawn by OpenGL in real windows
 // (this test runs on the xcb platform under a display).
 #include "app/scenery_window.h"
-#include "map/map_window_fixture.h"
+#include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "ui/surface_widget.h"
 #include "view3d/render/scene_renderer.h"

@@ -1,6 +1,6 @@
 #include "view3d/scene/scene_model.h"
 
-#include "map/map_renderer.h"
+#include "map/view/map_renderer.h"
 
 #include <algorithm>
 #include <atomic>

@@ -14,8 +14,8 @@
 // reach; an edit makes only the blocks it touched find that again, the
 // next time they are asked for. The maps are the windows' own grids, read
 // where they are: the owner tells the model which cells changed.
-#include "map/cell_grid.h"
-#include "map/map_file.h"
+#include "map/model/cell_grid.h"
+#include "map/file/map_file.h"
 #include "view3d/scene/tile_mesh.h"
 #include "view3d/scene/tile_top.h"
 

@@ -1,6 +1,6 @@
 #include "view3d/scene/scenery_files.h"
 
-#include "map/palette.h"
+#include "map/palette/palette.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_file.h"

@@ -1,7 +1,7 @@
 #include "view3d/window/scenery_view3d.h"
 
-#include "map/map_window.h"
-#include "map/palette_column.h"
+#include "map/window/map_window.h"
+#include "map/window/palette_column.h"
 #include "ui/window_placement.h"
 #include "view3d/window/gl_support.h"
 #include "view3d/window/view3d_window.h"
