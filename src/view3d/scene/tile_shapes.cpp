@@ -1,6 +1,6 @@
 #include "view3d/scene/tile_shapes.h"
 
-#include "tile/tile_drawing.h"
+#include "tile/road_chain.h"
 #include "view3d/scene/world.h"
 
 #include <algorithm>
