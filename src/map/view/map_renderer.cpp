@@ -183,132 +183,188 @@ QRect MapRenderer::render_cells(QImage& frame, const Viewport& vp, const CellGri
     return QRect(QPoint(i0 * zoom, j0 * zoom), QPoint((i1 + 1) * zoom - 1, (j1 + 1) * zoom - 1)) & frame.rect();
 }
 
-void MapRenderer::draw_cells(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0,
-                             int i1, int j0, int j1, std::vector<std::uint8_t>* repeats) {
-    const int zoom = vp.zoom;
-    prepare_colours(map);
+// Where the pixels of each kind of cell come from while one frame is drawn,
+// by key: a value 0..255 on a cell that can be edited, kOutside for the
+// background beyond the map, kColourOnly + v for the colour of v on a cell
+// that cannot be edited (in the picture, outside the square), which never
+// shows a picture. A key's source is made when the key is first seen.
+class MapRenderer::CellSources {
+public:
+    static constexpr int kColourOnly = kOutside + 1;
+    static constexpr std::size_t kKeys = kColourOnly + 256;
 
-    const int width = frame.width;
-    const int height = frame.height;
-    const LineForm form = frame.form;
-    const int B = bytes_per_pixel(form);
-    const int count = i1 - i0 + 1;
-    const bool overlay = zoom > m_overlay_above;
-
-    // Where each value's pixels come from: its picture (a new line every
-    // `zoom` pixels), or a run of its colour used for every line. Looked up
-    // when the value is first seen in this frame; index kOutside is the
-    // background outside the map, and kColourOnly + v the colour of v on a
-    // cell that cannot be edited (in the picture, outside the square), which
-    // never shows a picture.
-    //
-    // With cell borders (View > Grid) each source gets a copy whose left
-    // column is at half brightness, and a darkened line for the top line of
-    // the cells: the borders cost no more than the lines they are on. Never
-    // on repeated lines, which are not written.
-    const bool borders = m_grid_lines && zoom >= kGridFromZoom && !repeats && form == LineForm::rgb32;
-    constexpr int kColourOnly = kOutside + 1;
-    constexpr std::size_t kKeys = kColourOnly + 256;
-    std::array<Source, kKeys> sources{};
-    std::array<const std::uint8_t*, kKeys> tops{};
-    const auto run_length = static_cast<std::size_t>(zoom);
-    const std::size_t run_bytes = run_length * sizeof(QRgb);  // room for four bytes a pixel
-    m_runs.resize(kKeys * run_bytes);
-    if (borders) {
-        m_bordered.resize(kKeys);
-        m_top_lines.resize(kKeys * run_length);
+    CellSources(MapRenderer& renderer, int zoom, LineForm form, bool borders)
+        : m_renderer(renderer),
+          m_zoom(zoom),
+          m_form(form),
+          m_borders(borders),
+          m_overlay(zoom > renderer.m_overlay_above),
+          m_run_bytes(static_cast<std::size_t>(zoom) * sizeof(QRgb)) {  // room for four bytes a pixel
+        renderer.m_runs.resize(kKeys * m_run_bytes);
+        if (borders) {
+            renderer.m_bordered.resize(kKeys);
+            renderer.m_top_lines.resize(kKeys * static_cast<std::size_t>(zoom));
+        }
     }
-    const auto darken = [](QRgb p) { return ((p >> 1) & 0x007f7f7fu) | 0xff000000u; };
-    auto source_of = [&](int key) -> const Source& {
-        const auto k = static_cast<std::size_t>(key);
-        Source& s = sources[k];
+
+    const Source& of(int key) {
+        Source& s = m_sources[static_cast<std::size_t>(key)];
         if (s.pixels) return s;
         const int v = key >= kColourOnly ? key - kColourOnly : key;
-        s = Source{};
-        if (overlay && v > 0 && v < kOutside && key < kColourOnly) {
-            if (const std::uint8_t* tile = picture_in(v, zoom, form)) s = Source{tile, zoom * B, true};
-        }
-        if (!s.pixels) {
-            std::uint8_t* run = m_runs.data() + k * run_bytes;
-            fill_pixels(v < kOutside ? m_colours[static_cast<std::size_t>(v)] : kBackground, zoom, form, run);
-            s = Source{run, 0, false};
-        }
-        if (borders) {
-            const auto* pixels = reinterpret_cast<const QRgb*>(s.pixels);
-            const std::size_t lines = s.step ? run_length : 1;
-            std::vector<QRgb>& body = m_bordered[k];
-            body.assign(pixels, pixels + lines * run_length);
-            for (std::size_t y = 0; y < lines; ++y) body[y * run_length] = darken(body[y * run_length]);
-            QRgb* top = m_top_lines.data() + k * run_length;
-            for (std::size_t x = 0; x < run_length; ++x) top[x] = darken(pixels[x]);
-            tops[k] = reinterpret_cast<const std::uint8_t*>(top);
-            s.pixels = reinterpret_cast<const std::uint8_t*>(body.data());
-        }
+        const bool may_show_picture = m_overlay && v > 0 && v < kOutside && key < kColourOnly;
+        s = may_show_picture ? picture(v) : Source{};
+        if (!s.pixels) s = colour_run(key, v);
+        if (m_borders) add_borders(key, s);
         return s;
-    };
+    }
 
-    std::uint8_t* const bits = frame.bits;
-    const std::size_t stride = frame.stride;
-    auto line = [&](int y) { return bits + stride * static_cast<std::size_t>(y); };
-    const int last = count - 1;
-    const int left = i0 * zoom;
-    const int last_width = std::min(zoom, width - (i0 + last) * zoom);
-    const int line_width = last * zoom + last_width;
-    // One line of the row of cells: the whole cells, then the last one,
-    // which the view's right edge may cut off.
-    const LineWriter write_cells_line = (B == 4 ? kWriters4 : kWriters3)[static_cast<std::size_t>(zoom)];
-    m_from.resize(static_cast<std::size_t>(count));
-    m_step.resize(static_cast<std::size_t>(count));
-    m_top_from.resize(static_cast<std::size_t>(count));
-    m_no_step.assign(static_cast<std::size_t>(count), 0);
-    auto write_from = [&](int y, int py, const std::uint8_t** from, const int* step) {
-        std::uint8_t* dst = line(y) + left * B;
-        write_cells_line(dst, from, step, last);
-        const std::size_t l = static_cast<std::size_t>(last);
-        std::memcpy(dst + last * zoom * B, from[l] + py * step[l], static_cast<std::size_t>(last_width) * B);
-    };
-    auto write_line = [&](int y, int py) { write_from(y, py, m_from.data(), m_step.data()); };
+    // With borders: the darkened top line of the cells of `key`, once of(key) made it.
+    const std::uint8_t* top_line(int key) const { return m_tops[static_cast<std::size_t>(key)]; }
 
+private:
+    // The picture of value `v` scaled to the zoom, a new line every `zoom`
+    // pixels; no pixels when `v` has none.
+    Source picture(int v) {
+        const std::uint8_t* tile = m_renderer.picture_in(v, m_zoom, m_form);
+        return tile ? Source{tile, m_zoom * bytes_per_pixel(m_form), true} : Source{};
+    }
+
+    // One line of the colour of value `v` (the background for kOutside),
+    // used for every line of the cell.
+    Source colour_run(int key, int v) {
+        std::uint8_t* run = m_renderer.m_runs.data() + static_cast<std::size_t>(key) * m_run_bytes;
+        fill_pixels(v < kOutside ? m_renderer.m_colours[static_cast<std::size_t>(v)] : kBackground, m_zoom, m_form, run);
+        return Source{run, 0, false};
+    }
+
+    // Cell borders (View > Grid): the source becomes a copy whose left
+    // column is at half brightness, and gets a darkened line for the top
+    // line of its cells, so the borders cost no more than the lines they
+    // are on.
+    void add_borders(int key, Source& s) {
+        const auto k = static_cast<std::size_t>(key);
+        const auto darken = [](QRgb p) { return ((p >> 1) & 0x007f7f7fu) | 0xff000000u; };
+        const auto run_length = static_cast<std::size_t>(m_zoom);
+        const auto* pixels = reinterpret_cast<const QRgb*>(s.pixels);
+        const std::size_t lines = s.step ? run_length : 1;
+        std::vector<QRgb>& body = m_renderer.m_bordered[k];
+        body.assign(pixels, pixels + lines * run_length);
+        for (std::size_t y = 0; y < lines; ++y) body[y * run_length] = darken(body[y * run_length]);
+        QRgb* top = m_renderer.m_top_lines.data() + k * run_length;
+        for (std::size_t x = 0; x < run_length; ++x) top[x] = darken(pixels[x]);
+        m_tops[k] = reinterpret_cast<const std::uint8_t*>(top);
+        s.pixels = reinterpret_cast<const std::uint8_t*>(body.data());
+    }
+
+    MapRenderer& m_renderer;
+    int m_zoom;
+    LineForm m_form;
+    bool m_borders;
+    bool m_overlay;
+    std::size_t m_run_bytes;
+    std::array<Source, kKeys> m_sources{};
+    std::array<const std::uint8_t*, kKeys> m_tops{};
+};
+
+// The view columns one draw_cells() covers, and how one line of a row of
+// their cells is written.
+struct MapRenderer::RowSpan {
+    RowSpan(const Lines& frame, int zoom, int i0, int i1)
+        : zoom(zoom),
+          bytes(bytes_per_pixel(frame.form)),
+          first(i0),
+          count(i1 - i0 + 1),
+          left(i0 * zoom),
+          last_width(std::min(zoom, frame.width - i1 * zoom)),
+          line_width((count - 1) * zoom + last_width),
+          write_whole_cells((bytes == 4 ? kWriters4 : kWriters3)[static_cast<std::size_t>(zoom)]) {}
+
+    int zoom;
+    int bytes;        // a pixel's
+    int first;        // view column of the first cell
+    int count;        // cells in a row
+    int left;         // pixel column of the first cell
+    int last_width;   // pixels of the last cell, which the view's right edge may cut off
+    int line_width;   // pixels of a line of the row
+    LineWriter write_whole_cells;  // every cell but the last
+};
+
+void MapRenderer::draw_cells(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0,
+                             int i1, int j0, int j1, std::vector<std::uint8_t>* repeats) {
+    prepare_colours(map);
+    // Cell borders (View > Grid) from kGridFromZoom up; never on repeated
+    // lines, which are not written.
+    const bool borders = m_grid_lines && vp.zoom >= kGridFromZoom && !repeats && frame.form == LineForm::rgb32;
+    CellSources sources(*this, vp.zoom, frame.form, borders);
+    const RowSpan span(frame, vp.zoom, i0, i1);
+    const auto count = static_cast<std::size_t>(span.count);
+    m_from.resize(count);
+    m_step.resize(count);
+    m_top_from.resize(count);
+    m_no_step.assign(count, 0);
     for (int j = j0; j <= j1; ++j) {
-        const int y0 = j * zoom;
-        const int h = std::min(zoom, height - y0);
-        const int r = vp.first_row + j;
+        const bool has_picture = find_row_sources(sources, span, vp.first_row + j, vp, grid, map, borders);
+        write_row(frame, span, j * vp.zoom, has_picture, borders, repeats);
+    }
+}
 
-        // Each cell's key: its value where it can be edited (read straight
-        // from the grid's row), else its colour only, or the background.
-        const int c0 = vp.first_col + i0;
-        const int editable_from = r >= 0 && r < grid.editable_rows() ? std::clamp(-c0, 0, count) : count;
-        const int editable_to = r >= 0 && r < grid.editable_rows() ? std::clamp(grid.editable_columns() - c0, editable_from, count) : count;
-        const auto key_at = [&](int k) {
-            if (k >= editable_from && k < editable_to) return int(grid.cells[static_cast<std::size_t>(r) * CellGrid::kSize + (c0 + k)]);
-            const int v = cell_value(grid, map, c0 + k, r);
-            return v != kOutside ? kColourOnly + v : v;
-        };
-        bool has_tile = false;
-        for (int k = 0; k < count; ++k) {
-            const int key = key_at(k);
-            const Source& source = source_of(key);
-            m_from[static_cast<std::size_t>(k)] = source.pixels;
-            m_step[static_cast<std::size_t>(k)] = source.step;
-            if (borders) m_top_from[static_cast<std::size_t>(k)] = tops[static_cast<std::size_t>(key)];
-            has_tile |= source.tile;
-        }
+bool MapRenderer::find_row_sources(CellSources& sources, const RowSpan& span, int r, const Viewport& vp,
+                                   const CellGrid& grid, const MapFile& map, bool borders) {
+    // Each cell's key: its value where it can be edited (read straight from
+    // the grid's row), else its colour only, or the background.
+    const int count = span.count;
+    const int c0 = vp.first_col + span.first;
+    const bool editable_row = r >= 0 && r < grid.editable_rows();
+    const int editable_from = editable_row ? std::clamp(-c0, 0, count) : count;
+    const int editable_to = editable_row ? std::clamp(grid.editable_columns() - c0, editable_from, count) : count;
+    const auto key_at = [&](int k) {
+        if (k >= editable_from && k < editable_to) return int(grid.cells[static_cast<std::size_t>(r) * CellGrid::kSize + (c0 + k)]);
+        const int v = cell_value(grid, map, c0 + k, r);
+        return v != kOutside ? CellSources::kColourOnly + v : v;
+    };
+    bool has_picture = false;
+    for (int k = 0; k < count; ++k) {
+        const int key = key_at(k);
+        const Source& source = sources.of(key);
+        m_from[static_cast<std::size_t>(k)] = source.pixels;
+        m_step[static_cast<std::size_t>(k)] = source.step;
+        if (borders) m_top_from[static_cast<std::size_t>(k)] = sources.top_line(key);
+        has_picture |= source.tile;
+    }
+    return has_picture;
+}
 
-        // With borders the top line is a line of its own, and the lines
-        // below copy the second one.
-        const int body = borders ? 1 : 0;
-        if (borders) write_from(y0, 0, m_top_from.data(), m_no_step.data());
-        if (body >= h) continue;
-        write_line(y0 + body, body);
-        const std::uint8_t* first = line(y0 + body) + left * B;
-        for (int py = body + 1; py < h; ++py) {
-            if (has_tile) {
-                write_line(y0 + py, py);
-            } else if (repeats) {
-                (*repeats)[static_cast<std::size_t>(y0 + py)] = 1;
-            } else {
-                std::memcpy(line(y0 + py) + left * B, first, static_cast<std::size_t>(line_width) * B);
-            }
+void MapRenderer::write_row(const Lines& frame, const RowSpan& span, int y0, bool has_picture, bool borders,
+                            std::vector<std::uint8_t>* repeats) {
+    const int h = std::min(span.zoom, frame.height - y0);
+    // With borders the top line is a line of its own, and the lines below
+    // copy the second one.
+    const int body = borders ? 1 : 0;
+    if (borders) write_cell_line(frame, span, y0, 0, m_top_from.data(), m_no_step.data());
+    if (body >= h) return;
+    write_cell_line(frame, span, y0 + body, body, m_from.data(), m_step.data());
+    if (has_picture) {
+        for (int py = body + 1; py < h; ++py) write_cell_line(frame, span, y0 + py, py, m_from.data(), m_step.data());
+        return;
+    }
+    // A row of colours only: every line below is the first one again.
+    const std::uint8_t* first = frame.line(y0 + body) + span.left * span.bytes;
+    for (int py = body + 1; py < h; ++py) {
+        if (repeats) {
+            (*repeats)[static_cast<std::size_t>(y0 + py)] = 1;
+        } else {
+            std::memcpy(frame.line(y0 + py) + span.left * span.bytes, first,
+                        static_cast<std::size_t>(span.line_width) * span.bytes);
         }
     }
+}
+
+void MapRenderer::write_cell_line(const Lines& frame, const RowSpan& span, int y, int py, const std::uint8_t** from,
+                                  const int* step) {
+    const int last = span.count - 1;
+    std::uint8_t* dst = frame.line(y) + span.left * span.bytes;
+    span.write_whole_cells(dst, from, step, last);
+    const auto l = static_cast<std::size_t>(last);
+    std::memcpy(dst + last * span.zoom * span.bytes, from[l] + py * step[l],
+                static_cast<std::size_t>(span.last_width) * span.bytes);
 }

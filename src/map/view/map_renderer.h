@@ -91,12 +91,28 @@ private:
         LineForm form = LineForm::rgb32;
         int width = 0;
         int height = 0;
+        std::uint8_t* line(int y) const { return bits + stride * static_cast<std::size_t>(y); }
     };
+    class CellSources;
+    struct RowSpan;
     // Draws the cells of view columns first_col + i for i in [i0, i1] and
-    // rows first_row + j for j in [j0, j1] into `frame`; `repeats` as
-    // render() takes it.
+    // rows first_row + j for j in [j0, j1] into `frame`, row by row of
+    // cells; `repeats` as render() takes it.
     void draw_cells(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0, int i1,
                     int j0, int j1, std::vector<std::uint8_t>* repeats = nullptr);
+    // Where each cell of row `r` in `span` takes its lines from (m_from,
+    // m_step, and with borders m_top_from); true when one shows a picture.
+    bool find_row_sources(CellSources& sources, const RowSpan& span, int r, const Viewport& vp, const CellGrid& grid,
+                          const MapFile& map, bool borders);
+    // The lines of one row of cells from pixel line y0 down, as
+    // find_row_sources() left them: with borders a darkened top line first;
+    // a row of colours only writes its first line and copies it (or, with
+    // `repeats`, marks the others repeated).
+    void write_row(const Lines& frame, const RowSpan& span, int y0, bool has_picture, bool borders,
+                   std::vector<std::uint8_t>* repeats);
+    // Line `py` of every cell of the row, written at pixel line y.
+    void write_cell_line(const Lines& frame, const RowSpan& span, int y, int py, const std::uint8_t** from,
+                         const int* step);
     using Scaled = std::array<std::vector<QRgb>, 256>;
     // The picture of `value` scaled to zoom x zoom, made on first use.
     const QRgb* scaled_picture(int value, int zoom);
