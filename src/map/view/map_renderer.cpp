@@ -322,11 +322,14 @@ bool MapRenderer::find_row_sources(CellSources& sources, const RowSpan& span, in
         const int v = cell_value(grid, map, c0 + k, r);
         return v != kOutside ? CellSources::kColourOnly + v : v;
     };
+    // With borders a cell's own lines begin at its second: the first is
+    // the border's.
+    const int skipped_lines = borders ? 1 : 0;
     bool has_picture = false;
     for (int k = 0; k < count; ++k) {
         const int key = key_at(k);
         const Source& source = sources.of(key);
-        m_from[static_cast<std::size_t>(k)] = source.pixels;
+        m_from[static_cast<std::size_t>(k)] = source.pixels + skipped_lines * source.step;
         m_step[static_cast<std::size_t>(k)] = source.step;
         if (borders) m_top_from[static_cast<std::size_t>(k)] = sources.top_line(key);
         has_picture |= source.tile;
@@ -340,11 +343,11 @@ void MapRenderer::write_row(const Lines& frame, const RowSpan& span, int y0, boo
     // With borders the top line is a line of its own, and the lines below
     // copy the second one.
     const int body = borders ? 1 : 0;
-    if (borders) write_cell_line(frame, span, y0, 0, m_top_from.data(), m_no_step.data());
+    if (borders) write_cell_line(frame, span, y0, m_top_from.data(), m_no_step.data());
     if (body >= h) return;
-    write_cell_line(frame, span, y0 + body, body, m_from.data(), m_step.data());
+    write_cell_line(frame, span, y0 + body, m_from.data(), m_step.data());
     if (has_picture) {
-        for (int py = body + 1; py < h; ++py) write_cell_line(frame, span, y0 + py, py, m_from.data(), m_step.data());
+        for (int py = body + 1; py < h; ++py) write_cell_line(frame, span, y0 + py, m_from.data(), m_step.data());
         return;
     }
     // A row of colours only: every line below is the first one again.
@@ -359,12 +362,12 @@ void MapRenderer::write_row(const Lines& frame, const RowSpan& span, int y0, boo
     }
 }
 
-void MapRenderer::write_cell_line(const Lines& frame, const RowSpan& span, int y, int py, const std::uint8_t** from,
+void MapRenderer::write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t** from,
                                   const int* step) {
     const int last = span.count - 1;
     std::uint8_t* dst = frame.line(y) + span.left * span.bytes;
     span.write_whole_cells(dst, from, step, last);
     const auto l = static_cast<std::size_t>(last);
-    std::memcpy(dst + last * span.zoom * span.bytes, from[l] + py * step[l],
-                static_cast<std::size_t>(span.last_width) * span.bytes);
+    std::memcpy(dst + last * span.zoom * span.bytes, from[l], static_cast<std::size_t>(span.last_width) * span.bytes);
+    from[l] += step[l];
 }

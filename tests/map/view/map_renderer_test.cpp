@@ -227,4 +227,25 @@ TEST(MapRenderer, TheGridDarkensEachCellsTopLineAndLeftColumnFromZoomSix) {
     EXPECT_EQ(scene.render(renderer, 9, 0, 0, QSize(100, 100)).pixel(18, 28), table_colour(Scene::value(2, 3)));
 }
 
+// Inside each cell's border a picture keeps every line where it is, in the
+// whole cells and in the last one the view's edge cuts off.
+TEST(MapRenderer, TheGridLeavesThePicturesInsideTheBordersAsTheyWere) {
+    Scene scene(16, 16);
+    QImage lines(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) lines.setPixel(x, y, qRgb(6 * y, 255 - 6 * y, x));
+    MapRenderer renderer;
+    for (int v = 1; v <= 200; ++v) renderer.set_picture(v, lines);
+    for (const int width : {100, 95}) {
+        SCOPED_TRACE(width);
+        const QImage plain = scene.render(renderer, 10, 0, 0, QSize(width, 60));
+        renderer.set_grid(true);
+        const QImage bordered = scene.render(renderer, 10, 0, 0, QSize(width, 60));
+        renderer.set_grid(false);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < width; ++x)
+                if (x % 10 != 0 && y % 10 != 0) ASSERT_EQ(bordered.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+    }
+}
+
 }  // namespace
