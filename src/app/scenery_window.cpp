@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -37,7 +36,7 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     guide->setShortcuts(QKeySequence::HelpContents);
     m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::show_about)
         ->setObjectName(QStringLiteral("about"));
-    open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    open_url = open_with_desktop;
     program_dir = QCoreApplication::applicationDirPath();
     on_exit = [this] { exit_program(); };
     on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
@@ -100,10 +99,14 @@ void SceneryWindow::show_user_guide() {
                                      {QStringLiteral("OK")}});
         return;
     }
-    if (!open_url(QUrl::fromLocalFile(*guide)))
-        m_dialogs.ask(this, Question{QStringLiteral("User Guide"), QStringLiteral("No program to show the user guide was found."),
-                                     QStringLiteral("Open %1 in a web browser.").arg(QDir::toNativeSeparators(*guide)),
-                                     {QStringLiteral("OK")}});
+    const QString path = *guide;
+    open_url(QUrl::fromLocalFile(path), [window = QPointer<SceneryWindow>(this), path](bool shown) {
+        if (shown || !window) return;
+        window->m_dialogs.ask(window, Question{QStringLiteral("User Guide"),
+                                               QStringLiteral("No program to show the user guide was found."),
+                                               QStringLiteral("Open %1 in a web browser.").arg(QDir::toNativeSeparators(path)),
+                                               {QStringLiteral("OK")}});
+    });
 }
 
 bool SceneryWindow::confirm_all() {

@@ -48,9 +48,10 @@ public:
     SceneryView3D& view3d() const { return *m_view3d; }
     QMenu* help_menu() const { return m_help_menu; }
 
-    // How a page is opened (the desktop's handler by default); false when
-    // it could not be. Tests replace it.
-    std::function<bool(const QUrl&)> open_url;
+    // How a page is opened (open_with_desktop by default): the second
+    // argument hears, maybe later, whether a program showed it. Tests
+    // replace it.
+    std::function<void(const QUrl&, std::function<void(bool)>)> open_url;
     // The folder the guide is looked for from (the program's own folder).
     QString program_dir;
 

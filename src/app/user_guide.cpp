@@ -1,7 +1,11 @@
 #include "app/user_guide.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 
 // Both relative to the folder of the program; the build sets them to where
 // it installs and where it writes the guide.
@@ -22,4 +26,27 @@ std::optional<QString> find_user_guide(const QString& program_dir) {
     for (const QString& place : user_guide_places(program_dir))
         if (QFileInfo(place).isFile()) return place;
     return std::nullopt;
+}
+
+void open_with_desktop(const QUrl& url, std::function<void(bool)> done) {
+    const QString xdg_open = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdg_open.isEmpty()) {
+        done(QDesktopServices::openUrl(url));
+        return;
+    }
+    // xdg-open may wait for the browser it starts; the process is left to
+    // end by itself, and to outlive the editor.
+    auto* process = new QProcess;
+    QObject::connect(process, &QProcess::finished, process, [process, done](int code, QProcess::ExitStatus status) {
+        done(status == QProcess::NormalExit && code == 0);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        done(false);
+        process->deleteLater();
+    });
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(xdg_open, {url.toString()});
 }

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QUrl;
 
 // The places the guide may be for a program run from `program_dir`, in the
 // order they are tried: installed first, then a build tree.
@@ -13,3 +16,9 @@ QStringList user_guide_places(const QString& program_dir);
 
 // The first of those places that holds a file, or nothing.
 std::optional<QString> find_user_guide(const QString& program_dir);
+
+// Opens `url` with the desktop's own program for it (xdg-open where there
+// is one) and tells `done` whether that worked: false when no program
+// could show it, which xdg-open reports only once it has looked, so `done`
+// may run later, from the event loop.
+void open_with_desktop(const QUrl& url, std::function<void(bool)> done);

@@ -315,7 +315,7 @@ TEST_F(SceneryWindowTest, HelpOpensTheUserGuideWhereverItIs) {
     struct Case {
         const char* name;
         QStringList guides;  // files made under the scratch folder
-        bool opens;          // what the desktop's handler answers
+        bool opens;          // what the desktop's program answers
         QString opened;      // the page handed to it; empty: none
         QString told;        // within the message shown; empty: none
     };
@@ -338,9 +338,9 @@ TEST_F(SceneryWindowTest, HelpOpensTheUserGuideWhereverItIs) {
             ASSERT_TRUE(write_bytes(root.filePath(guide), "<html></html>"));
         }
         std::vector<QUrl> opened;
-        w.open_url = [&](const QUrl& url) {
+        w.open_url = [&](const QUrl& url, const std::function<void(bool)>& done) {
             opened.push_back(url);
-            return c.opens;
+            done(c.opens);
         };
         w.program_dir = root.filePath(QStringLiteral("bin"));
         dialogs.asked.clear();
@@ -373,6 +373,34 @@ TEST(UserGuide, TheBuiltGuideIsFoundFromTheBuildTree) {
     const QByteArray html = page.readAll();
     EXPECT_TRUE(html.contains("<h1>")) << guide->toStdString();
     EXPECT_TRUE(html.contains("<img src=\"images/")) << guide->toStdString();
+}
+
+// The desktop's program is asked through xdg-open, whose exit code tells
+// whether it found one that shows the page.
+TEST(UserGuide, TheDesktopsAnswerIsXdgOpensExitCode) {
+    struct Case {
+        int exit_code;
+        bool shown;
+    };
+    const QByteArray path = qgetenv("PATH");
+    for (const Case c : {Case{0, true}, Case{3, false}}) {
+        QTemporaryDir bin;
+        ASSERT_TRUE(bin.isValid());
+        const QString xdg_open = bin.filePath(QStringLiteral("xdg-open"));
+        ASSERT_TRUE(write_bytes(xdg_open, QStringLiteral("#!/bin/sh\necho \"$1\" > \"${0%/*}/asked\"\nexit %1\n")
+                                              .arg(c.exit_code)
+                                              .toUtf8()));
+        ASSERT_TRUE(QFile::setPermissions(xdg_open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", bin.path().toUtf8());
+        std::optional<bool> answer;
+        open_with_desktop(QUrl::fromLocalFile(QStringLiteral("/some/guide.html")), [&](bool shown) { answer = shown; });
+        qputenv("PATH", path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 20000)) << c.exit_code;
+        EXPECT_EQ(*answer, c.shown) << c.exit_code;
+        QFile asked(bin.filePath(QStringLiteral("asked")));
+        ASSERT_TRUE(asked.open(QIODevice::ReadOnly)) << c.exit_code;
+        EXPECT_EQ(asked.readAll().trimmed(), QByteArray("file:///some/guide.html"));
+    }
 }
 
 }  // namespace
