@@ -46,7 +46,8 @@ void open_with_desktop(const QUrl& url, std::function<void(bool)> done) {
         done(false);
         process->deleteLater();
     });
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // What it tried on the way is no news to the user: the answer is enough.
     process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     process->start(xdg_open, {url.toString()});
 }
