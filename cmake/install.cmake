@@ -33,7 +33,7 @@ if(GROUNDLOOM_HELP2MAN AND GROUNDLOOM_PERL AND GROUNDLOOM_GZIP)
     OUTPUT ${man_dir}/groundloom-cli.commands.h2m
     COMMAND ${run_help} ${GROUNDLOOM_PERL} ${PROJECT_SOURCE_DIR}/tools/man/command_sections.pl
             $<TARGET_FILE:groundloom-cli> ${man_dir}/groundloom-cli.commands.h2m
-            render "tile render" check edit
+            render render3d "tile render" check edit
     DEPENDS groundloom-cli tools/man/command_sections.pl
     COMMENT "Collecting the commands' help of groundloom-cli"
     VERBATIM)
@@ -103,10 +103,12 @@ if(GROUNDLOOM_BUILD_TESTS)
       -DDOCDIR=${GROUNDLOOM_DOCDIR}
       -DCOMPLETIONDIR=${GROUNDLOOM_COMPLETIONDIR}
       -DVERSION=${PROJECT_VERSION}
+      -DTOOL=$<TARGET_FILE:groundloom-cli>
       -P ${PROJECT_SOURCE_DIR}/tests/cli/install_check.cmake)
   # The completion offers what each word of a command line takes.
   add_test(NAME cli_completion
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/cli/completion_test.sh ${PROJECT_SOURCE_DIR}/data/completion/groundloom-cli)
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/cli/completion_test.sh ${PROJECT_SOURCE_DIR}/data/completion/groundloom-cli
+            $<TARGET_FILE:groundloom-cli>)
 endif()
 
 include(cmake/package.cmake)

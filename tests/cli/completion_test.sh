@@ -2,9 +2,10 @@
 # Drives the bash completion of groundloom-cli as bash does at a Tab: the
 # words of a command line in COMP_WORDS, the cursor at the end of the last
 # word, and what the completion function leaves in COMPREPLY.
-# Usage: completion_test.sh <completion file>
+# Usage: completion_test.sh <completion file> <groundloom-cli>
 set -u
 completion=$1
+tool=$2
 # shellcheck source=/dev/null
 source "$completion" || exit 1
 
@@ -35,8 +36,9 @@ complete_line() {
 
 # A command line (completed at its end) and the sorted words it offers.
 cases=(
-    'groundloom-cli re|render'
-    'groundloom-cli |--help,--version,check,edit,render,tile'
+    'groundloom-cli re|render,render3d'
+    'groundloom-cli render|render,render3d'
+    'groundloom-cli |--help,--version,check,edit,render,render3d,tile'
     'groundloom-cli --v|--version'
     'groundloom-cli tile |render'
     'groundloom-cli tile render |P002.DEF,my maps,p001.def,scenery'
@@ -53,6 +55,10 @@ cases=(
     'groundloom-cli render obj.bmp --output=s|scenery,shot.png'
     'groundloom-cli render obj.bmp --output=|TEXTURE.BMP,my maps,obj.bmp,scenery,shot.png'
     'groundloom-cli render obj.bmp --zoom |'
+    'groundloom-cli render3d o|obj.bmp'
+    'groundloom-cli render3d obj.bmp --|--at,--eye,--fov,--help,--output,--size'
+    'groundloom-cli render3d obj.bmp -o |TEXTURE.BMP,my maps,obj.bmp,scenery,shot.png'
+    'groundloom-cli render3d obj.bmp --eye |'
     'groundloom-cli check |my maps,scenery'
     'groundloom-cli check --|--help,--json'
     'groundloom-cli edit |TEXTURE.BMP,my maps,obj.bmp,scenery'
@@ -64,6 +70,14 @@ cases=(
 )
 
 failed=0
+# Every command the tool's help lists is offered.
+offered=$(complete_line 'groundloom-cli ')
+while read -r command; do
+    if [[ ",$offered," != *",$command,"* ]]; then
+        echo "FAILED: the tool's command '$command' is not offered ($offered)"
+        failed=1
+    fi
+done < <(QT_QPA_PLATFORM=offscreen "$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z0-9]*\).*/\1/p')
 for c in "${cases[@]}"; do
     line=${c%|*}
     expected=${c##*|}

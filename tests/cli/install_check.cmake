@@ -35,7 +35,14 @@ if(NOT check_result EQUAL 0)
 endif()
 
 # The manual pages are whole: named, with the version, and the tool's page
-# with a section for each command.
+# with a section for each command its help lists.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${TOOL}" --help
+                OUTPUT_VARIABLE help ERROR_QUIET)
+string(REGEX MATCH "\nCommands:\n(.*)\n\n" _ "${help}")
+string(REGEX MATCHALL "\n  [a-z0-9]+( render)?" commands "\n${CMAKE_MATCH_1}")
+if(NOT commands)
+  message(FATAL_ERROR "groundloom-cli --help lists no commands:\n${help}")
+endif()
 foreach(page groundloom groundloom-cli)
   execute_process(COMMAND gzip -dc "${PREFIX}/${MANDIR}/man1/${page}.1.gz"
                   OUTPUT_VARIABLE text RESULT_VARIABLE unzip_result)
@@ -46,7 +53,11 @@ foreach(page groundloom groundloom-cli)
   string(TOUPPER "${roff_name}" roff_title)
   set(expected ".TH ${roff_title} \"1\"" ".SH NAME\n${roff_name} \\- " ".SH SYNOPSIS" ".SH \"SEE ALSO\"" "${page} ${VERSION}")
   if(page STREQUAL "groundloom-cli")
-    list(APPEND expected ".SH COMMANDS" ".SS \"render\"" ".SS \"tile render\"" ".SS \"check\"" ".SS \"edit\"" "\\-\\-paste")
+    list(APPEND expected ".SH COMMANDS" "\\-\\-paste")
+    foreach(command ${commands})
+      string(STRIP "${command}" command)
+      list(APPEND expected ".SS \"${command}\"")
+    endforeach()
   endif()
   foreach(piece ${expected})
     string(FIND "${text}" "${piece}" at)
