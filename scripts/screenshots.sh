@@ -31,6 +31,7 @@ shots=(
   "view-menu       | Contents of .*/obj.bmp     | open_menu View"
   "tile-editor     | Contents of .*/p004.def    | double_click_palette 4; wait_for 'p004.def'; at_window 'p004.def' 480 225"
   "texture-editor  | Contents of .*/texture.bmp | menu View 1; wait_for 'Texture editor'; key ctrl+o; wait_for 'Load your texture.bmp'; type_text \"\$scenery/texture.bmp\"; key Return"
+  "view3d          | 3D View - .*/demo          | key F3; wait_for '3D View - '; settle 4"
   "broken-tile     | Contents of .*/obj.bmp     | hover_palette 3"
   "refused-map     | Groundloom - Groundloom    | pointer 300 150"
   "cli-render      | -                          | cli render \"\$scenery/obj.bmp\" -o \"\$shot\" --zoom 2"
