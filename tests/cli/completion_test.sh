@@ -77,7 +77,7 @@ while read -r command; do
         echo "FAILED: the tool's command '$command' is not offered ($offered)"
         failed=1
     fi
-done < <(QT_QPA_PLATFORM=offscreen "$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z0-9]*\).*/\1/p')
+done < <(QT_QPA_PLATFORM=offscreen "$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z0-9]*\).*/\1/p')
 for c in "${cases[@]}"; do
     line=${c%|*}
     expected=${c##*|}
