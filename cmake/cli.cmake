@@ -19,7 +19,6 @@ groundloom_add_test(test_cli
   SOURCES
     tests/cli/cli_check_test.cpp
     tests/cli/cli_render_test.cpp
-    tests/cli/cli_render3d_test.cpp
     tests/cli/cli_window_match_test.cpp
     tests/cli/cli_edit_test.cpp
     tests/cli/map_view_bands_test.cpp

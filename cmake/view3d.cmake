@@ -3,6 +3,13 @@
 find_package(OpenGL REQUIRED COMPONENTS EGL)
 find_package(Qt6 REQUIRED COMPONENTS OpenGLWidgets)
 
+# Test programs that draw with OpenGL check no leaks in sanitizer builds
+# (tests/view3d/gl_leak_check.cpp says why).
+set(GROUNDLOOM_GL_LEAK_CHECK "")
+if(GROUNDLOOM_SANITIZE)
+  set(GROUNDLOOM_GL_LEAK_CHECK ${PROJECT_SOURCE_DIR}/tests/view3d/gl_leak_check.cpp)
+endif()
+
 add_library(gl_view3d_scene STATIC
   src/view3d/scene/tile_shapes.cpp
   src/view3d/scene/tile_mesh.cpp
@@ -33,8 +40,11 @@ groundloom_add_test(test_view3d
 # Pictures drawn without a window (EGL's surfaceless platform where Qt's
 # platform has no OpenGL).
 groundloom_add_test(test_view3d_render
-  SOURCES tests/view3d/scene_picture_test.cpp
-  LIBS gl_view3d_render)
+  SOURCES tests/view3d/scene_picture_test.cpp tests/cli/cli_render3d_test.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
+  LIBS gl_view3d_render gl_cli)
+if(TARGET test_view3d_render)
+  target_compile_definitions(test_view3d_render PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()
 
 # The widgets: the 3D view itself, and whether OpenGL can be had.
 add_library(gl_view3d_widgets STATIC
@@ -53,6 +63,6 @@ target_link_libraries(gl_view3d_window PUBLIC gl_view3d_widgets gl_map_window)
 
 # The windows with their OpenGL views: these need a display (xvfb-run).
 groundloom_add_test(test_view3d_window
-  SOURCES tests/view3d/view3d_window_test.cpp
+  SOURCES tests/view3d/view3d_window_test.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
   LIBS gl_app
   PLATFORM xcb)
