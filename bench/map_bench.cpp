@@ -8,6 +8,8 @@
 #include "map/model/edit_journal.h"
 #include "map/file/map_file.h"
 #include "map/view/map_renderer.h"
+#include "map/view/overview.h"
+#include "map/view/view_frame.h"
 #include "map/palette/palette.h"
 #include "tile/tile_palette.h"
 #include "map/tools/brush_tool.h"
@@ -163,7 +165,8 @@ void copy_frame(benchmark::State& state) {
     }
 }
 
-// One frame of a left drag: the drag offsets move, then the full redraw.
+// One frame of a left drag: the drag offsets move, then the window's
+// redraw, which moves the kept picture and draws the uncovered strip.
 template <int Zoom>
 void pan_frame(benchmark::State& state) {
     Scene& scene = all_tiles();
@@ -171,14 +174,80 @@ void pan_frame(benchmark::State& state) {
     Viewport vp = scene.viewport(Zoom);
     track(vp, 900, 500);
     QImage frame;
-    int step = 0;
+    ViewFrame kept;
+    kept.draw(*renderer, frame, kView, vp, scene.grid, scene.map);
+    int step = 1;
+    bool whole = false;
     for (auto _ : state) {
         const double x = 900 - 40 * (step++ % 8);
         view_mouse_move(vp, kLeftButton, x, 500, QSizeF(kView));
         compute_visible_range(vp, QSizeF(kView));
+        kept.draw(*renderer, frame, kView, vp, scene.grid, scene.map);
+        whole |= kept.last() != ViewFrame::Drawn::scrolled;
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    if (whole) state.SkipWithError("a pan frame was not scrolled");
+}
+
+// Fit Map of a 1024 x 1024 map in a 1920 x 1080 view at zoom 1/2 (the zoom
+// Fit gives in a maximised window of a 1080-line screen): the map in the
+// middle, each pixel the value most of its four cells hold.
+void fit_half(benchmark::State& state) {
+    Scene& scene = all_tiles();
+    auto renderer = renderer_for(scene);
+    QImage frame(kView, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Viewport vp;
+        set_zoom_level(vp, 0);
+        centre_on(vp, kSide / 2.0, kSide / 2.0, QSizeF(kView));
+        compute_visible_range(vp, QSizeF(kView));
         renderer->render(frame, kView, vp, scene.grid, scene.map);
         benchmark::DoNotOptimize(frame.constBits());
     }
+}
+
+// The overview of a 1024 x 1024 map in a 256 x 256 room (zoom 1/4).
+constexpr QSize kOverviewRoom(256, 256);
+
+void overview_full(benchmark::State& state) {
+    Scene& scene = some_tiles();
+    Overview overview;
+    for (auto _ : state) {
+        overview.draw(scene.grid, scene.map, kOverviewRoom);
+        benchmark::DoNotOptimize(overview.picture().constBits());
+    }
+}
+
+// One stamp of a 15 x 15 brush, then the overview's update from the
+// journal's changed rectangle.
+void overview_brush(benchmark::State& state) {
+    Scene& scene = some_tiles();
+    CellGrid grid = scene.grid;
+    EditJournal journal(grid);
+    Overview overview;
+    overview.draw(grid, scene.map, kOverviewRoom);
+    QRect drawn;
+    journal.on_changed = [&](const QRect& cells) { drawn = overview.draw_cells(grid, scene.map, cells); };
+    Viewport vp = scene.viewport(9);
+    ToolContext context{grid, journal, vp, 17, {}};
+    BrushTool brush(context);
+    brush.set_size(15);
+    int step = 0;
+    for (auto _ : state) {
+        const int i = step++ % 900;
+        const CellPos at{static_cast<std::int16_t>(40 + i), static_cast<std::int16_t>(60 + (i * 7) % 900)};
+        context.current = static_cast<std::uint8_t>(1 + step % 200);
+        brush.press(ToolPointer{0, 0, at});
+        brush.release(ToolPointer{0, 0, at});
+        journal.flush();
+        benchmark::DoNotOptimize(overview.picture().constBits());
+        if (step % 64 == 0) {
+            state.PauseTiming();
+            journal.clear();  // steps would pile up
+            state.ResumeTiming();
+        }
+    }
+    if (drawn.isEmpty()) state.SkipWithError("the overview drew nothing");
 }
 
 // The first frame of a right drag at a zoom not drawn before: one zoom step
@@ -427,6 +496,12 @@ GL_PAIR("pan_frame_z9", copy_frame, pan_frame<9>);
 GL_PAIR("pan_frame_z17", copy_frame, pan_frame<17>);
 GL_PAIR("zoom_frame_z9", redraw_all_tiles<9>, zoom_frame<9>);
 GL_PAIR("zoom_frame_z17", redraw_all_tiles<17>, zoom_frame<17>);
+
+GL_FIGURE_GOAL("fit_1024_half", 1.5, "Fit Map of a 1024^2 map at 1/2 in a 1920 x 1080 view / copying a frame");
+GL_PAIR("fit_1024_half", copy_frame, fit_half);
+
+GL_FIGURE_GOAL("overview_brush_15", 0.05, "overview update after a 15 x 15 brush stamp / a full overview redraw");
+GL_PAIR("overview_brush_15", overview_full, overview_brush);
 
 GL_FIGURE_GOAL("load_map_200_tiles", 3.0, "Load with palette / reading the bytes of all files");
 GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);

@@ -20,7 +20,12 @@ add_library(gl_map_palette STATIC
 )
 target_link_libraries(gl_map_palette PUBLIC gl_base Qt6::Gui)
 
-add_library(gl_map_view STATIC src/map/view/map_renderer.cpp)
+add_library(gl_map_view STATIC
+  src/map/view/map_renderer.cpp
+  src/map/view/map_renderer_shrunk.cpp
+  src/map/view/view_frame.cpp
+  src/map/view/overview.cpp
+)
 target_link_libraries(gl_map_view PUBLIC gl_map_file gl_map_model Qt6::Gui)
 
 add_library(gl_map_tools STATIC
@@ -68,6 +73,7 @@ add_library(gl_map_window STATIC
   src/map/window/palette_column.cpp
   src/map/window/recent_maps.cpp
   src/map/window/cell_clipboard.cpp
+  src/map/window/overview_widget.cpp
   src/texture/texture_window.cpp
 )
 target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_base Qt6::Widgets)
@@ -82,6 +88,7 @@ groundloom_add_test(test_map_window
     tests/map/window/map_window_watch_test.cpp
     tests/map/window/map_window_save_test.cpp
     tests/map/window/map_window_first_run_test.cpp
+    tests/map/window/map_window_view_test.cpp
     tests/texture/texture_window_test.cpp
   LIBS gl_scenery_map)
 if(TARGET test_map_window)

@@ -44,7 +44,8 @@ protected:
     // One unsaved edit in `window`: entry 1 dropped on cell (0, 0).
     static void edit(MapWindow& window) {
         std::unique_ptr<QMimeData> mime(window.palette_mime(1));
-        window.view_dropped(mime.get(), 0, 0);
+        const QRectF cell(cells_on_view(QRect(0, 0, 1, 1), window.viewport()));
+        window.view_dropped(mime.get(), cell.center().x(), cell.center().y());
         ASSERT_TRUE(window.journal().unsaved());
     }
     MapWindow* texture() {
@@ -76,7 +77,7 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                            QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
               (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Grid")}));
+                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview")}));
     EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }
 
@@ -216,7 +217,7 @@ protected:
         SceneryWindowTest::SetUp();
         // Cell (0, 0) holds tile 1, cell (1, 0) tile 7, which has no file.
         ASSERT_TRUE(write_bytes(obj_path, square_map(8, [](int c, int r) { return r == 0 && c < 2 ? 1 + 6 * c : 0; })));
-        ASSERT_TRUE(w.load_map(obj_path));
+        ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));  // origin 0
         ASSERT_EQ(w.grid().at(0, 0), 1);
         ASSERT_EQ(w.grid().at(1, 0), 7);
     }
@@ -279,7 +280,7 @@ TEST_F(TileLinkTest, UnsavedTileEditsAreAskedAboutFirst) {
 
 TEST_F(TileLinkTest, TheTextureWindowOffersNoTileEditing) {
     MapWindow* txt = texture();
-    ASSERT_TRUE(txt->load_map(obj_path));
+    ASSERT_TRUE(txt->load_map(obj_path, MapWindow::ViewAfterLoad::keep));
     QTest::mouseDClick(txt->palette_column()->button(1), Qt::LeftButton);
     right_click_cell(*txt, 0);
     EXPECT_EQ(txt->cell_menu(), nullptr);

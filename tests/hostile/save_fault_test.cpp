@@ -180,7 +180,7 @@ TEST_P(SaveFault, MapWindowKeepsItsEditsAndSaysWhy) {
     ASSERT_TRUE(write_tile(folder->file("p007.def")));  // palette entry 7
     FakeDialogs dialogs;
     MapWindow window(scenery_map_config(), dialogs);
-    ASSERT_TRUE(window.load_map(path));
+    ASSERT_TRUE(window.load_map(path, MapWindow::ViewAfterLoad::keep));
 
     // Two tiles dropped on cells (1, 2) and (5, 7) at 16 pixels a cell (a
     // drop lands on the cell whose top-left corner is nearest).

@@ -30,7 +30,7 @@ TEST(HostileLoad, AMapWindowWithEditsKeepsThemWhenAFileIsRefused) {
     ASSERT_TRUE(write_tile(dir.filePath("p003.def")));
     FakeDialogs dialogs;
     MapWindow window(scenery_map_config(), dialogs);
-    ASSERT_TRUE(window.load_map(good));
+    ASSERT_TRUE(window.load_map(good, MapWindow::ViewAfterLoad::keep));
     window.viewport().zoom = 16;
     std::unique_ptr<QMimeData> mime(window.palette_mime(3));
     window.view_dropped(mime.get(), 2 * 16 + 3, 2 * 16 + 3);

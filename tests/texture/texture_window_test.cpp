@@ -60,7 +60,7 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
 }
 
 TEST_F(TextureWindowTest, SwatchesCoverTheCellsOnlyAboveZoomSixteen) {
-    ASSERT_TRUE(w->load_map(map_path));
+    ASSERT_TRUE(w->load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
     for (const int zoom : {16, 17}) {
         SCOPED_TRACE(zoom);
         w->viewport().zoom = static_cast<std::int16_t>(zoom);
@@ -74,7 +74,7 @@ TEST_F(TextureWindowTest, SwatchesCoverTheCellsOnlyAboveZoomSixteen) {
 }
 
 TEST_F(TextureWindowTest, DragsStartAtEveryZoomAndDropTheCaptionNumber) {
-    ASSERT_TRUE(w->load_map(map_path));
+    ASSERT_TRUE(w->load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
     std::vector<int> drags;
     w->run_drag = [&](QMimeData* m, const QImage&) {
         drags.push_back(w->palette_number(m).value_or(-1));
@@ -104,7 +104,7 @@ TEST_F(TextureWindowTest, DragsStartAtEveryZoomAndDropTheCaptionNumber) {
 }
 
 TEST_F(TextureWindowTest, TheCloseQuestionAndSaveAsUseTheTextureTexts) {
-    ASSERT_TRUE(w->load_map(map_path));
+    ASSERT_TRUE(w->load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
     std::unique_ptr<QMimeData> mime(w->palette_mime(5));
     w->view_dropped(mime.get(), 0, 0);
     dialogs.answers.push_back(Dialogs::Answer::Yes);

@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(write_bytes(obj_path, square_map(16, [](int c, int r) { return c == r ? 1 : 2; })));
         ASSERT_TRUE(write_sphere_tile(dir.filePath(QStringLiteral("p001.def")), 30));
         w.show();
-        ASSERT_TRUE(w.load_map(obj_path));
+        ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));  // at the start view: zoom 2
     }
     // Opens the 3D View from the scenery window's menu and waits for its
     // first frame.

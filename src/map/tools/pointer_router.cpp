@@ -11,7 +11,7 @@ namespace {
 
 // Whether the view's origin or pan offsets differ.
 bool moved(const Viewport& a, const Viewport& b) {
-    return a.zoom != b.zoom || a.origin_col != b.origin_col || a.origin_row != b.origin_row || a.drag_cols != b.drag_cols ||
+    return a.zoom != b.zoom || a.shrink != b.shrink || a.origin_col != b.origin_col || a.origin_row != b.origin_row || a.drag_cols != b.drag_cols ||
            a.drag_rows != b.drag_rows;
 }
 

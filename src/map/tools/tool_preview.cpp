@@ -17,15 +17,6 @@ QRgb colour_of(const QVector<QRgb>& colours, int value) {
 
 }  // namespace
 
-QRect cells_on_view(const QRect& cells, const Viewport& vp) {
-    const long long zoom = vp.zoom;
-    const long long left = (cells.left() - static_cast<long long>(vp.first_col)) * zoom;
-    const long long top = (cells.top() - static_cast<long long>(vp.first_row)) * zoom;
-    const auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -(1 << 24), 1 << 24)); };
-    return QRect(QPoint(clamp(left), clamp(top)),
-                 QPoint(clamp(left + cells.width() * zoom - 1), clamp(top + cells.height() * zoom - 1)));
-}
-
 QRect preview_bounds(const ToolPreview& preview, const Viewport& vp) {
     QRect r;
     for (const QRect& c : preview.outlines) r |= cells_on_view(c, vp).adjusted(-2, -2, 2, 2);

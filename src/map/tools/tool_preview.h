@@ -28,10 +28,6 @@ struct ToolPreview {
     bool empty() const { return outlines.empty() && shaded.empty() && !block && label.isEmpty(); }
 };
 
-// Pixels of the view that `cells` covers, as vp.first_col / first_row last
-// computed place them.
-QRect cells_on_view(const QRect& cells, const Viewport& vp);
-
 // The view pixels the preview may draw on (for repainting only those).
 QRect preview_bounds(const ToolPreview& preview, const Viewport& vp);
 

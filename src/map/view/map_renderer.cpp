@@ -162,6 +162,10 @@ void MapRenderer::render_lines(std::uint8_t* bits, std::size_t stride, LineForm 
         for (int y = 0; y < frame.height; ++y) fill_pixels(kBackground, frame.width, form, bits + stride * y);
         return;
     }
+    if (vp.shrink > 1) {
+        draw_shrunk(frame, vp, grid, map, 0, frame.width - 1, 0, frame.height - 1);
+        return;
+    }
     const int cols = (frame.width + zoom - 1) / zoom;  // the last one may be cut off
     const int rows = (frame.height + zoom - 1) / zoom;
     draw_cells(frame, vp, grid, map, 0, cols - 1, 0, rows - 1, repeats);
@@ -170,6 +174,15 @@ void MapRenderer::render_lines(std::uint8_t* bits, std::size_t stride, LineForm 
 QRect MapRenderer::render_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, const QRect& cells) {
     const int zoom = vp.zoom;
     if (frame.isNull() || frame.format() != QImage::Format_RGB32 || zoom < 1 || map.empty() || cells.isEmpty()) return {};
+    if (vp.shrink > 1) {
+        // The pixels any of the cells share.
+        const QRect pixels = cells_on_view(cells, vp) & frame.rect();
+        if (pixels.isEmpty()) return {};
+        draw_shrunk(Lines{frame.bits(), static_cast<std::size_t>(frame.bytesPerLine()), LineForm::rgb32, frame.width(),
+                          frame.height()},
+                    vp, grid, map, pixels.left(), pixels.right(), pixels.top(), pixels.bottom());
+        return pixels;
+    }
     const int cols = (frame.width() + zoom - 1) / zoom;
     const int rows = (frame.height() + zoom - 1) / zoom;
     const int i0 = std::max(cells.left() - vp.first_col, 0);

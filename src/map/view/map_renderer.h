@@ -2,7 +2,8 @@
 // The full redraw of a map view into an image of the view's size.
 //
 // Each cell is a zoom x zoom square in the colour its current value has in
-// the map's colour table, so every edit, Undo and Redo shows at once at any
+// the map's colour table (below zoom 1, each pixel the colour of the value
+// most of its non-empty cells hold, see map_renderer_shrunk.cpp), so every edit, Undo and Redo shows at once at any
 // zoom. Above the overlay zoom (8 for the object map, 16 for the texture map)
 // a non-empty cell whose value has a picture shows that picture instead,
 // scaled once per zoom. Cells of the picture outside the map's square
@@ -121,6 +122,10 @@ private:
     const std::uint8_t* picture_in(int value, int zoom, LineForm form);
     Scaled& scaled_set(int zoom);
     void prepare_colours(const MapFile& map);
+    // Below zoom 1: the view's pixel columns i0..i1 and rows j0..j1, each
+    // pixel showing one value of the cells it covers (map_renderer_shrunk.cpp).
+    void draw_shrunk(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0, int i1,
+                     int j0, int j1);
 
     int m_overlay_above;
     bool m_grid_lines = false;
@@ -146,4 +151,9 @@ private:
     std::vector<QRgb> m_top_lines;
     std::vector<const std::uint8_t*> m_top_from;
     std::vector<int> m_no_step;
+    // Scratch below zoom 1: the values of one row of pixels' cells, and its colours.
+    std::vector<std::uint16_t> m_shrunk_values;
+    std::vector<QRgb> m_shrunk_line;
+    std::vector<std::uint8_t> m_shrunk_bytes;
+    std::vector<QRgb> m_background_line;
 };

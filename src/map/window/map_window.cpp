@@ -1,5 +1,6 @@
 #include "map/window/map_window.h"
 
+#include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "map/tools/pointer_router.h"
 #include "ui/dialogs.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDockWidget>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -113,9 +115,10 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 }
 
 MapWindow::~MapWindow() {
-    // The view's callbacks reach the tools and the journal, which go before
-    // the window's children: the view goes first.
+    // The view's and the overview's callbacks reach the tools, the journal
+    // and the map, which go before the window's children: they go first.
     delete m_view_widget;
+    delete m_overview_dock;
 }
 
 void MapWindow::build_menus() {
@@ -202,13 +205,18 @@ void MapWindow::build_view_menu() {
     m_view_menu->setObjectName(QStringLiteral("view"));
     QAction* in = m_view_menu->addAction(QStringLiteral("Zoom In"), this, &MapWindow::zoom_in);
     in->setObjectName(QStringLiteral("zoom_in"));
-    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                      QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
     QAction* out = m_view_menu->addAction(QStringLiteral("Zoom Out"), this, &MapWindow::zoom_out);
     out->setObjectName(QStringLiteral("zoom_out"));
-    out->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    out->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::Key_Minus)});
     QAction* fit = m_view_menu->addAction(QStringLiteral("Fit Map"), this, &MapWindow::fit_whole_map);
     fit->setObjectName(QStringLiteral("fit_map"));
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction* one = m_view_menu->addAction(QStringLiteral("Zoom 1:1"), this, &MapWindow::zoom_one_to_one);
+    one->setObjectName(QStringLiteral("zoom_one"));
+    one->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    one->setStatusTip(QStringLiteral("One screen pixel per cell"));
     QAction* grid = m_view_menu->addAction(QStringLiteral("Grid"));
     grid->setObjectName(QStringLiteral("grid"));
     grid->setCheckable(true);
@@ -218,6 +226,61 @@ void MapWindow::build_view_menu() {
     m_zoom_label = new QLabel(this);
     m_zoom_label->setObjectName(QStringLiteral("zoom_info"));
     statusBar()->addPermanentWidget(m_zoom_label);
+    add_pan_keys();
+    build_overview();
+}
+
+void MapWindow::build_overview() {
+    m_overview_dock = new QDockWidget(QStringLiteral("Overview"), this);
+    m_overview_dock->setObjectName(QStringLiteral("overview_dock"));
+    m_overview = new OverviewWidget(m_overview_dock);
+    m_overview->setObjectName(QStringLiteral("overview"));
+    m_overview->setMinimumSize(120, 120);
+    m_overview_dock->setWidget(m_overview);
+    addDockWidget(Qt::RightDockWidgetArea, m_overview_dock);
+    m_overview_dock->hide();
+    m_overview->on_move_to = [this](QPointF point) { centre_view_on(point.x(), point.y()); };
+    m_overview->on_wheel = [this](int steps) { zoom_around_centre(steps); };
+    QAction* show = m_overview_dock->toggleViewAction();
+    show->setObjectName(QStringLiteral("show_overview"));
+    show->setText(QStringLiteral("Overview"));
+    show->setStatusTip(QStringLiteral("The whole map small, with the view's rectangle: click or drag in it to move the view"));
+    m_view_menu->addAction(show);
+}
+
+void MapWindow::add_pan_keys() {
+    struct PanKey {
+        QKeyCombination key;
+        const char* name;
+        int cols, rows;        // cells
+        int across, down;      // screens
+    };
+    const PanKey keys[] = {
+        {Qt::Key_Left, "pan_left", -1, 0, 0, 0},
+        {Qt::Key_Right, "pan_right", 1, 0, 0, 0},
+        {Qt::Key_Up, "pan_up", 0, -1, 0, 0},
+        {Qt::Key_Down, "pan_down", 0, 1, 0, 0},
+        {Qt::SHIFT | Qt::Key_Left, "pan_screen_left", 0, 0, -1, 0},
+        {Qt::SHIFT | Qt::Key_Right, "pan_screen_right", 0, 0, 1, 0},
+        {Qt::SHIFT | Qt::Key_Up, "pan_screen_up", 0, 0, 0, -1},
+        {Qt::SHIFT | Qt::Key_Down, "pan_screen_down", 0, 0, 0, 1},
+        {Qt::Key_PageUp, "pan_page_up", 0, 0, 0, -1},
+        {Qt::Key_PageDown, "pan_page_down", 0, 0, 0, 1},
+        {Qt::Key_Home, "pan_home", 0, 0, -1, 0},
+        {Qt::Key_End, "pan_end", 0, 0, 1, 0},
+    };
+    for (const PanKey& k : keys) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(k.name));
+        a->setShortcut(QKeySequence(k.key));
+        connect(a, &QAction::triggered, this, [this, k] {
+            if (k.across || k.down)
+                pan_screens(k.across, k.down);
+            else
+                pan_view(k.cols, k.rows);
+        });
+        addAction(a);
+    }
 }
 
 void MapWindow::zoom_around_centre(int steps) {
@@ -228,32 +291,67 @@ void MapWindow::zoom_around_centre(int steps) {
 void MapWindow::zoom_in() { zoom_around_centre(1); }
 void MapWindow::zoom_out() { zoom_around_centre(-1); }
 
+void MapWindow::zoom_one_to_one() {
+    const QSize view = view_size();
+    if (zoom_at(m_view, view.width() / 2.0, view.height() / 2.0, 1)) redraw_view();
+}
+
 void MapWindow::fit_whole_map() {
     if (m_map.empty()) return;
     if (fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height)) redraw_view();
 }
 
+void MapWindow::pan_view(int cols, int rows) {
+    if (m_view.zoom < 1) return;
+    if (pan_by(m_view, cols, rows)) redraw_view();
+}
+
+void MapWindow::pan_screens(int across, int down) {
+    const double ppc = pixels_per_cell(m_view);
+    if (ppc == 0) return;
+    // A screen less a cell, so that a cell of the last screen stays in view.
+    const auto cells = [ppc](int pixels) { return std::max(1, static_cast<int>(pixels / ppc) - 1); };
+    pan_view(across * cells(view_size().width()), down * cells(view_size().height()));
+}
+
+void MapWindow::centre_view_on(double col, double row) {
+    if (centre_on(m_view, col, row, QSizeF(view_size()))) redraw_view();
+}
+
+void MapWindow::show_cells_at(int level, QPointF centre) {
+    if (m_view.zoom < 1) return;
+    const Viewport before = m_view;
+    set_zoom_level(m_view, level);
+    centre_on(m_view, centre.x(), centre.y(), QSizeF(view_size()));
+    if (m_view.zoom != before.zoom || m_view.shrink != before.shrink || m_view.origin_col != before.origin_col ||
+        m_view.origin_row != before.origin_row || before.drag_cols != 0 || before.drag_rows != 0)
+        redraw_view();
+}
+
 void MapWindow::show_grid(bool on) {
     m_renderer.set_grid(on);
+    m_frame.forget();
     redraw_view();
 }
 
 void MapWindow::redraw_view() {
-    if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(m_view.zoom));
+    if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(zoom_text(m_view)));
     if (m_map.empty()) return;  // nothing loaded: the view stays grey
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
     s.set_persistent(true);
-    m_renderer.render(s.target(), s.size(), m_view, m_grid, m_map);
+    m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_grid, m_map);
     s.changed();
     m_previewing = false;
+    // The cell under the pointer is another one now.
+    if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
+    m_overview->show_view(m_view, view_size());
     emit view_changed();
 }
 
 QPointF MapWindow::centre_cell() const {
     if (m_view.zoom < 1) return {};
-    const QSize view = view_size();
-    return {m_view.first_col + view.width() / (2.0 * m_view.zoom), m_view.first_row + view.height() / (2.0 * m_view.zoom)};
+    return view_centre(m_view, QSizeF(view_size()));
 }
 
 void MapWindow::tell(const QString& message) { statusBar()->showMessage(message); }
@@ -384,8 +482,7 @@ void MapWindow::view_drag_moved(const QMimeData* mime, double x, double y) {
     if (!c || !m_grid.editable(c->col, c->row)) return;
     const QImage& picture = m_column->button(*number)->picture();
     if (picture.isNull()) return;
-    const double zoom = m_view.zoom;
-    s.stretch_draw(picture, QRectF((c->col - m_view.first_col) * zoom, (c->row - m_view.first_row) * zoom, zoom, zoom));
+    s.stretch_draw(picture, QRectF(cells_on_view(QRect(c->col, c->row, 1, 1), m_view)));
     m_previewing = true;
 }
 

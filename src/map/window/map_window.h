@@ -14,6 +14,7 @@
 #include "map/model/edit_journal.h"
 #include "map/file/map_file.h"
 #include "map/view/map_renderer.h"
+#include "map/view/view_frame.h"
 #include "map/palette/palette.h"
 #include "map/tools/map_tool.h"
 #include "map/palette/palette_watch.h"
@@ -29,7 +30,9 @@
 #include <memory>
 
 class Dialogs;
+class OverviewWidget;
 class PaletteColumn;
+class QDockWidget;
 class PointerRouter;
 class QAction;
 class QLabel;
@@ -89,10 +92,13 @@ public:
     // Value of the current palette entry, which painting tools write.
     int current_entry() const { return m_tool_context.current; }
 
+    // What a Load does with the view: a new map is fitted to it; a file
+    // loaded again after another program changed it keeps the view.
+    enum class ViewAfterLoad { fit, keep };
     // Loads the map at `path` as File > Load does once a file is chosen
     // (no question). False (the window unchanged, the reason in the status
     // bar) when the file is refused.
-    bool load_map(const QString& path);
+    bool load_map(const QString& path, ViewAfterLoad view = ViewAfterLoad::fit);
     // Loads the map at `path` after the save question, as a map dropped on
     // the window or chosen from Recent Maps is. False when the user
     // cancelled or the file is refused.
@@ -130,10 +136,13 @@ public:
     // cell's value has a palette file that can be edited.
     void view_right_clicked(double x, double y);
 
-    // Full redraw of the view.
+    // Redraw of the view after it moved or changed: a pan moves the kept
+    // picture and draws only the strips it uncovers.
     void redraw_view();
     // The cell (column and row, with fractions) at the middle of the view.
     QPointF centre_cell() const;
+    // How the last redraw_view() went, for tests.
+    ViewFrame::Drawn last_redraw() const { return m_frame.last(); }
     // Redraws only the squares of `cells` (columns and rows of the map).
     void redraw_cells(const QRect& cells);
     // The layout rule: view left, palette column, scroll bar at the right edge.
@@ -178,12 +187,29 @@ public:
     SurfaceWidget* view_widget() const { return m_view_widget; }
     QMenu* file_menu() const { return m_file_menu; }
     QMenu* edit_menu() const { return m_edit_menu; }
-    // View: Zoom In, Zoom Out (around the view's centre), Fit Map, Grid.
+    // View: Zoom In, Zoom Out (around the view's centre; also + and -),
+    // Fit Map, Zoom 1:1 (one pixel per cell), Grid. The arrow keys move the
+    // view by a cell (with Shift by a screen), Page Up and Page Down, Home
+    // and End by a screen.
     QMenu* view_menu() const { return m_view_menu; }
     void zoom_in();
     void zoom_out();
     void fit_whole_map();
+    void zoom_one_to_one();
     void show_grid(bool on);
+    // Moves the view by `cols` and `rows` cells, or by `screens` views'
+    // widths and heights.
+    void pan_view(int cols, int rows);
+    void pan_screens(int across, int down);
+    // Puts map point (col, row), in cells, at the middle of the view.
+    void centre_view_on(double col, double row);
+    // Sets the zoom and the view's centre at once (another window's view
+    // followed); `level` as zoom_level() gives it.
+    void show_cells_at(int level, QPointF centre);
+    // View > Overview: the whole map small beside the view, in a dock
+    // (hidden until asked for).
+    QDockWidget* overview_dock() const { return m_overview_dock; }
+    OverviewWidget* overview() const { return m_overview; }
     // The menu of a right click on a cell; nullptr before the first one.
     QMenu* cell_menu() const { return m_cell_menu; }
     QMenu* tools_menu() const { return m_tools_menu; }
@@ -208,7 +234,8 @@ signals:
     void cells_changed(const QRect& cells);
     // A map was loaded from `path`.
     void map_loaded(const QString& path);
-    // The view was drawn anew, as after a pan or a zoom.
+    // The view moved or zoomed, or the window's size changed: after the
+    // redraw, with viewport() as it now is.
     void view_changed();
     // A double click with the left button on the view's cell (col, row).
     void cell_double_clicked(int col, int row);
@@ -238,6 +265,9 @@ private:
     void build_menus();
     void build_view_menu();
     void zoom_around_centre(int steps);
+    // The keys that move the view, as actions of the window.
+    void add_pan_keys();
+    void build_overview();
     // The Tools menu, the tool bar, the Edit menu's cell commands and the
     // tools' hold on the view (map_window_tools.cpp).
     void build_tools();
@@ -266,6 +296,7 @@ private:
     MapFile m_map;  // the loaded file as last loaded or saved
     QString m_map_path;
     MapRenderer m_renderer;
+    ViewFrame m_frame;  // what the view's kept picture shows
     ToolContext m_tool_context{m_grid, m_journal, m_view};
     std::unique_ptr<PointerRouter> m_router;
     std::map<int, QString> m_entry_files;  // file name of each palette entry
@@ -288,6 +319,8 @@ private:
     QMenu* m_edit_menu = nullptr;
     QMenu* m_view_menu = nullptr;
     QLabel* m_zoom_label = nullptr;
+    QDockWidget* m_overview_dock = nullptr;
+    OverviewWidget* m_overview = nullptr;
     QMenu* m_cell_menu = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;

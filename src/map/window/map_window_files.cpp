@@ -4,6 +4,7 @@
 // the map or the palette's files.
 #include "map/window/map_window.h"
 
+#include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "ui/dialogs.h"
 #include "ui/surface_widget.h"
@@ -44,7 +45,7 @@ bool MapWindow::open_map(const QString& path) {
     return load_map(path);
 }
 
-bool MapWindow::load_map(const QString& path) {
+bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
     MapLoadResult loaded = load_map_file(path);
     if (!loaded.map) {
         tell(loaded.error);
@@ -52,6 +53,8 @@ bool MapWindow::load_map(const QString& path) {
     }
     m_map = std::move(*loaded.map);
     read_map(m_map, m_grid);
+    m_frame.forget();
+    m_overview->show_map(m_grid, m_map);
     m_journal.clear();
     m_map_path = QFileInfo(path).absoluteFilePath();
     m_disk.remember(m_map_path, m_map.bytes);
@@ -64,6 +67,7 @@ bool MapWindow::load_map(const QString& path) {
 
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;
+    if (view == ViewAfterLoad::fit) fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height);
     redraw_view();
 
     QString message = QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
@@ -141,6 +145,7 @@ MapWindow::PaletteCount MapWindow::apply_palette(const QString& map_folder) {
     m_column->set_entries(palette.blank, m_config.blank_caption_after, palette.entries, m_inner->height());
     if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
     m_renderer.clear_pictures();
+    m_frame.forget();  // the cells' pictures change
     m_entry_files.clear();
     PaletteCount count;
     for (const PaletteEntry& e : palette.entries) {
@@ -274,6 +279,6 @@ void MapWindow::map_changed_on_disk() {
                  .arg(name, check.error));
         return;
     }
-    // Zoom and origin survive a Load: the view stays where it was.
-    if (load_map(m_map_path)) tell(QStringLiteral("%1 was changed by another program: loaded again").arg(name));
+    // The author keeps looking where they were.
+    if (load_map(m_map_path, ViewAfterLoad::keep)) tell(QStringLiteral("%1 was changed by another program: loaded again").arg(name));
 }

@@ -4,6 +4,7 @@
 // map/tools/ and know no widgets; this file only connects them.
 #include "map/window/cell_clipboard.h"
 #include "map/window/map_window.h"
+#include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "map/window/tool_actions.h"
 #include "map/window/tool_icons.h"
@@ -122,6 +123,7 @@ void MapWindow::choose_tool(ToolKind kind) {
 }
 
 void MapWindow::view_left() {
+    m_pointer.reset();  // keyboard pans no longer name a cell under it
     m_router->leave();
     show_tool();
 }
@@ -149,7 +151,8 @@ void MapWindow::redraw_cells(const QRect& cells) {
     if (m_map.empty()) return;
     DrawingSurface& s = m_view_widget->surface();
     s.set_persistent(true);
-    const QRect pixels = m_renderer.render_cells(s.target(), m_view, m_grid, m_map, cells);
+    const QRect pixels = m_frame.draw_cells(m_renderer, s.target(), m_view, m_grid, m_map, cells);
+    m_overview->cells_changed(cells);
     m_previewing = false;
     if (!pixels.isEmpty()) m_view_widget->update(pixels);
 }

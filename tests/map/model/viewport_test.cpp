@@ -13,7 +13,7 @@ Viewport at_zoom(int zoom) {
 struct ZoomDragCase {
     double press_zoom;
     double pixels_up;  // negative: down
-    int zoom;
+    int level;         // as zoom_level() gives it
 };
 
 TEST(ViewportZoomDrag, RoundsAndClampsFromThePressZoom) {
@@ -21,7 +21,11 @@ TEST(ViewportZoomDrag, RoundsAndClampsFromThePressZoom) {
         {2, 25, 4},     // round(4.5) = 4, ties to even
         {2, 30, 5},
         {2, 1300, 128},
-        {2, -100, 1},
+        {2, -10, 1},
+        {2, -20, 0},    // 1/2
+        {2, -35, -2},   // round(-1.5) = -2: 1/8
+        {2, -100, Viewport::kMinLevel},
+        {-1, 25, 2},    // from 1/4 back up: round(1.5) = 2
         {2, 15, 4},     // round(3.5) = 4
         {2, 0, 2},
     };
@@ -30,7 +34,7 @@ TEST(ViewportZoomDrag, RoundsAndClampsFromThePressZoom) {
         vp.press_y = 200;
         vp.press_zoom = static_cast<float>(c.press_zoom);
         zoom_drag(vp, 0, 200 - c.pixels_up, QSizeF(512, 400));
-        EXPECT_EQ(vp.zoom, c.zoom) << c.pixels_up << " px up";
+        EXPECT_EQ(zoom_level(vp), c.level) << c.press_zoom << ", " << c.pixels_up << " px up";
     }
 }
 
@@ -174,9 +178,14 @@ TEST(ViewportWheel, ZoomLevelsStepAndClamp) {
     EXPECT_EQ(wheel_zoom_level(10, -1), 8);
     EXPECT_EQ(wheel_zoom_level(120, 1), 128);
     EXPECT_EQ(wheel_zoom_level(128, 5), 128);
-    EXPECT_EQ(wheel_zoom_level(1, -3), 1);
+    // Below 1 a notch halves or doubles: 1, 1/2, 1/4, 1/8.
+    EXPECT_EQ(wheel_zoom_level(1, -1), 0);
+    EXPECT_EQ(wheel_zoom_level(1, -3), Viewport::kMinLevel);
+    EXPECT_EQ(wheel_zoom_level(2, -10), Viewport::kMinLevel);
+    EXPECT_EQ(wheel_zoom_level(Viewport::kMinLevel, 2), 0);
+    EXPECT_EQ(wheel_zoom_level(0, 2), 2);
     // In and back out returns to the same zoom.
-    for (int z = 1; z < 100; ++z) EXPECT_EQ(wheel_zoom_level(wheel_zoom_level(z, 1), -1), z) << z;
+    for (int z = Viewport::kMinLevel; z < 100; ++z) EXPECT_EQ(wheel_zoom_level(wheel_zoom_level(z, 1), -1), z) << z;
 }
 
 TEST(ViewportWheel, KeepsTheCellUnderThePointer) {
@@ -196,6 +205,169 @@ TEST(ViewportWheel, KeepsTheCellUnderThePointer) {
     EXPECT_FALSE(wheel_zoom(top, 10, 10, 1));
     Viewport none;
     EXPECT_FALSE(wheel_zoom(none, 10, 10, 1));
+}
+
+
+Viewport at_level(int level) {
+    Viewport vp;
+    set_zoom_level(vp, level);
+    return vp;
+}
+
+TEST(ViewportLevels, ZoomsBelowOnePixelPerCell) {
+    struct Case {
+        int level;
+        int zoom, shrink;
+        double pixels_per_cell;
+        const char* text;
+    };
+    const Case cases[] = {
+        {128, 128, 1, 128, "128"}, {9, 9, 1, 9, "9"},       {1, 1, 1, 1, "1"},           {0, 1, 2, 0.5, "1/2"},
+        {-1, 1, 4, 0.25, "1/4"},   {-2, 1, 8, 0.125, "1/8"}, {-7, 1, 8, 0.125, "1/8"},    {500, 128, 1, 128, "128"},
+    };
+    for (const Case& c : cases) {
+        const Viewport vp = at_level(c.level);
+        EXPECT_EQ(vp.zoom, c.zoom) << c.level;
+        EXPECT_EQ(vp.shrink, c.shrink) << c.level;
+        EXPECT_EQ(pixels_per_cell(vp), c.pixels_per_cell) << c.level;
+        EXPECT_EQ(zoom_text(vp).toStdString(), c.text) << c.level;
+        EXPECT_EQ(zoom_level(vp), std::clamp(c.level, int(Viewport::kMinLevel), int(Viewport::kMaxZoom)));
+    }
+    EXPECT_EQ(pixels_per_cell(Viewport{}), 0);
+}
+
+TEST(ViewportLevels, BelowZoomOneTheFirstCellStartsAPixel) {
+    // The same cells share a pixel wherever the view is: first is origin +
+    // drag less its remainder by the shrink (towards minus infinity).
+    const struct {
+        int level, origin, drag, first;
+    } cases[] = {{0, 7, 0, 6}, {0, 6, 1, 6}, {-1, -3, 0, -4}, {-2, 17, -2, 8}, {1, 7, 0, 7}};
+    for (const auto& c : cases) {
+        Viewport vp = at_level(c.level);
+        vp.origin_col = vp.origin_row = static_cast<std::int16_t>(c.origin);
+        vp.drag_cols = vp.drag_rows = static_cast<std::int16_t>(c.drag);
+        ASSERT_TRUE(compute_visible_range(vp, QSizeF(100, 50)));
+        EXPECT_EQ(vp.first_col, c.first) << c.level << " " << c.origin;
+        EXPECT_EQ(vp.first_row, c.first);
+    }
+    Viewport half = at_level(0);
+    compute_visible_range(half, QSizeF(100, 50));
+    EXPECT_EQ(half.visible_cols, 201);  // 100 pixels of 2 cells, and the partly shown one
+    EXPECT_EQ(half.visible_rows, 101);
+}
+
+TEST(ViewportLevels, PickAndCellsOnViewAgreeAtEveryZoom) {
+    // The cell a press anywhere in a pixel picks lies in the pixels
+    // cells_on_view gives for it, at every zoom and wherever the view is.
+    for (int level : {Viewport::kMinLevel, -1, 0, 1, 2, 9, 17}) {
+        for (int origin : {0, 5, -13}) {
+            Viewport vp = at_level(level);
+            vp.origin_col = vp.origin_row = static_cast<std::int16_t>(origin);
+            compute_visible_range(vp, QSizeF(300, 200));
+            for (int x = 0; x < 300; x += 7) {
+                const double within = 0.25 + (x % 3) * 0.25;  // a quarter, half, three quarters into the pixel
+                const auto cell = pick_cell(vp, x + within, x / 2 + within);
+                ASSERT_TRUE(cell);
+                const QRect px = cells_on_view(QRect(cell->col, cell->row, 1, 1), vp);
+                EXPECT_TRUE(px.contains(x, x / 2)) << level << " " << origin << " x " << x;
+                if (vp.shrink > 1) {
+                    // The first cell of the pixel: the one the pixel shows on ties.
+                    EXPECT_EQ((cell->col - vp.first_col) % vp.shrink, 0) << level << " x " << x;
+                    EXPECT_EQ(px.size(), QSize(1, 1));
+                }
+            }
+        }
+    }
+    // A rectangle of cells covers every pixel any of its cells shares.
+    Viewport quarter = at_level(-1);
+    compute_visible_range(quarter, QSizeF(300, 200));
+    EXPECT_EQ(cells_on_view(QRect(3, 4, 6, 1), quarter), QRect(QPoint(0, 1), QPoint(2, 1)));
+    EXPECT_EQ(cells_on_view(QRect(-5, -1, 2, 2), quarter), QRect(QPoint(-2, -1), QPoint(-1, 0)));
+    Viewport ten = at_zoom(10);
+    compute_visible_range(ten, QSizeF(300, 200));
+    EXPECT_EQ(cells_on_view(QRect(3, 4, 2, 1), ten), QRect(30, 40, 20, 10));
+}
+
+TEST(ViewportLevels, PansStayOnWholePixelsBelowZoomOne) {
+    Viewport vp = at_level(-1);  // 1/4
+    vp.origin_col = 8;
+    track(vp, 100, 100);
+    pan_drag(vp, 97.4, 100);  // 2.6 pixels: 3 pixels of 4 cells
+    EXPECT_EQ(vp.drag_cols, 12);
+    commit(vp);
+    EXPECT_EQ(vp.origin_col, 20);
+    // Keys: at least a pixel, in whole pixels.
+    const struct {
+        int cells, moved;
+    } keys[] = {{1, 4}, {-1, -4}, {9, 8}, {-9, -8}, {0, 0}};
+    for (const auto& k : keys) {
+        Viewport v = at_level(-1);
+        ASSERT_TRUE(pan_by(v, k.cells, 0));
+        EXPECT_EQ(v.origin_col, k.moved) << k.cells;
+    }
+    Viewport edge = at_zoom(3);
+    edge.origin_col = 32767;
+    EXPECT_FALSE(pan_by(edge, 1, 0));
+    EXPECT_EQ(edge.origin_col, 32767);
+}
+
+TEST(ViewportFit, TheLargestZoomAtWhichTheWholeMapShows) {
+    struct Case {
+        int width, height;
+        QSizeF view;
+        int level;
+        int origin_col, origin_row;  // minus half the room to spare, in whole pixels
+    };
+    const Case cases[] = {
+        {1024, 1024, {1920, 1080}, 1, -448, -28},
+        {1024, 1024, {1700, 950}, 0, -1188, -438},
+        {1000, 1000, {1701, 951}, 0, -1200, -450},
+        {1024, 512, {300, 200}, -1, -88, -144},
+        {256, 256, {522, 480}, 1, -133, -112},
+        {1, 1, {500, 400}, 128, -1, -1},
+        {1024, 1024, {100, 100}, Viewport::kMinLevel, 0, 0},  // too large even at 1/8: top left
+    };
+    for (const Case& c : cases) {
+        Viewport vp = at_zoom(5);
+        vp.drag_cols = 3;
+        ASSERT_TRUE(fit_map(vp, c.view, c.width, c.height));
+        EXPECT_EQ(zoom_level(vp), c.level) << c.width << " in " << c.view.width();
+        EXPECT_EQ(vp.origin_col, c.origin_col) << c.width << " in " << c.view.width();
+        EXPECT_EQ(vp.origin_row, c.origin_row) << c.width << " in " << c.view.width();
+        EXPECT_EQ(vp.drag_cols, 0);
+        compute_visible_range(vp, c.view);
+        const QRect map = cells_on_view(QRect(0, 0, c.width, c.height), vp);
+        if (c.level > Viewport::kMinLevel) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), c.view.toSize()).contains(map)) << c.width << " in " << c.view.width();
+        }
+    }
+    Viewport vp;
+    EXPECT_FALSE(fit_map(vp, QSizeF(0, 10), 5, 5));
+    EXPECT_FALSE(fit_map(vp, QSizeF(10, 10), 0, 5));
+}
+
+TEST(ViewportCentre, CentringAndFollowingKeepThePoint) {
+    for (int level : {-2, 0, 1, 9}) {
+        Viewport vp = at_level(level);
+        const QSizeF view(640, 480);
+        ASSERT_TRUE(centre_on(vp, 300, 200, view));
+        compute_visible_range(vp, view);
+        const QPointF centre = view_centre(vp, view);
+        // Within half a pixel's cells.
+        const double tolerance = 0.5 / pixels_per_cell(vp) + 0.5;
+        EXPECT_NEAR(centre.x(), 300, tolerance) << level;
+        EXPECT_NEAR(centre.y(), 200, tolerance) << level;
+    }
+    for (int steps : {-1, -3, -6}) {
+        Viewport vp = at_zoom(2);
+        vp.origin_col = 40;
+        compute_first_cell(vp);
+        const double map_x = 237.0 / pixels_per_cell(vp) + vp.first_col;
+        ASSERT_TRUE(wheel_zoom(vp, 237, 151, steps));
+        compute_first_cell(vp);
+        // The map point under the pointer moves by at most half a pixel.
+        EXPECT_NEAR(237.0 / pixels_per_cell(vp) + vp.first_col, map_x, 0.5 / pixels_per_cell(vp) + 0.5) << steps;
+    }
 }
 
 }  // namespace

@@ -77,6 +77,22 @@ TEST_F(MapToolsDirect, EachToolPreviewsWhatAPressWouldChange) {
     EXPECT_FALSE(select.preview().block);
 }
 
+TEST_F(MapToolsDirect, BelowZoomOnePickTakesTheValueThePixelShows) {
+    // The wall on column 6 fills one column of the pixel's four: the pixel
+    // shows the wall, and the Pick takes it.
+    int picked = -1;
+    context.pick = [&picked](int value) { picked = value; };
+    PickTool pick(context);
+    set_zoom_level(view, -1);  // 1/4
+    pick.press(over(4, 0));
+    EXPECT_EQ(picked, 4);
+    pick.press(over(0, 0));  // columns 0 to 3: all empty
+    EXPECT_EQ(picked, 0);
+    set_zoom_level(view, 2);
+    pick.press(over(4, 0));  // at zoom 2, the cell itself
+    EXPECT_EQ(picked, 0);
+}
+
 TEST_F(MapToolsDirect, EveryToolHasItsOwnCursor) {
     PointerRouter router(context);
     std::set<ToolCursor> cursors;

@@ -2,8 +2,11 @@
 
 #include "support/bmp_writer.h"
 #include "map/file/map_file.h"
+#include "map/model/shrunk_cells.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -39,6 +42,16 @@ struct Scene {
         vp.origin_row = static_cast<std::int16_t>(first_row);
         compute_visible_range(vp, QSizeF(view));
         return renderer.render(view, vp, grid, map);
+    }
+
+    // The view at zoom level `level` (0, -1, -2: one pixel per 2, 4, 8 cells).
+    static Viewport view_at(int level, int first_col = 0, int first_row = 0, QSize view = QSize(64, 48)) {
+        Viewport vp;
+        set_zoom_level(vp, level);
+        vp.origin_col = static_cast<std::int16_t>(first_col);
+        vp.origin_row = static_cast<std::int16_t>(first_row);
+        compute_visible_range(vp, QSizeF(view));
+        return vp;
     }
 
     MapFile map;
@@ -181,31 +194,29 @@ TEST(MapRenderer, NothingLoadedOrNoZoomGivesGrey) {
 // cut-off right and bottom edges, and changes no pixel outside those cells.
 TEST(MapRenderer, RedrawingChangedCellsMatchesAFullRedraw) {
     const struct {
-        int zoom;
+        int level;    // zoom, or 0, -1, -2 for 1/2, 1/4, 1/8
         QRect cells;  // map columns and rows, changed to 0 then redrawn
     } cases[] = {{1, QRect(3, 4, 5, 2)}, {2, QRect(31, 0, 1, 24)}, {9, QRect(2, 1, 3, 3)},
                  {13, QRect(4, 2, 2, 2)},  // the right and bottom cells are cut off
-                 {13, QRect(-3, -3, 4, 4)}, {40, QRect(0, 0, 1, 1)}};
+                 {13, QRect(-3, -3, 4, 4)}, {40, QRect(0, 0, 1, 1)},
+                 {0, QRect(2, 2, 1, 1)},    // one cell of a pixel's four
+                 {-1, QRect(5, 1, 6, 9)},  {-2, QRect(24, 24, 5, 5)}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " at " << c.cells.x() << "," << c.cells.y());
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.cells.x() << "," << c.cells.y());
         Scene scene(32, 32);
         MapRenderer renderer;
         for (int v = 1; v <= 200; v += 3) renderer.set_picture(v, solid(qRgb(v, 0, 0)));
-        const QImage before = scene.render(renderer, c.zoom);
+        const Viewport vp = Scene::view_at(c.level);
+        const QImage before = renderer.render(QSize(64, 48), vp, scene.grid, scene.map);
         for (int r = std::max(c.cells.top(), 0); r <= c.cells.bottom(); ++r)
             for (int col = std::max(c.cells.left(), 0); col <= c.cells.right(); ++col) scene.grid.set(col, r, 0);
-        Viewport vp;
-        vp.zoom = static_cast<std::int16_t>(c.zoom);
-        compute_visible_range(vp, QSizeF(64, 48));
         QImage partial = before;
         const QRect drawn = renderer.render_cells(partial, vp, scene.grid, scene.map, c.cells);
-        const QImage full = scene.render(renderer, c.zoom);
+        const QImage full = renderer.render(QSize(64, 48), vp, scene.grid, scene.map);
         EXPECT_TRUE(partial == full);
+        EXPECT_FALSE(partial == before);
         // Pixels outside the redrawn ones are untouched.
-        const QRect expected = QRect(c.cells.left() * c.zoom, c.cells.top() * c.zoom, c.cells.width() * c.zoom,
-                                     c.cells.height() * c.zoom) &
-                               partial.rect();
-        EXPECT_EQ(drawn, expected);
+        EXPECT_EQ(drawn, cells_on_view(c.cells, vp) & partial.rect());
     }
 }
 
@@ -245,6 +256,100 @@ TEST(MapRenderer, TheGridLeavesThePicturesInsideTheBordersAsTheyWere) {
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < width; ++x)
                 if (x % 10 != 0 && y % 10 != 0) ASSERT_EQ(bordered.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+    }
+}
+
+// Below zoom 1 a pixel shows the value most of its cells hold, the first
+// of them (in reading order) on a tie; empty cells (0) count only where no
+// cell holds anything, so that a road one cell wide stays whole.
+TEST(MapRenderer, BelowZoomOneAPixelShowsTheValueMostOfItsCellsHold) {
+    const auto lone = [](int cells, int at, int value) {
+        std::vector<int> block(static_cast<std::size_t>(cells), 0);
+        block[static_cast<std::size_t>(at)] = value;
+        return block;
+    };
+    const struct {
+        int level;
+        std::vector<int> block;  // the pixel's cells, row by row
+        int shown;
+    } cases[] = {
+        {0, {5, 5, 5, 5}, 5},  {0, {1, 2, 2, 3}, 2}, {0, {1, 2, 3, 4}, 1}, {0, {1, 2, 2, 1}, 1},
+        {0, {3, 1, 2, 1}, 1},  {0, {1, 2, 3, 3}, 3}, {0, {4, 0, 0, 4}, 4}, {0, {9, 8, 7, 8}, 8},
+        {0, {0, 0, 0, 7}, 7},  {0, {0, 6, 0, 0}, 6}, {0, {0, 0, 0, 0}, 0}, {0, {0, 5, 3, 3}, 3},
+        {-1, {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 1, 4, 4, 4}, 3},
+        {-1, {6, 7, 7, 6, 7, 6, 6, 7, 1, 2, 3, 4, 5, 8, 9, 10}, 6},
+        {-1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}, 9},
+        {-1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
+        {-2, lone(64, 53, 11), 11},  // one object among 64 cells
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", first " << c.block[0]);
+        Scene scene(16, 16);
+        const Viewport vp = Scene::view_at(c.level, 0, 0, QSize(8, 8));
+        const int s = vp.shrink;
+        // The pixel at (1, 1): cells s..2s-1 across and down.
+        for (int i = 0; i < s * s; ++i) scene.grid.set(s + i % s, s + i / s, static_cast<std::uint8_t>(c.block[i]));
+                MapRenderer renderer;
+        const QImage frame = renderer.render(QSize(8, 8), vp, scene.grid, scene.map);
+        EXPECT_EQ(frame.pixel(1, 1), table_colour(c.shown));
+        // The three-byte forms hold the same pixels.
+        std::vector<std::uint8_t> lines(8 * 8 * 3);
+        renderer.render_lines(lines.data(), 8 * 3, MapRenderer::LineForm::bgr24, QSize(8, 8), vp, scene.grid, scene.map);
+        const std::uint8_t* px = &lines[(8 + 1) * 3];
+        EXPECT_EQ(qRgb(px[2], px[1], px[0]), table_colour(c.shown));
+    }
+}
+
+TEST(MapRenderer, BelowZoomOneTheMapsEdgesKeepTheirCells) {
+    // A 10 x 10 map at 1/4: pixel 2 covers columns 8 to 11, of which 8 and
+    // 9 lie in the map; pixel 3 only columns beyond it.
+    Scene scene(10, 10);
+    MapRenderer renderer;
+    const Viewport vp = Scene::view_at(-1, 0, 0, QSize(8, 8));
+    const QImage frame = renderer.render(QSize(8, 8), vp, scene.grid, scene.map);
+    EXPECT_EQ(frame.pixel(2, 0), table_colour(Scene::value(8, 0)));
+    EXPECT_EQ(frame.pixel(0, 2), table_colour(Scene::value(0, 8)));
+    EXPECT_EQ(frame.pixel(3, 0), MapRenderer::kBackground);
+    EXPECT_EQ(frame.pixel(0, 3), MapRenderer::kBackground);
+    // Panned left and up, beyond the map's first cells: grey there too.
+    const Viewport left = Scene::view_at(-1, -8, -4, QSize(8, 8));
+    const QImage moved = renderer.render(QSize(8, 8), left, scene.grid, scene.map);
+    EXPECT_EQ(moved.pixel(1, 0), MapRenderer::kBackground);
+    EXPECT_EQ(moved.pixel(2, 1), table_colour(Scene::value(0, 0)));
+    // No pictures below zoom 1, whatever the overlay zoom.
+    MapRenderer pictures(0);
+    pictures.set_picture(Scene::value(0, 0), solid(qRgb(1, 2, 3)));
+    EXPECT_EQ(pictures.render(QSize(8, 8), vp, scene.grid, scene.map).pixel(0, 0), table_colour(Scene::value(0, 0)));
+}
+
+// Every pixel of wide views below zoom 1 (the fast path of sixteen pixels
+// at a time and the common one) shows what the rule gives for its cells,
+// with few values so that pairs and ties abound.
+TEST(MapRenderer, BelowZoomOneEveryPixelFollowsTheRule) {
+    Scene scene(128, 128);
+    std::mt19937 rng(5);
+    for (int r = 0; r < 128; ++r)
+        for (int c = 0; c < 128; ++c) scene.grid.set(c, r, static_cast<std::uint8_t>(rng() % 4));
+    for (const int level : {0, -1, -2}) {
+        for (const int origin : {0, -6, 18}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", origin " << origin);
+            const QSize view(70, 40);
+            const Viewport vp = Scene::view_at(level, origin, origin / 2, view);
+            MapRenderer renderer;
+            const QImage frame = renderer.render(view, vp, scene.grid, scene.map);
+            for (int y = 0; y < view.height(); ++y)
+                for (int x = 0; x < view.width(); ++x) {
+                    const int c = vp.first_col + x * vp.shrink;
+                    const int r = vp.first_row + y * vp.shrink;
+                    const bool beyond = c + vp.shrink <= 0 || r + vp.shrink <= 0 || c >= 128 || r >= 128;
+                    // Squares reaching past the map's left or top edge hold
+                    // only the cells inside it: shown_in_grid counts the
+                    // others as beyond, as the view does.
+                    const QRgb want =
+                        beyond ? MapRenderer::kBackground : table_colour(shrunk_cells::shown_in_grid(scene.grid, c, r, vp.shrink));
+                    ASSERT_EQ(frame.pixel(x, y), want) << x << "," << y;
+                }
+        }
     }
 }
 

@@ -33,14 +33,15 @@ void wheel(SurfaceWidget* view, QPointF at, int angle_delta) {
 
 // The map point (in cells, not rounded) under view pixel x, y.
 QPointF map_point(const Viewport& vp, double x, double y) {
-    return {x / vp.zoom + vp.first_col, y / vp.zoom + vp.first_row};
+    return {x / pixels_per_cell(vp) + vp.first_col, y / pixels_per_cell(vp) + vp.first_row};
 }
 
 class Comforts : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<MapWindow>(scenery_map_config(), dialogs);
-        ASSERT_TRUE(window->load_map(kDemoMap));
+        // At the window's start view: zoom 2, origin 0.
+        ASSERT_TRUE(window->load_map(kDemoMap, MapWindow::ViewAfterLoad::keep));
     }
     // Drops palette entry `number` on the cell under view pixel (x, y).
     void drop(int number, double x, double y) {
@@ -67,14 +68,16 @@ TEST_F(Comforts, WheelZoomsAroundThePointer) {
         const QImage image_before = window->view_widget()->surface().kept_image();
         wheel(window->view_widget(), at, s.angle_delta);
         const Viewport& after = window->viewport();
-        EXPECT_EQ(after.zoom, wheel_zoom_level(before.zoom, s.notches)) << s.angle_delta;
+        EXPECT_EQ(zoom_level(after), wheel_zoom_level(zoom_level(before), s.notches)) << s.angle_delta;
+        // Within half a cell, or below zoom 1 half a pixel's cells.
+        const double near = 0.5 * std::max<int>(1, after.shrink);
         const QPointF point_after = map_point(after, at.x(), at.y());
-        EXPECT_LE(std::abs(point_after.x() - point_before.x()), 0.5) << s.angle_delta;
-        EXPECT_LE(std::abs(point_after.y() - point_before.y()), 0.5) << s.angle_delta;
-        if (after.zoom != before.zoom)
+        EXPECT_LE(std::abs(point_after.x() - point_before.x()), near) << s.angle_delta;
+        EXPECT_LE(std::abs(point_after.y() - point_before.y()), near) << s.angle_delta;
+        if (zoom_level(after) != zoom_level(before))
             EXPECT_FALSE(window->view_widget()->surface().kept_image() == image_before) << "the view is redrawn";
     }
-    EXPECT_EQ(window->viewport().zoom, Viewport::kMinZoom);
+    EXPECT_EQ(zoom_level(window->viewport()), Viewport::kMinLevel);
 }
 
 TEST_F(Comforts, RightDragStillZooms) {
@@ -181,8 +184,8 @@ TEST(ComfortsTexture, TextureWindowMarksItsOwnEdits) {
     FakeDialogs dialogs;
     std::unique_ptr<MapWindow> texture(make_texture_window(dialogs));
     MapWindow scenery(scenery_map_config(), dialogs);
-    ASSERT_TRUE(texture->load_map(kDemoFolder + QStringLiteral("/texture.bmp")));
-    ASSERT_TRUE(scenery.load_map(kDemoMap));
+    ASSERT_TRUE(texture->load_map(kDemoFolder + QStringLiteral("/texture.bmp"), MapWindow::ViewAfterLoad::keep));
+    ASSERT_TRUE(scenery.load_map(kDemoMap, MapWindow::ViewAfterLoad::keep));
     texture->viewport().zoom = 9;
     texture->redraw_view();
     std::unique_ptr<QMimeData> mime(texture->palette_mime(2));

@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(write_bytes(map_path, map_bytes));
         ASSERT_TRUE(write_swatch(dir.filePath(QStringLiteral("txt003.bmp")), kTileMark));
         ASSERT_TRUE(write_swatch(dir.filePath(QStringLiteral("txt007.bmp")), 0xff00ffffu));
-        ASSERT_TRUE(w.load_map(map_path));
+        ASSERT_TRUE(w.load_map(map_path, MapWindow::ViewAfterLoad::keep));  // at the start view: zoom 2, origin 0
     }
     QString status() const { return w.statusBar()->currentMessage(); }
     std::unique_ptr<QMimeData> mime(int number) { return std::unique_ptr<QMimeData>(w.palette_mime(number)); }
@@ -256,7 +256,7 @@ TEST_F(CloseQuestionTest, AnswersDecideWhetherTheWindowCloses) {
         ASSERT_TRUE(write_bytes(map_path, map_bytes));
         FakeDialogs d;
         MapWindow win(marked_config(), d);
-        ASSERT_TRUE(win.load_map(map_path));
+        ASSERT_TRUE(win.load_map(map_path, MapWindow::ViewAfterLoad::keep));
         std::unique_ptr<QMimeData> m(win.palette_mime(3));
         win.view_dropped(m.get(), 11, 11);  // zoom 2: cell (5, 5)
         win.show();

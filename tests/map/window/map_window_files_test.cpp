@@ -5,6 +5,7 @@
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "tile/thumbnail.h"
+#include "ui/surface_widget.h"
 
 #include <QApplication>
 #include <QSaveFile>
@@ -25,11 +26,12 @@ protected:
         ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p001.def"))));
     }
     QString status() const { return w.statusBar()->currentMessage(); }
-    // Drops entry `number` on cell (col, row) at the current zoom and origin 0.
+    // Drops entry `number` on the middle of cell (col, row), wherever the
+    // view shows it.
     void drop(int number, int col, int row) {
         std::unique_ptr<QMimeData> mime(w.palette_mime(number));
-        const double z = w.viewport().zoom;
-        w.view_dropped(mime.get(), (col + 0.5) * z, (row + 0.5) * z);  // the middle of the cell
+        const QRectF cell(cells_on_view(QRect(col, row, 1, 1), w.viewport()));
+        w.view_dropped(mime.get(), cell.center().x(), cell.center().y());
     }
 
     QTemporaryDir dir;
@@ -57,9 +59,11 @@ TEST_F(MapFilesTest, LoadAsksWithTheObjectMapTextsAndReadsTheCells) {
     EXPECT_EQ(w.grid().side, 16);
     EXPECT_EQ(w.grid().at(5, 2), (5 + 32) % 7);
     EXPECT_EQ(w.palette_column()->numbers(), (std::vector<int>{0, 1}));
-    // Zoom and origin survive the Load; the drag offsets do not.
-    EXPECT_EQ(w.viewport().zoom, 5);
-    EXPECT_EQ(w.viewport().origin_col, 3);
+    // The new map is fitted to the view, the drag offsets dropped.
+    Viewport fitted;
+    fit_map(fitted, QSizeF(w.view_widget()->size()), 16, 16);
+    EXPECT_EQ(w.viewport().zoom, fitted.zoom);
+    EXPECT_EQ(w.viewport().origin_col, fitted.origin_col);
     EXPECT_EQ(w.viewport().drag_cols, 0);
     EXPECT_FALSE(w.journal().unsaved());
     // The next dialog starts in the map's folder.

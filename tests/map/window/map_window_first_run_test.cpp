@@ -94,8 +94,9 @@ TEST_F(FirstRunTest, RecentMapsKeepsTheLastEightNewestFirst) {
 TEST_F(FirstRunTest, ARecentMapOpensAfterTheQuestionAndAMissingOneIsTakenOff) {
     const QString first = map("first.bmp", 8, 8);
     const QString second = map("second.bmp", 16, 16);
-    ASSERT_TRUE(w.load_map(first));
-    ASSERT_TRUE(w.load_map(second));
+    // Both at the start view: zoom 2, origin 0.
+    ASSERT_TRUE(w.load_map(first, MapWindow::ViewAfterLoad::keep));
+    ASSERT_TRUE(w.load_map(second, MapWindow::ViewAfterLoad::keep));
     std::unique_ptr<QMimeData> mime(w.palette_mime(1));
     w.view_dropped(mime.get(), 0, 0);
     ASSERT_TRUE(w.journal().unsaved());
@@ -180,7 +181,7 @@ TEST_F(FirstRunTest, OnlyEditableCellsTakeADrop) {
 }
 
 TEST_F(FirstRunTest, TheCellReadoutFollowsEditsUndoAndRedo) {
-    ASSERT_TRUE(w.load_map(map("obj.bmp", 16, 16)));
+    ASSERT_TRUE(w.load_map(map("obj.bmp", 16, 16), MapWindow::ViewAfterLoad::keep));  // origin 0
     w.viewport().zoom = 10;
     w.view_moved(0, 35, 45);  // over cell (3, 4), which holds 0
     EXPECT_EQ(w.cell_info(), "Column 3, row 4, value 0");

@@ -311,7 +311,7 @@ TEST_F(MapToolsTest, SelectionCopiesCutsDeletesAndPastesOneStepEach) {
 
 TEST_F(MapToolsTest, BlocksPasteIntoTheOtherMapWindow) {
     std::unique_ptr<MapWindow> texture(make_texture_window(dialogs));
-    ASSERT_TRUE(texture->load_map(map_path));
+    ASSERT_TRUE(texture->load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
     choose("tool_select");
     drag({centre(9, 0), centre(11, 1)});  // across the wall
     w.copy_cells();

@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(write_bytes(map_path, square_map(16, [](int, int) { return 0; })));
         ASSERT_TRUE(write_tile_at(dir.filePath("p001.def"), 0.3f));
         ASSERT_TRUE(write_tile_at(dir.filePath("p002.def"), 0.3f));
-        ASSERT_TRUE(w.load_map(map_path));
+        ASSERT_TRUE(w.load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
         std::unique_ptr<QMimeData> mime(w.palette_mime(1));
         w.view_dropped(mime.get(), 0, 0);  // cell (0, 0) holds 1: unsaved work
         ASSERT_TRUE(w.journal().unsaved());
