@@ -29,7 +29,12 @@ SceneView::SceneView(SceneModel& scene, QWidget* parent) : QOpenGLWidget(parent)
     connect(&m_fly_timer, &QTimer::timeout, this, &SceneView::fly_tick);
 }
 
-SceneView::~SceneView() { release_renderer(); }
+SceneView::~SceneView() {
+    // The base class destroys the context after this object is gone: its
+    // last signal must not reach a SceneView any more.
+    if (context()) disconnect(context(), nullptr, this, nullptr);
+    release_renderer();
+}
 
 void SceneView::release_renderer() {
     if (!m_renderer) return;
