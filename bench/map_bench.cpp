@@ -14,6 +14,7 @@
 #include "tile/tile_palette.h"
 #include "map/tools/brush_tool.h"
 #include "map/tools/cell_edits.h"
+#include "map/tools/pointer_router.h"
 #include "map/model/viewport.h"
 
 #include <benchmark/benchmark.h>
@@ -165,28 +166,45 @@ void copy_frame(benchmark::State& state) {
     }
 }
 
-// One frame of a left drag: the drag offsets move, then the window's
-// redraw, which moves the kept picture and draws the uncovered strip.
+// The pointer of a map window over `scene`: the view's pointer events go
+// through the PointerRouter as the window sends them.
+struct ViewPointer {
+    ViewPointer(Scene& scene, int zoom)
+        : view(scene.viewport(zoom)), journal(scene.grid), context{scene.grid, journal, view, 0, {}} {}
+    Viewport view;
+    EditJournal journal;
+    ToolContext context;
+    PointerRouter router{context};
+};
+
+// One frame of a left drag in the Pan tool: the drag offsets move, then the
+// window's redraw, which moves the kept picture and draws the uncovered
+// strip.
 template <int Zoom>
 void pan_frame(benchmark::State& state) {
     Scene& scene = all_tiles();
     auto renderer = renderer_for(scene);
-    Viewport vp = scene.viewport(Zoom);
-    track(vp, 900, 500);
+    ViewPointer pointer(scene, Zoom);
+    Viewport& vp = pointer.view;
+    pointer.router.move(0, 900, 500, {}, QSizeF(kView));
+    pointer.router.press(kLeftButton, 900, 500, {});
     QImage frame;
     ViewFrame kept;
     kept.draw(*renderer, frame, kView, vp, scene.grid, scene.map);
     int step = 1;
     bool whole = false;
+    bool still = false;
     for (auto _ : state) {
         const double x = 900 - 40 * (step++ % 8);
-        view_mouse_move(vp, kLeftButton, x, 500, QSizeF(kView));
+        still |= !pointer.router.move(kLeftButton, x, 500, {}, QSizeF(kView));
         compute_visible_range(vp, QSizeF(kView));
         kept.draw(*renderer, frame, kView, vp, scene.grid, scene.map);
         whole |= kept.last() != ViewFrame::Drawn::scrolled;
         benchmark::DoNotOptimize(frame.constBits());
     }
+    pointer.router.release(kLeftButton, 900, 500);
     if (whole) state.SkipWithError("a pan frame was not scrolled");
+    if (still) state.SkipWithError("a pan frame did not move the view");
 }
 
 // Fit Map of a 1024 x 1024 map in a 1920 x 1080 view at zoom 1/2 (the zoom
@@ -256,18 +274,24 @@ void overview_brush(benchmark::State& state) {
 template <int Zoom>
 void zoom_frame(benchmark::State& state) {
     Scene& scene = all_tiles();
-    Viewport start = scene.viewport(Zoom - 1);
-    track(start, 900, 500);
+    ViewPointer pointer(scene, Zoom - 1);
+    const Viewport start = pointer.view;
     QImage frame;
+    bool stepped = true;
     for (auto _ : state) {
         auto renderer = renderer_for(scene);
-        Viewport vp = start;
-        view_mouse_move(vp, kRightButton, 900, 490, QSizeF(kView));  // 10 px up: one zoom step
-        compute_visible_range(vp, QSizeF(kView));
-        renderer->render(frame, kView, vp, scene.grid, scene.map);
+        pointer.view = start;
+        pointer.router.move(0, 900, 500, {}, QSizeF(kView));
+        pointer.router.press(kRightButton, 900, 500, {});
+        pointer.router.move(kRightButton, 900, 490, {}, QSizeF(kView));  // 10 px up: one zoom step
+        stepped &= pointer.view.zoom == Zoom;
+        compute_visible_range(pointer.view, QSizeF(kView));
+        renderer->render(frame, kView, pointer.view, scene.grid, scene.map);
         benchmark::DoNotOptimize(frame.constBits());
+        pointer.router.release(kRightButton, 900, 490);
     }
     if (frame.isNull()) state.SkipWithError("no frame");
+    if (!stepped) state.SkipWithError("not one zoom step");
 }
 
 // A scenery folder: a 1024 x 1024 obj.bmp and p001.def .. p200.def beside it.
@@ -413,24 +437,27 @@ void brush_stroke_frame(benchmark::State& state) {
     renderer->render(frame, kView, vp, grid, scene.map);
     journal.on_changed = [&](const QRect& cells) { renderer->render_cells(frame, vp, grid, scene.map, cells); };
     ToolContext context{grid, journal, vp, 17, {}};
-    BrushTool brush(context);
-    brush.set_size(5);
+    PointerRouter router(context);
+    router.choose(ToolKind::Brush);
+    router.brush().set_size(5);
     auto pointer = [&](int step) {
-        // Back and forth along a curve across the middle of the view.
+        // Back and forth along a curve across the middle of the view, at
+        // the middle of a cell.
         const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = vp.first_col + 10 + i;
-        const int row = vp.first_row + 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return ToolPointer{0, 0, CellPos{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)}};
+        const int col = 10 + i;
+        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
+        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
     };
     int step = 0;
-    brush.press(pointer(step));
+    router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {
         step += 3;
-        brush.move(pointer(step));
+        router.move(kLeftButton, pointer(step).x(), pointer(step).y(), {}, QSizeF(kView));
         journal.flush();
         benchmark::DoNotOptimize(frame.constBits());
     }
-    brush.release(pointer(step));
+    router.release(kLeftButton, pointer(step).x(), pointer(step).y());
+    if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
 }
 
 // Undo of a fill that changed every cell of the map, with the redraw of

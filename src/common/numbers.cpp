@@ -26,12 +26,6 @@ std::optional<std::int16_t> fit16(double r) {
 
 std::optional<std::int16_t> to_int16(double value) { return fit16(round_half_even(value)); }
 
-std::optional<std::uint8_t> to_byte(double value) {
-    const double r = round_half_even(value);
-    if (!(r >= 0.0 && r <= 255.0)) return std::nullopt;
-    return static_cast<std::uint8_t>(r);
-}
-
 std::optional<std::int16_t> add16(std::int32_t a, std::int32_t b) { return fit16(double(a) + double(b)); }
 std::optional<std::int16_t> sub16(std::int32_t a, std::int32_t b) { return fit16(double(a) - double(b)); }
 std::optional<std::int16_t> mul16(std::int32_t a, std::int32_t b) { return fit16(double(a) * double(b)); }

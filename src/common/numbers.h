@@ -1,6 +1,6 @@
 #pragma once
 // Arithmetic of the program's 16-bit fields (cell coordinates, zoom, pixel
-// positions, counts, journal fields) and of its byte fields (cell values).
+// positions, counts, journal fields).
 //
 // A real number becomes such a field by rounding to the nearest integer,
 // ties to the even one (2.5 gives 2, 3.5 gives 4). A result that does not fit
@@ -14,9 +14,6 @@ namespace numbers {
 // Round to the nearest integer, ties to even; empty when the result lies
 // outside -32768..32767 or the value is not a number.
 std::optional<std::int16_t> to_int16(double value);
-
-// Round to the nearest integer, ties to even; empty outside 0..255.
-std::optional<std::uint8_t> to_byte(double value);
 
 // Sum and product of 16-bit fields; empty on overflow.
 std::optional<std::int16_t> add16(std::int32_t a, std::int32_t b);

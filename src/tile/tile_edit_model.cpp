@@ -105,13 +105,6 @@ private:
     bool m_done = false;
 };
 
-bool same_objects(const TileDefinition& a, const TileDefinition& b) {
-    if (a.object_count != b.object_count) return false;
-    for (int i = 1; i <= a.object_count; ++i)
-        if (!(a.row(i) == b.row(i))) return false;
-    return true;
-}
-
 QByteArray new_object_name(const TileDefinition& def, TileObjectKind kind) {
     const QByteArray word = kind_word(kind);
     if (!name_taken(def, word)) return word;

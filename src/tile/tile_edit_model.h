@@ -147,10 +147,6 @@ private:
     unsigned m_typing = 0;
 };
 
-// Same object count and the same objects (rows beyond the count are not
-// part of a definition's content).
-bool same_objects(const TileDefinition& a, const TileDefinition& b);
-
 // The name Add gives a new object of `kind`: the kind's word ("Sphere",
 // "Other" ...), followed by the lowest number from 2 that makes it unique
 // among the objects of `def` when the word alone is taken.

@@ -24,7 +24,6 @@ DrawingSurface::DrawingSurface(const DrawingSurface& other)
       m_fore(other.m_fore),
       m_back(other.m_back),
       m_draw_width(other.m_draw_width),
-      m_font(other.m_font),
       m_pen(other.m_pen),
       m_x0(other.m_x0),
       m_y0(other.m_y0),
@@ -52,7 +51,6 @@ DrawingSurface& DrawingSurface::operator=(DrawingSurface other) noexcept {
     std::swap(m_fore, other.m_fore);
     std::swap(m_back, other.m_back);
     std::swap(m_draw_width, other.m_draw_width);
-    std::swap(m_font, other.m_font);
     std::swap(m_pen, other.m_pen);
     std::swap(m_x0, other.m_x0);
     std::swap(m_y0, other.m_y0);
@@ -130,12 +128,6 @@ void DrawingSurface::scale(double x1, double y1, double x2, double y2) {
     // A degenerate extent keeps the previous factors rather than dividing by 0.
     if (x2 != x1) m_sx = width() / (x2 - x1);
     if (y2 != y1) m_sy = height() / (y2 - y1);
-}
-
-void DrawingSurface::scale_pixels() {
-    m_pixel_scale = true;
-    m_x0 = m_y0 = 0;
-    m_sx = m_sy = 1;
 }
 
 QPointF DrawingSurface::to_pixels(double x, double y) const { return {(x - m_x0) * m_sx, (y - m_y0) * m_sy}; }
@@ -282,8 +274,9 @@ void DrawingSurface::print(const QString& text) {
     if (!finite(c)) return;
     paint([&](QPainter& p) {
         p.setPen(m_fore);
-        p.setFont(m_font);
-        const QFontMetrics fm(m_font);
+        const QFont font;
+        p.setFont(font);
+        const QFontMetrics fm(font);
         p.drawText(snap(c) + QPointF(0, fm.ascent()), text);
         // The pen moves to the start of the next line, as after printing.
         m_pen = to_user(QPointF(c.x(), c.y() + fm.height()));

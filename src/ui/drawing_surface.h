@@ -1,7 +1,7 @@
 #pragma once
 // A drawing surface: an image with a user coordinate system, a foreground
-// and a background colour, a pen width in pixels, a pen position, a font,
-// and persistent drawing.
+// and a background colour, a pen width in pixels, a pen position, and
+// persistent drawing.
 //
 // Persistent drawing: while on, drawing goes into the kept image, which is
 // what the surface shows and repaints from; while off, drawing goes to the
@@ -9,7 +9,6 @@
 // and is gone at the next refresh(). The surface knows no widgets: a
 // SurfaceWidget shows it, and tests draw into it and read its pixels.
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -41,28 +40,19 @@ public:
 
     // Coordinate system. scale() makes (x1, y1) the top-left and (x2, y2)
     // the bottom-right corner of the drawing area; y1 > y2 makes y grow
-    // upward. scale_pixels() restores pixels from the top-left corner.
+    // upward. Until the first scale() user units are pixels from the
+    // top-left corner.
     void scale(double x1, double y1, double x2, double y2);
-    void scale_pixels();
     QPointF to_pixels(double x, double y) const;
     QPointF to_user(QPointF pixel) const;
-    // Pixels per user unit along x (signed).
-    double pixels_per_unit_x() const { return m_sx; }
-    double pixels_per_unit_y() const { return m_sy; }
 
     void set_fore_color(QColor c) { m_fore = c; }
-    QColor fore_color() const { return m_fore; }
-    void set_back_color(QColor c) { m_back = c; }
-    QColor back_color() const { return m_back; }
     void set_draw_width(int pixels) { m_draw_width = pixels < 1 ? 1 : pixels; }
     int draw_width() const { return m_draw_width; }
-    void set_font(const QFont& f) { m_font = f; }
-    const QFont& font() const { return m_font; }
     void set_persistent(bool on);
     bool persistent() const { return m_persistent; }
     // Pen position in user coordinates.
     QPointF pen() const { return m_pen; }
-    void move_pen(double x, double y) { m_pen = QPointF(x, y); }
 
     // Fills the kept image (and the screen) with the background colour.
     void cls();
@@ -76,7 +66,8 @@ public:
     void circle(double x, double y, double radius);
     // One point in the foreground colour at the pen width.
     void pset(double x, double y);
-    // Text with its top-left corner at the pen position.
+    // Text in the application's font with its top-left corner at the pen
+    // position.
     void print(const QString& text);
     // Copies the whole picture, or the rectangle `source` of it in its own
     // pixels, stretched into `dest` given in user coordinates.
@@ -127,7 +118,6 @@ private:
     QColor m_fore{0, 0, 0};
     QColor m_back;
     int m_draw_width = 1;
-    QFont m_font;
     QPointF m_pen;
     // user -> pixel: px = (x - m_x0) * m_sx, py = (y - m_y0) * m_sy
     double m_x0 = 0, m_y0 = 0, m_sx = 1, m_sy = 1;

@@ -22,13 +22,6 @@ TEST(Numbers, ToInt16RoundsHalfToEvenAndFailsOutsideTheField) {
     for (const auto& c : cases) EXPECT_EQ(numbers::to_int16(c.value), c.expected) << c.value;
 }
 
-TEST(Numbers, ToByteFailsOutsideZeroTo255) {
-    EXPECT_EQ(numbers::to_byte(254.5), std::optional<std::uint8_t>(254));
-    EXPECT_EQ(numbers::to_byte(255.5), std::nullopt);  // rounds to 256
-    EXPECT_EQ(numbers::to_byte(-0.5), std::optional<std::uint8_t>(0));
-    EXPECT_EQ(numbers::to_byte(-1.0), std::nullopt);
-}
-
 TEST(Numbers, SumsAndProductsFailInsteadOfWrapping) {
     EXPECT_EQ(numbers::add16(32767, 0), std::optional<std::int16_t>(32767));
     EXPECT_EQ(numbers::add16(32767, 1), std::nullopt);

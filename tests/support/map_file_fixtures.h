@@ -1,11 +1,15 @@
 #pragma once
 // Fixtures shared by the map file tests: picture contents whose every pixel
-// depends on both its column and its row, so a sheared or flipped read shows.
+// depends on both its column and its row, so a sheared or flipped read shows,
+// and a loaded map's pixels read back as a picture.
+#include "map/file/map_file.h"
 #include "support/bmp_writer.h"
 
 #include <QByteArray>
+#include <QImage>
 
 #include <cstdint>
+#include <cstring>
 
 namespace map_fixture {
 
@@ -28,6 +32,17 @@ inline BmpSpec picture(int width, int height) {
     spec.height = height;
     spec.pixels = pattern(width, height);
     return spec;
+}
+
+// An indexed 8-bit image of the map's pixels with its 256-entry colour
+// table, read straight from the file's bytes. Null when the map is empty.
+inline QImage map_image(const MapFile& map) {
+    if (map.empty()) return {};
+    QImage image(map.width, map.height, QImage::Format_Indexed8);
+    image.setColorTable(map.colour_table);
+    for (int row = 0; row < map.height; ++row)
+        std::memcpy(image.scanLine(row), map.bytes.constData() + map.pixel_at(0, row), static_cast<std::size_t>(map.width));
+    return image;
 }
 
 // Little-endian field patching, for headers no writer option produces.

@@ -301,8 +301,8 @@ TEST(RedrawTileView, ViewWithoutExtentLeavesTheSurfaceAlone) {
     for (const float span : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
                              std::numeric_limits<float>::infinity()}) {
         DrawingSurface s = editor_surface(100, 100);
-        s.set_back_color(QColor(10, 20, 30));
-        s.cls();
+        s.target().fill(QColor(10, 20, 30));  // not the background: a clearing shows
+        s.changed();
         const QImage before = s.kept_image();
         redraw_tile_view(s, definition({make("Light", 0.5f, 0.5f, 0)}), view_of(span), 0);
         EXPECT_EQ(s.kept_image(), before) << span;

@@ -23,6 +23,15 @@ inline TileObject object(const char* name, float x, float y, float z = 0, float 
     return TileObject{QByteArray(name), x, y, z, s, sx, sy, sz};
 }
 
+// Same object count and the same objects (rows beyond the count are not
+// part of a definition's content).
+inline bool same_objects(const TileDefinition& a, const TileDefinition& b) {
+    if (a.object_count != b.object_count) return false;
+    for (int i = 1; i <= a.object_count; ++i)
+        if (!(a.row(i) == b.row(i))) return false;
+    return true;
+}
+
 inline TileDefinition definition(std::initializer_list<TileObject> objects) {
     TileDefinition def;
     for (const TileObject& o : objects) def.rows[static_cast<std::size_t>(def.object_count++)] = o;

@@ -214,15 +214,6 @@ QByteArray map_bytes_with_grid(const MapFile& map, const CellGrid& grid) {
     return out;
 }
 
-QImage map_image(const MapFile& map) {
-    if (map.empty()) return {};
-    QImage image(map.width, map.height, QImage::Format_Indexed8);
-    image.setColorTable(map.colour_table);
-    for (int row = 0; row < map.height; ++row)
-        std::memcpy(image.scanLine(row), map.bytes.constData() + map.pixel_at(0, row), static_cast<std::size_t>(map.width));
-    return image;
-}
-
 bool write_map(const QString& path, const MapFile& map, const CellGrid& grid, QString* error,
                const SaveFileFactory& make_file) {
     if (map.empty()) {

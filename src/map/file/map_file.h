@@ -66,10 +66,6 @@ void read_map(const MapFile& map, CellGrid& grid);
 // alone. Empty when the map is empty.
 QByteArray map_bytes_with_grid(const MapFile& map, const CellGrid& grid);
 
-// The picture as the view draws it: an indexed 8-bit image of the map's
-// pixels with its 256-entry colour table. Null when the map is empty.
-QImage map_image(const MapFile& map);
-
 // Writes map_bytes_with_grid() to `path` safely; on failure returns false,
 // leaves the target as it was and sets `error` (naming the file). Refuses
 // when no map is loaded.

@@ -172,19 +172,6 @@ bool commit(Viewport& vp) {
     return ok;
 }
 
-bool view_mouse_move(Viewport& vp, int buttons, double x, double y, QSizeF view) {
-    if (buttons & kLeftButton) {
-        pan_drag(vp, x, y);
-        return true;
-    }
-    if (buttons & kRightButton) {
-        zoom_drag(vp, x, y, view);
-        return true;
-    }
-    if (buttons == 0) track(vp, x, y);
-    return false;
-}
-
 int wheel_zoom_level(int level, int steps) {
     int z = clamp_level(level);
     for (; steps > 0 && z < Viewport::kMaxZoom; --steps) z += z < 1 ? 1 : std::max(1, z / 4);

@@ -103,10 +103,6 @@ bool track(Viewport& vp, double x, double y);
 // Any button released: origin += drag; drag := 0.
 bool commit(Viewport& vp);
 
-// A move with `buttons` held, dispatched to pan_drag, zoom_drag or track.
-// True when the view must be redrawn (a pan or zoom step ran).
-bool view_mouse_move(Viewport& vp, int buttons, double x, double y, QSizeF view);
-
 // The zoom level `steps` wheel notches away from `level` (positive:
 // closer), clamped to kMinLevel..128. Each notch changes a zoom of 1 or
 // more by a quarter, at least 1, and below zoom 1 halves or doubles it.

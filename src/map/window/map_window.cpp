@@ -68,7 +68,6 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 
     m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
     m_column->setObjectName(QStringLiteral("palette_column"));
-    m_column->may_drag = [] { return true; };  // the Place drag works at every zoom
     m_column->on_drag = [this](int number) { start_palette_drag(number); };
     connect(m_column, &PaletteColumn::clicked, this, &MapWindow::palette_entry_clicked);
     connect(m_column, &PaletteColumn::double_clicked, this, &MapWindow::palette_entry_double_clicked);

@@ -56,8 +56,7 @@ void PaletteButton::mousePressEvent(QMouseEvent* e) {
 
 void PaletteButton::mouseMoveEvent(QMouseEvent* e) {
     if (m_pressed && (e->buttons() & Qt::LeftButton) &&
-        (e->position().toPoint() - m_press).manhattanLength() >= QApplication::startDragDistance() &&
-        may_drag && may_drag()) {
+        (e->position().toPoint() - m_press).manhattanLength() >= QApplication::startDragDistance()) {
         // The press becomes a drag: the button is selected and the click
         // that its release would give is dropped.
         m_pressed = false;
@@ -94,7 +93,6 @@ PaletteButton* PaletteColumn::add_button(int number, const QString& caption, con
     b->setText(caption);
     b->set_picture(picture);
     b->setToolTip(tooltip);
-    b->may_drag = [this] { return may_drag && may_drag(); };
     b->on_drag = [this](int n) {
         if (on_drag) on_drag(n);
     };

@@ -30,8 +30,6 @@ public:
     void set_picture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
 
-    // Asked when a press turns into a drag; false: the press stays a click.
-    std::function<bool()> may_drag;
     // Runs the drag of this button.
     std::function<void(int number)> on_drag;
     // A double click on this button.
@@ -86,8 +84,6 @@ public:
     // rebuild; the buttons keep their scroll position where it still fits.
     void set_inner_height(int inner_height);
 
-    // Whether a press on a button may become a drag (zoom above the limit).
-    std::function<bool()> may_drag;
     // Runs the drag of button `number`.
     std::function<void(int number)> on_drag;
 

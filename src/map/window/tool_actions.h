@@ -23,8 +23,6 @@ public:
     // Fills `menu` (the Tools menu) and `bar`.
     void add_to(QMenu* menu, QToolBar* bar) const;
     QAction* action(ToolKind kind) const { return m_tools[static_cast<std::size_t>(kind)]; }
-    QAction* smaller_brush() const { return m_smaller; }
-    QAction* larger_brush() const { return m_larger; }
     // Checks the action of `kind` without running on_choose.
     void show_chosen(ToolKind kind);
 

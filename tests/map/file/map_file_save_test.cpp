@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+using map_fixture::map_image;
 using map_fixture::picture;
 using map_fixture::pixel;
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+using map_fixture::map_image;
 using map_fixture::picture;
 using map_fixture::pixel;
 
@@ -117,8 +118,8 @@ TEST_P(MapFileRead, CellsAreThePicturesPixelsCountedFromTheTop) {
         }
     EXPECT_EQ(wrong, 0);
 
-    // The view's picture: the whole bitmap, with a 256-entry table whose
-    // missing entries are black.
+    // The whole bitmap, with a 256-entry table whose missing entries are
+    // black.
     ASSERT_EQ(map.colour_table.size(), 256);
     for (int i = 0; i < 256; ++i)
         EXPECT_EQ(map.colour_table[i], i < c.table_entries ? bmp_default_colour(i) : qRgb(0, 0, 0)) << "entry " << i;

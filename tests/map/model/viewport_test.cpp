@@ -109,30 +109,13 @@ TEST(ViewportPan, DragOffsetsCommitOnRelease) {
     Viewport vp = at_zoom(10);
     vp.origin_col = 7;
     track(vp, 100, 50);
-    EXPECT_TRUE(view_mouse_move(vp, kLeftButton, 125, 50, QSizeF(400, 300)));
+    EXPECT_TRUE(pan_drag(vp, 125, 50));
     EXPECT_EQ(vp.drag_cols, -2);  // round(-2.5)
     EXPECT_EQ(vp.drag_rows, 0);
     EXPECT_EQ(vp.origin_col, 7);  // not committed yet
     commit(vp);
     EXPECT_EQ(vp.origin_col, 5);
     EXPECT_EQ(vp.drag_cols, 0);
-}
-
-TEST(ViewportMove, ButtonsDecideWhatAMoveDoes) {
-    Viewport vp = at_zoom(4);
-    EXPECT_FALSE(view_mouse_move(vp, 0, 40.4, 30.6, QSizeF(400, 300)));
-    EXPECT_EQ(vp.press_x, 40);
-    EXPECT_EQ(vp.press_y, 31);
-    EXPECT_EQ(vp.press_zoom, 4.0f);
-    // Left with right held still pans; right alone zooms.
-    EXPECT_TRUE(view_mouse_move(vp, kLeftButton | kRightButton, 40, 11, QSizeF(400, 300)));
-    EXPECT_EQ(vp.zoom, 4);
-    EXPECT_EQ(vp.drag_rows, 5);
-    EXPECT_TRUE(view_mouse_move(vp, kRightButton, 40, 11, QSizeF(400, 300)));
-    EXPECT_EQ(vp.zoom, 6);
-    // Middle alone does nothing and leaves the press point.
-    EXPECT_FALSE(view_mouse_move(vp, kMiddleButton, 0, 0, QSizeF(400, 300)));
-    EXPECT_EQ(vp.press_x, 40);
 }
 
 TEST(ViewportRange, VisibleCellsIncludeThePartlyShownOnes) {

@@ -118,4 +118,35 @@ TEST_F(MapToolsDirect, ChoosingAnotherToolEndsAStrokeAsOneStep) {
     EXPECT_EQ(journal.count(), 1);
 }
 
+// Moves with buttons held whose press was not on the view (the pointer came
+// in with them down): the buttons decide what the move does.
+TEST_F(MapToolsDirect, TheButtonsDecideWhatADragBegunElsewhereDoes) {
+    view.zoom = 4;
+    const QSizeF size(400, 300);
+    PointerRouter router(context);  // the Pan tool
+    EXPECT_FALSE(router.move(0, 40.4, 30.6, {}, size));
+    EXPECT_EQ(view.press_x, 40);
+    EXPECT_EQ(view.press_y, 31);
+    EXPECT_EQ(view.press_zoom, 4.0f);
+    // Left with right held still pans; right alone zooms.
+    EXPECT_TRUE(router.move(kLeftButton | kRightButton, 40, 11, {}, size));
+    EXPECT_EQ(view.zoom, 4);
+    EXPECT_EQ(view.drag_rows, 5);
+    EXPECT_TRUE(router.move(kRightButton, 40, 11, {}, size));
+    EXPECT_EQ(view.zoom, 6);
+    // Middle alone pans from the same press point; the release ends the pan.
+    EXPECT_TRUE(router.move(kMiddleButton, 0, 0, {}, size));
+    EXPECT_EQ(view.press_x, 40);
+    EXPECT_EQ(view.drag_cols, 7);  // round(40 / 6)
+    const int origin_col = view.origin_col;
+    EXPECT_TRUE(router.release(kMiddleButton, 0, 0));
+    EXPECT_EQ(view.origin_col, origin_col + 7);
+    EXPECT_EQ(view.drag_cols, 0);
+    // In a painting tool a left drag begun elsewhere neither pans nor paints.
+    router.choose(ToolKind::Brush);
+    EXPECT_FALSE(router.move(kLeftButton, 100, 100, {}, size));
+    EXPECT_EQ(view.drag_cols, 0);
+    EXPECT_EQ(journal.count(), 0);
+}
+
 }  // namespace
