@@ -1,15 +1,21 @@
 // Runs every registered benchmark, then prints one line per figure: its
-// baseline and Groundloom times from this same run, their ratio and the goal.
-// Absolute times drift on shared machines; the ratio is the figure.
+// baseline and Groundloom times from this same run, their ratio and the goal,
+// and the processor times beside them where the two sides keep different
+// numbers of threads busy. Absolute times drift on shared machines; the ratio
+// is the figure. A figure either of whose sides failed (an error, no run)
+// prints FAILED, and the program then exits with 1.
 #include "figures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace figures {
@@ -39,29 +45,77 @@ void note(const std::string& figure, const std::string& text) { notes()[figure].
 
 namespace {
 
-// Keeps the console output and remembers the time per iteration of each run.
+// What one side of a figure measured: seconds per iteration, wall and
+// processor (all the process's threads where the side asks for it), or the
+// reason its run failed.
+struct Side {
+    double wall = 0;
+    double cpu = 0;
+    bool ran = false;
+    std::string error;
+};
+
+// Keeps the console output and remembers each run's times, or its error.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds;  // benchmark name -> real seconds per iteration
+    std::map<std::string, Side> sides;  // benchmark name -> its measure
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
-            seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+            Side& side = sides[r.benchmark_name()];
+            if (r.error_occurred) {
+                side.error = r.error_message.empty() ? "error" : r.error_message;
+                continue;
+            }
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
+            if (r.iterations == 0) {
+                if (side.error.empty()) side.error = "no iteration ran";
+                continue;
+            }
+            // Of repetitions the median counts, else the last run.
+            const double unit = benchmark::GetTimeUnitMultiplier(r.time_unit);
+            side.wall = r.GetAdjustedRealTime() / unit;
+            side.cpu = r.GetAdjustedCPUTime() / unit;
+            side.ran = true;
         }
     }
 };
 
 std::string strip_suffixes(const std::string& name) {
-    // "fig/baseline/real_time" -> "fig/baseline"
+    // "fig/baseline/process_time/real_time" -> "fig/baseline"
     std::string n = name;
-    for (const char* suffix : {"/real_time", "/process_time"}) {
-        const std::string s(suffix);
-        if (n.size() > s.size() && n.compare(n.size() - s.size(), s.size(), s) == 0) n.erase(n.size() - s.size());
+    for (bool stripped = true; stripped;) {
+        stripped = false;
+        for (const char* suffix : {"/real_time", "/process_time", "/manual_time"}) {
+            const std::string s(suffix);
+            if (n.size() > s.size() && n.compare(n.size() - s.size(), s.size(), s) == 0) {
+                n.erase(n.size() - s.size());
+                stripped = true;
+            }
+        }
     }
     return n;
 }
+
+struct Figure {
+    Side baseline;
+    Side groundloom;
+};
+
+// Why a figure has no ratio, or empty when it has one.
+std::string failure(const Figure& f) {
+    for (const auto& [what, side] : {std::pair{"baseline", &f.baseline}, std::pair{"groundloom", &f.groundloom}}) {
+        if (!side->error.empty()) return std::string(what) + ": " + side->error;
+        if (!side->ran) return std::string(what) + ": did not run";
+        if (side->wall <= 0) return std::string(what) + ": no time measured";
+    }
+    return {};
+}
+
+// Threads at work on average over a side's run: processor time / wall time.
+double threads_at_work(const Side& s) { return s.wall > 0 ? s.cpu / s.wall : 1; }
 
 }  // namespace
 
@@ -74,33 +128,57 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::map<std::string, std::pair<double, double>> pairs;  // figure -> (baseline, groundloom)
-    for (const auto& [raw, secs] : reporter.seconds) {
+    std::map<std::string, Figure> figures_run;
+    for (const auto& [raw, side] : reporter.sides) {
         const std::string name = strip_suffixes(raw);
         const auto slash = name.rfind('/');
-        if (slash == std::string::npos) continue;
-        const std::string figure = name.substr(0, slash);
-        const std::string side = name.substr(slash + 1);
-        if (side == "baseline") pairs[figure].first = secs;
-        if (side == "groundloom") pairs[figure].second = secs;
+        const std::string figure = slash == std::string::npos ? name : name.substr(0, slash);
+        const std::string which = slash == std::string::npos ? "" : name.substr(slash + 1);
+        if (which == "baseline") {
+            figures_run[figure].baseline = side;
+        } else if (which == "groundloom") {
+            figures_run[figure].groundloom = side;
+        } else {
+            // Not a side of a figure: a stray benchmark counts as a figure
+            // without a baseline, so that it is seen.
+            figures_run[name].groundloom = side;
+            figures_run[name].baseline.error = "not registered as <figure>/baseline and <figure>/groundloom";
+        }
     }
-    std::printf("\nFigures (ratio = groundloom / baseline, same run, %u cores)\n",
+    std::printf("\nFigures (ratio = groundloom / baseline, wall time, same run, %u cores)\n",
                 std::thread::hardware_concurrency());
-    std::printf("%-34s %12s %12s %8s %6s  %s\n", "figure", "baseline ms", "groundloom ms", "ratio", "goal",
-                "");
-    bool all_met = true;
-    for (const auto& [figure, p] : pairs) {
-        if (p.first <= 0 || p.second <= 0) continue;
-        const double ratio = p.second / p.first;
+    std::printf("%-34s %12s %12s %8s %6s  %s\n", "figure", "baseline ms", "groundloom ms", "ratio", "goal", "");
+    int missed = 0;
+    int failed = 0;
+    for (const auto& [figure, f] : figures_run) {
         const auto g = figures::goals().find(figure);
         const bool has_goal = g != figures::goals().end();
+        const std::string goal_text = has_goal ? QByteArray::number(g->second.max_ratio, 'g', 3).toStdString() : "-";
+        const std::string description = has_goal ? "  " + g->second.description : "";
+        if (const std::string why = failure(f); !why.empty()) {
+            ++failed;
+            std::printf("%-34s %12s %12s %8s %6s  FAILED (%s)%s\n", figure.c_str(), "-", "-", "-", goal_text.c_str(),
+                        why.c_str(), description.c_str());
+            continue;
+        }
+        const double ratio = f.groundloom.wall / f.baseline.wall;
         const bool met = !has_goal || ratio <= g->second.max_ratio;
-        all_met = all_met && met;
-        std::printf("%-34s %12.3f %12.3f %8.2f %6s  %s%s\n", figure.c_str(), p.first * 1e3, p.second * 1e3, ratio,
-                    has_goal ? QByteArray::number(g->second.max_ratio, 'g', 3).constData() : "-",
-                    met ? "met" : "MISSED", has_goal ? ("  " + g->second.description).c_str() : "");
+        missed += met ? 0 : 1;
+        std::printf("%-34s %12.3f %12.3f %8.2f %6s  %s%s\n", figure.c_str(), f.baseline.wall * 1e3,
+                    f.groundloom.wall * 1e3, ratio, goal_text.c_str(), met ? "met" : "MISSED", description.c_str());
+        // Where a side keeps more threads busy than the other, wall time
+        // alone hides what it spends: the processor times beside it.
+        const double a = threads_at_work(f.baseline);
+        const double b = threads_at_work(f.groundloom);
+        if (std::max(a, b) > 1.15 && std::max(a, b) > 1.15 * std::min(a, b) && f.baseline.cpu > 0)
+            std::printf("%-34s %12.3f %12.3f %8.2f         processor time, all threads (%.1f and %.1f threads at work)\n",
+                        "", f.baseline.cpu * 1e3, f.groundloom.cpu * 1e3, f.groundloom.cpu / f.baseline.cpu, a, b);
         for (const std::string& text : figures::notes()[figure]) std::printf("%-34s %s\n", "", text.c_str());
     }
-    std::printf("%s\n", all_met ? "all goals met" : "some goals missed");
+    if (failed > 0) {
+        std::printf("%d figure%s FAILED%s\n", failed, failed == 1 ? "" : "s", missed ? ", some goals missed" : "");
+        return 1;
+    }
+    std::printf("%s\n", missed ? "some goals missed" : "all goals met");
     return 0;
 }

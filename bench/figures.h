@@ -20,7 +20,12 @@ void note(const std::string& figure, const std::string& text);
     static const bool GL_FIGURE_CAT(gl_figure_goal_, __LINE__) = ::figures::goal(figure, max_ratio, description)
 
 // GL_PAIR("save_map", write_same_bytes, save_map): registers both sides of a
-// figure, timed alike (real time, milliseconds).
-#define GL_PAIR(figure, baseline, groundloom)                                                      \
-    BENCHMARK(baseline)->Name(figure "/baseline")->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK(groundloom)->Name(figure "/groundloom")->Unit(benchmark::kMillisecond)->UseRealTime()
+// figure, timed alike: wall time in milliseconds, and the processor time of
+// all the process's threads beside it.
+#define GL_PAIR(figure, baseline, groundloom) GL_PAIR_IN(figure, baseline, groundloom, benchmark::kMillisecond)
+
+// GL_PAIR_IN("tile_numbers_1400", to_chars_texts, print_forms, benchmark::kMicrosecond):
+// the same in another unit.
+#define GL_PAIR_IN(figure, baseline, groundloom, unit)                                                  \
+    BENCHMARK(baseline)->Name(figure "/baseline")->Unit(unit)->MeasureProcessCPUTime()->UseRealTime(); \
+    BENCHMARK(groundloom)->Name(figure "/groundloom")->Unit(unit)->MeasureProcessCPUTime()->UseRealTime()

@@ -1,7 +1,7 @@
-// Map view and map file figures: full redraws against copying the same
-// pixels or a frame, a pan frame against copying a frame, the first frame
-// at a new zoom against a warm full redraw, Load against reading the bytes,
-// Save against writing them.
+// Map view and map file figures: full redraws, pan, zoom and brush frames
+// against copying the same pixels or a frame, Load against reading the
+// bytes, Save against writing them, Fill against the fastest replacing
+// pass, Undo and Redo against copying the cells and a frame.
 #include "figures.h"
 
 #include "support/bmp_writer.h"
@@ -30,6 +30,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -227,12 +228,17 @@ void fit_half(benchmark::State& state) {
 // The overview of a 1024 x 1024 map in a 256 x 256 room (zoom 1/4).
 constexpr QSize kOverviewRoom(256, 256);
 
-void overview_full(benchmark::State& state) {
+// The floor of showing any change in the overview: copying its picture.
+void copy_overview_picture(benchmark::State& state) {
     Scene& scene = some_tiles();
     Overview overview;
+    overview.draw(scene.grid, scene.map, kOverviewRoom);
+    const QImage& shown = overview.picture();
+    QImage copy(shown.size(), shown.format());
     for (auto _ : state) {
-        overview.draw(scene.grid, scene.map, kOverviewRoom);
-        benchmark::DoNotOptimize(overview.picture().constBits());
+        std::memcpy(copy.bits(), shown.constBits(), static_cast<std::size_t>(shown.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+        benchmark::ClobberMemory();
     }
 }
 
@@ -382,46 +388,83 @@ void save_map(benchmark::State& state) {
 
 // ---- editing -----------------------------------------------------------------
 
-// A 1024 x 1024 grid of one value, and its journal.
-struct OneValueGrid {
-    OneValueGrid() {
+// A 1024 x 1024 grid of one value, or (`islands`) a sea of value 1 with
+// 65 536 islands of 2 x 2 cells of other values in it, the sea one region
+// that winds between them; and its journal.
+struct FillGrid {
+    explicit FillGrid(bool islands = false) {
         grid.side = grid.width = grid.height = kSide;
         std::fill(grid.cells.begin(), grid.cells.end(), std::uint8_t{1});
+        if (!islands) return;
+        // An island on every 4 x 4 block, shifted by 0 or 1 cell each way:
+        // there is always a line of sea between two islands.
+        std::mt19937 rng(11);
+        std::uniform_int_distribution<int> shift(0, 1);
+        std::uniform_int_distribution<int> value(2, 200);
+        for (int by = 0; by < kSide; by += 4) {
+            for (int bx = 0; bx < kSide; bx += 4) {
+                const int x = bx + shift(rng), y = by + shift(rng);
+                const auto v = static_cast<std::uint8_t>(value(rng));
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) grid.cells[static_cast<std::size_t>(y + dy) * kSide + x + dx] = v;
+            }
+        }
     }
     CellGrid grid;
     EditJournal journal{grid};
 };
 
-// What a flood of the whole map pays at the least: one plain loop reading
-// every cell once and writing the new value where it holds the old one.
-void replace_loop(benchmark::State& state) {
-    OneValueGrid g;
-    std::uint8_t from = 1, to = 2;
+// The fastest plain pass that replaces one value by another over the whole
+// grid, 16 cells at a time: what a fill of a region holding every cell of
+// the value pays at the least.
+using Cells16 = std::uint8_t __attribute__((vector_size(16)));
+void replace_cells(std::vector<std::uint8_t>& cells, std::uint8_t from, std::uint8_t to) {
+    std::uint8_t* p = cells.data();
+    const std::size_t n = cells.size();
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Cells16 v;
+        std::memcpy(&v, p + i, 16);
+        const Cells16 hit = v == from;  // all ones where the cell holds `from`
+        v = (v & ~hit) | (to & hit);
+        std::memcpy(p + i, &v, 16);
+    }
+    for (; i < n; ++i)
+        if (p[i] == from) p[i] = to;
+}
+
+template <bool Islands>
+void replace_pass(benchmark::State& state) {
+    FillGrid g(Islands);
+    std::uint8_t from = 1, to = 250;
     for (auto _ : state) {
-        std::uint8_t* cells = g.grid.cells.data();
-        for (std::size_t i = 0; i < g.grid.cells.size(); ++i)
-            if (cells[i] == from) cells[i] = to;
-        benchmark::DoNotOptimize(cells);
+        replace_cells(g.grid.cells, from, to);
+        benchmark::DoNotOptimize(g.grid.cells.data());
         benchmark::ClobberMemory();
         std::swap(from, to);
     }
 }
 
-// The Fill tool's work on the same map: the flood through the journal, and
-// the undo step made of it.
-void flood_whole_map(benchmark::State& state) {
-    OneValueGrid g;
-    std::uint8_t to = 2;
+// The Fill tool's work on the same map from a cell of the value: the flood
+// through the journal, and the undo step made of it. Both sides change the
+// same cells.
+template <bool Islands>
+void flood_whole_region(benchmark::State& state) {
+    FillGrid g(Islands);
+    const auto before = std::count(g.grid.cells.begin(), g.grid.cells.end(), std::uint8_t{1});
+    std::uint8_t to = 250;
+    long long changed = 0;
     for (auto _ : state) {
         g.journal.begin(QStringLiteral("Fill"));
-        flood_fill(g.journal, g.grid, CellPos{512, 512}, to);
+        changed = flood_fill(g.journal, g.grid, CellPos{3, 3}, to);  // row and column 3 are sea
         g.journal.end();
         benchmark::ClobberMemory();
         state.PauseTiming();
         g.journal.clear();  // steps of a million cells would pile up
-        to = to == 2 ? 1 : 2;
+        to = to == 250 ? 1 : 250;
         state.ResumeTiming();
     }
+    if (changed != before) state.SkipWithError("the fill did not change every cell of the value");
 }
 
 // One frame of a brush stroke at zoom 9: the pointer moves on by a few
@@ -460,35 +503,77 @@ void brush_stroke_frame(benchmark::State& state) {
     if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
 }
 
-// Undo of a fill that changed every cell of the map, with the redraw of
-// what it changed in a 1920 x 1080 view at zoom 9.
-void undo_whole_map_fill(benchmark::State& state) {
-    Scene& scene = all_tiles();
-    auto renderer = renderer_for(scene);
-    OneValueGrid g;
-    Viewport vp = scene.viewport(9);
-    QImage frame;
-    renderer->render(frame, kView, vp, g.grid, scene.map);
-    g.journal.on_changed = [&](const QRect& cells) { renderer->render_cells(frame, vp, g.grid, scene.map, cells); };
-    g.journal.begin(QStringLiteral("Fill"));
-    flood_fill(g.journal, g.grid, CellPos{0, 0}, 2);
-    g.journal.end();
-    static bool told = false;
-    if (!told) {
-        told = true;
-        std::printf("undo_fill_1024: the step holds %.3f bytes per changed cell (%zu bytes for %d cells)\n",
-                    double(g.journal.step_bytes(0)) / (kSide * kSide), g.journal.step_bytes(0), kSide * kSide);
+// A fill that changed every cell of a map of one value, drawn in a
+// 1920 x 1080 view at zoom 9, the journal redrawing what it changes.
+struct FilledView {
+    FilledView() : renderer(renderer_for(all_tiles())), vp(all_tiles().viewport(9)) {
+        renderer->render(frame, kView, vp, g.grid, all_tiles().map);
+        g.journal.on_changed = [this](const QRect& cells) {
+            renderer->render_cells(frame, vp, g.grid, all_tiles().map, cells);
+        };
+        before = g.grid.cells;
+        g.journal.begin(QStringLiteral("Fill"));
+        flood_fill(g.journal, g.grid, CellPos{0, 0}, 2);
+        g.journal.end();
+        after = g.grid.cells;
     }
+    FillGrid g;
+    std::unique_ptr<MapRenderer> renderer;
+    Viewport vp;
+    QImage frame;
+    std::vector<std::uint8_t> before, after;
+};
+
+// The floor of undoing or redoing a change of every cell: the cells copied
+// back from a kept copy, and a frame's pixels copied.
+void copy_cells_and_frame(benchmark::State& state) {
+    FilledView f;
+    QImage frame(kView, QImage::Format_RGB32);
+    frame.fill(qRgb(10, 20, 30));
+    QImage shown(kView, QImage::Format_RGB32);
+    bool back = true;
     for (auto _ : state) {
-        g.journal.undo();
-        benchmark::DoNotOptimize(frame.constBits());
-        state.PauseTiming();
-        g.journal.redo();
-        state.ResumeTiming();
+        const std::vector<std::uint8_t>& from = back ? f.before : f.after;
+        std::memcpy(f.g.grid.cells.data(), from.data(), from.size());
+        std::memcpy(shown.bits(), frame.constBits(), static_cast<std::size_t>(frame.sizeInBytes()));
+        benchmark::DoNotOptimize(f.g.grid.cells.data());
+        benchmark::DoNotOptimize(shown.constBits());
+        benchmark::ClobberMemory();
+        back = !back;
     }
 }
 
-void redraw_all_tiles_z9(benchmark::State& state) { full_redraw(state, all_tiles(), 9); }
+void undo_whole_map_fill(benchmark::State& state) {
+    FilledView f;
+    static bool told = false;
+    if (!told) {
+        told = true;
+        figures::note("undo_fill_1024_z9", "the step holds " + std::to_string(double(f.g.journal.step_bytes(0)) / (kSide * kSide)) +
+                                               " bytes per changed cell");
+    }
+    for (auto _ : state) {
+        f.g.journal.undo();
+        benchmark::DoNotOptimize(f.frame.constBits());
+        state.PauseTiming();
+        f.g.journal.redo();
+        state.ResumeTiming();
+    }
+    if (f.g.grid.cells != f.after) state.SkipWithError("undo and redo did not give the filled map back");
+}
+
+void redo_whole_map_fill(benchmark::State& state) {
+    FilledView f;
+    f.g.journal.undo();
+    for (auto _ : state) {
+        f.g.journal.redo();
+        benchmark::DoNotOptimize(f.frame.constBits());
+        state.PauseTiming();
+        f.g.journal.undo();
+        state.ResumeTiming();
+    }
+    if (f.g.grid.cells != f.before) state.SkipWithError("redo and undo did not give the map back");
+}
+
 
 // View > Grid: the same full redraw with cell borders. Zoom 6, where the
 // grid starts, has the most border pixels for the fewest others.
@@ -496,7 +581,6 @@ template <int Zoom>
 void redraw_some_tiles_grid(benchmark::State& state) {
     full_redraw(state, some_tiles(), Zoom, true);
 }
-void redraw_some_tiles_z9(benchmark::State& state) { full_redraw(state, some_tiles(), 9); }
 
 }  // namespace
 
@@ -510,25 +594,25 @@ GL_FIGURE_GOAL("redraw_some_tiles_z17", 1.5, "full redraw, 20 % tiles / copying 
 GL_PAIR("redraw_some_tiles_z9", copy_frame, redraw_some_tiles<9>);
 GL_PAIR("redraw_some_tiles_z17", copy_frame, redraw_some_tiles<17>);
 
-GL_FIGURE_GOAL("grid_z6", 1.25, "full redraw with the grid, 20 % tiles / the same without it");
-GL_FIGURE_GOAL("grid_z9", 1.25, "full redraw with the grid, 20 % tiles / the same without it");
-GL_PAIR("grid_z6", redraw_some_tiles<6>, redraw_some_tiles_grid<6>);
-GL_PAIR("grid_z9", redraw_some_tiles<9>, redraw_some_tiles_grid<9>);
+GL_FIGURE_GOAL("grid_z6", 2.0, "full redraw with the grid, 20 % tiles / copying a frame");
+GL_FIGURE_GOAL("grid_z9", 2.0, "full redraw with the grid, 20 % tiles / copying a frame");
+GL_PAIR("grid_z6", copy_frame, redraw_some_tiles_grid<6>);
+GL_PAIR("grid_z9", copy_frame, redraw_some_tiles_grid<9>);
 
 GL_FIGURE_GOAL("pan_frame_z9", 1.0, "one pan drag frame / copying a frame");
 GL_FIGURE_GOAL("pan_frame_z17", 1.0, "one pan drag frame / copying a frame");
-GL_FIGURE_GOAL("zoom_frame_z9", 2.0, "first frame at a new zoom / warm full redraw");
-GL_FIGURE_GOAL("zoom_frame_z17", 2.0, "first frame at a new zoom / warm full redraw");
+GL_FIGURE_GOAL("zoom_frame_z9", 4.0, "first frame at a new zoom, every cell a tile / copying scaled tiles");
+GL_FIGURE_GOAL("zoom_frame_z17", 4.0, "first frame at a new zoom, every cell a tile / copying scaled tiles");
 GL_PAIR("pan_frame_z9", copy_frame, pan_frame<9>);
 GL_PAIR("pan_frame_z17", copy_frame, pan_frame<17>);
-GL_PAIR("zoom_frame_z9", redraw_all_tiles<9>, zoom_frame<9>);
-GL_PAIR("zoom_frame_z17", redraw_all_tiles<17>, zoom_frame<17>);
+GL_PAIR("zoom_frame_z9", copy_scaled_pictures<9>, zoom_frame<9>);
+GL_PAIR("zoom_frame_z17", copy_scaled_pictures<17>, zoom_frame<17>);
 
 GL_FIGURE_GOAL("fit_1024_half", 1.5, "Fit Map of a 1024^2 map at 1/2 in a 1920 x 1080 view / copying a frame");
 GL_PAIR("fit_1024_half", copy_frame, fit_half);
 
-GL_FIGURE_GOAL("overview_brush_15", 0.05, "overview update after a 15 x 15 brush stamp / a full overview redraw");
-GL_PAIR("overview_brush_15", overview_full, overview_brush);
+GL_FIGURE_GOAL("overview_brush_15", 5.0, "a 15 x 15 brush stamp with the overview's update / copying the overview's picture");
+GL_PAIR("overview_brush_15", copy_overview_picture, overview_brush);
 
 GL_FIGURE_GOAL("load_map_200_tiles", 3.0, "Load with palette / reading the bytes of all files");
 GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);
@@ -536,11 +620,16 @@ GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);
 GL_FIGURE_GOAL("save_map", 1.5, "Save / writing the same bytes through QSaveFile");
 GL_PAIR("save_map", write_same_bytes, save_map);
 
-GL_FIGURE_GOAL("flood_fill_1024", 3.0, "Fill of a 1024 x 1024 map of one value, with its undo step / a plain replacing loop");
-GL_PAIR("flood_fill_1024", replace_loop, flood_whole_map);
+GL_FIGURE_GOAL("flood_fill_1024", 10.0, "Fill of a 1024 x 1024 map of one value, with its undo step / the fastest replacing pass");
+GL_PAIR("flood_fill_1024", replace_pass<false>, flood_whole_region<false>);
+GL_FIGURE_GOAL("flood_fill_1024_islands", 10.0,
+               "Fill of the sea around 65 536 islands, with its undo step / the fastest replacing pass");
+GL_PAIR("flood_fill_1024_islands", replace_pass<true>, flood_whole_region<true>);
 
-GL_FIGURE_GOAL("brush_frame_z9", 0.1, "one brush-stroke frame, changed cells only / full redraw at zoom 9");
-GL_PAIR("brush_frame_z9", redraw_some_tiles_z9, brush_stroke_frame);
+GL_FIGURE_GOAL("brush_frame_z9", 0.1, "one brush-stroke frame, changed cells only / copying a frame");
+GL_PAIR("brush_frame_z9", copy_frame, brush_stroke_frame);
 
-GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0, "Undo of a whole-map fill with its redraw / full redraw at zoom 9");
-GL_PAIR("undo_fill_1024_z9", redraw_all_tiles_z9, undo_whole_map_fill);
+GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0, "Undo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
+GL_PAIR("undo_fill_1024_z9", copy_cells_and_frame, undo_whole_map_fill);
+GL_FIGURE_GOAL("redo_fill_1024_z9", 2.0, "Redo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
+GL_PAIR("redo_fill_1024_z9", copy_cells_and_frame, redo_whole_map_fill);

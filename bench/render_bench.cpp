@@ -3,8 +3,8 @@
 // pixels) drawing and writing a PNG or BMP is set against writing the same
 // picture, already in memory, with the same encoder at its fastest in one
 // thread; the tool's peak memory (getrusage) is printed beside it. At zoom 2
-// (a palette picture) it is set against the render the tool used before:
-// one full frame, then Qt's PNG writer through QSaveFile.
+// (a palette picture) it is set against igzip compressing the picture's
+// index bytes in memory.
 #include "figures.h"
 
 #include "cli/cli_render.h"
@@ -18,11 +18,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <isa-l/igzip_lib.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -30,7 +29,6 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
-#include <set>
 
 extern char** environ;
 
@@ -227,51 +225,57 @@ void encode_in_memory_bmp(benchmark::State& state) {
     }
 }
 
-double cpu_seconds() {
-    rusage self{};
-    getrusage(RUSAGE_SELF, &self);
-    return double(self.ru_utime.tv_sec + self.ru_stime.tv_sec) + 1e-6 * double(self.ru_utime.tv_usec + self.ru_stime.tv_usec);
-}
-
-void render_to_file(benchmark::State& state, int zoom, const char* name, const char* figure) {
+void render_to_file(benchmark::State& state, int zoom, const char* name) {
     BigScenery& s = scenery();
     const QString out = s.out_path(name);
-    double cpu = 0;
     for (auto _ : state) {
         remove_untimed(state, out);
-        const double cpu_before = cpu_seconds();
         auto renderer = s.renderer();
         const cli::CommandResult r = cli::write_map_view(*renderer, s.grid, s.map, s.view(zoom), s.size(zoom), out);
         if (!r.error.isEmpty()) state.SkipWithError(r.error.toStdString().c_str());
-        cpu += cpu_seconds() - cpu_before;
     }
-    // Processor time of all threads: what the run costs when no core is free.
-    const double cpu_ms = 1e3 * cpu / double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    static std::set<std::string> noted;  // the function runs more than once
-    if (noted.insert(figure).second)
-        figures::note(figure, "processor time of the render, all threads: " + std::to_string(int(cpu_ms + 0.5)) + " ms");
 }
 
-void render_png_z9(benchmark::State& state) { render_to_file(state, 9, "z9.png", "render_1024_z9_png"); }
-void render_bmp_z9(benchmark::State& state) { render_to_file(state, 9, "z9.bmp", "render_1024_z9_bmp"); }
-void render_png_z2(benchmark::State& state) { render_to_file(state, 2, "z2.png", "render_1024_z2_png"); }
+void render_png_z9(benchmark::State& state) { render_to_file(state, 9, "z9.png"); }
+void render_bmp_z9(benchmark::State& state) { render_to_file(state, 9, "z9.bmp"); }
+void render_png_z2(benchmark::State& state) { render_to_file(state, 2, "z2.png"); }
 
-// The render the tool used before: one frame of the whole picture, then
-// Qt's PNG writer into a QSaveFile.
-void qt_writer_render_z2(benchmark::State& state) {
-    BigScenery& s = scenery();
-    const QString out = s.out_path("qt_z2.png");
+// The fastest compressor a PNG writer has, igzip at the tool's level, over
+// the picture's index bytes already in memory (each line behind the PNG
+// filter byte, as the tool compresses them), in one thread; the file is
+// written to memory too.
+void igzip_index_bytes_z2(benchmark::State& state) {
+    const WholePicture p = whole_picture(2, false);
+    const std::size_t line = p.layout.line_bytes();
+    if (line != static_cast<std::size_t>(p.layout.width)) state.SkipWithError("not a palette picture");
+    std::vector<std::uint8_t> in;
+    for (const PictureBand& band : p.bands) {
+        for (int y = 0; y < band.lines; ++y) {
+            in.push_back(0);
+            const auto* from = reinterpret_cast<const std::uint8_t*>(band.bytes.data()) + line * y;
+            in.insert(in.end(), from, from + line);
+        }
+    }
+    std::vector<std::uint8_t> level_buffer(ISAL_DEF_LVL1_DEFAULT);
+    std::vector<std::uint8_t> out(in.size() + in.size() / 8 + 1024);
+    std::size_t size = 0;
     for (auto _ : state) {
-        auto renderer = s.renderer();
-        const QImage frame = renderer->render(s.size(2), s.view(2), s.grid, s.map);
-        QSaveFile file(out);
-        file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        QImageWriter writer(&file, "PNG");
-        if (!writer.write(frame) || !file.commit()) state.SkipWithError("Qt writer failed");
+        isal_zstream stream;
+        isal_deflate_init(&stream);
+        stream.level = static_cast<std::uint32_t>(kDefaultPngLevel);
+        stream.level_buf = level_buffer.data();
+        stream.level_buf_size = static_cast<std::uint32_t>(level_buffer.size());
+        stream.end_of_stream = 1;
+        stream.next_in = in.data();
+        stream.avail_in = static_cast<std::uint32_t>(in.size());
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<std::uint32_t>(out.size());
+        if (isal_deflate(&stream) != COMP_OK || stream.avail_in != 0) state.SkipWithError("igzip failed");
+        size = out.size() - stream.avail_out;
+        benchmark::DoNotOptimize(out.data());
     }
     static bool noted = false;  // the function runs more than once
-    if (!noted)
-        figures::note("render_1024_z2_png", "file of Qt's PNG writer " + std::to_string(QFileInfo(out).size() / 1024) + " KiB");
+    if (!noted) figures::note("render_1024_z2_png", "igzip's output " + std::to_string(size / 1024) + " KiB");
     noted = true;
 }
 
@@ -279,7 +283,7 @@ void qt_writer_render_z2(benchmark::State& state) {
 
 GL_FIGURE_GOAL("render_1024_z9_png", 1.0, "draw + write 9216^2 PNG / write it from memory, one thread");
 GL_FIGURE_GOAL("render_1024_z9_bmp", 1.0, "draw + write 9216^2 BMP / write it from memory, one thread");
-GL_FIGURE_GOAL("render_1024_z2_png", 0.5, "draw + write 2048^2 palette PNG / full frame + Qt's PNG writer");
+GL_FIGURE_GOAL("render_1024_z2_png", 3.0, "draw + write 2048^2 palette PNG / igzip of its index bytes in memory, one thread");
 GL_PAIR("render_1024_z9_png", encode_in_memory_png, render_png_z9);
 GL_PAIR("render_1024_z9_bmp", encode_in_memory_bmp, render_bmp_z9);
-GL_PAIR("render_1024_z2_png", qt_writer_render_z2, render_png_z2);
+GL_PAIR("render_1024_z2_png", igzip_index_bytes_z2, render_png_z2);

@@ -1,5 +1,5 @@
 // Texture swatch figures: a huge picture is refused from its header, so a
-// folder of huge swatches costs about what one of small swatches does.
+// folder of huge swatches costs little more than reading their headers.
 #include "figures.h"
 
 #include "support/bmp_writer.h"
@@ -9,37 +9,27 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QImageReader>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int kHugeSide = 5600;
-constexpr int kSmallSide = 64;
 
-// Two folders of 200 swatches: small PNG pictures, and 5600 x 5600 BMPs
-// (written sparse: their pixels take no disk space).
+// A folder of 200 swatches of 5600 x 5600 pixels (written sparse: their
+// pixels take no disk space).
 struct SwatchFolders {
     SwatchFolders() {
-        QImage small(kSmallSide, kSmallSide, QImage::Format_RGB32);
-        for (int y = 0; y < kSmallSide; ++y)
-            for (int x = 0; x < kSmallSide; ++x) small.setPixel(x, y, qRgb(x * 4, y * 4, (x ^ y) * 4));
         BmpSpec huge;
         huge.width = kHugeSide;
         huge.height = kHugeSide;
         huge.bits_per_pixel = 24;
         huge.colour_count = 0;
-        for (int n = 1; n <= 200; ++n) {
-            const QString name = QStringLiteral("txt%1.bmp").arg(n, 3, 10, QLatin1Char('0'));
-            small_files.append(small_dir.filePath(name));
-            small.save(small_files.back(), "PNG");
-            write_sparse_bmp(huge_dir.filePath(name), huge);
-        }
+        for (int n = 1; n <= 200; ++n)
+            write_sparse_bmp(huge_dir.filePath(QStringLiteral("txt%1.bmp").arg(n, 3, 10, QLatin1Char('0'))), huge);
     }
-    QTemporaryDir small_dir;
     QTemporaryDir huge_dir;
-    QStringList small_files;
 };
 
 SwatchFolders& folders() {
@@ -47,15 +37,17 @@ SwatchFolders& folders() {
     return f;
 }
 
-// Decoding one small swatch with a plain reader: the least a swatch costs.
-void decode_small_swatch(benchmark::State& state) {
-    const QString path = folders().small_files.front();
-    for (auto _ : state) {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull()) state.SkipWithError("small swatch unreadable");
-        benchmark::DoNotOptimize(image.constBits());
-    }
+// Reading a BMP's header (its first 54 bytes): the least that tells a
+// picture's size, and so the floor of refusing one for its size.
+bool read_header(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(54).size() == 54;
+}
+
+void read_one_header(benchmark::State& state) {
+    const QString path = folders().huge_dir.filePath(QStringLiteral("txt001.bmp"));
+    for (auto _ : state)
+        if (!read_header(path)) state.SkipWithError("header unreadable");
 }
 
 void refuse_huge_swatch(benchmark::State& state) {
@@ -67,13 +59,12 @@ void refuse_huge_swatch(benchmark::State& state) {
     }
 }
 
-void decode_200_small_swatches(benchmark::State& state) {
+void read_200_headers(benchmark::State& state) {
+    const QDir dir(folders().huge_dir.path());
     for (auto _ : state) {
-        for (const QString& path : folders().small_files) {
-            QImageReader reader(path);
-            const QImage image = reader.read();
-            benchmark::DoNotOptimize(image.constBits());
-        }
+        // As the palette does: the folder listed, then each swatch opened.
+        for (const QString& name : dir.entryList({QStringLiteral("txt*.bmp")}, QDir::Files, QDir::Name))
+            if (!read_header(dir.filePath(name))) state.SkipWithError("header unreadable");
     }
 }
 
@@ -87,8 +78,8 @@ void palette_of_200_huge_swatches(benchmark::State& state) {
 
 }  // namespace
 
-GL_FIGURE_GOAL("swatch_huge_refused", 1.5, "5600 x 5600 swatch refused / decoding a 64 x 64 PNG");
-GL_PAIR("swatch_huge_refused", decode_small_swatch, refuse_huge_swatch);
+GL_FIGURE_GOAL("swatch_huge_refused", 5.0, "5600 x 5600 swatch refused / reading its header");
+GL_PAIR("swatch_huge_refused", read_one_header, refuse_huge_swatch);
 
-GL_FIGURE_GOAL("palette_200_huge_swatches", 2.0, "palette of 200 huge swatches / decoding 200 small PNGs");
-GL_PAIR("palette_200_huge_swatches", decode_200_small_swatches, palette_of_200_huge_swatches);
+GL_FIGURE_GOAL("palette_200_huge_swatches", 5.0, "palette of 200 huge swatches / listing the folder and reading 200 headers");
+GL_PAIR("palette_200_huge_swatches", read_200_headers, palette_of_200_huge_swatches);

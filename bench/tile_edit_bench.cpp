@@ -1,5 +1,5 @@
 // Tile editor figure: selecting an object of a full tile (its fields filled
-// and the drawing brought up to date) against one redraw of that tile.
+// and the drawing brought up to date) against copying the tile's picture.
 #include "figures.h"
 
 #include "tile/tile_drawing.h"
@@ -15,12 +15,13 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
-GL_FIGURE_GOAL("tile_select_200", 1.2,
-               "select an object among 200 (50 roads): fields filled, drawing updated / one redraw");
+GL_FIGURE_GOAL("tile_select_200", 200.0,
+               "select an object among 200 (50 roads): fields filled, drawing updated / copying the tile's picture");
 
 // 200 objects: 50 roads, and spheres, lights and boxes spread over the tile.
 TileDefinition full_tile() {
@@ -73,17 +74,19 @@ struct Editor {
     SurfaceWidget* picture = nullptr;
 };
 
+// The floor of showing any new selection: the tile's picture, as the
+// editor shows it, copied once. (Drawing the tile without a selection is
+// the editor's own drawing code, not a floor.)
 void tile_select_baseline(benchmark::State& state) {
     Editor editor;
-    DrawingSurface surface(editor.picture->surface().size(), tile_colors::background);
-    const TileDefinition def = full_tile();
-    const TileView view;
-    int k = 0;
+    const QImage& shown = editor.picture->surface().kept_image();
+    if (shown.isNull()) state.SkipWithError("the tile was not drawn");
+    QImage copy(shown.size(), shown.format());
     for (auto _ : state) {
-        redraw_tile_view(surface, def, view, k);
-        k = (k + 37) % TileDefinition::kMaxObjects;
+        std::memcpy(copy.bits(), shown.constBits(), static_cast<std::size_t>(shown.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+        benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(surface.kept_image().constBits());
 }
 
 void tile_select_groundloom(benchmark::State& state) {
@@ -99,7 +102,6 @@ void tile_select_groundloom(benchmark::State& state) {
     if (editor.window.model().selected() < 0) state.SkipWithError("nothing was selected");
 }
 
-BENCHMARK(tile_select_baseline)->Name("tile_select_200/baseline")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(tile_select_groundloom)->Name("tile_select_200/groundloom")->Unit(benchmark::kMillisecond)->UseRealTime();
+GL_PAIR("tile_select_200", tile_select_baseline, tile_select_groundloom);
 
 }  // namespace

@@ -107,13 +107,7 @@ void tile_numbers_groundloom(benchmark::State& state) {
     }
 }
 
-BENCHMARK(tile_numbers_baseline)->Name("tile_numbers_1400/baseline")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(tile_numbers_groundloom)->Name("tile_numbers_1400/groundloom")->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-BENCHMARK(tile_file_baseline)->Name("tile_file_write_read_200/baseline")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(tile_file_groundloom)
-    ->Name("tile_file_write_read_200/groundloom")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+GL_PAIR_IN("tile_numbers_1400", tile_numbers_baseline, tile_numbers_groundloom, benchmark::kMicrosecond);
+GL_PAIR_IN("tile_file_write_read_200", tile_file_baseline, tile_file_groundloom, benchmark::kMicrosecond);
 
 }  // namespace

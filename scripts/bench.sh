@@ -8,8 +8,14 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 echo "== run of $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+# Every program runs even when one fails; the script fails after them.
+failed=()
 for b in build/bench_*; do
   [[ -x "$b" && -f "$b" ]] || continue
   echo "== $(basename "$b")"
-  "$b" "$@"
+  "$b" "$@" || failed+=("$(basename "$b")")
 done
+if ((${#failed[@]})); then
+  echo "== FAILED: ${failed[*]}"
+  exit 1
+fi
