@@ -23,6 +23,7 @@ target_link_libraries(gl_map_palette PUBLIC gl_base Qt6::Gui)
 add_library(gl_map_view STATIC
   src/map/view/map_renderer.cpp
   src/map/view/map_renderer_shrunk.cpp
+  src/map/view/map_renderer_beneath.cpp
   src/map/view/view_frame.cpp
   src/map/view/overview.cpp
 )

@@ -56,12 +56,14 @@ void MapRenderer::set_picture(int value, const QImage& picture) {
     m_pictures[static_cast<std::size_t>(value)] = picture;
     for (auto& [zoom, scaled] : m_scaled) scaled[static_cast<std::size_t>(value)].clear();
     m_packed[static_cast<std::size_t>(value)].clear();
+    m_composed_zoom = 0;  // what was composed with the old picture goes
 }
 
 void MapRenderer::clear_pictures() {
     for (auto& p : m_pictures) p = QImage();
     m_scaled.clear();
     for (auto& p : m_packed) p.clear();
+    m_composed_zoom = 0;
 }
 
 bool MapRenderer::has_picture(int value) const {
@@ -234,6 +236,25 @@ public:
     // With borders: the darkened top line of the cells of `key`, once of(key) made it.
     const std::uint8_t* top_line(int key) const { return m_tops[static_cast<std::size_t>(key)]; }
 
+    // With a map beneath: a cell of `key` over one of value `under` (or
+    // kOutside beyond that map, where the cell shows as without it). With
+    // borders, `top` is set to the darkened top line.
+    const Source& of(int key, int under, const std::uint8_t** top) {
+        if (under == kOutside || key == kOutside) {
+            const Source& s = of(key);
+            *top = top_line(key);
+            return s;
+        }
+        const auto pair = static_cast<std::size_t>(key) * 257 + static_cast<std::size_t>(under);
+        Source& s = m_renderer.m_pair_sources[pair];
+        if (m_renderer.m_pair_stamps[pair] != m_renderer.m_stamp) {
+            m_renderer.m_pair_stamps[pair] = m_renderer.m_stamp;
+            s = m_renderer.composed(key, under, m_zoom, m_form, m_borders, &m_renderer.m_pair_tops[pair]);
+        }
+        *top = m_renderer.m_pair_tops[pair];
+        return s;
+    }
+
 private:
     // The picture of value `v` scaled to the zoom, a new line every `zoom`
     // pixels; no pixels when `v` has none.
@@ -308,6 +329,7 @@ void MapRenderer::draw_cells(const Lines& frame, const Viewport& vp, const CellG
     // Cell borders (View > Grid) from kGridFromZoom up; never on repeated
     // lines, which are not written.
     const bool borders = m_grid_lines && vp.zoom >= kGridFromZoom && !repeats && frame.form == LineForm::rgb32;
+    if (m_beneath.grid) keep_composed(vp.zoom, frame.form, borders);
     CellSources sources(*this, vp.zoom, frame.form, borders);
     const RowSpan span(frame, vp.zoom, i0, i1);
     const auto count = static_cast<std::size_t>(span.count);
@@ -339,6 +361,18 @@ bool MapRenderer::find_row_sources(CellSources& sources, const RowSpan& span, in
     // the border's.
     const int skipped_lines = borders ? 1 : 0;
     bool has_picture = false;
+    if (m_beneath.grid) {
+        // Each cell over the other map's cell.
+        for (int k = 0; k < count; ++k) {
+            const std::uint8_t* top = nullptr;
+            const Source& source = sources.of(key_at(k), value_beneath(c0 + k, r), &top);
+            m_from[static_cast<std::size_t>(k)] = source.pixels + skipped_lines * source.step;
+            m_step[static_cast<std::size_t>(k)] = source.step;
+            if (borders) m_top_from[static_cast<std::size_t>(k)] = top;
+            has_picture |= source.tile;
+        }
+        return has_picture;
+    }
     for (int k = 0; k < count; ++k) {
         const int key = key_at(k);
         const Source& source = sources.of(key);

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,18 @@ public:
     // Removes every picture.
     void clear_pictures();
     bool has_picture(int value) const;
+
+    // View > Textures Beneath: the cells of another map (`grid`, `map`: the
+    // texture map) drawn under this map's. Each shows its picture
+    // (set_beneath_picture) above `overlay_above` and its colour at other
+    // zooms; this map's cells lie over it at `opacity` (0 to 1), a cell's
+    // picture with its white ground let through, an empty cell (0) not at
+    // all. Cells beyond the other map show as without it. A null `grid`
+    // draws nothing beneath. Both must outlive their use here.
+    void set_beneath(const CellGrid* grid, const MapFile* map, int overlay_above, double opacity);
+    void set_beneath_picture(int value, const QImage& picture);
+    void clear_beneath_pictures();
+    bool has_beneath() const { return m_beneath.grid != nullptr; }
 
     // Draws the view of size `view` into `frame` (made RGB32 of that size if
     // it is not): the cells from vp.first_col / vp.first_row at vp.zoom, as
@@ -96,6 +109,7 @@ private:
     };
     class CellSources;
     struct RowSpan;
+    struct Beneath;
     // Draws the cells of view columns first_col + i for i in [i0, i1] and
     // rows first_row + j for j in [j0, j1] into `frame`, row by row of
     // cells; `repeats` as render() takes it.
@@ -126,6 +140,22 @@ private:
     // pixel showing one value of the cells it covers (map_renderer_shrunk.cpp).
     void draw_shrunk(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0, int i1,
                      int j0, int j1);
+    // The values `count` pixels of one row below zoom 1 show, from cell
+    // (c0, r0) on: a value, or kOutside for pixels beyond the map.
+    void shrunk_values(int shrink, const CellGrid& grid, const MapFile& map, int c0, int r0, int count,
+                       std::uint16_t* values);
+    // With a map beneath (map_renderer_beneath.cpp): the pixels of a cell
+    // of `key` (a CellSources key) over one of value `under` at `zoom` in
+    // `form`, composed once and kept while zoom, form, borders and colours
+    // stay; with borders, the darkened top line follows the lines.
+    Source composed(int key, int under, int zoom, LineForm form, bool borders, const std::uint8_t** top);
+    // The other map's value under cell (c, r), or kOutside.
+    int value_beneath(int c, int r) const;
+    // Drops composed pixels made for other zooms, forms, borders or colours,
+    // or beyond their budget; before a frame.
+    void keep_composed(int zoom, LineForm form, bool borders);
+    // A colour of this map over one beneath it, as composed() mixes them.
+    QRgb over(int value, QRgb colour, QRgb under) const;
 
     int m_overlay_above;
     bool m_grid_lines = false;
@@ -154,6 +184,32 @@ private:
     // Scratch below zoom 1: the values of one row of pixels' cells, and its colours.
     std::vector<std::uint16_t> m_shrunk_values;
     std::vector<QRgb> m_shrunk_line;
-    std::vector<std::uint8_t> m_shrunk_bytes;
+    std::vector<std::uint16_t> m_shrunk_row;
+    std::vector<std::uint16_t> m_shrunk_under;
     std::vector<QRgb> m_background_line;
+
+    // The map beneath and its pictures, in a renderer of its own that
+    // copies of this one share (the command line never sets one).
+    struct Beneath {
+        const CellGrid* grid = nullptr;
+        const MapFile* map = nullptr;
+        std::shared_ptr<MapRenderer> pictures;
+        int opacity = 256;  // of this map's cells, in 256ths
+    };
+    Beneath m_beneath;
+    std::array<QRgb, 256> m_beneath_colours{};
+    // Composed pixels by pair (key x 257 + value beneath), for one zoom,
+    // form and borders, and the colours they were made with.
+    std::vector<std::vector<std::uint8_t>> m_composed;
+    std::size_t m_composed_bytes = 0;
+    int m_composed_zoom = 0;
+    LineForm m_composed_form = LineForm::rgb32;
+    bool m_composed_borders = false;
+    std::array<QRgb, 256> m_composed_colours{};
+    std::array<QRgb, 256> m_composed_beneath_colours{};
+    // A frame's sources of pairs: valid where the stamp is the frame's.
+    std::vector<Source> m_pair_sources;
+    std::vector<const std::uint8_t*> m_pair_tops;
+    std::vector<std::uint32_t> m_pair_stamps;
+    std::uint32_t m_stamp = 0;
 };

@@ -353,4 +353,119 @@ TEST(MapRenderer, BelowZoomOneEveryPixelFollowsTheRule) {
     }
 }
 
+// View > Textures Beneath: a map beneath shows through empty cells and the
+// white ground of cell pictures, its pictures above its own overlay zoom,
+// this map's cells over it at the opacity set.
+class Beneath : public ::testing::Test {
+protected:
+    Beneath() {
+        // This map: 0 on the left half, 5 (a picture: white with a black
+        // middle) on the right. Beneath: texture 3 everywhere but column 7,
+        // which holds 4; a picture for 3 (a solid swatch) above zoom 16.
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 16; ++c) {
+                scene.grid.set(c, r, c < 8 ? 0 : 5);
+                textures.grid.set(c, r, c == 7 ? 4 : 3);
+            }
+        ink = QImage(40, 40, QImage::Format_RGB32);
+        ink.fill(Qt::white);
+        for (int y = 10; y < 30; ++y)
+            for (int x = 10; x < 30; ++x) ink.setPixel(x, y, qRgb(0, 0, 0));
+        set_up(renderer);
+    }
+    void set_up(MapRenderer& r, double opacity = 1.0) {
+        r.set_picture(5, ink);
+        r.set_beneath_picture(3, solid(kSwatch));
+        r.set_beneath(&textures.grid, &textures.map, MapRenderer::kTextureOverlayAbove, opacity);
+    }
+    QImage render(int level, double opacity, QSize view = QSize(64, 48)) {
+        renderer.set_beneath(&textures.grid, &textures.map, MapRenderer::kTextureOverlayAbove, opacity);
+        return renderer.render(view, Scene::view_at(level, 0, 0, view), scene.grid, scene.map);
+    }
+    QImage ink;
+    static constexpr QRgb kSwatch = 0xff102030u;
+    Scene scene{16, 16};
+    Scene textures{16, 16};
+    MapRenderer renderer;
+};
+
+TEST_F(Beneath, EmptyCellsAndWhiteGroundShowTheTextures) {
+    const auto mix = [](QRgb over, QRgb under, double o) {
+        const auto ch = [&](int a, int b) { return b + static_cast<int>(o * 256) * (a - b) / 256; };
+        return qRgb(ch(qRed(over), qRed(under)), ch(qGreen(over), qGreen(under)), ch(qBlue(over), qBlue(under)));
+    };
+    const struct {
+        int level;
+        double opacity;
+        QRgb empty;       // an empty cell
+        QRgb ground;      // the white ground of a picture, or a cell of 5 without pictures
+        QRgb ink;         // the black middle of a picture
+    } cases[] = {
+        // Zoom 10: pictures here, the textures' colours beneath.
+        {10, 1.0, table_colour(3), table_colour(3), qRgb(0, 0, 0)},
+        {10, 0.5, table_colour(3), table_colour(3), mix(qRgb(0, 0, 0), table_colour(3), 0.5)},
+        // Zoom 20: the swatch beneath too.
+        {20, 1.0, kSwatch, kSwatch, qRgb(0, 0, 0)},
+        {20, 0.25, kSwatch, kSwatch, mix(qRgb(0, 0, 0), kSwatch, 0.25)},
+        // Zoom 4: colours over colours.
+        {4, 1.0, table_colour(3), table_colour(5), table_colour(5)},
+        {4, 0.5, table_colour(3), mix(table_colour(5), table_colour(3), 0.5), mix(table_colour(5), table_colour(3), 0.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.level << ", opacity " << c.opacity);
+        const int z = c.level;
+        const QSize view(16 * z, 4 * z);
+        const QImage frame = render(z, c.opacity, view);
+        EXPECT_EQ(frame.pixel(2 * z + 1, z + 1), c.empty);
+        EXPECT_EQ(frame.pixel(7 * z + 1, z + 1), table_colour(4));  // texture 4 has no picture
+        EXPECT_EQ(frame.pixel(9 * z + 1, z + 1), c.ground);
+        EXPECT_EQ(frame.pixel(9 * z + z / 2, z + z / 2), c.ink);
+        // The three-byte form holds the same pixels.
+        std::vector<std::uint8_t> lines(static_cast<std::size_t>(view.width() * view.height() * 3));
+        renderer.render_lines(lines.data(), static_cast<std::size_t>(view.width() * 3), MapRenderer::LineForm::rgb24, view,
+                              Scene::view_at(z, 0, 0, view), scene.grid, scene.map);
+        const std::uint8_t* px = &lines[static_cast<std::size_t>((z + z / 2) * view.width() + 9 * z + z / 2) * 3];
+        EXPECT_EQ(qRgb(px[0], px[1], px[2]), c.ink);
+    }
+    // Below zoom 1: each pixel over what the map beneath shows there.
+    const QImage half = render(0, 1.0, QSize(8, 8));
+    EXPECT_EQ(half.pixel(1, 0), table_colour(3));
+    EXPECT_EQ(half.pixel(5, 0), table_colour(5));
+    EXPECT_EQ(render(-1, 0.5, QSize(4, 4)).pixel(2, 0), mix(table_colour(5), table_colour(3), 0.5));
+    // Beyond the map beneath (a smaller one), this map's cells as they are.
+    Scene small(4, 4);
+    renderer.set_beneath(&small.grid, &small.map, MapRenderer::kTextureOverlayAbove, 1.0);
+    const QImage beyond = renderer.render(QSize(160, 40), Scene::view_at(10), scene.grid, scene.map);
+    EXPECT_EQ(beyond.pixel(5 * 10 + 1, 1), table_colour(0));
+    EXPECT_EQ(beyond.pixel(9 * 10 + 1, 1), 0xffffffffu);
+    // None set: as before.
+    renderer.set_beneath(nullptr, nullptr, 0, 1);
+    EXPECT_EQ(renderer.render(QSize(160, 40), Scene::view_at(10), scene.grid, scene.map).pixel(21, 1), table_colour(0));
+}
+
+TEST_F(Beneath, ChangedCellsOfEitherMapRedrawAsAFullRedraw) {
+    const QSize kView(320, 80);
+    for (const int level : {10, 20, 4, -1}) {
+        for (const bool grid : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << (grid ? ", grid" : ""));
+            renderer.set_grid(grid);
+            QImage frame = render(level, 0.75, kView);
+            const Viewport vp = Scene::view_at(level, 0, 0, kView);
+            // A texture edited under cells of both halves, then this map.
+            for (int c = 5; c < 11; ++c) textures.grid.set(c, 2, 9);
+            EXPECT_FALSE(renderer.render_cells(frame, vp, scene.grid, scene.map, QRect(5, 2, 6, 1)).isEmpty());
+            EXPECT_TRUE(frame == renderer.render(kView, vp, scene.grid, scene.map));
+            scene.grid.set(3, 3, 5);
+            renderer.render_cells(frame, vp, scene.grid, scene.map, QRect(3, 3, 1, 1));
+            EXPECT_TRUE(frame == renderer.render(kView, vp, scene.grid, scene.map));
+            // A fresh renderer draws the same: nothing kept from other
+            // zooms or the grid switch shows.
+            MapRenderer fresh;
+            set_up(fresh, 0.75);
+            fresh.set_grid(grid);
+            EXPECT_TRUE(frame == fresh.render(kView, vp, scene.grid, scene.map));
+        }
+    }
+}
+
 }  // namespace
