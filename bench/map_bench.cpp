@@ -96,16 +96,22 @@ std::unique_ptr<MapRenderer> renderer_for(const Scene& scene) {
     return r;
 }
 
-void full_redraw(benchmark::State& state, Scene& scene, int zoom, bool grid = false) {
-    auto renderer = renderer_for(scene);
-    renderer->set_grid(grid);
+// Redraws the whole view with `renderer` (as renderer_for() makes it, maybe
+// set up further) each iteration.
+void full_redraw(benchmark::State& state, Scene& scene, MapRenderer& renderer, int zoom) {
     QImage frame;
     Viewport vp = scene.viewport(zoom);
     for (auto _ : state) {
         compute_visible_range(vp, QSizeF(kView));
-        renderer->render(frame, kView, vp, scene.grid, scene.map);
+        renderer.render(frame, kView, vp, scene.grid, scene.map);
         benchmark::DoNotOptimize(frame.constBits());
     }
+}
+
+void full_redraw(benchmark::State& state, Scene& scene, int zoom, bool grid = false) {
+    auto renderer = renderer_for(scene);
+    renderer->set_grid(grid);
+    full_redraw(state, scene, *renderer, zoom);
 }
 
 template <int Zoom>
@@ -206,6 +212,37 @@ void pan_frame(benchmark::State& state) {
     pointer.router.release(kLeftButton, 900, 500);
     if (whole) state.SkipWithError("a pan frame was not scrolled");
     if (still) state.SkipWithError("a pan frame did not move the view");
+}
+
+// View > Textures Beneath: the same full redraw with a texture map of 1024
+// x 1024 cells (seven textures, each with a swatch) beneath every cell's
+// tile picture.
+template <int Zoom>
+void redraw_all_tiles_beneath(benchmark::State& state) {
+    Scene& scene = all_tiles();
+    static const struct Textures {
+        Textures() {
+            std::mt19937 rng(11);
+            BmpSpec spec;
+            spec.width = kSide;
+            spec.height = kSide;
+            spec.pixels.resize(kSide * kSide);
+            for (auto& p : spec.pixels) p = static_cast<char>(1 + rng() % 7);
+            map = *parse_map_file(make_bmp(spec), QStringLiteral("texture.bmp")).map;
+            read_map(map, grid);
+        }
+        MapFile map;
+        CellGrid grid;
+    } textures;
+    auto renderer = renderer_for(scene);
+    for (int v = 1; v <= 7; ++v) {
+        QImage swatch(40, 40, QImage::Format_RGB32);
+        swatch.fill(qRgb(30 * v, 200 - 20 * v, 90));
+        for (int i = 0; i < 40; i += 3) swatch.setPixel(i, (i * v) % 40, qRgb(250, 250, 250));
+        renderer->set_beneath_picture(v, swatch);
+    }
+    renderer->set_beneath(&textures.grid, &textures.map, MapRenderer::kTextureOverlayAbove, 0.8);
+    full_redraw(state, scene, *renderer, Zoom);
 }
 
 // Fit Map of a 1024 x 1024 map in a 1920 x 1080 view at zoom 1/2 (the zoom
@@ -607,6 +644,9 @@ GL_PAIR("pan_frame_z9", copy_frame, pan_frame<9>);
 GL_PAIR("pan_frame_z17", copy_frame, pan_frame<17>);
 GL_PAIR("zoom_frame_z9", copy_scaled_pictures<9>, zoom_frame<9>);
 GL_PAIR("zoom_frame_z17", copy_scaled_pictures<17>, zoom_frame<17>);
+
+GL_FIGURE_GOAL("textures_beneath_z17", 2.0, "full redraw with textures beneath, every cell a tile / the same without them");
+GL_PAIR("textures_beneath_z17", redraw_all_tiles<17>, redraw_all_tiles_beneath<17>);
 
 GL_FIGURE_GOAL("fit_1024_half", 1.5, "Fit Map of a 1024^2 map at 1/2 in a 1920 x 1080 view / copying a frame");
 GL_PAIR("fit_1024_half", copy_frame, fit_half);

@@ -69,6 +69,8 @@ add_library(gl_map_window STATIC
   src/map/window/map_window.cpp
   src/map/window/map_window_tools.cpp
   src/map/window/map_window_files.cpp
+  src/map/window/map_window_beneath.cpp
+  src/map/window/view_follow.cpp
   src/map/window/tool_actions.cpp
   src/map/window/tool_icons.cpp
   src/map/window/palette_column.cpp

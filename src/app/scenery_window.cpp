@@ -7,12 +7,14 @@
 #include "tile/tile_edit_window.h"
 #include "ui/dialogs.h"
 #include "ui/window_placement.h"
+#include "map/palette/palette.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QUrl>
 
 SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
@@ -29,6 +31,23 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     view->insertActions(zoom_items, {tile, texture});
     view->insertSeparator(zoom_items);
     m_view3d = new SceneryView3D(*this);
+    view->addSeparator();
+    m_textures_beneath = view->addAction(QStringLiteral("Textures Beneath"));
+    m_textures_beneath->setObjectName(QStringLiteral("textures_beneath"));
+    m_textures_beneath->setCheckable(true);
+    m_textures_beneath->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_textures_beneath->setStatusTip(QStringLiteral("Each cell's texture under its objects"));
+    connect(m_textures_beneath, &QAction::toggled, this, &SceneryWindow::show_textures_beneath);
+    m_follow_here = view->addAction(QStringLiteral("Follow Other Window"));
+    m_follow_here->setObjectName(QStringLiteral("follow_other"));
+    m_follow_here->setCheckable(true);
+    m_follow_here->setStatusTip(QStringLiteral("Keep the texture window on the same cells at the same zoom"));
+    connect(m_follow_here, &QAction::toggled, this, [this](bool on) { follow_other_window(on, *this); });
+    // A new map with textures beneath: the texture window gets the one
+    // beside it when it holds nothing.
+    connect(this, &MapWindow::map_loaded, this, [this] {
+        if (m_textures_beneath->isChecked()) load_textures_beside();
+    });
     m_help_menu = menuBar()->addMenu(QStringLiteral("Help"));
     m_help_menu->setObjectName(QStringLiteral("help"));
     QAction* guide = m_help_menu->addAction(QStringLiteral("User Guide"), this, &SceneryWindow::show_user_guide);
@@ -42,7 +61,11 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
 }
 
-SceneryWindow::~SceneryWindow() = default;
+SceneryWindow::~SceneryWindow() {
+    // The texture window goes with this window's children, after this
+    // window's own parts: what it tells on its way reaches none of them.
+    if (m_texture) disconnect(m_texture, nullptr, this, nullptr);
+}
 
 void SceneryWindow::show_tile_editor() {
     if (!m_tile) {
@@ -65,7 +88,7 @@ void SceneryWindow::edit_tile(const QString& path) {
     m_tile->open_file(path);
 }
 
-void SceneryWindow::show_texture_window() {
+MapWindow& SceneryWindow::texture_window_made() {
     if (!m_texture) {
         m_texture = make_texture_window(m_dialogs, this);
         // A closed texture window is gone with its edits; View > Texture
@@ -74,7 +97,68 @@ void SceneryWindow::show_texture_window() {
         m_texture->on_exit = [this] { exit_program(); };
         m_view3d->attach_texture_window(*m_texture);
         place_beside(*m_texture, *this);
+        QAction* follow = m_texture->view_menu()->addAction(QStringLiteral("Follow Other Window"));
+        follow->setObjectName(QStringLiteral("follow_other"));
+        follow->setCheckable(true);
+        follow->setChecked(m_follow != nullptr);
+        follow->setStatusTip(QStringLiteral("Keep the object window on the same cells at the same zoom"));
+        connect(follow, &QAction::toggled, this, [this](bool on) {
+            if (m_texture) follow_other_window(on, *m_texture);
+        });
+        m_follow_there = follow;
+        // Its going ends what it took part in.
+        connect(m_texture, &QObject::destroyed, this, [this] {
+            m_follow.reset();
+            const QSignalBlocker quiet_follow(m_follow_here);
+            m_follow_here->setChecked(false);
+            const QSignalBlocker quiet_beneath(m_textures_beneath);
+            m_textures_beneath->setChecked(false);
+            show_beneath(nullptr);
+        });
     }
+    return *m_texture;
+}
+
+void SceneryWindow::load_textures_beside() {
+    MapWindow& textures = texture_window_made();
+    if (!textures.map_file().empty() || map_path().isEmpty()) return;
+    const QString folder = QFileInfo(map_path()).absolutePath();
+    if (const std::optional<QString> path = find_name_ignoring_case(folder, QStringLiteral("texture.bmp")))
+        textures.load_map(*path);
+    else
+        statusBar()->showMessage(QStringLiteral("Textures Beneath: no texture.bmp beside %1").arg(QFileInfo(map_path()).fileName()));
+}
+
+void SceneryWindow::show_textures_beneath(bool on) {
+    {
+        const QSignalBlocker quiet(m_textures_beneath);
+        m_textures_beneath->setChecked(on);
+    }
+    if (!on) {
+        show_beneath(nullptr);
+        return;
+    }
+    load_textures_beside();
+    show_beneath(&texture_window_made());
+}
+
+void SceneryWindow::follow_other_window(bool on, MapWindow& leader) {
+    for (QAction* a : {m_follow_here, m_follow_there.data()})
+        if (a) {
+            const QSignalBlocker quiet(a);
+            a->setChecked(on);
+        }
+    m_follow.reset();
+    if (!on) return;
+    // Following a window one cannot see would be no help: it is shown.
+    MapWindow& textures = texture_window_made();
+    if (!textures.isVisible()) textures.show();
+    MapWindow& follower = &leader == this ? textures : static_cast<MapWindow&>(*this);
+    m_follow = std::make_unique<ViewFollow>(leader, follower);
+}
+
+void SceneryWindow::show_texture_window() {
+    texture_window_made();
     m_texture->show();
     m_texture->raise();
     m_texture->activateWindow();

@@ -7,12 +7,14 @@
 // closing it by its close box closes the other windows too, after their
 // questions.
 #include "map/window/map_window.h"
+#include "map/window/view_follow.h"
 #include "tile/tile_edit_window.h"
 #include "view3d/window/scenery_view3d.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class AboutBox;
 
@@ -29,6 +31,15 @@ public:
     // double click on a palette button or "Edit tile" on a cell.
     void edit_tile(const QString& path);
     void show_texture_window();
+    // View > Textures Beneath (checked: `on`): the texture window's map
+    // beneath this one's cells; a texture window holding nothing is given
+    // the texture.bmp beside this map first.
+    void show_textures_beneath(bool on);
+    // View > Follow Other Window, in this window (`leader` this) or in the
+    // texture window (`leader` that one): the two views kept on the same
+    // cells at the same zoom, `leader`'s view shown by the other at once.
+    void follow_other_window(bool on, MapWindow& leader);
+    bool following() const { return m_follow != nullptr; }
     void show_about();
     // Help > User Guide: opens the guide's page in the desktop's browser,
     // or says where it was looked for when it is not installed.
@@ -63,6 +74,11 @@ private:
     // when the user cancelled one of them.
     bool confirm_all();
     void close_others();
+    // The texture window, made (hidden) when there is none yet.
+    MapWindow& texture_window_made();
+    // The texture.bmp beside the loaded map, into a texture window that
+    // holds nothing; tells in the status bar when there is none.
+    void load_textures_beside();
 
     Dialogs& m_dialogs;
     QPointer<TileEditWindow> m_tile;
@@ -70,4 +86,8 @@ private:
     AboutBox* m_about = nullptr;
     QMenu* m_help_menu = nullptr;
     SceneryView3D* m_view3d = nullptr;
+    QAction* m_textures_beneath = nullptr;
+    QAction* m_follow_here = nullptr;
+    QPointer<QAction> m_follow_there;  // in the texture window's View menu
+    std::unique_ptr<ViewFollow> m_follow;
 };

@@ -77,7 +77,8 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                            QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
               (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview")}));
+                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"),
+                           QStringLiteral("Textures Beneath"), QStringLiteral("Follow Other Window")}));
     EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }
 

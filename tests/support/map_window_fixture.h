@@ -76,14 +76,14 @@ inline QByteArray read_bytes(const QString& path) {
     return f.readAll();
 }
 
-// A tile file with one sphere in the middle of the tile.
-inline bool write_tile(const QString& path) {
+// A tile file with one sphere of size `s` in the middle of the tile.
+inline bool write_tile(const QString& path, float s = 0.2f) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     TileDefinition def;
     def.object_count = 1;
     def.row(1).name = "Sphere";
     def.row(1).x_pos = 0.5f;
     def.row(1).y_pos = 0.5f;
-    def.row(1).s = 0.2f;
+    def.row(1).s = s;
     return write_tile_file(path, def, nullptr);
 }

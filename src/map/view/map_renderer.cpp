@@ -70,6 +70,10 @@ bool MapRenderer::has_picture(int value) const {
     return value >= 0 && value <= 255 && !m_pictures[static_cast<std::size_t>(value)].isNull();
 }
 
+QImage MapRenderer::picture(int value) const {
+    return value >= 0 && value <= 255 ? m_pictures[static_cast<std::size_t>(value)] : QImage();
+}
+
 MapRenderer::Scaled& MapRenderer::scaled_set(int zoom) {
     auto it = std::find_if(m_scaled.begin(), m_scaled.end(), [zoom](const auto& s) { return s.first == zoom; });
     if (it == m_scaled.begin() && it != m_scaled.end()) return it->second;

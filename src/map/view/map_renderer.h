@@ -48,6 +48,8 @@ public:
     // Removes every picture.
     void clear_pictures();
     bool has_picture(int value) const;
+    // The picture set for `value`; null when none.
+    QImage picture(int value) const;
 
     // View > Textures Beneath: the cells of another map (`grid`, `map`: the
     // texture map) drawn under this map's. Each shows its picture

@@ -23,6 +23,7 @@
 
 #include <QMainWindow>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -206,6 +207,18 @@ public:
     // Sets the zoom and the view's centre at once (another window's view
     // followed); `level` as zoom_level() gives it.
     void show_cells_at(int level, QPointF centre);
+    // View > Textures Beneath (map_window_beneath.cpp): the cells of
+    // `other` (the texture window) drawn beneath this map's, its pictures
+    // above its own picture zoom; its edits, Loads and palette are followed
+    // as they happen. This map's cells lie over it at beneath_opacity(),
+    // which the Objects slider of beneath_bar() sets. nullptr: this map alone.
+    void show_beneath(MapWindow* other);
+    MapWindow* beneath() const { return m_beneath; }
+    void set_beneath_opacity(double opacity);
+    double beneath_opacity() const { return m_beneath_opacity; }
+    QToolBar* beneath_bar() const { return m_beneath_bar; }
+    // The picture cells of `value` show above the picture zoom; null when none.
+    QImage cell_picture(int value) const;
     // View > Overview: the whole map small beside the view, in a dock
     // (hidden until asked for).
     QDockWidget* overview_dock() const { return m_overview_dock; }
@@ -239,6 +252,8 @@ signals:
     void view_changed();
     // A double click with the left button on the view's cell (col, row).
     void cell_double_clicked(int col, int row);
+    // The palette's pictures were made again (a Load, palette files changed).
+    void pictures_changed();
 
 protected:
     // Whether the window may close now; the scenery window also asks its
@@ -328,6 +343,13 @@ private:
     QToolBar* m_tool_bar = nullptr;
     ToolActions* m_tool_actions = nullptr;
     QLabel* m_current_label = nullptr;
+    // Textures Beneath: the other window, the links to it (going with
+    // their context), the opacity of this map's cells and its tool bar.
+    QPointer<MapWindow> m_beneath;
+    std::unique_ptr<QObject> m_beneath_links;
+    double m_beneath_opacity = 0.8;
+    QToolBar* m_beneath_bar = nullptr;
+    void attach_beneath();
     QRect m_preview_pixels;  // where the tool's preview was last drawn
     QString m_tool_text;     // the tool's status text last shown
     int m_cursor = -1;       // the ToolCursor last shown

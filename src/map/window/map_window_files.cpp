@@ -156,6 +156,7 @@ MapWindow::PaletteCount MapWindow::apply_palette(const QString& map_folder) {
     }
     make_current(std::max(0, m_column->selected()));
     m_palette_watch.watch(map_folder, m_config.palette_source);
+    emit pictures_changed();
     return count;
 }
 
