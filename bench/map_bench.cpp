@@ -645,8 +645,9 @@ GL_PAIR("pan_frame_z17", copy_frame, pan_frame<17>);
 GL_PAIR("zoom_frame_z9", copy_scaled_pictures<9>, zoom_frame<9>);
 GL_PAIR("zoom_frame_z17", copy_scaled_pictures<17>, zoom_frame<17>);
 
-GL_FIGURE_GOAL("textures_beneath_z17", 2.0, "full redraw with textures beneath, every cell a tile / the same without them");
-GL_PAIR("textures_beneath_z17", redraw_all_tiles<17>, redraw_all_tiles_beneath<17>);
+// Twice what the same redraw without textures may take (redraw_all_tiles_z17).
+GL_FIGURE_GOAL("textures_beneath_z17", 3.0, "full redraw with textures beneath, every cell a tile / copying scaled tiles");
+GL_PAIR("textures_beneath_z17", copy_scaled_pictures<17>, redraw_all_tiles_beneath<17>);
 
 GL_FIGURE_GOAL("fit_1024_half", 1.5, "Fit Map of a 1024^2 map at 1/2 in a 1920 x 1080 view / copying a frame");
 GL_PAIR("fit_1024_half", copy_frame, fit_half);
