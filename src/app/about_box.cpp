@@ -31,7 +31,7 @@ QString AboutBox::about_text() {
 }
 
 AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("frm_about"));
+    setObjectName(QStringLiteral("about_box"));
     setWindowTitle(QStringLiteral("About Groundloom"));
     setModal(true);
     // Fixed dialog border: no minimize or maximize button, no resizing.
@@ -44,7 +44,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
     setAutoFillBackground(true);
 
     m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setObjectName(QStringLiteral("about_text"));
     m_text->setGeometry(8, 8, 473, 321);
     m_text->setReadOnly(true);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,5 @@
 #pragma once
-// The about box "frm_about": a fixed-size modal dialog with a read-only text
+// The about box: a fixed-size modal dialog with a read-only text
 // and a Close button that hides it. The box is kept, not destroyed, so that
 // showing it again shows the same box.
 #include <QDialog>

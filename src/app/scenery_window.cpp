@@ -23,10 +23,10 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
     QMenu* view = view_menu();
     QAction* zoom_items = view->actions().value(0);
     auto* tile = new QAction(QStringLiteral("Tile editor"), view);
-    tile->setObjectName(QStringLiteral("view_tile"));
+    tile->setObjectName(QStringLiteral("show_tile_editor"));
     connect(tile, &QAction::triggered, this, &SceneryWindow::show_tile_editor);
     auto* texture = new QAction(QStringLiteral("Texture editor"), view);
-    texture->setObjectName(QStringLiteral("view_txt"));
+    texture->setObjectName(QStringLiteral("show_texture_editor"));
     connect(texture, &QAction::triggered, this, &SceneryWindow::show_texture_window);
     view->insertActions(zoom_items, {tile, texture});
     view->insertSeparator(zoom_items);

@@ -48,10 +48,10 @@ struct AddEntry {
     const char* name;
 };
 const AddEntry kAddEntries[] = {
-    {TileObjectKind::sphere, "Sphere", "edit_add_sphere"},    {TileObjectKind::light, "Light", "edit_add_light"},
-    {TileObjectKind::thermal, "Thermal", "edit_add_thermal"}, {TileObjectKind::smoke, "Smoke", "edit_add_smoke"},
-    {TileObjectKind::array, "Array", "edit_add_array"},       {TileObjectKind::road, "Road", "edit_add_road"},
-    {TileObjectKind::patch, "Patch", "edit_add_patch"},       {TileObjectKind::other, "Other", "edit_add_other"},
+    {TileObjectKind::sphere, "Sphere", "add_sphere"},    {TileObjectKind::light, "Light", "add_light"},
+    {TileObjectKind::thermal, "Thermal", "add_thermal"}, {TileObjectKind::smoke, "Smoke", "add_smoke"},
+    {TileObjectKind::array, "Array", "add_array"},       {TileObjectKind::road, "Road", "add_road"},
+    {TileObjectKind::patch, "Patch", "add_patch"},       {TileObjectKind::other, "Other", "add_other"},
 };
 
 // `role` is Window for plain widgets and Base for lists (their item area).
@@ -160,37 +160,37 @@ void TileEditWindow::build_menus() {
         return a;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("File"));
-    action(file, "file_open", "Open", &TileEditWindow::open)->setShortcuts(QKeySequence::Open);
+    file->setObjectName(QStringLiteral("file"));
+    action(file, "open", "Open", &TileEditWindow::open)->setShortcuts(QKeySequence::Open);
     QAction* save_action = file->addAction(QStringLiteral("Save"));
-    save_action->setObjectName(QStringLiteral("file_save"));
+    save_action->setObjectName(QStringLiteral("save"));
     save_action->setShortcuts(QKeySequence::Save);
     connect(save_action, &QAction::triggered, this, [this] { save(); });
     QAction* save_as_action = file->addAction(QStringLiteral("Save As…"));
-    save_as_action->setObjectName(QStringLiteral("file_save_as"));
+    save_as_action->setObjectName(QStringLiteral("save_as"));
     save_as_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(save_as_action, &QAction::triggered, this, [this] { save_as(); });
-    action(file, "file_exit", "Exit", &TileEditWindow::exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    action(file, "exit", "Exit", &TileEditWindow::exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("edit"));
     QAction* undo = m_model.history().createUndoAction(this, QStringLiteral("Undo"));
-    undo->setObjectName(QStringLiteral("edit_undo"));
+    undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcuts(QKeySequence::Undo);
     edit->addAction(undo);
     QAction* redo = m_model.history().createRedoAction(this, QStringLiteral("Redo"));
-    redo->setObjectName(QStringLiteral("edit_redo"));
+    redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(redo);
     edit->addSeparator();
     m_add = edit->addMenu(QStringLiteral("Add"));
-    m_add->setObjectName(QStringLiteral("edit_add"));
+    m_add->setObjectName(QStringLiteral("add_object"));
     for (const AddEntry& entry : kAddEntries) {
         QAction* a = m_add->addAction(QString::fromLatin1(entry.text));
         a->setObjectName(QString::fromLatin1(entry.name));
         connect(a, &QAction::triggered, this, [this, kind = entry.kind] { add_object(kind); });
     }
-    m_delete = action(edit, "edit_delete", "Delete", &TileEditWindow::delete_object);
+    m_delete = action(edit, "delete_object", "Delete", &TileEditWindow::delete_object);
     m_delete->setShortcut(QKeySequence::Delete);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));

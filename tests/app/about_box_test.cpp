@@ -1,4 +1,4 @@
-// The about box frm_about.
+// The about box.
 #include "app/about_box.h"
 
 #include <QPlainTextEdit>
@@ -8,14 +8,14 @@
 
 TEST(AboutBox, LooksAsDesignedAndCloseHidesIt) {
     AboutBox box;
-    EXPECT_EQ(box.objectName(), QStringLiteral("frm_about"));
+    EXPECT_EQ(box.objectName(), QStringLiteral("about_box"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About Groundloom"));
     EXPECT_EQ(box.size(), QSize(489, 364));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(box.palette().color(QPalette::Window), QColor(0, 192, 192));
 
-    auto* text = box.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* text = box.findChild<QPlainTextEdit*>(QStringLiteral("about_text"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(255, 255, 192));

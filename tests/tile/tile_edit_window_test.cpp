@@ -164,9 +164,9 @@ TEST_F(TileEditWindowTest, TypingIntoFields) {
 }
 
 TEST_F(TileEditWindowTest, AddAndDeleteThroughTheMenu) {
-    QAction* add = action("edit_add_light");
-    QMenu* add_menu = child<QMenu>(QStringLiteral("edit_add"));
-    QAction* del = action("edit_delete");
+    QAction* add = action("add_light");
+    QMenu* add_menu = child<QMenu>(QStringLiteral("add_object"));
+    QAction* del = action("delete_object");
     EXPECT_TRUE(add->isEnabled());
     EXPECT_FALSE(del->isEnabled());
     add->trigger();
@@ -191,7 +191,7 @@ TEST_F(TileEditWindowTest, AddAndDeleteThroughTheMenu) {
     EXPECT_EQ(object_list()->count(), 200);
     EXPECT_FALSE(add->isEnabled());
     EXPECT_FALSE(add_menu->menuAction()->isEnabled());
-    action("edit_undo")->trigger();
+    action("undo")->trigger();
     EXPECT_TRUE(add->isEnabled());
     EXPECT_TRUE(add_menu->menuAction()->isEnabled());
 }
@@ -269,8 +269,8 @@ TEST_F(TileEditWindowTest, FileListReadsFromItsOwnFolderWhateverTheCurrentDirect
 
 TEST_F(TileEditWindowTest, SaveWritesTheTypedNameByteForByte) {
     // Built by hand in a fresh window and saved before any file was chosen.
-    action("edit_add_other")->trigger();
-    action("edit_add_other")->trigger();
+    action("add_other")->trigger();
+    action("add_other")->trigger();
     const std::vector<std::vector<const char*>> typed = {{"Sphere", "0.5", "0.25", "0", "10", "0", "0", "0"},
                                                          {"Light", "-0.1", "1.5", "2", "0", "0", "0", "0"}};
     for (int row = 0; row < 2; ++row) {
@@ -331,7 +331,7 @@ TEST_F(TileEditWindowTest, SaveElsewhereLeavesTheReadFileAndPresetsItsName) {
 
 TEST_F(TileEditWindowTest, FailedSaveSaysWhyInTheStatusBar) {
     load(numbered(1));
-    action("edit_add_road")->trigger();
+    action("add_road")->trigger();
     dialogs.files.push_back(path(QStringLiteral("missing/x.def")));
     EXPECT_FALSE(window.save_as());
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("x.def")));
@@ -411,7 +411,7 @@ TEST_F(TileEditWindowTest, ExitQuestionIsNotAskedTwice) {
 TEST_F(TileEditWindowTest, ReadingAnotherFileOverUnsavedEditsAsksFirst) {
     write_def(dir, QStringLiteral("other.def"), numbered(4));
     load(numbered(2));
-    action("edit_add_patch")->trigger();
+    action("add_patch")->trigger();
     dialogs.answers = {Dialogs::Answer::Cancel};
     click_file(QStringLiteral("other.def"));
     EXPECT_EQ(window.model().object_count(), 3);
@@ -441,7 +441,7 @@ TEST_F(TileEditWindowTest, AddOfEachKindSelectsAndDrawsIt) {
         ScriptedDialogs d;
         TileEditWindow w(d, nullptr);
         w.show();
-        QAction* add = w.findChild<QAction*>(QStringLiteral("edit_add_") + QString::fromLatin1(kind).toLower());
+        QAction* add = w.findChild<QAction*>(QStringLiteral("add_") + QString::fromLatin1(kind).toLower());
         ASSERT_NE(add, nullptr);
         EXPECT_EQ(add->text(), QString::fromLatin1(kind));
         add->trigger();
@@ -454,14 +454,14 @@ TEST_F(TileEditWindowTest, AddOfEachKindSelectsAndDrawsIt) {
         auto* view = w.findChild<SurfaceWidget*>(QStringLiteral("view"));
         EXPECT_TRUE(red_near(view, w.model().view().centre_x, w.model().view().centre_y, 0.25));
         EXPECT_TRUE(w.isWindowModified());
-        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("edit_undo"))->text(), QStringLiteral("Undo Add ") + kind);
+        EXPECT_EQ(w.findChild<QAction*>(QStringLiteral("undo"))->text(), QStringLiteral("Undo Add ") + kind);
     }
 }
 
 TEST_F(TileEditWindowTest, DragUndoRedoByKeysAndTheCaptionMark) {
     load(definition({object("SphereA", 0.5f, 0.5f, 0, 10)}));
-    QAction* undo = action("edit_undo");
-    QAction* redo = action("edit_redo");
+    QAction* undo = action("undo");
+    QAction* redo = action("redo");
     EXPECT_FALSE(undo->isEnabled());
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.5, 0.5);
     mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.6, 0.6);
@@ -508,7 +508,7 @@ TEST_F(TileEditWindowTest, TypedFieldIsOneStepAndUndoReachesItFromTheField) {
     field(2)->selectAll();
     QTest::keyClicks(field(2), QStringLiteral("0.25"));
     EXPECT_EQ(window.model().history().count(), 2);
-    EXPECT_EQ(action("edit_undo")->text(), QStringLiteral("Undo Change Y pos of Light"));
+    EXPECT_EQ(action("undo")->text(), QStringLiteral("Undo Change Y pos of Light"));
     // Ctrl+Z in a field undoes the step, not the field's letters.
     QTest::keyClick(field(2), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window.model().definition().row(1).y_pos, 0.5f);
@@ -529,7 +529,7 @@ TEST_F(TileEditWindowTest, DeleteKeyDeletesTheSelectedObjectButNotFromAField) {
     object_list()->setFocus();
     QTest::keyClick(object_list(), Qt::Key_Delete);
     EXPECT_EQ(list_texts(), (std::vector<QString>{"O1", "O3"}));
-    EXPECT_EQ(action("edit_undo")->text(), QStringLiteral("Undo Delete 2"));
+    EXPECT_EQ(action("undo")->text(), QStringLiteral("Undo Delete 2"));
 }
 
 TEST_F(TileEditWindowTest, ClickingTheSelectedObjectRefillsItsFields) {
@@ -554,7 +554,7 @@ TEST_F(TileEditWindowTest, ClickingTheOpenFileReadsItAgain) {
     EXPECT_EQ(object_list()->count(), 4);
     EXPECT_TRUE(dialogs.questions.empty());
     // With unsaved edits the question comes first.
-    action("edit_add_sphere")->trigger();
+    action("add_sphere")->trigger();
     write_def(dir, QStringLiteral("t.def"), numbered(1));
     dialogs.answers = {Dialogs::Answer::Cancel};
     click_file(QStringLiteral("t.def"));
@@ -563,7 +563,7 @@ TEST_F(TileEditWindowTest, ClickingTheOpenFileReadsItAgain) {
     click_file(QStringLiteral("t.def"));
     EXPECT_EQ(object_list()->count(), 1);
     EXPECT_EQ(dialogs.questions.size(), 2u);
-    EXPECT_FALSE(action("edit_undo")->isEnabled());
+    EXPECT_FALSE(action("undo")->isEnabled());
 }
 
 // Another program changes the open file: read again when nothing is
@@ -575,7 +575,7 @@ TEST_F(TileEditWindowTest, TheOpenFileChangedOnDisk) {
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("read again")));
     EXPECT_EQ(object_list()->count(), 4);
 
-    action("edit_add_sphere")->trigger();
+    action("add_sphere")->trigger();
     write_def(dir, QStringLiteral("t.def"), numbered(1));
     const QByteArray theirs = file_bytes(path(QStringLiteral("t.def")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.statusBar()->currentMessage().contains(QStringLiteral("Save will ask")); }, 5000));
