@@ -7,8 +7,11 @@
 // The window is thin: each handler turns an event into calls on the
 // Viewport, the EditJournal, the map file functions, the palette and the
 // tools (through a PointerRouter), and then redraws: the whole view when it
-// moved, only the changed cells (as the journal reports them) after edits. Failures are told in the status bar, never in a box; the
-// only question asked is whether to save unsaved work on closing.
+// moved, only the changed cells (as the journal reports them) after edits.
+// Failures are told in the status bar. A box asks only where the user must
+// choose: whether to save unsaved work on closing, and on Save whether to
+// overwrite a file another program changed or save a read-only one under
+// another name.
 #include "common/watched_file.h"
 #include "map/model/cell_grid.h"
 #include "map/model/edit_journal.h"

@@ -4,7 +4,7 @@
 // time) stacked without gaps from the top of entry 0, and the scroll bar
 // "palette_scroll" to their right
 // that scrolls them. The column knows nothing of maps: the window gives it
-// entries and answers whether a drag may start.
+// entries and runs the drags that start from them.
 #include "map/palette/palette.h"
 
 #include <QAbstractButton>
@@ -19,8 +19,8 @@ class QButtonGroup;
 class QScrollBar;
 
 // One palette button: its picture in the top 40 x 40 pixels and its caption
-// below. Pressing it and moving the pointer starts a drag when the column
-// allows one; a click only selects it.
+// below. Pressing it and moving the pointer starts a drag; a click only
+// selects it.
 class PaletteButton : public QAbstractButton {
     Q_OBJECT
 public:
