@@ -2,7 +2,8 @@
 // repeated 4 x 4 to 1024 x 1024 cells. At zoom 9 (tiles drawn, 9216 x 9216
 // pixels) drawing and writing a PNG or BMP is set against writing the same
 // picture, already in memory, with the same encoder at its fastest in one
-// thread; the tool's peak memory (getrusage) is printed beside it. At zoom 2
+// thread, on that map and on one whose every cell holds a tile; the tool's
+// peak memory (getrusage) is printed beside it. At zoom 2
 // (a palette picture) it is set against igzip compressing the picture's
 // index bytes in memory.
 #include "figures.h"
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 extern char** environ;
 
@@ -51,9 +53,11 @@ double tool_peak_mib(const QStringList& args) {
     return usage.ru_maxrss / 1024.0;  // Linux counts KiB
 }
 
-// The demo scenery copied with its obj.bmp (256 x 256) repeated 4 x 4.
+// The demo scenery copied with its obj.bmp (256 x 256) repeated 4 x 4;
+// with `all_tiles` every cell holds one of its tiles (the demo's own map
+// has 9 % tile cells).
 struct BigScenery {
-    BigScenery() {
+    explicit BigScenery(bool all_tiles) {
         const QDir demo(QStringLiteral(GROUNDLOOM_SOURCE_DIR "/examples/demo"));
         copy_folder(demo, QDir(dir.path()));
         const MapFile small = *load_map_file(demo.filePath(QStringLiteral("obj.bmp"))).map;
@@ -63,10 +67,18 @@ struct BigScenery {
         const int h = small.height;
         const int stride = (w + 3) & ~3;
         const qsizetype offset = small.bytes.size() - qsizetype(stride) * h;
+        palette = build_palette(dir.path(), tile_palette_source());
         QByteArray pixels;
         for (int y = 0; y < h * kRepeat; ++y) {
             const QByteArray row = small.bytes.mid(offset + qsizetype(stride) * (y % h), w);
             for (int i = 0; i < kRepeat; ++i) pixels += row;
+        }
+        if (all_tiles) {
+            std::vector<char> tiles;
+            for (const PaletteEntry& entry : palette.entries)
+                if (entry.readable) tiles.push_back(static_cast<char>(entry.number));
+            for (qsizetype i = 0; i < pixels.size(); ++i)
+                pixels[i] = tiles[static_cast<std::size_t>(static_cast<unsigned char>(pixels[i]) + i / 7) % tiles.size()];
         }
         QByteArray head = small.bytes.left(offset);
         auto put = [&head](int at, std::uint32_t v) {
@@ -82,22 +94,26 @@ struct BigScenery {
         out.close();
         map = *load_map_file(map_path()).map;
         read_map(map, grid);
-        palette = build_palette(dir.path(), tile_palette_source());
-        note_tool_peaks();
+        if (all_tiles)
+            note_tool_peaks({{"render_1024_z9_png_all_tiles", "peak.png", 9}});
+        else
+            note_tool_peaks({{"render_1024_z9_png", "peak.png", 9},
+                             {"render_1024_z9_bmp", "peak.bmp", 9},
+                             {"render_1024_z2_png", "peak2.png", 2}});
     }
+
+    struct ToolRun {
+        const char* figure;
+        const char* out;
+        int zoom;
+    };
 
     // The tool's peak memory, measured before this process grows: a child's
     // peak counts at least what its parent held when it was started.
-    void note_tool_peaks() const {
+    void note_tool_peaks(const std::vector<ToolRun>& runs) const {
         rusage self{};
         getrusage(RUSAGE_SELF, &self);
-        const struct {
-            const char* figure;
-            const char* out;
-            int zoom;
-        } runs[] = {{"render_1024_z9_png", "peak.png", 9}, {"render_1024_z9_bmp", "peak.bmp", 9},
-                    {"render_1024_z2_png", "peak2.png", 2}};
-        for (const auto& run : runs) {
+        for (const ToolRun& run : runs) {
             const QString out = out_path(run.out);
             const double peak = tool_peak_mib({"render", map_path(), "-o", out, "--zoom", QString::number(run.zoom)});
             figures::note(run.figure, "groundloom-cli render peak memory " + std::to_string(int(peak + 0.5)) +
@@ -148,8 +164,15 @@ struct BigScenery {
     PaletteBuild palette;
 };
 
+BigScenery& all_tiles_scenery() {
+    static BigScenery s(true);
+    return s;
+}
+// Both sceneries are made before any picture is held, so that each notes
+// the tool's peak memory while this process is still small.
 BigScenery& scenery() {
-    static BigScenery s;
+    static BigScenery s(false);
+    all_tiles_scenery();
     return s;
 }
 
@@ -165,8 +188,7 @@ struct WholePicture {
     std::vector<PictureBand> bands;
 };
 
-WholePicture whole_picture(int zoom, bool blue_first) {
-    BigScenery& s = scenery();
+WholePicture whole_picture(int zoom, bool blue_first, BigScenery& s = scenery()) {
     auto renderer = s.renderer();
     MapViewBands bands(*renderer, s.grid, s.map, s.view(zoom), s.size(zoom), 1, blue_first, kFastestBandBytes);
     WholePicture p;
@@ -225,8 +247,7 @@ void encode_in_memory_bmp(benchmark::State& state) {
     }
 }
 
-void render_to_file(benchmark::State& state, int zoom, const char* name) {
-    BigScenery& s = scenery();
+void render_to_file(benchmark::State& state, int zoom, const char* name, BigScenery& s = scenery()) {
     const QString out = s.out_path(name);
     for (auto _ : state) {
         remove_untimed(state, out);
@@ -239,6 +260,18 @@ void render_to_file(benchmark::State& state, int zoom, const char* name) {
 void render_png_z9(benchmark::State& state) { render_to_file(state, 9, "z9.png"); }
 void render_bmp_z9(benchmark::State& state) { render_to_file(state, 9, "z9.bmp"); }
 void render_png_z2(benchmark::State& state) { render_to_file(state, 2, "z2.png"); }
+
+void encode_in_memory_png_all_tiles(benchmark::State& state) {
+    BigScenery& s = all_tiles_scenery();
+    const WholePicture p = whole_picture(9, false, s);
+    for (auto _ : state) {
+        PngEncoder encoder(p.layout, kDefaultPngLevel);
+        write_from_memory(state, encoder, p, s.out_path("memory.png"));
+    }
+}
+void render_png_z9_all_tiles(benchmark::State& state) {
+    render_to_file(state, 9, "z9.png", all_tiles_scenery());
+}
 
 // The fastest compressor a PNG writer has, igzip at the tool's level, over
 // the picture's index bytes already in memory (each line behind the PNG
@@ -287,3 +320,6 @@ GL_FIGURE_GOAL("render_1024_z2_png", 3.0, "draw + write 2048^2 palette PNG / igz
 GL_PAIR("render_1024_z9_png", encode_in_memory_png, render_png_z9);
 GL_PAIR("render_1024_z9_bmp", encode_in_memory_bmp, render_bmp_z9);
 GL_PAIR("render_1024_z2_png", igzip_index_bytes_z2, render_png_z2);
+GL_FIGURE_GOAL("render_1024_z9_png_all_tiles", 1.0,
+               "draw + write 9216^2 PNG, every cell a tile / write it from memory, one thread");
+GL_PAIR("render_1024_z9_png_all_tiles", encode_in_memory_png_all_tiles, render_png_z9_all_tiles);
