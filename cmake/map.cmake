@@ -18,7 +18,7 @@ add_library(gl_map_palette STATIC
   src/map/palette/palette.cpp
   src/map/palette/palette_watch.cpp
 )
-target_link_libraries(gl_map_palette PUBLIC gl_base Qt6::Gui)
+target_link_libraries(gl_map_palette PUBLIC gl_terrain gl_base Qt6::Gui)
 
 add_library(gl_map_view STATIC
   src/map/view/map_renderer.cpp

@@ -1,5 +1,6 @@
 #include "tile/thumbnail.h"
 
+#include "tile/road_connections.h"
 #include "tile/tile_drawing.h"
 #include "tile/tile_file.h"
 #include "tile/tile_view.h"
@@ -43,5 +44,5 @@ TileThumbnail draw_tile(const QString& path) {
     if (const auto error = read_tile_file(path, def)) return {unreadable_picture(), error->message()};
     DrawingSurface surface(QSize(kThumbnailSize, kThumbnailSize), kWhite);
     draw_thumbnail(surface, def);
-    return {surface.kept_image(), {}};
+    return {surface.kept_image(), {}, tile_road_piece(def)};
 }

@@ -2,6 +2,7 @@
 // Palette thumbnails of tile definition files: the objects drawn in top view
 // on the unit square, on white, with no names, no frame and no grid; arrays,
 // roads and patches in thick grey lines.
+#include "terrain/road_ends.h"
 #include "tile/tile_definition.h"
 #include "ui/unreadable_picture.h"
 #include "ui/drawing_surface.h"
@@ -16,6 +17,8 @@ struct TileThumbnail {
     // Empty when the file was read; otherwise why not, naming the file and
     // the line, and `picture` is unreadable_picture().
     QString error;
+    // Where the tile's roads leave its cell, found from the same reading.
+    RoadPiece roads;
     bool ok() const { return error.isEmpty(); }
 };
 

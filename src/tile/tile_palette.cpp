@@ -9,7 +9,7 @@ PaletteSource tile_palette_source() {
     s.folders = {QStringLiteral("."), QStringLiteral("models"), QStringLiteral("../../models")};
     s.draw = [](const QString& path) {
         TileThumbnail t = draw_tile(path);
-        return PalettePicture{t.picture, t.error};
+        return PalettePicture{t.picture, t.error, t.roads};
     };
     return s;
 }

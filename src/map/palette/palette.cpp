@@ -162,6 +162,7 @@ PaletteBuild build_palette(const QString& map_folder, const PaletteSource& sourc
             entry.tooltip += QLatin1Char('\n') + entry.problem;
         } else {
             entry.picture = drawn.picture;
+            entry.roads = drawn.roads;
         }
     }
     return build;

@@ -10,6 +10,8 @@
 // first; a number with no ordinary file but something else of its name (a
 // folder, a pipe, a broken link) gets an entry that cannot be drawn, whose
 // problem says what the name is. Each folder is listed once per build.
+#include "terrain/road_ends.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,7 @@
 struct PalettePicture {
     QImage picture;
     QString error;
+    RoadPiece roads;  // where the file's roads leave its cell (tiles only)
 };
 
 struct PaletteEntry {
@@ -33,6 +36,7 @@ struct PaletteEntry {
     QString file_path;     // absolute path of the file found
     bool readable = true;  // false when the picture could not be drawn
     QString problem;       // why not, naming the file ("p002.def: not a file (a FIFO)")
+    RoadPiece roads;       // where its roads leave its cell; none for swatches
 };
 
 // Which files make a palette and how their pictures are drawn.
