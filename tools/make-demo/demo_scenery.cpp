@@ -37,6 +37,25 @@ enum Tile : std::uint8_t {
     kFactory = 12,
     kPond = 13,
     kRoadNorthSouth = 14,
+    // The rest of a road network, for the Road tool (not on the map).
+    kBendNorthEast = 15,
+    kBendEastSouth = 16,
+    kBendSouthWest = 17,
+    kJunctionNotWest = 18,
+    kJunctionNotNorth = 19,
+    kJunctionNotEast = 20,
+    kJunctionNotSouth = 21,
+    kCrossing = 22,
+    kEndNorth = 23,
+    kEndEast = 24,
+    kEndSouth = 25,
+    kEndWest = 26,
+    // Variants of trees and houses, for the random brush.
+    kBirches = 27,
+    kPines = 28,
+    kCopse = 29,
+    kCottage = 30,
+    kFarmhouse = 31,
 };
 
 // Texture numbers of the texture map.
@@ -113,6 +132,72 @@ struct DemoTile {
     const char* folder;  // "" beside the map, or "models/"
     QByteArray bytes;
 };
+
+// Headings of the edges' inward directions: a road entering the cell from
+// the north edge heads south.
+constexpr double kEast = 0, kNorth = kPi / 2, kWest = kPi, kSouth = 3 * kPi / 2;
+
+// The bends, junctions, crossing and ends the straights and the first bend
+// (7, 14, 8) lack: every set of edges a road can leave a cell by. Each road
+// is 160 wide and meets its edges at their middles, as the straights do.
+std::vector<DemoTile> road_network_tiles() {
+    const float quarter_turn = static_cast<float>(kPi / 2);
+    const float bend_length = static_cast<float>(10 * 2 * 0.5 * std::sin(kPi / 40));
+    // A quarter circle of radius 0.5 from the middle of one edge, heading
+    // into the cell, turning left to the middle of the next edge.
+    const auto bend = [&](float x, float y, double heading) {
+        return TileObject{"BendRoad", x, y, bend_length, 160, static_cast<float>(heading + kPi / 40), quarter_turn, 0};
+    };
+    // A road from the middle of the cell to the middle of one edge.
+    const auto stub = [](double heading) {
+        return TileObject{"SideRoad", 0.5f, 0.5f, 0.5f, 160, static_cast<float>(heading), 0, 0};
+    };
+    const TileObject east_west{"MainRoad", 0, 0.5f, 1, 160, 0, 0, 0};
+    const TileObject north_south{"NorthRoad", 0.5f, 0, 1, 160, quarter_turn, 0, 0};
+    const TileObject light{"StreetLight", 0.72f, 0.72f, 0.15f, 0, 0, 0, 0};
+    const TileObject turning{"TurningPatch", 0.5f, 0.38f, 0.75f, 60, 0, static_cast<float>(2 * kPi), 0};
+    return {
+        {kBendNorthEast, "", tile({bend(0.5f, 1, kSouth), light})},
+        {kBendEastSouth, "", tile({bend(1, 0.5f, kWest), light})},
+        {kBendSouthWest, "", tile({bend(0.5f, 0, kNorth), light})},
+        {kJunctionNotWest, "", tile({north_south, stub(kEast), light})},
+        {kJunctionNotNorth, "", tile({east_west, stub(kSouth), light})},
+        {kJunctionNotEast, "", tile({north_south, stub(kWest), light})},
+        {kJunctionNotSouth, "", tile({east_west, stub(kNorth), light})},
+        {kCrossing, "", tile({east_west, north_south, light})},
+        {kEndNorth, "", tile({stub(kNorth), turning})},
+        {kEndEast, "", tile({stub(kEast), turning})},
+        {kEndSouth, "", tile({stub(kSouth), turning})},
+        {kEndWest, "", tile({stub(kWest), turning})},
+    };
+}
+
+// Woods and houses that differ from the first ones, so that a random brush
+// of a few of them paints a wood or a village with variety.
+std::vector<DemoTile> variant_tiles() {
+    return {
+        {kBirches, "", tile({TileObject{"BirchSphere", 0.2f, 0.2f, 0.2f, 8, 0, 0, 0},
+                             TileObject{"BirchSphere", 0.45f, 0.35f, 0.2f, 7, 0, 0, 0},
+                             TileObject{"BirchSphere", 0.75f, 0.2f, 0.2f, 9, 0, 0, 0},
+                             TileObject{"BirchSphere", 0.3f, 0.7f, 0.2f, 8, 0, 0, 0},
+                             TileObject{"BirchSphere", 0.7f, 0.75f, 0.2f, 7, 0, 0, 0}})},
+        {kPines, "", tile({TileObject{"PineSphere", 0.3f, 0.3f, 0.25f, 16, 0, 0, 0},
+                           TileObject{"PineSphere", 0.7f, 0.6f, 0.25f, 18, 0, 0, 0},
+                           TileObject{"PineSphere", 0.25f, 0.78f, 0.25f, 10, 0, 0, 0}})},
+        {kCopse, "", tile({TileObject{"OakSphere", 0.6f, 0.45f, 0.15f, 22, 0, 0, 0},
+                           TileObject{"Bush", 0.2f, 0.2f, 0, 0, 10, 6, 10},
+                           TileObject{"Bush", 0.85f, 0.85f, 0, 0, 8, 5, 8},
+                           TileObject{"Bush", 0.2f, 0.8f, 0, 0, 9, 5, 7}})},
+        {kCottage, "", tile({TileObject{"CottageArray", 0.4f, 0.55f, 0, 0, 0, 200, 380},
+                             TileObject{"Chimney_Smoke", 0.48f, 0.62f, 0.22f, 0, 0, 0, 0},
+                             TileObject{"Hedge", 0.5f, 0.12f, 0, 0, 80, 2, 4},
+                             TileObject{"PlumSphere", 0.8f, 0.8f, 0.1f, 9, 0, 0, 0}})},
+        {kFarmhouse, "", tile({TileObject{"FarmArray", 0.35f, 0.6f, 0, 0, 0, 260, 500},
+                               TileObject{"BarnArray", 0.75f, 0.3f, 0, 0, 0, 320, 300},
+                               TileObject{"YardLight", 0.55f, 0.45f, 0.3f, 0, 0, 0, 0},
+                               TileObject{"Track", 0.55f, 0.1f, 0, 0, 6, 1, 30}})},
+    };
+}
 
 std::vector<DemoTile> demo_tiles() {
     const float quarter_turn = static_cast<float>(kPi / 2);
@@ -198,6 +283,8 @@ std::vector<DemoTile> demo_tiles() {
     tiles.push_back({kRoadNorthSouth, "",
                      tile({TileObject{"NorthRoad", 0.5f, 0, 1, 160, quarter_turn, 0, 0},
                            TileObject{"StreetLight", 0.72f, 0.5f, 0.15f, 0, 0, 0, 0}})});
+    for (const DemoTile& t : road_network_tiles()) tiles.push_back(t);
+    for (const DemoTile& t : variant_tiles()) tiles.push_back(t);
     return tiles;
 }
 
