@@ -10,6 +10,7 @@ add_library(gl_map_model STATIC
   src/map/model/viewport.cpp
   src/map/model/edit_journal.cpp
   src/map/model/cell_block_codec.cpp
+  src/map/model/cell_selection.cpp
 )
 target_include_directories(gl_map_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_map_model PUBLIC gl_base Qt6::Gui)
@@ -39,8 +40,13 @@ add_library(gl_map_tools STATIC
   src/map/tools/fill_tool.cpp
   src/map/tools/select_tool.cpp
   src/map/tools/pointer_router.cpp
+  src/map/tools/ink.cpp
+  src/map/tools/line_tool.cpp
+  src/map/tools/road_tool.cpp
+  src/map/tools/selection_move.cpp
+  src/map/tools/wand_tool.cpp
 )
-target_link_libraries(gl_map_tools PUBLIC gl_map_model Qt6::Gui)
+target_link_libraries(gl_map_tools PUBLIC gl_map_model gl_terrain Qt6::Gui)
 
 groundloom_add_test(test_map
   SOURCES
@@ -50,6 +56,10 @@ groundloom_add_test(test_map
     tests/map/view/map_renderer_test.cpp
     tests/map/tools/cell_edits_test.cpp
     tests/map/tools/map_tools_test.cpp
+    tests/map/tools/selection_tools_test.cpp
+    tests/map/tools/paint_tools_test.cpp
+    tests/map/tools/road_tool_test.cpp
+    tests/map/model/cell_selection_test.cpp
     tests/map/palette/palette_test.cpp
     tests/map/palette/palette_watch_test.cpp
     tests/texture/swatch_test.cpp
@@ -87,6 +97,7 @@ groundloom_add_test(test_map_window
     tests/map/window/map_window_files_test.cpp
     tests/map/window/map_window_edit_test.cpp
     tests/map/window/map_window_tools_test.cpp
+    tests/map/window/map_window_terrain_test.cpp
     tests/map/window/map_window_comforts_test.cpp
     tests/map/window/map_window_watch_test.cpp
     tests/map/window/map_window_save_test.cpp

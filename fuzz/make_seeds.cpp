@@ -128,6 +128,19 @@ int main(int argc, char** argv) {
     ok &= save(cells + "/seed_1x40", block(1, 40));
     ok &= save(cells + "/seed_32x32", block(32, 32));
     ok &= save(cells + "/seed_values_missing", block(4, 4).left(20));
+    // Seeds written when "GLCELLS2" was no tag yet keep their names and bytes.
     ok &= save(cells + "/seed_other_tag", QByteArray("GLCELLS2\x01\x00\x01\x00\x07", 13));
+    ok &= save(cells + "/seed_unknown_tag", QByteArray("GLCELLS9\x01\x00\x01\x00\x07", 13));
+    const auto masked = [](int width, int height) {
+        CellBlock b{width, height, {}, {}};
+        for (int i = 0; i < width * height; ++i) {
+            b.mask.push_back(i % 3 != 1 ? 1 : 0);
+            b.cells.push_back(b.mask.back() ? static_cast<std::uint8_t>(i * 13 + 1) : 0);
+        }
+        return encode_cell_block(b);
+    };
+    ok &= save(cells + "/seed_masked_3x3", masked(3, 3));
+    ok &= save(cells + "/seed_masked_17x5", masked(17, 5));
+    ok &= save(cells + "/seed_masked_mask_missing", masked(4, 4).left(12 + 16));
     return ok ? 0 : 1;
 }

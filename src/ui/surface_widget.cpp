@@ -25,7 +25,8 @@ QPointF SurfaceWidget::user(QPointF widget_pos) const { return m_surface.to_user
 
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), m_surface.screen_image(), e->rect());
+    // Only the parts asked for: a moving outline repaints thin strips.
+    for (const QRect& r : e->region()) p.drawImage(r, m_surface.screen_image(), r);
     if (paint_over) paint_over(p);
     if (m_hint.isEmpty()) return;
     p.setPen(Qt::white);

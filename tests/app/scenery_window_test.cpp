@@ -70,11 +70,12 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
     EXPECT_EQ(captions(w.edit_menu()->actions()),
               (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"), QStringLiteral("Copy"),
                            QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"),
-                           QStringLiteral("Deselect")}));
+                           QStringLiteral("Deselect"), QStringLiteral("Paint With Copied Block")}));
     EXPECT_EQ(captions(w.tools_menu()->actions()),
               (QStringList{QStringLiteral("Pan"), QStringLiteral("Brush"), QStringLiteral("Rectangle"), QStringLiteral("Fill"),
-                           QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Smaller Brush"),
-                           QStringLiteral("Larger Brush")}));
+                           QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Eraser"), QStringLiteral("Line"),
+                           QStringLiteral("Road"), QStringLiteral("Magic Wand"), QStringLiteral("Select Same"),
+                           QStringLiteral("Smaller Brush"), QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
               (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
                            QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"),

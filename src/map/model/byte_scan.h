@@ -18,6 +18,15 @@ inline std::uint64_t spread(std::uint8_t v) { return 0x0101010101010101ull * v; 
 // Whether any of the eight bytes of `v` is 0.
 inline bool has_zero_byte(std::uint64_t v) { return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0; }
 
+// 1 in each byte where `w` equals `pattern`, 0 in the others; exact for
+// every byte (no borrow crosses between bytes).
+inline std::uint64_t equal_bytes(std::uint64_t w, std::uint64_t pattern) {
+    const std::uint64_t x = w ^ pattern;  // 0 where equal
+    const std::uint64_t low7 = 0x7f7f7f7f7f7f7f7full;
+    const std::uint64_t nonzero = (((x & low7) + low7) | x) & 0x8080808080808080ull;
+    return (nonzero ^ 0x8080808080808080ull) >> 7;
+}
+
 // First i where a[i] != b[i].
 inline int first_difference(const std::uint8_t* a, const std::uint8_t* b, int from, int n) {
     int i = from;

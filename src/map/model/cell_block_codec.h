@@ -4,12 +4,16 @@
 //
 // Layout: the 8 bytes "GLCELLS1", the width and the height as unsigned
 // 16-bit little-endian numbers, then width x height values row after row.
-// Nothing else may follow.
+// Nothing else may follow. A block that keeps only some of its cells is
+// tagged "GLCELLS2" instead and is followed by one bit per cell, in the
+// order of the values, eight to a byte from its lowest bit (1: kept), the
+// last byte's unused bits 0. Readers of the first layout refuse the second
+// by its tag, so no program pastes holes as cells.
 //
 // decode_cell_block() trusts nothing it is given: a payload that is short,
 // carries another tag, declares a side of 0 or above kMaxCellBlockSide, or
-// whose length differs from what its header declares is refused with the
-// reason, and no block is made.
+// whose length differs from what its header declares, or whose mask keeps no
+// cell or sets unused bits, is refused with the reason, and no block is made.
 #include "map/model/cell_block.h"
 
 #include <QByteArray>

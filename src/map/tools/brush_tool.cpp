@@ -4,20 +4,56 @@
 
 #include <algorithm>
 
+namespace {
+
+// Floor division, for stamp grids left of and above the map's corner.
+int floor_to(int v, int step) { return (v >= 0 ? v : v - step + 1) / step * step; }
+
+}  // namespace
+
 void BrushTool::set_size(int size) { m_size = std::clamp(size, kMinSize, kMaxSize); }
+
+void BrushTool::set_stamp(std::optional<CellBlock> block) {
+    if (m_erases || (block && block->empty())) block.reset();
+    m_stamp = std::move(block);
+}
+
+CellPos BrushTool::stamp_at(CellPos at, bool aligned) const {
+    const int w = m_stamp->width, h = m_stamp->height;
+    if (aligned) return CellPos{static_cast<std::int16_t>(floor_to(at.col, w)), static_cast<std::int16_t>(floor_to(at.row, h))};
+    return CellPos{static_cast<std::int16_t>(at.col - (w - 1) / 2), static_cast<std::int16_t>(at.row - (h - 1) / 2)};
+}
+
+void BrushTool::paint(CellPos from, CellPos to, bool aligned) {
+    Ink ink = this->ink(m_paint);
+    if (!m_stamp) {
+        paint_line(ink, from, to, m_size);
+        return;
+    }
+    for (const CellPos& c : line_cells(from, to)) {
+        const CellPos at = stamp_at(c, aligned);
+        if (m_last_stamp && *m_last_stamp == at) continue;
+        ink.block(*m_stamp, at);
+        m_last_stamp = at;
+    }
+}
 
 void BrushTool::press(const ToolPointer& p) {
     hover(p);
-    m_context.journal.begin(QStringLiteral("Brush"));
+    m_context.journal.begin(m_erases ? QStringLiteral("Eraser") : m_stamp ? QStringLiteral("Stamp") : QStringLiteral("Brush"));
+    m_paint = m_erases ? PaintSet(0) : m_context.paint();
     m_stroking = true;
+    m_aligned = p.shift;
+    m_last_stamp.reset();
+    const CellPos from = p.shift && m_last ? *m_last : p.cell;
     m_last = p.cell;
-    paint_line(m_context.journal, p.cell, p.cell, m_size, m_context.current);
+    paint(from, p.cell, m_aligned);
 }
 
 void BrushTool::move(const ToolPointer& p) {
     hover(p);
-    if (!m_stroking || p.cell == m_last) return;
-    paint_line(m_context.journal, m_last, p.cell, m_size, m_context.current);
+    if (!m_stroking || p.cell == *m_last) return;
+    paint(*m_last, p.cell, m_aligned);
     m_last = p.cell;
 }
 
@@ -35,15 +71,26 @@ void BrushTool::cancel() {
 ToolPreview BrushTool::preview() const {
     ToolPreview preview;
     if (!m_hovering) return preview;
+    if (m_stamp) {
+        preview.block = &*m_stamp;
+        preview.block_at = stamp_at(m_at, m_stroking && m_aligned);
+        return preview;
+    }
     const QRect square = brush_square(m_at, m_size);
     preview.outlines.push_back(square);
     if (!m_stroking) {
         preview.shaded.push_back(square & editable_area(m_context.grid));
-        preview.value = m_context.current;
+        preview.value = m_erases ? 0 : m_context.paint().first();
     }
     return preview;
 }
 
 QString BrushTool::status_text() const {
-    return QStringLiteral("Brush %1 \u00d7 %1 paints %2 ([ ] size)").arg(m_size).arg(current_text());
+    if (m_erases) return QStringLiteral("Eraser %1 \u00d7 %1 clears to 000 ([ ] size)").arg(m_size);
+    if (m_stamp)
+        return QStringLiteral("Brush paints the copied block %1 \u00d7 %2 (Shift: on its grid; Ctrl+B: back to %3)")
+            .arg(m_stamp->width)
+            .arg(m_stamp->height)
+            .arg(current_text());
+    return QStringLiteral("Brush %1 \u00d7 %1 paints %2 ([ ] size, Shift+click: a line)").arg(m_size).arg(current_text());
 }

@@ -62,6 +62,8 @@ long long fill_rect(EditJournal& journal, const QRect& cells, std::uint8_t value
     return written;
 }
 
+long long fill_rect(Ink& ink, const QRect& cells) { return ink.rect(cells); }
+
 QRect brush_square(CellPos at, int size) {
     const int s = std::clamp(size, 1, 15);
     return QRect(at.col - (s - 1) / 2, at.row - (s - 1) / 2, s, s);
@@ -97,15 +99,32 @@ long long paint_line(EditJournal& journal, CellPos from, CellPos to, int size, s
     return written;
 }
 
-std::vector<QRect> flood_region(const CellGrid& grid, CellPos start) {
+long long paint_line(Ink& ink, CellPos from, CellPos to, int size) {
+    long long written = 0;
+    for (const CellPos& c : line_cells(from, to)) written += ink.rect(brush_square(c, size));
+    return written;
+}
+
+std::vector<QRect> flood_region(const CellGrid& grid, CellPos start, const CellSelection* within) {
     // Flood a scratch copy of the editable rows, marking taken cells with
     // any other value.
     const int cols = grid.editable_columns();
     const int rows = grid.editable_rows();
     std::vector<QRect> runs;
     if (start.col < 0 || start.row < 0 || start.col >= cols || start.row >= rows) return runs;
+    if (within && within->empty()) within = nullptr;
+    if (within && !within->contains(start.col, start.row)) return runs;
     std::vector<std::uint8_t> scratch(grid.cells.begin(), grid.cells.begin() + static_cast<std::ptrdiff_t>(rows) * kSize);
     const std::uint8_t mark = static_cast<std::uint8_t>(grid.at(start.col, start.row) + 1);
+    if (within) {
+        // Unselected cells are walls: they take the mark before the flood.
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t* selected = within->row(row);
+            std::uint8_t* cells = scratch.data() + static_cast<std::size_t>(row) * kSize;
+            for (int c = 0; c < cols; ++c)
+                if (!selected[c]) cells[c] = mark;
+        }
+    }
     flood(scratch.data(), cols, rows, start, [&](int row, int first, int last) {
         std::fill_n(scratch.data() + static_cast<std::size_t>(row) * kSize + first, last - first + 1, mark);
         runs.emplace_back(first, row, last - first + 1, 1);
@@ -128,6 +147,14 @@ long long flood_fill(EditJournal& journal, const CellGrid& grid, CellPos start, 
     return written;
 }
 
+long long flood_fill(Ink& ink, const CellGrid& grid, CellPos start) {
+    if (ink.one_value() && !ink.within()) return flood_fill(ink.journal(), grid, start, ink.value());
+    // Random values may equal the old one, so the region is found first.
+    long long written = 0;
+    for (const QRect& run : flood_region(grid, start, ink.within())) written += ink.span(run.top(), run.left(), run.width());
+    return written;
+}
+
 long long replace_value(EditJournal& journal, const CellGrid& grid, std::uint8_t from, std::uint8_t to) {
     const int cols = grid.editable_columns();
     long long written = 0;
@@ -142,8 +169,10 @@ long long replace_value(EditJournal& journal, const CellGrid& grid, std::uint8_t
     return written;
 }
 
-CellBlock copy_block(const CellGrid& grid, const QRect& cells) {
-    const QRect r = cells & editable_area(grid);
+CellBlock copy_block(const CellGrid& grid, const QRect& cells, const CellSelection* within) {
+    if (within && within->empty()) within = nullptr;
+    QRect r = cells & editable_area(grid);
+    if (within) r &= within->bounds();
     CellBlock block;
     if (r.isEmpty()) return block;
     block.width = r.width();
@@ -153,10 +182,28 @@ CellBlock copy_block(const CellGrid& grid, const QRect& cells) {
         const std::uint8_t* from = row_of(grid.cells.data(), row) + r.left();
         block.cells.insert(block.cells.end(), from, from + r.width());
     }
+    if (!within) return block;
+    block.mask.reserve(block.cells.size());
+    for (int row = r.top(); row <= r.bottom(); ++row) {
+        const std::uint8_t* selected = within->row(row) + r.left();
+        block.mask.insert(block.mask.end(), selected, selected + r.width());
+    }
+    if (std::all_of(block.mask.begin(), block.mask.end(), [](std::uint8_t m) { return m != 0; })) {
+        block.mask.clear();
+    } else {
+        for (std::size_t i = 0; i < block.cells.size(); ++i)
+            if (!block.mask[i]) block.cells[i] = 0;
+    }
     return block;
 }
 
 long long paste_block(EditJournal& journal, const CellBlock& block, CellPos at) {
+    if (!block.mask.empty()) {
+        const PaintSet unused;
+        std::mt19937 unused_random;
+        Ink ink(journal, unused, unused_random);
+        return ink.block(block, at);
+    }
     long long written = 0;
     for (int r = 0; r < block.height; ++r)
         written += journal.write_values(at.row + r, at.col, block.cells.data() + static_cast<std::size_t>(r) * block.width, block.width);

@@ -6,8 +6,10 @@
 // and `groundloom-cli edit` both edit through these.
 #include "map/model/cell_block.h"
 #include "map/model/cell_grid.h"
+#include "map/model/cell_selection.h"
 #include "map/model/edit_journal.h"
 #include "map/model/viewport.h"
+#include "map/tools/ink.h"
 
 #include <QRect>
 
@@ -22,6 +24,8 @@ QRect cells_between(CellPos a, CellPos b);
 
 // Writes `value` into every editable cell of `cells`.
 long long fill_rect(EditJournal& journal, const QRect& cells, std::uint8_t value);
+// Writes the ink into every cell of `cells` it may write.
+long long fill_rect(Ink& ink, const QRect& cells);
 
 // The square of a brush of `size` cells (1 to 15) centred on `at`; an even
 // size puts the extra column and row right of and below the centre.
@@ -30,24 +34,32 @@ QRect brush_square(CellPos at, int size);
 // Stamps a brush of `size` on every cell of the line from `from` to `to`,
 // both ends included, so that no cell between them is skipped.
 long long paint_line(EditJournal& journal, CellPos from, CellPos to, int size, std::uint8_t value);
+long long paint_line(Ink& ink, CellPos from, CellPos to, int size);
 
 // The cells of the line from `from` to `to`, both ends included, each a
 // step to a side or corner neighbour of the one before.
 std::vector<CellPos> line_cells(CellPos from, CellPos to);
 
 // The 4-connected region of editable cells holding the value of editable
-// cell `start`, as one-row rectangles; empty when `start` is not editable.
-std::vector<QRect> flood_region(const CellGrid& grid, CellPos start);
+// cell `start`, as one-row rectangles that do not overlap; empty when
+// `start` is not editable. With `within` (not empty), only its cells belong
+// to the region, and an unselected start gives none.
+std::vector<QRect> flood_region(const CellGrid& grid, CellPos start, const CellSelection* within = nullptr);
 
 // Writes `value` into the region flood_region() finds; no recursion, and
 // each cell of the region is read a few times at most.
 long long flood_fill(EditJournal& journal, const CellGrid& grid, CellPos start, std::uint8_t value);
+// Writes the ink into the region flood_region() finds within the ink's
+// selection.
+long long flood_fill(Ink& ink, const CellGrid& grid, CellPos start);
 
 // Writes `to` into every editable cell holding `from`.
 long long replace_value(EditJournal& journal, const CellGrid& grid, std::uint8_t from, std::uint8_t to);
 
-// The values of the editable cells of `cells` (clipped to them).
-CellBlock copy_block(const CellGrid& grid, const QRect& cells);
+// The values of the editable cells of `cells` (clipped to them). With
+// `within` (not empty), the block keeps only its selected cells: unless
+// every cell is selected it carries a mask, and its holes hold 0.
+CellBlock copy_block(const CellGrid& grid, const QRect& cells, const CellSelection* within = nullptr);
 
 // Writes `block` with its top-left cell at `at`; cells of the block that
 // fall on no editable cell are dropped.

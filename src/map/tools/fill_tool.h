@@ -25,4 +25,5 @@ private:
     mutable std::vector<QRect> m_region;
     mutable CellPos m_region_at{-1, -1};
     mutable std::uint64_t m_region_revision = ~0ull;
+    mutable std::uint64_t m_region_selection = ~0ull;
 };

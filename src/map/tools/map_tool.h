@@ -6,20 +6,29 @@
 // would change (its preview), which cursor it shows and what the status bar
 // says about it. Tools know no widgets: tests drive them directly.
 #include "map/model/cell_grid.h"
+#include "map/model/cell_selection.h"
 #include "map/model/edit_journal.h"
+#include "map/tools/ink.h"
 #include "map/tools/tool_preview.h"
 #include "map/model/viewport.h"
+#include "terrain/road_ends.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <random>
 
 // The pointer as a tool sees it.
 struct ToolPointer {
     double x = 0;  // view pixels
     double y = 0;
     CellPos cell;  // the cell under the pointer (a press's pick rule)
+    // Keys held: Shift adds to a selection or draws a line, Ctrl takes from
+    // a selection, Alt copies a moved selection.
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
 };
 
 // What the tools work on, owned by the window (or a test).
@@ -32,12 +41,25 @@ struct ToolContext {
     // Makes the palette entry of `value` current (entry 0 when the palette
     // has none); the window's pick.
     std::function<void(int value)> pick;
+    // The random brush's entries (Ctrl+click on palette buttons); painting
+    // draws from them while they are two or more, else writes `current`.
+    PaintSet random_set;
+    // Draws the random brush's values.
+    std::mt19937 random;
+    // The selected cells; while any are, painting changes only them.
+    CellSelection selection;
+    // The road pieces of the palette's tiles, for the Road tool.
+    RoadTable roads;
+
+    // What painting writes now.
+    PaintSet paint() const { return random_set.random() ? random_set : PaintSet(current); }
 };
 
-enum class ToolKind { Pan, Brush, Rectangle, Fill, Pick, Select };
+enum class ToolKind { Pan, Brush, Rectangle, Fill, Pick, Select, Eraser, Line, Road, Wand, SelectSame };
+inline constexpr int kToolCount = 11;
 
 // Cursors by what they tell; the window turns them into real cursors.
-enum class ToolCursor { Hand, Grabbing, Brush, Rectangle, Fill, Pick, Select, Paste };
+enum class ToolCursor { Hand, Grabbing, Brush, Rectangle, Fill, Pick, Select, Paste, Eraser, Line, Road, Wand, Move };
 
 class MapTool {
 public:
@@ -71,8 +93,12 @@ protected:
         m_at = p.cell;
         m_hovering = true;
     }
-    // "005": the current value as the palette captions it.
-    QString current_text() const { return QStringLiteral("%1").arg(m_context.current, 3, 10, QLatin1Char('0')); }
+    // "005": what painting writes, as the palette captions it; a random
+    // set names each entry ("009 ×2, 015").
+    QString current_text() const { return m_context.paint().text(); }
+    // An ink of what painting writes now, only into selected cells while a
+    // selection exists; `paint` must outlive it.
+    Ink ink(const PaintSet& paint) const { return Ink(m_context.journal, paint, m_context.random, &m_context.selection); }
 
     ToolContext& m_context;
     CellPos m_at;

@@ -2,10 +2,13 @@
 
 #include "map/tools/brush_tool.h"
 #include "map/tools/fill_tool.h"
+#include "map/tools/line_tool.h"
 #include "map/tools/pan_tool.h"
 #include "map/tools/pick_tool.h"
 #include "map/tools/rectangle_tool.h"
+#include "map/tools/road_tool.h"
 #include "map/tools/select_tool.h"
+#include "map/tools/wand_tool.h"
 
 namespace {
 
@@ -24,11 +27,17 @@ PointerRouter::PointerRouter(ToolContext& context) : m_context(context) {
     m_tools[static_cast<std::size_t>(ToolKind::Fill)] = std::make_unique<FillTool>(context);
     m_tools[static_cast<std::size_t>(ToolKind::Pick)] = std::make_unique<PickTool>(context);
     m_tools[static_cast<std::size_t>(ToolKind::Select)] = std::make_unique<SelectTool>(context);
+    m_tools[static_cast<std::size_t>(ToolKind::Eraser)] = std::make_unique<BrushTool>(context, true);
+    m_tools[static_cast<std::size_t>(ToolKind::Line)] = std::make_unique<LineTool>(context, brush());
+    m_tools[static_cast<std::size_t>(ToolKind::Road)] = std::make_unique<RoadTool>(context);
+    m_tools[static_cast<std::size_t>(ToolKind::Wand)] = std::make_unique<WandTool>(context, false);
+    m_tools[static_cast<std::size_t>(ToolKind::SelectSame)] = std::make_unique<WandTool>(context, true);
 }
 
 PointerRouter::~PointerRouter() = default;
 
 BrushTool& PointerRouter::brush() const { return static_cast<BrushTool&>(tool(ToolKind::Brush)); }
+BrushTool& PointerRouter::eraser() const { return static_cast<BrushTool&>(tool(ToolKind::Eraser)); }
 SelectTool& PointerRouter::select() const { return static_cast<SelectTool&>(tool(ToolKind::Select)); }
 
 void PointerRouter::choose(ToolKind kind) {
@@ -38,10 +47,10 @@ void PointerRouter::choose(ToolKind kind) {
     m_active = kind;
 }
 
-std::optional<ToolPointer> PointerRouter::pointer_at(double x, double y) const {
+std::optional<ToolPointer> PointerRouter::pointer_at(double x, double y, PointerKeys keys) const {
     const std::optional<CellPos> cell = pick_cell(m_context.view, x, y);
     if (!cell) return std::nullopt;
-    return ToolPointer{x, y, *cell};
+    return ToolPointer{x, y, *cell, keys.shift, keys.ctrl, keys.alt};
 }
 
 bool PointerRouter::press(int button, double x, double y, PointerKeys keys) {
@@ -55,7 +64,7 @@ bool PointerRouter::press(int button, double x, double y, PointerKeys keys) {
         return false;
     }
     if (!(button & kLeftButton)) return false;
-    const std::optional<ToolPointer> p = pointer_at(x, y);
+    const std::optional<ToolPointer> p = pointer_at(x, y, keys);
     if (!p) return false;
     if (keys.alt && tool().paints()) {
         PickTool::pick_at(m_context, p->cell);
@@ -67,7 +76,7 @@ bool PointerRouter::press(int button, double x, double y, PointerKeys keys) {
     return moved(before, m_context.view);
 }
 
-bool PointerRouter::move(int buttons, double x, double y, PointerKeys, QSizeF view) {
+bool PointerRouter::move(int buttons, double x, double y, PointerKeys keys, QSizeF view) {
     switch (m_drag) {
     case Drag::Pan:
         return pan_drag(m_context.view, x, y);
@@ -75,7 +84,7 @@ bool PointerRouter::move(int buttons, double x, double y, PointerKeys, QSizeF vi
         zoom_drag(m_context.view, x, y, view);
         return true;
     case Drag::Tool:
-        if (const std::optional<ToolPointer> p = pointer_at(x, y)) {
+        if (const std::optional<ToolPointer> p = pointer_at(x, y, keys)) {
             const Viewport before = m_context.view;
             tool().move(*p);
             return moved(before, m_context.view);
@@ -92,11 +101,11 @@ bool PointerRouter::move(int buttons, double x, double y, PointerKeys, QSizeF vi
     }
     if ((buttons & kMiddleButton) || ((buttons & kLeftButton) && m_active == ToolKind::Pan)) return pan_drag(m_context.view, x, y);
     if (buttons == 0) track(m_context.view, x, y);
-    if (const std::optional<ToolPointer> p = pointer_at(x, y)) tool().move(*p);
+    if (const std::optional<ToolPointer> p = pointer_at(x, y, keys)) tool().move(*p);
     return false;
 }
 
-bool PointerRouter::release(int button, double x, double y) {
+bool PointerRouter::release(int button, double x, double y, PointerKeys keys) {
     const Drag drag = m_drag;
     if (drag == Drag::None) {
         // A drag begun elsewhere ends here.
@@ -110,7 +119,7 @@ bool PointerRouter::release(int button, double x, double y) {
     m_drag = Drag::None;
     if (drag == Drag::Tool) {
         const Viewport before = m_context.view;
-        if (const std::optional<ToolPointer> p = pointer_at(x, y))
+        if (const std::optional<ToolPointer> p = pointer_at(x, y, keys))
             tool().release(*p);
         else
             tool().deactivate();

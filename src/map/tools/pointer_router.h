@@ -6,7 +6,8 @@
 // zooms (the wheel is the window's); Alt + left click picks in the tools
 // that paint; everything else of the left button goes to the active tool.
 // Moves with no button held set the press point of pans and zooms and let
-// the tool show its hover preview.
+// the tool show its hover preview. Shift, Ctrl and Alt reach the tool with
+// the pointer.
 #include "map/tools/map_tool.h"
 
 #include <QSizeF>
@@ -22,6 +23,8 @@ class SelectTool;
 struct PointerKeys {
     bool alt = false;
     bool space = false;
+    bool shift = false;
+    bool ctrl = false;
 };
 
 class PointerRouter {
@@ -32,6 +35,7 @@ public:
     MapTool& tool() const { return *m_tools[static_cast<std::size_t>(m_active)]; }
     MapTool& tool(ToolKind kind) const { return *m_tools[static_cast<std::size_t>(kind)]; }
     BrushTool& brush() const;
+    BrushTool& eraser() const;
     SelectTool& select() const;
     ToolKind active() const { return m_active; }
     // Makes `kind` the active tool; the one before ends what it was doing.
@@ -42,17 +46,17 @@ public:
     // step ran, or one ended), so that the whole view is to be redrawn.
     bool press(int button, double x, double y, PointerKeys keys);
     bool move(int buttons, double x, double y, PointerKeys keys, QSizeF view);
-    bool release(int button, double x, double y);
+    bool release(int button, double x, double y, PointerKeys keys = {});
     void leave();
 
     // The pointer over view pixel (x, y) with the cell a press there picks.
-    std::optional<ToolPointer> pointer_at(double x, double y) const;
+    std::optional<ToolPointer> pointer_at(double x, double y, PointerKeys keys = {}) const;
 
 private:
     enum class Drag { None, Tool, Pan, Zoom };
 
     ToolContext& m_context;
-    std::array<std::unique_ptr<MapTool>, 6> m_tools;
+    std::array<std::unique_ptr<MapTool>, kToolCount> m_tools;
     ToolKind m_active = ToolKind::Pan;
     Drag m_drag = Drag::None;
 };

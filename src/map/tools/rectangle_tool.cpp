@@ -19,8 +19,10 @@ void RectangleTool::release(const ToolPointer& p) {
     if (!m_anchor) return;
     const QRect cells = dragged();
     m_anchor.reset();
+    const PaintSet paint = m_context.paint();
+    Ink ink = this->ink(paint);
     m_context.journal.begin(QStringLiteral("Rectangle"));
-    fill_rect(m_context.journal, cells, m_context.current);
+    fill_rect(ink, cells);
     m_context.journal.end();
 }
 
@@ -30,7 +32,7 @@ ToolPreview RectangleTool::preview() const {
     const QRect cells = m_anchor ? dragged() : QRect(m_at.col, m_at.row, 1, 1);
     preview.outlines.push_back(cells);
     preview.shaded.push_back(cells & editable_area(m_context.grid));
-    preview.value = m_context.current;
+    preview.value = m_context.paint().first();
     if (m_anchor) {
         preview.label = size_text(cells);
         preview.label_at = CellPos{static_cast<std::int16_t>(cells.right()), static_cast<std::int16_t>(cells.bottom())};

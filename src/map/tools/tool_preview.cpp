@@ -17,7 +17,45 @@ QRgb colour_of(const QVector<QRgb>& colours, int value) {
 
 }  // namespace
 
-QRect preview_bounds(const ToolPreview& preview, const Viewport& vp) {
+namespace {
+
+// The view pixel of a corner between cells (corner (c, r) is the top left of
+// cell (c, r)), below zoom 1 the pixel its cell shares.
+QPoint corner_on_view(const QPoint& corner, const Viewport& vp) {
+    const auto px = [&](int cells, int first) {
+        const long long d = static_cast<long long>(cells) - first;
+        const long long v = vp.shrink > 1 ? d / vp.shrink : d * vp.zoom;
+        return static_cast<int>(std::clamp<long long>(v, -(1 << 24), 1 << 24));
+    };
+    return QPoint(px(corner.x(), vp.first_col), px(corner.y(), vp.first_row));
+}
+
+}  // namespace
+
+std::vector<QLine> selection_outline_in_view(const ToolPreview& preview, const Viewport& vp) {
+    if (!preview.selection || preview.selection->empty() || vp.zoom < 1) return {};
+    const QPoint offset = preview.selection_offset;
+    const QRect in_view(QPoint(vp.first_col, vp.first_row), QPoint(vp.last_col, vp.last_row));
+    std::vector<QLine> lines = preview.selection->outline(in_view.translated(-offset));
+    for (QLine& l : lines) l.translate(offset);
+    return lines;
+}
+
+namespace {
+
+// The view pixels of an outline line between cell corners: the two pixel
+// rows (or columns) either side of the border.
+QRect line_pixels(const QLine& l, const Viewport& vp) {
+    return QRect(corner_on_view(l.p1(), vp), corner_on_view(l.p2(), vp)).normalized().adjusted(-2, -2, 1, 1);
+}
+
+// Beyond this many outline lines in view, one rectangle round them all is
+// cheaper to repaint than the strips.
+constexpr std::size_t kMostStrips = 64;
+
+}  // namespace
+
+QRegion preview_region(const ToolPreview& preview, const Viewport& vp) {
     QRect r;
     for (const QRect& c : preview.outlines) r |= cells_on_view(c, vp).adjusted(-2, -2, 2, 2);
     for (const QRect& c : preview.shaded) r |= cells_on_view(c, vp);
@@ -28,7 +66,15 @@ QRect preview_bounds(const ToolPreview& preview, const Viewport& vp) {
         const QRect at = cells_on_view(QRect(preview.label_at.col, preview.label_at.row, 1, 1), vp);
         r |= QRect(at.bottomRight(), QSize(kLabelRoom, kLabelRoom / 3));
     }
-    return r;
+    QRegion region(r);
+    const std::vector<QLine> lines = selection_outline_in_view(preview, vp);
+    if (lines.size() > kMostStrips) {
+        QRect all;
+        for (const QLine& l : lines) all |= line_pixels(l, vp);
+        return region | all;
+    }
+    for (const QLine& l : lines) region |= line_pixels(l, vp);
+    return region;
 }
 
 void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport& vp, const QVector<QRgb>& colours) {
@@ -51,6 +97,13 @@ void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport
         QVector<QRgb> table(256);
         for (int v = 0; v < 256; ++v) table[v] = colour_of(colours, v);
         cells.setColorTable(table);
+        if (!b.mask.empty()) {
+            // The block's holes stay clear.
+            cells = cells.convertToFormat(QImage::Format_ARGB32);
+            for (int r = 0; r < b.height; ++r)
+                for (int c = 0; c < b.width; ++c)
+                    if (!b.selected(c, r)) cells.setPixel(c, r, 0);
+        }
         const QRect area(preview.block_at.col, preview.block_at.row, b.width, b.height);
         painter.setOpacity(0.75);
         painter.drawImage(cells_on_view(area, vp), cells);
@@ -67,6 +120,22 @@ void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport
         painter.drawRect(px.adjusted(0, 0, -1, -1));
     };
     for (const QRect& c : preview.outlines) outline(c);
+    // A selection's true outline: a black line outside a white dashed one.
+    const std::vector<QLine> lines = selection_outline_in_view(preview, vp);
+    if (!lines.empty()) {
+        const auto to_view = [&](const QPoint& corner) { return corner_on_view(corner, vp); };
+        for (const auto& [pen, shift] : {std::pair{QPen(Qt::black, 1), QPoint(-1, -1)},
+                                         std::pair{QPen(Qt::white, 1, Qt::DashLine), QPoint(0, 0)}}) {
+            painter.setPen(pen);
+            for (const QLine& l : lines) {
+                // Horizontal lines shift up, vertical ones left, so the two
+                // lie side by side.
+                const QPoint d = l.y1() == l.y2() ? QPoint(0, shift.y()) : QPoint(shift.x(), 0);
+                const QPoint end = to_view(l.p2()) + (l.y1() == l.y2() ? QPoint(-1, 0) : QPoint(0, -1));
+                painter.drawLine(to_view(l.p1()) + d, end + d);
+            }
+        }
+    }
     if (preview.block) outline(QRect(preview.block_at.col, preview.block_at.row, preview.block->width, preview.block->height));
 
     if (!preview.label.isEmpty()) {

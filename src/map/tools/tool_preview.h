@@ -4,9 +4,12 @@
 // floating block of cells and a short label. Drawn over the view by the
 // window after each repaint; nothing of it enters the view's image.
 #include "map/model/cell_block.h"
+#include "map/model/cell_selection.h"
 #include "map/model/viewport.h"
 
+#include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QString>
 #include <QVector>
@@ -24,12 +27,24 @@ struct ToolPreview {
     CellPos block_at;
     QString label;                     // drawn below and right of label_at
     CellPos label_at;
+    // Selected cells whose true outline is drawn, moved by
+    // `selection_offset` cells (a selection being dragged).
+    const CellSelection* selection = nullptr;
+    QPoint selection_offset;
 
-    bool empty() const { return outlines.empty() && shaded.empty() && !block && label.isEmpty(); }
+    bool empty() const {
+        return outlines.empty() && shaded.empty() && !block && label.isEmpty() && (!selection || selection->empty());
+    }
 };
 
-// The view pixels the preview may draw on (for repainting only those).
-QRect preview_bounds(const ToolPreview& preview, const Viewport& vp);
+// The view pixels the preview may draw on (for repainting only those): a
+// selection's outline gives thin strips along its borders in view, so that
+// moving it repaints little more than the borders.
+QRegion preview_region(const ToolPreview& preview, const Viewport& vp);
+
+// The outline of `preview.selection` within the cells in view, moved by
+// its offset, as lines between cell corners (CellSelection::outline).
+std::vector<QLine> selection_outline_in_view(const ToolPreview& preview, const Viewport& vp);
 
 // Draws the preview on `painter`, in view pixels; `colours` is the map's
 // colour table (256 entries, missing ones black).

@@ -71,6 +71,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     m_column->on_drag = [this](int number) { start_palette_drag(number); };
     connect(m_column, &PaletteColumn::clicked, this, &MapWindow::palette_entry_clicked);
     connect(m_column, &PaletteColumn::double_clicked, this, &MapWindow::palette_entry_double_clicked);
+    connect(m_column, &PaletteColumn::ctrl_clicked, this, &MapWindow::palette_entry_added);
 
     m_cell_label = new QLabel(this);
     m_cell_label->setObjectName(QStringLiteral("cell_info"));
@@ -431,13 +432,13 @@ void MapWindow::view_wheeled(int steps, double x, double y) {
 }
 
 void MapWindow::view_released(int button, double x, double y) {
-    if (m_router->release(button, x, y)) redraw_view();
+    if (m_router->release(button, x, y, pointer_keys())) redraw_view();
     show_tool();
 }
 
 void MapWindow::palette_entry_clicked(int index) {
     if (m_picking) return;
-    make_current(index);
+    choose_single_entry(index);
     if (const PaletteButton* b = m_column->button(index)) tell(b->toolTip());
 }
 

@@ -27,6 +27,7 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -89,6 +90,13 @@ public:
     void delete_cells();      // Delete: clears the cells to 0
     void select_all_cells();  // Select All
     void drop_selection();    // Esc: drops a floating block, else the selection
+    // Edit > Paint With Copied Block: the Brush paints the clipboard's block
+    // (on), or the current entry again (off).
+    void paint_with_block(bool on);
+    // Selects every cell holding `value` (Select Same from outside the
+    // view, such as a palette button's menu); with the Select tool active
+    // so that the selection can be moved, copied or painted at once.
+    void select_cells_of(int value);
 
     // Makes `kind` the active tool (Tools menu, tool bar, shortcut keys).
     void choose_tool(ToolKind kind);
@@ -132,8 +140,12 @@ public:
     // The wheel over the view: `steps` notches (positive: closer) zoom
     // around the pointer at x, y.
     void view_wheeled(int steps, double x, double y);
-    // Palette button `index` clicked or selected by a pick.
+    // Palette button `index` clicked or selected by a pick: one entry
+    // current, the random set and a stamp given up.
     void palette_entry_clicked(int index);
+    // Palette button `number` Ctrl+clicked: it joins the random brush's
+    // set, or weighs one more in it.
+    void palette_entry_added(int number);
     // Palette button `number` double-clicked: its file is opened for editing.
     void palette_entry_double_clicked(int number);
     // A right click on the view: the cell's menu, "Edit tile", when the
@@ -293,6 +305,10 @@ private:
     // there is none.
     void pick_entry(int value);
     void make_current(int number);
+    // Makes `number` current as the only entry painted.
+    void choose_single_entry(int number);
+    // The random set's weights on the palette buttons and in the status bar.
+    void show_random_set();
     // After each pointer event or command: the changed cells redrawn, the
     // tool's cursor, status text and preview shown.
     void show_tool();
@@ -353,7 +369,7 @@ private:
     double m_beneath_opacity = 0.8;
     QToolBar* m_beneath_bar = nullptr;
     void attach_beneath();
-    QRect m_preview_pixels;  // where the tool's preview was last drawn
+    QRegion m_preview_pixels;  // where the tool's preview was last drawn
     QString m_tool_text;     // the tool's status text last shown
     int m_cursor = -1;       // the ToolCursor last shown
     bool m_space_held = false;

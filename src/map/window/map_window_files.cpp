@@ -147,10 +147,12 @@ MapWindow::PaletteCount MapWindow::apply_palette(const QString& map_folder) {
     m_renderer.clear_pictures();
     m_frame.forget();  // the cells' pictures change
     m_entry_files.clear();
+    m_tool_context.roads.clear();
     PaletteCount count;
     for (const PaletteEntry& e : palette.entries) {
         m_renderer.set_picture(e.number, e.picture);
         m_entry_files[e.number] = QFileInfo(e.file_path).fileName();
+        m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
         ++count.entries;
         if (!e.readable) ++count.unreadable;
     }

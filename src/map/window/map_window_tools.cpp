@@ -13,6 +13,7 @@
 #include "map/tools/rectangle_tool.h"
 #include "map/tools/select_tool.h"
 #include "map/tools/tool_preview.h"
+#include "map/tools/wand_tool.h"
 #include "ui/surface_widget.h"
 
 #include <QAction>
@@ -71,10 +72,13 @@ void MapWindow::build_tools() {
     m_tool_actions = new ToolActions(this);
     m_tool_actions->on_choose = [this](ToolKind kind) { choose_tool(kind); };
     m_tool_actions->on_brush_step = [this](int step) {
-        m_router->brush().set_size(m_router->brush().size() + step);
-        if (m_router->active() != ToolKind::Brush) choose_tool(ToolKind::Brush);
+        // The Eraser keeps a size of its own; every other tool steps the Brush's.
+        BrushTool& brush = m_router->active() == ToolKind::Eraser ? m_router->eraser() : m_router->brush();
+        brush.set_size(brush.size() + step);
+        if (m_router->active() != ToolKind::Brush && m_router->active() != ToolKind::Eraser) choose_tool(ToolKind::Brush);
         show_tool();
     };
+    m_tool_actions->on_stamp = [this](bool on) { paint_with_block(on); };
     m_tools_menu = menuBar()->addMenu(QStringLiteral("Tools"));
     m_tools_menu->setObjectName(QStringLiteral("tools"));
     m_tool_bar = addToolBar(QStringLiteral("Tools"));
@@ -97,6 +101,8 @@ void MapWindow::build_tools() {
     connect(clear, &QAction::triggered, this, &MapWindow::delete_cells);
     connect(all, &QAction::triggered, this, &MapWindow::select_all_cells);
     connect(none, &QAction::triggered, this, &MapWindow::drop_selection);
+    m_edit_menu->addSeparator();
+    m_edit_menu->addAction(m_tool_actions->stamp());
 
     m_current_label = new QLabel(this);
     m_current_label->setObjectName(QStringLiteral("current_entry"));
@@ -113,7 +119,9 @@ void MapWindow::build_tools() {
 }
 
 PointerKeys MapWindow::pointer_keys() const {
-    return PointerKeys{(m_view_widget->modifiers() & Qt::AltModifier) != 0, m_space_held};
+    const Qt::KeyboardModifiers keys = m_view_widget->modifiers();
+    return PointerKeys{(keys & Qt::AltModifier) != 0, m_space_held, (keys & Qt::ShiftModifier) != 0,
+                       (keys & Qt::ControlModifier) != 0};
 }
 
 void MapWindow::choose_tool(ToolKind kind) {
@@ -141,8 +149,8 @@ void MapWindow::show_tool() {
     }
     // Repaint where the preview was and where it is now; the view's picture
     // itself does not change.
-    const QRect now = m_map.empty() ? QRect() : preview_bounds(tool.preview(), m_view);
-    const QRect dirty = (m_preview_pixels | now) & m_view_widget->rect();
+    const QRegion now = m_map.empty() ? QRegion() : preview_region(tool.preview(), m_view);
+    const QRegion dirty = (m_preview_pixels | now) & m_view_widget->rect();
     if (!dirty.isEmpty()) m_view_widget->update(dirty);
     m_preview_pixels = now;
 }
@@ -165,16 +173,58 @@ void MapWindow::pick_entry(int value) {
     const int number = m_column->button(value) ? value : 0;
     m_column->select(number);
     m_picking = false;
-    make_current(number);
+    choose_single_entry(number);
 }
 
 void MapWindow::make_current(int number) {
     m_tool_context.current = static_cast<std::uint8_t>(std::clamp(number, 0, 255));
+    // One entry again: a random set keeps only entries the palette still has.
+    PaintSet kept(m_tool_context.current);
+    if (m_tool_context.random_set.random()) {
+        kept = PaintSet();
+        bool first = true;
+        for (const PaintSet::Entry& e : m_tool_context.random_set.entries()) {
+            if (!m_column->button(e.value)) continue;
+            for (int i = 0; i < e.weight; ++i) {
+                if (first) kept.choose(e.value);
+                else kept.add(e.value);
+                first = false;
+            }
+        }
+        if (first) kept.choose(m_tool_context.current);
+    }
+    m_tool_context.random_set = kept;
+    show_random_set();
+}
+
+void MapWindow::choose_single_entry(int number) {
+    m_tool_context.random_set.choose(static_cast<std::uint8_t>(std::clamp(number, 0, 255)));
+    if (m_router->brush().stamp()) paint_with_block(false);
+    make_current(number);
+}
+
+void MapWindow::palette_entry_added(int number) {
+    if (m_map.empty() || !m_column->button(number)) return;
+    PaintSet& set = m_tool_context.random_set;
+    if (!set.random() && set.first() != m_tool_context.current) set.choose(m_tool_context.current);
+    set.add(static_cast<std::uint8_t>(number));
+    if (m_router->brush().stamp()) paint_with_block(false);
+    show_random_set();
+    tell(set.random() ? QStringLiteral("Painting at random with %1 (a plain click returns to one entry)").arg(set.text())
+                      : QStringLiteral("Ctrl+click another entry to paint at random among them"));
+}
+
+void MapWindow::show_random_set() {
+    std::map<int, int> weights;
+    if (m_tool_context.random_set.random())
+        for (const PaintSet::Entry& e : m_tool_context.random_set.entries()) weights[e.value] = e.weight;
+    m_column->show_weights(weights);
     m_current_label->setText(current_text());
     show_tool();
 }
 
 QString MapWindow::current_text() const {
+    if (m_tool_context.random_set.random()) return QStringLiteral("Random: ") + m_tool_context.random_set.text();
     const int number = m_tool_context.current;
     if (number == 0) return QStringLiteral("Current: ") + m_config.blank_caption_after;
     const auto file = m_entry_files.find(number);
@@ -189,18 +239,19 @@ void MapWindow::update_undo_texts() {
 // ---- selection and clipboard -------------------------------------------------
 
 void MapWindow::copy_cells() {
-    const CellBlock block = m_router->active() == ToolKind::Select ? m_router->select().copy() : CellBlock{};
+    const CellBlock block = m_router->select().copy();
     if (block.empty()) {
-        tell(QStringLiteral("Nothing to copy: select cells with the Select tool (S) first"));
+        tell(QStringLiteral("Nothing to copy: select cells first (Select S, Magic Wand W)"));
         return;
     }
     QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_map.colour_table));
-    tell(QStringLiteral("Copied %1 cells").arg(size_text(QRect(0, 0, block.width, block.height))));
+    tell(QStringLiteral("Copied %1").arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + QStringLiteral(" cells")
+                                                            : cells_text(m_tool_context.selection.count())));
 }
 
 void MapWindow::cut_cells() {
-    if (m_router->active() != ToolKind::Select || m_router->select().selection().isEmpty()) {
-        tell(QStringLiteral("Nothing to cut: select cells with the Select tool (S) first"));
+    if (m_tool_context.selection.empty()) {
+        tell(QStringLiteral("Nothing to cut: select cells first (Select S, Magic Wand W)"));
         return;
     }
     const CellBlock block = m_router->select().cut();
@@ -209,11 +260,27 @@ void MapWindow::cut_cells() {
 }
 
 void MapWindow::delete_cells() {
-    if (m_router->active() != ToolKind::Select || m_router->select().selection().isEmpty()) {
-        tell(QStringLiteral("Nothing to delete: select cells with the Select tool (S) first"));
+    if (m_tool_context.selection.empty()) {
+        tell(QStringLiteral("Nothing to delete: select cells first (Select S, Magic Wand W)"));
         return;
     }
     m_router->select().clear_selection();
+    show_tool();
+}
+
+void MapWindow::paint_with_block(bool on) {
+    std::optional<CellBlock> block;
+    if (on) {
+        CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
+        if (!decoded.block) {
+            tell(QStringLiteral("Nothing to paint with: ") + decoded.refusal + QStringLiteral("; copy cells first"));
+        } else {
+            block = std::move(decoded.block);
+        }
+    }
+    m_router->brush().set_stamp(block);
+    m_tool_actions->stamp()->setChecked(m_router->brush().stamp() != nullptr);
+    if (block && m_router->active() != ToolKind::Brush) choose_tool(ToolKind::Brush);
     show_tool();
 }
 
@@ -232,6 +299,15 @@ void MapWindow::paste_cells() {
     show_tool();
 }
 
+void MapWindow::select_cells_of(int value) {
+    if (m_map.empty() || value < 0 || value > 255) return;
+    choose_tool(ToolKind::Select);
+    m_tool_context.selection.select_value(m_grid, m_grid.editable_columns(), m_grid.editable_rows(),
+                                          static_cast<std::uint8_t>(value), SelectMode::Replace);
+    show_tool();
+    tell(QStringLiteral("Selected %1 holding %2").arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
+}
+
 void MapWindow::select_all_cells() {
     choose_tool(ToolKind::Select);
     m_router->select().select_all();
@@ -239,6 +315,10 @@ void MapWindow::select_all_cells() {
 }
 
 void MapWindow::drop_selection() {
+    // The selecting tools drop a floating block or a move first; any other
+    // tool ends its gesture and the selection goes.
+    const ToolKind kind = m_router->active();
     m_router->tool().cancel();
+    if (kind != ToolKind::Select && kind != ToolKind::Wand && kind != ToolKind::SelectSame) m_tool_context.selection.clear();
     show_tool();
 }

@@ -14,6 +14,12 @@ PaletteButton::PaletteButton(int number, QWidget* parent) : QAbstractButton(pare
     setFocusPolicy(Qt::NoFocus);
 }
 
+void PaletteButton::set_weight(int weight) {
+    if (weight == m_weight) return;
+    m_weight = weight;
+    update();
+}
+
 void PaletteButton::set_picture(const QImage& picture) {
     m_picture = picture;
     update();
@@ -46,9 +52,32 @@ void PaletteButton::paintEvent(QPaintEvent*) {
     p.setPen(QPen(on ? QColor(0, 0, 0) : palette().color(QPalette::Mid), on ? 2 : 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(on ? all.adjusted(1, 1, -1, -1) : all.adjusted(0, 0, -1, -1));
+    if (m_weight > 0) {
+        // One of the random brush's entries: its weight on a badge in the
+        // picture's top-right corner, in a frame of the highlight colour.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(all.adjusted(1, 1, -1, -1));
+        const QString badge = QStringLiteral("\u00d7%1").arg(m_weight);
+        QFont small = font();
+        small.setPixelSize(11);
+        small.setBold(true);
+        p.setFont(small);
+        const QRect box = QFontMetrics(small).boundingRect(badge).adjusted(-2, 0, 2, 0);
+        const QRect at(kPalettePictureSize - box.width() - 1, 1, box.width(), box.height());
+        p.fillRect(at, QColor(255, 255, 225));
+        p.setPen(Qt::black);
+        p.drawText(at, Qt::AlignCenter, badge);
+    }
 }
 
 void PaletteButton::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && (e->modifiers() & Qt::ControlModifier) && on_ctrl_click) {
+        // Not a click: the selected button stays selected.
+        m_pressed = false;
+        e->accept();
+        on_ctrl_click(m_number);
+        return;
+    }
     m_pressed = e->button() == Qt::LeftButton;
     m_press = e->position().toPoint();
     QAbstractButton::mousePressEvent(e);
@@ -97,6 +126,7 @@ PaletteButton* PaletteColumn::add_button(int number, const QString& caption, con
         if (on_drag) on_drag(n);
     };
     b->on_double_click = [this](int n) { emit double_clicked(n); };
+    b->on_ctrl_click = [this](int n) { emit ctrl_clicked(n); };
     m_group->addButton(b, number);
     m_buttons[number] = b;
     b->show();
@@ -177,4 +207,11 @@ void PaletteColumn::resizeEvent(QResizeEvent*) {
 void PaletteColumn::wheelEvent(QWheelEvent* e) {
     // The wheel over the buttons scrolls the column as it would over the bar.
     QApplication::sendEvent(m_scroll, e);
+}
+
+void PaletteColumn::show_weights(const std::map<int, int>& weights) {
+    for (const auto& [number, b] : m_buttons) {
+        const auto it = weights.find(number);
+        b->set_weight(it == weights.end() ? 0 : it->second);
+    }
 }

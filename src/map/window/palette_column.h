@@ -34,6 +34,13 @@ public:
     std::function<void(int number)> on_drag;
     // A double click on this button.
     std::function<void(int number)> on_double_click;
+    // A Ctrl+click on this button: the button's selection stays as it is.
+    std::function<void(int number)> on_ctrl_click;
+
+    // The weight shown on the button ("×2") while it is one of the random
+    // brush's entries; 0 when it is none.
+    void set_weight(int weight);
+    int weight() const { return m_weight; }
 
     QSize sizeHint() const override;
 
@@ -48,6 +55,7 @@ private:
     QImage m_picture;
     QPoint m_press;
     bool m_pressed = false;
+    int m_weight = 0;
 };
 
 class PaletteColumn : public QWidget {
@@ -76,6 +84,9 @@ public:
     bool select(int number);
     // Number of the selected button, -1 when none is.
     int selected() const;
+    // Shows each button's weight in the random brush's set (by number);
+    // buttons not named show none.
+    void show_weights(const std::map<int, int>& weights);
 
     QScrollBar* scroll_bar() const { return m_scroll; }
     // Places the buttons one below another from the scroll bar's value.
@@ -92,6 +103,8 @@ signals:
     void clicked(int number);
     // A button was double-clicked (after the click of its first press).
     void double_clicked(int number);
+    // A button was Ctrl+clicked.
+    void ctrl_clicked(int number);
 
 protected:
     void resizeEvent(QResizeEvent*) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The Tools menu and tool bar of a map window: one checkable action per
-// tool, with its icon and shortcut key, and the brush size keys.
+// tool, with its icon and shortcut key, the brush size keys, and the Edit
+// menu's Paint With Copied Block.
 #include "map/tools/map_tool.h"
 
 #include <QObject>
@@ -23,6 +24,8 @@ public:
     // Fills `menu` (the Tools menu) and `bar`.
     void add_to(QMenu* menu, QToolBar* bar) const;
     QAction* action(ToolKind kind) const { return m_tools[static_cast<std::size_t>(kind)]; }
+    // Edit > Paint With Copied Block (Ctrl+B), checkable.
+    QAction* stamp() const { return m_stamp; }
     // Checks the action of `kind` without running on_choose.
     void show_chosen(ToolKind kind);
 
@@ -30,10 +33,13 @@ public:
     std::function<void(ToolKind kind)> on_choose;
     // The brush size keys: -1 smaller, +1 larger.
     std::function<void(int step)> on_brush_step;
+    // Paint With Copied Block was switched on or off.
+    std::function<void(bool on)> on_stamp;
 
 private:
-    std::array<QAction*, 6> m_tools{};
+    std::array<QAction*, kToolCount> m_tools{};
     QActionGroup* m_group = nullptr;
     QAction* m_smaller = nullptr;
     QAction* m_larger = nullptr;
+    QAction* m_stamp = nullptr;
 };

@@ -74,6 +74,51 @@ void draw_tool(QPainter& p, ToolKind kind) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(3, 5, 18, 14));
         break;
+    case ToolKind::Eraser: {
+        // A tilted block, its lower half in the blank entry's green.
+        p.translate(12, 12);
+        p.rotate(-40);
+        p.setBrush(QColor(240, 240, 240));
+        p.drawRect(QRectF(-9, -5, 18, 10));
+        p.setBrush(QColor(0, 200, 0));
+        p.drawRect(QRectF(-9, 0, 18, 5));
+        break;
+    }
+    case ToolKind::Line:
+        p.setPen(QPen(paint, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 20), QPointF(20, 4));
+        p.setPen(QPen(ink, 2));
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(4, 20), 2, 2);
+        p.drawEllipse(QPointF(20, 4), 2, 2);
+        break;
+    case ToolKind::Road: {
+        // A bend of road with its dashed middle line.
+        QPainterPath bend;
+        bend.moveTo(2, 19);
+        bend.cubicTo(12, 19, 19, 12, 19, 2);
+        p.setPen(QPen(ink, 8, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(bend);
+        p.setPen(QPen(QColor(250, 220, 60), 1.5, Qt::DashLine, Qt::FlatCap));
+        p.drawPath(bend);
+        break;
+    }
+    case ToolKind::Wand:
+    case ToolKind::SelectSame: {
+        // A wand with a star; Select Same's star is doubled.
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4, 21), QPointF(14, 11));
+        p.setPen(QPen(paint, 1.5, Qt::SolidLine, Qt::RoundCap));
+        const auto star = [&](QPointF c, double r) {
+            p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
+            p.drawLine(c - QPointF(0, r), c + QPointF(0, r));
+            p.drawLine(c - QPointF(r * 0.7, r * 0.7), c + QPointF(r * 0.7, r * 0.7));
+            p.drawLine(c - QPointF(r * 0.7, -r * 0.7), c + QPointF(r * 0.7, -r * 0.7));
+        };
+        star(QPointF(17, 7), 5);
+        if (kind == ToolKind::SelectSame) star(QPointF(8, 5), 3);
+        break;
+    }
     }
 }
 
@@ -129,6 +174,16 @@ QCursor tool_cursor(ToolCursor cursor) {
         return crosshair_with(ToolKind::Select);
     case ToolCursor::Paste:
         return QCursor(Qt::DragCopyCursor);
+    case ToolCursor::Eraser:
+        return crosshair_with(ToolKind::Eraser);
+    case ToolCursor::Line:
+        return crosshair_with(ToolKind::Line);
+    case ToolCursor::Road:
+        return crosshair_with(ToolKind::Road);
+    case ToolCursor::Wand:
+        return crosshair_with(ToolKind::Wand);
+    case ToolCursor::Move:
+        return QCursor(Qt::SizeAllCursor);
     }
     return {};
 }

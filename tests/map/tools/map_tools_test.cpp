@@ -96,13 +96,14 @@ TEST_F(MapToolsDirect, BelowZoomOnePickTakesTheValueThePixelShows) {
 TEST_F(MapToolsDirect, EveryToolHasItsOwnCursor) {
     PointerRouter router(context);
     std::set<ToolCursor> cursors;
-    for (const ToolKind kind : {ToolKind::Pan, ToolKind::Brush, ToolKind::Rectangle, ToolKind::Fill, ToolKind::Pick, ToolKind::Select}) {
+    for (int k = 0; k < kToolCount; ++k) {
+        const auto kind = static_cast<ToolKind>(k);
         router.choose(kind);
         EXPECT_EQ(router.tool().kind(), kind);
         EXPECT_FALSE(router.tool().status_text().isEmpty());
         cursors.insert(router.tool().cursor());
     }
-    EXPECT_EQ(cursors.size(), 6u);
+    EXPECT_EQ(cursors.size(), static_cast<std::size_t>(kToolCount - 1));  // Select Same shows the wand's
 }
 
 TEST_F(MapToolsDirect, ChoosingAnotherToolEndsAStrokeAsOneStep) {

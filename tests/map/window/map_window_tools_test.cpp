@@ -169,11 +169,15 @@ TEST_F(MapToolsTest, BrushSizeKeysAndSquareStrokes) {
 TEST_F(MapToolsTest, ToolKeysChooseTools) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    const std::pair<Qt::Key, ToolKind> keys[] = {{Qt::Key_B, ToolKind::Brush}, {Qt::Key_R, ToolKind::Rectangle},
-                                                 {Qt::Key_F, ToolKind::Fill},  {Qt::Key_I, ToolKind::Pick},
-                                                 {Qt::Key_S, ToolKind::Select}, {Qt::Key_H, ToolKind::Pan}};
-    for (const auto& [key, kind] : keys) {
-        QTest::keyClick(&w, key);
+    const std::tuple<Qt::Key, Qt::KeyboardModifiers, ToolKind> keys[] = {
+        {Qt::Key_B, Qt::NoModifier, ToolKind::Brush},  {Qt::Key_R, Qt::NoModifier, ToolKind::Rectangle},
+        {Qt::Key_F, Qt::NoModifier, ToolKind::Fill},   {Qt::Key_I, Qt::NoModifier, ToolKind::Pick},
+        {Qt::Key_S, Qt::NoModifier, ToolKind::Select}, {Qt::Key_E, Qt::NoModifier, ToolKind::Eraser},
+        {Qt::Key_L, Qt::NoModifier, ToolKind::Line},   {Qt::Key_D, Qt::NoModifier, ToolKind::Road},
+        {Qt::Key_W, Qt::NoModifier, ToolKind::Wand},   {Qt::Key_W, Qt::ShiftModifier, ToolKind::SelectSame},
+        {Qt::Key_H, Qt::NoModifier, ToolKind::Pan}};
+    for (const auto& [key, modifiers, kind] : keys) {
+        QTest::keyClick(&w, key, modifiers);
         EXPECT_EQ(w.tools().active(), kind) << key;
     }
 }
@@ -286,6 +290,7 @@ TEST_F(MapToolsTest, SelectionCopiesCutsDeletesAndPastesOneStepEach) {
     EXPECT_EQ(w.grid().at(22, 6), 7);
     EXPECT_EQ(undo_text(), QStringLiteral("Undo Paste (2 cells)"));  // only the cells it changed
 
+    w.drop_selection();  // else a drag from inside the pasted cells would move them
     drag({centre(21, 6), centre(22, 6)});
     w.delete_cells();
     EXPECT_EQ(undo_text(), QStringLiteral("Undo Delete (2 cells)"));

@@ -1,0 +1,97 @@
+#pragma once
+// A free-form selection of cells: any set of cells of the map, the
+// rectangle that bounds them, and the outline of their true shape.
+//
+// A selection is made from rectangles, from runs of cells (the magic wand's
+// flood region) and from every cell of one value (Select Same), each either
+// replacing what is selected, adding to it or taking from it. Only cells of
+// the 1024 x 1024 grid can be selected; the callers clip to the editable
+// cells. No widgets: the tools, the map window and the palette's menus all
+// select through this.
+#include "map/model/cell_grid.h"
+
+#include <QLine>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
+
+enum class SelectMode { Replace, Add, Remove };
+
+class CellSelection {
+public:
+    bool empty() const { return m_count == 0; }
+    long long count() const { return m_count; }
+    // The smallest rectangle holding every selected cell; empty when none.
+    QRect bounds() const { return m_bounds; }
+    // Whether every cell of bounds() is selected.
+    bool is_rectangle() const { return m_count == static_cast<long long>(m_bounds.width()) * m_bounds.height() && m_count > 0; }
+    bool contains(int col, int row) const {
+        return m_bounds.contains(col, row) && m_mask[static_cast<std::size_t>(row) * CellGrid::kSize + col] != 0;
+    }
+    // Row `row` of the mask: 1 for a selected cell, 0 otherwise; nullptr
+    // when nothing has ever been selected.
+    const std::uint8_t* row(int row) const {
+        return m_mask.empty() ? nullptr : m_mask.data() + static_cast<std::size_t>(row) * CellGrid::kSize;
+    }
+
+    void clear();
+    // The cells of `cells` (clipped to the grid).
+    void select_rect(const QRect& cells, SelectMode mode);
+    // The cells of `runs`, rectangles that do not overlap one another (a
+    // flood region's runs).
+    void select_runs(const std::vector<QRect>& runs, SelectMode mode);
+    // Every cell of the first `columns` x `rows` cells holding `value`.
+    void select_value(const CellGrid& grid, int columns, int rows, std::uint8_t value, SelectMode mode);
+    // This selection moved by `columns`, `rows`; cells leaving the grid drop off.
+    CellSelection moved(int columns, int rows) const;
+    // Keeps only the cells inside `cells`.
+    void clip(const QRect& cells);
+
+    // The runs of selected cells of row `row` within columns [first, last],
+    // as (first column, count) pairs, in order.
+    template <typename F>
+    void for_each_run(int row, int first, int last, F f) const;
+
+    // The borders between selected and unselected cells within `cells`, as
+    // lines between cell corners in cell units: (col, row) is the top-left
+    // corner of cell (col, row). Horizontal lines run along the top of a row
+    // of `cells` (or the bottom of its last), vertical ones along the left
+    // of a column (or the right of its last); each is as long as it runs
+    // unbroken within `cells`.
+    std::vector<QLine> outline(const QRect& cells) const;
+
+    bool operator==(const CellSelection& other) const;
+
+    // A number that changes whenever the selected cells change, and that no
+    // other selection shares: what was found from a selection holds while
+    // it stays the same.
+    std::uint64_t revision() const { return m_revision; }
+
+private:
+    void changed();
+    std::uint8_t* mask_row(int row);
+    void ensure_mask();
+    // Counts the selected cells and finds their bounds again, looking only
+    // inside `reach` (the old bounds with what changed).
+    void recount(const QRect& reach);
+
+    std::vector<std::uint8_t> m_mask;  // kSize x kSize once anything was selected
+    QRect m_bounds;
+    long long m_count = 0;
+    std::uint64_t m_revision = 0;
+};
+
+template <typename F>
+void CellSelection::for_each_run(int row, int first, int last, F f) const {
+    if (row < m_bounds.top() || row > m_bounds.bottom()) return;
+    const int from = std::max(first, m_bounds.left());
+    const int to = std::min(last, m_bounds.right());
+    const std::uint8_t* r = this->row(row);
+    for (int c = from; c <= to;) {
+        while (c <= to && !r[c]) ++c;
+        const int start = c;
+        while (c <= to && r[c]) ++c;
+        if (c > start) f(start, c - start);
+    }
+}

@@ -1,0 +1,62 @@
+#include "map/tools/wand_tool.h"
+
+#include "map/tools/cell_edits.h"
+#include "map/tools/select_tool.h"
+
+void select_like(ToolContext& context, CellPos cell, bool whole_map, SelectMode mode) {
+    const CellGrid& grid = context.grid;
+    if (!grid.editable(cell.col, cell.row)) return;
+    if (whole_map)
+        context.selection.select_value(grid, grid.editable_columns(), grid.editable_rows(), grid.at(cell.col, cell.row), mode);
+    else
+        context.selection.select_runs(flood_region(grid, cell), mode);
+}
+
+void WandTool::select_at(CellPos cell, SelectMode mode) { select_like(m_context, cell, m_whole_map, mode); }
+
+void WandTool::press(const ToolPointer& p) {
+    hover(p);
+    const SelectMode mode = select_mode(p);
+    if (mode == SelectMode::Replace && m_move.start(p)) return;
+    select_at(p.cell, mode);
+}
+
+void WandTool::move(const ToolPointer& p) {
+    hover(p);
+    if (m_move.running()) m_move.move(p);
+}
+
+void WandTool::release(const ToolPointer& p) {
+    hover(p);
+    // A click on the selection without moving selects afresh.
+    if (m_move.running() && !m_move.finish(p)) select_at(p.cell, SelectMode::Replace);
+}
+
+void WandTool::cancel() {
+    if (m_move.running())
+        m_move.cancel();
+    else
+        m_context.selection.clear();
+}
+
+ToolCursor WandTool::cursor() const {
+    if (m_move.running() || (m_hovering && m_context.selection.contains(m_at.col, m_at.row))) return ToolCursor::Move;
+    return ToolCursor::Wand;
+}
+
+ToolPreview WandTool::preview() const {
+    ToolPreview preview;
+    preview.selection = &m_context.selection;
+    m_move.add_to(preview);
+    if (m_hovering && !m_move.running()) preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
+    return preview;
+}
+
+QString WandTool::status_text() const {
+    if (m_move.running()) return m_move.status_text();
+    const QString what = m_whole_map ? QStringLiteral("Select Same: a click selects every cell of its value")
+                                     : QStringLiteral("Magic wand: a click selects the region of its value");
+    const CellSelection& s = m_context.selection;
+    if (s.empty()) return what + QStringLiteral(" (Shift adds, Ctrl removes)");
+    return QStringLiteral("Selected %1 (drag it to move, Alt+drag to copy; Shift adds, Ctrl removes)").arg(cells_text(s.count()));
+}
