@@ -6,6 +6,7 @@ add_library(gl_cli STATIC
   src/cli/map_view_bands.cpp
   src/cli/cli_check.cpp
   src/cli/cli_edit.cpp
+  src/cli/cli_tiles.cpp
   src/cli/cli_app.cpp
 )
 target_include_directories(gl_cli PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -21,6 +22,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_render_test.cpp
     tests/cli/cli_window_match_test.cpp
     tests/cli/cli_edit_test.cpp
+    tests/cli/cli_terrain_test.cpp
     tests/cli/map_view_bands_test.cpp
   LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)

@@ -5,6 +5,7 @@
 #include "cli/cli_edit.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
+#include "cli/cli_tiles.h"
 #include "map/model/viewport.h"
 #include "picture/deflate_part.h"
 
@@ -35,8 +36,11 @@ QString general_help() {
         "      Draws a tile file as the tile editor or the palette shows it.\n"
         "  check FOLDER [--json]\n"
         "      Checks the maps, tile files and swatches of a scenery folder.\n"
+        "  tiles FOLDER [--json]\n"
+        "      Lists the tile files of a scenery folder: objects and road ends.\n"
         "  edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
-        "                  [--replace A=B] [--paste FILE.bmp@C,R]...\n"
+        "                  [--replace A=B] [--paste FILE.bmp@C,R]\n"
+        "                  [--road C1,R1,C2,R2[,...]] [--seed N]...\n"
         "      Edits the cells of a map as the map windows' tools do.\n"
         "\n"
         "Options:\n"
@@ -326,6 +330,8 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         code = run_check(rest.mid(1), out, err);
     } else if (command == QLatin1String("edit")) {
         code = run_edit(rest.mid(1), out, err);
+    } else if (command == QLatin1String("tiles")) {
+        code = run_tiles(rest.mid(1), out, err);
     } else {
         err << kTool << ": unknown command '" << command << "'\n" << "Try '" << kTool << " --help'.\n";
     }

@@ -1,15 +1,19 @@
 #include "cli/cli_edit.h"
 
 #include "cli/cli_common.h"
+#include "cli/cli_tiles.h"
 #include "map/model/cell_grid.h"
 #include "map/model/edit_journal.h"
 #include "map/file/map_file.h"
 #include "map/tools/cell_edits.h"
+#include "terrain/road_choice.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
 #include <memory>
+#include <random>
 
 namespace cli {
 
@@ -18,10 +22,10 @@ namespace {
 const QString kTool = QStringLiteral("groundloom-cli");
 const QString kUsage = QStringLiteral(
     "groundloom-cli edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V] [--replace A=B] "
-    "[--paste FILE.bmp@C,R]...");
+    "[--paste FILE.bmp@C,R] [--road C1,R1,C2,R2[,C3,R3...]] [--seed N]...");
 
 const QStringList kEdits = {QStringLiteral("--rect"), QStringLiteral("--line"), QStringLiteral("--flood"),
-                            QStringLiteral("--replace"), QStringLiteral("--paste")};
+                            QStringLiteral("--replace"), QStringLiteral("--paste"), QStringLiteral("--road")};
 
 std::optional<int> number(const QString& text, int low, int high) { return parse_int(text.trimmed(), low, high); }
 
@@ -31,10 +35,26 @@ std::optional<std::uint8_t> cell_value(const QString& text) {
     return static_cast<std::uint8_t>(*v);
 }
 
-// "N,N,...": `count` whole numbers that fit a cell coordinate.
+// "V" or "A|B|C": one value, or several to draw from at random (a value
+// given twice weighs twice).
+std::optional<PaintSet> paint_values(const QString& text) {
+    PaintSet set;
+    bool first = true;
+    for (const QString& part : text.split(QLatin1Char('|'))) {
+        const std::optional<std::uint8_t> v = cell_value(part);
+        if (!v) return std::nullopt;
+        if (first) set.choose(*v);
+        else set.add(*v);
+        first = false;
+    }
+    return set;
+}
+
+// "N,N,...": `count` whole numbers that fit a cell coordinate; any even
+// count of at least 4 when `count` is 0.
 std::optional<std::vector<int>> numbers(const QString& text, int count) {
     const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != count) return std::nullopt;
+    if (count == 0 ? (parts.size() < 4 || parts.size() % 2 != 0) : parts.size() != count) return std::nullopt;
     std::vector<int> out;
     for (const QString& part : parts) {
         const auto n = number(part, -32768, 32767);
@@ -70,26 +90,59 @@ std::optional<CellBlock> map_block(const QString& path, QString* error) {
     return block;
 }
 
-// Applies `edit` as one gesture; the number of editable cells it covered.
-long long apply(const MapEdit& edit, const CellBlock* pasted, CellGrid& grid, EditJournal& journal) {
+// What a run of edits shares: the random draws and, once a road needs it,
+// the road pieces of the map's tile files.
+struct EditRun {
+    std::mt19937 random;
+    QString map_folder;
+    std::optional<RoadTable> roads;
+    QString warning;  // of the last edit, if any
+};
+
+// Lays the road of `edit`; the editable cells of its path.
+long long lay(const MapEdit& edit, CellGrid& grid, EditJournal& journal, EditRun& run) {
+    if (!run.roads) run.roads = road_table(run.map_folder);
+    long long cells = 0;
+    for (std::size_t i = 0; i + 1 < edit.points.size(); ++i) {
+        const std::vector<CellPos> part = side_step_line(edit.points[i], edit.points[i + 1]);
+        for (std::size_t k = i == 0 ? 0 : 1; k < part.size(); ++k) cells += grid.editable(part[k].col, part[k].row) ? 1 : 0;
+    }
+    if (!run.roads->any()) {
+        run.warning = QStringLiteral("no tile file beside the map has a road that leaves its cell");
+        return -1;
+    }
+    const RoadLaying laid = lay_road(grid, *run.roads, edit.points);
+    for (const RoadPlacement& p : laid.placements) journal.write(p.cell.col, p.cell.row, p.value);
+    if (laid.shortfall) run.warning = laid.shortfall->text(*run.roads);
+    return cells;
+}
+
+// Applies `edit` as one gesture; the number of editable cells it covered
+// (-1: none needed, as a replacement of a value no cell holds).
+long long apply(const MapEdit& edit, const CellBlock* pasted, CellGrid& grid, EditJournal& journal, EditRun& run) {
+    run.warning.clear();
+    Ink ink(journal, edit.paint, run.random);
     journal.begin(edit.text);
     long long cells = 0;
     switch (edit.kind) {
     case MapEdit::Kind::Rect:
-        cells = fill_rect(journal, edit.cells, edit.value);
+        cells = fill_rect(ink, edit.cells);
         break;
     case MapEdit::Kind::Line:
-        cells = paint_line(journal, edit.from, edit.to, 1, edit.value);
+        cells = paint_line(ink, edit.from, edit.to, 1);
         break;
     case MapEdit::Kind::Flood:
-        cells = flood_fill(journal, grid, edit.from, edit.value);
+        cells = flood_fill(ink, grid, edit.from);
         break;
     case MapEdit::Kind::Replace:
-        cells = replace_value(journal, grid, edit.replaced, edit.value);
+        cells = replace_value(journal, grid, edit.replaced, edit.paint.first());
         if (cells == 0) cells = -1;  // nothing held A: not an edit outside the map
         break;
     case MapEdit::Kind::Paste:
         cells = paste_block(journal, *pasted, edit.from);
+        break;
+    case MapEdit::Kind::Road:
+        cells = lay(edit, grid, journal, run);
         break;
     }
     journal.end();
@@ -107,27 +160,28 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
     };
     const qsizetype eq = value.lastIndexOf(QLatin1Char('='));
     const QString target = eq < 0 ? value : value.left(eq);
-    const std::optional<std::uint8_t> v = eq < 0 ? std::nullopt : cell_value(value.mid(eq + 1));
+    const std::optional<PaintSet> v = eq < 0 ? std::nullopt : paint_values(value.mid(eq + 1));
     if (option == QLatin1String("--rect")) {
         edit.kind = MapEdit::Kind::Rect;
         const auto n = numbers(target, 4);
-        if (!n || !v || (*n)[2] < 1 || (*n)[3] < 1) return refuse(QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255)"));
+        if (!n || !v || (*n)[2] < 1 || (*n)[3] < 1)
+            return refuse(QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255 or A|B|C)"));
         edit.cells = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--line")) {
         edit.kind = MapEdit::Kind::Line;
         const auto n = numbers(target, 4);
-        if (!n || !v) return refuse(QStringLiteral("C1,R1,C2,R2=VALUE (value 0 to 255)"));
+        if (!n || !v) return refuse(QStringLiteral("C1,R1,C2,R2=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
         edit.to = cell((*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--flood")) {
         edit.kind = MapEdit::Kind::Flood;
         const auto n = numbers(target, 2);
-        if (!n || !v) return refuse(QStringLiteral("COLUMN,ROW=VALUE (value 0 to 255)"));
+        if (!n || !v) return refuse(QStringLiteral("COLUMN,ROW=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
     } else if (option == QLatin1String("--replace")) {
         edit.kind = MapEdit::Kind::Replace;
         const std::optional<std::uint8_t> a = cell_value(target);
-        if (!a || !v) return refuse(QStringLiteral("OLD=NEW (values 0 to 255)"));
+        if (!a || !v || v->random()) return refuse(QStringLiteral("OLD=NEW (values 0 to 255)"));
         edit.replaced = *a;
     } else if (option == QLatin1String("--paste")) {
         edit.kind = MapEdit::Kind::Paste;
@@ -137,11 +191,17 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
         edit.file = value.left(at);
         edit.from = cell((*n)[0], (*n)[1]);
         return edit;
+    } else if (option == QLatin1String("--road")) {
+        edit.kind = MapEdit::Kind::Road;
+        const auto n = numbers(value, 0);
+        if (!n) return refuse(QStringLiteral("C1,R1,C2,R2[,C3,R3...] (the cells of a polyline, at least two)"));
+        for (std::size_t i = 0; i + 1 < n->size(); i += 2) edit.points.push_back(cell((*n)[i], (*n)[i + 1]));
+        return edit;
     } else {
         *error = QStringLiteral("%1 is no edit").arg(option);
         return std::nullopt;
     }
-    edit.value = *v;
+    edit.paint = *v;
     return edit;
 }
 
@@ -163,9 +223,18 @@ QString edit_help() {
         "  --replace A=B             Turns every cell holding A into B.\n"
         "  --paste FILE.bmp@C,R      Places the cells of another 8-bit map with its\n"
         "                            top-left cell at (C,R).\n"
+        "  --road C1,R1,C2,R2[,...]  Lays a road along the polyline through the cells,\n"
+        "                            as the Road tool does: each cell gets the tile file\n"
+        "                            (beside the map, in models/ or ../../models/)\n"
+        "                            whose roads join its neighbours'; old roads met\n"
+        "                            become junctions. A missing piece is warned about.\n"
+        "  --seed N                  Seeds the random choice among A|B|C values, so that\n"
+        "                            the same command writes the same cells.\n"
         "  -h, --help                Shows this help.\n"
         "\n"
-        "Values are 0 to 255. An edit that covers no editable cell fails (exit 1)\n"
+        "Values are 0 to 255; A|B|C (in --rect, --line and --flood) paints each cell\n"
+        "with one of them at random, a value given twice weighing twice.\n"
+        "An edit that covers no editable cell fails (exit 1)\n"
         "and nothing is written; a malformed edit is a wrong command line (exit 2).\n")
         .arg(kUsage);
 }
@@ -174,6 +243,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     QStringList positional;
     QString output;
     std::vector<MapEdit> edits;
+    std::optional<std::uint32_t> seed;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
@@ -188,7 +258,8 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
             value = arg.mid(option.size() + 1);
         }
         const bool is_output = option == QLatin1String("-o") || option == QLatin1String("--output");
-        if (!is_output && !kEdits.contains(option)) {
+        const bool is_seed = option == QLatin1String("--seed");
+        if (!is_output && !is_seed && !kEdits.contains(option)) {
             if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) return usage_error(QStringLiteral("unknown option '%1'").arg(arg), err);
             positional << arg;
             continue;
@@ -199,6 +270,13 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
         if (is_output) {
             output = *value;
+            continue;
+        }
+        if (is_seed) {
+            bool ok = false;
+            const qulonglong n = value->trimmed().toULongLong(&ok);
+            if (!ok || n > 0xffffffffull) return usage_error(QStringLiteral("--seed %1: give a whole number from 0 to 4294967295").arg(*value), err);
+            seed = static_cast<std::uint32_t>(n);
             continue;
         }
         QString error;
@@ -220,6 +298,9 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     auto grid = std::make_unique<CellGrid>();
     read_map(map, *grid);
     EditJournal journal(*grid);
+    EditRun run;
+    run.random.seed(seed ? *seed : std::random_device{}());
+    run.map_folder = QFileInfo(map_path).absolutePath();
     for (const MapEdit& edit : edits) {
         std::optional<CellBlock> pasted;
         if (edit.kind == MapEdit::Kind::Paste) {
@@ -230,10 +311,16 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
                 return kExitProblems;
             }
         }
-        if (apply(edit, pasted ? &*pasted : nullptr, *grid, journal) == 0) {
+        const long long cells = apply(edit, pasted ? &*pasted : nullptr, *grid, journal, run);
+        if (cells == 0) {
             err << kTool << ": " << edit.text << ": outside the map (" << map.width << " x " << map.height << ")\n";
             return kExitProblems;
         }
+        if (edit.kind == MapEdit::Kind::Road && cells < 0) {
+            err << kTool << ": " << edit.text << ": " << run.warning << "\n";
+            return kExitProblems;
+        }
+        if (!run.warning.isEmpty()) err << kTool << ": warning: " << edit.text << ": " << run.warning << "\n";
     }
     QString error;
     if (!write_map(output, map, *grid, &error)) {

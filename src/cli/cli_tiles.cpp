@@ -1,0 +1,180 @@
+#include "cli/cli_tiles.h"
+
+#include "cli/cli_common.h"
+#include "common/file_verdict.h"
+#include "map/palette/palette.h"
+#include "tile/road_connections.h"
+#include "tile/tile_file.h"
+#include "tile/tile_palette.h"
+#include "tile/tile_view.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+const QString kTool = QStringLiteral("groundloom-cli");
+
+QString kind_name(TileObjectKind kind) { return QString::fromLatin1(kind_word(kind)).toLower(); }
+
+// Positions to a thousandth: single-precision noise stays out of the output.
+double rounded(float at) { return std::round(static_cast<double>(at) * 1000) / 1000; }
+
+}  // namespace
+
+int TilesReport::unreadable() const {
+    int n = 0;
+    for (const TileListing& t : tiles) n += t.error.isEmpty() ? 0 : 1;
+    return n;
+}
+
+TilesReport list_tiles(const QString& folder) {
+    TilesReport report;
+    report.folder = QFileInfo(folder).absoluteFilePath();
+    const FileVerdict verdict = file_verdict(report.folder);
+    if (verdict.kind != FileKind::folder) {
+        report.folder_error = verdict.kind == FileKind::missing  ? QStringLiteral("no such folder")
+                              : verdict.kind == FileKind::file ? QStringLiteral("not a folder (a file)")
+                                                                 : verdict.reason;
+        return report;
+    }
+    const PaletteSource source = tile_palette_source();
+    const std::vector<QString> files = find_palette_files(report.folder, source);
+    const QDir dir(report.folder);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].isEmpty()) continue;
+        TileListing t;
+        t.number = source.first + static_cast<int>(i);
+        t.file = QDir::fromNativeSeparators(dir.relativeFilePath(files[i]));
+        TileDefinition def;
+        if (const auto error = read_tile_file(files[i], def)) {
+            t.error = error->message();
+        } else {
+            for (int k = 1; k <= def.object_count; ++k) ++t.objects[kind_name(object_kind(def.row(k).name))];
+            t.roads = tile_road_piece(def);
+        }
+        report.tiles.push_back(std::move(t));
+    }
+    return report;
+}
+
+QString tiles_text(const TilesReport& report) {
+    QString out;
+    QTextStream s(&out);
+    if (!report.folder_error.isEmpty()) {
+        s << QDir::toNativeSeparators(report.folder) << ": " << report.folder_error << "\n";
+        return out;
+    }
+    for (const TileListing& t : report.tiles) {
+        s << QStringLiteral("%1 %2: ").arg(t.number, 3, 10, QLatin1Char('0')).arg(t.file);
+        if (!t.error.isEmpty()) {
+            s << "does not read: " << t.error << "\n";
+            continue;
+        }
+        QStringList objects;
+        for (const auto& [kind, count] : t.objects) objects << QStringLiteral("%1 %2").arg(kind).arg(count);
+        s << (objects.isEmpty() ? QStringLiteral("no objects") : objects.join(QStringLiteral(", ")));
+        QStringList ends;
+        for (const RoadEnd& e : t.roads.ends) ends << QStringLiteral("%1 at %2").arg(edge_name(e.edge)).arg(rounded(e.at));
+        if (!ends.isEmpty()) s << "; roads leave " << ends.join(QStringLiteral(", "));
+        s << "\n";
+    }
+    s << QStringLiteral("%1 tile %2").arg(report.tiles.size()).arg(report.tiles.size() == 1 ? "file" : "files");
+    if (const int bad = report.unreadable()) s << QStringLiteral(", %1 unreadable").arg(bad);
+    s << ".\n";
+    return out;
+}
+
+QByteArray tiles_json(const TilesReport& report) {
+    QJsonObject root;
+    if (!report.folder_error.isEmpty()) {
+        root[QStringLiteral("folder")] = report.folder;
+        root[QStringLiteral("error")] = report.folder_error;
+        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    }
+    QJsonArray tiles;
+    for (const TileListing& t : report.tiles) {
+        QJsonObject o;
+        o[QStringLiteral("number")] = t.number;
+        o[QStringLiteral("file")] = t.file;
+        if (!t.error.isEmpty()) {
+            o[QStringLiteral("error")] = t.error;
+        } else {
+            QJsonObject objects;
+            for (const auto& [kind, count] : t.objects) objects[kind] = count;
+            o[QStringLiteral("objects")] = objects;
+            QJsonArray roads;
+            for (const RoadEnd& e : t.roads.ends)
+                roads.append(QJsonObject{{QStringLiteral("edge"), edge_name(e.edge)}, {QStringLiteral("at"), rounded(e.at)}});
+            o[QStringLiteral("roads")] = roads;
+        }
+        tiles.append(o);
+    }
+    root[QStringLiteral("tiles")] = tiles;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+RoadTable road_table(const QString& map_folder) {
+    RoadTable table;
+    const PaletteSource source = tile_palette_source();
+    const std::vector<QString> files = find_palette_files(map_folder, source);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].isEmpty()) continue;
+        TileDefinition def;
+        if (read_tile_file(files[i], def)) continue;
+        table.set(source.first + static_cast<int>(i), tile_road_piece(def), QFileInfo(files[i]).completeBaseName());
+    }
+    return table;
+}
+
+int run_tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString usage = kTool + QStringLiteral(" tiles FOLDER [--json]");
+    QStringList positional;
+    bool json = false;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            out << "Usage: " << usage << "\n"
+                << "Lists the tile files of a scenery folder as the map window's palette finds\n"
+                   "them (beside the map, in models/ and ../../models/, names in any case):\n"
+                   "each file's objects by kind and where its roads leave its cell. Edges are\n"
+                   "north (the row above on the map), east, south and west; a position along an\n"
+                   "edge runs from 0 to 1, west to east or south to north. Exit code 1 when a\n"
+                   "file does not read.\n"
+                   "\n"
+                   "Options:\n"
+                   "  --json      Writes the list as one JSON object.\n"
+                   "  -h, --help  Shows this help.\n";
+            return kExitOk;
+        }
+        if (arg == QLatin1String("--json")) {
+            json = true;
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            err << kTool << ": unknown option '" << arg << "'\nUsage: " << usage << "\n";
+            return kExitUsage;
+        } else {
+            positional << arg;
+        }
+    }
+    if (positional.size() != 1) {
+        err << kTool << ": give one FOLDER, got " << positional.size() << "\nUsage: " << usage << "\n";
+        return kExitUsage;
+    }
+    const TilesReport report = list_tiles(positional.front());
+    if (!report.folder_error.isEmpty()) {
+        err << kTool << ": " << QDir::toNativeSeparators(report.folder) << ": " << report.folder_error << "\n";
+        return kExitProblems;
+    }
+    if (json) out << QString::fromUtf8(tiles_json(report));
+    else out << tiles_text(report);
+    return report.unreadable() == 0 ? kExitOk : kExitProblems;
+}
+
+}  // namespace cli
