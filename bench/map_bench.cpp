@@ -15,12 +15,16 @@
 #include "map/tools/brush_tool.h"
 #include "map/tools/cell_edits.h"
 #include "map/tools/pointer_router.h"
+#include "map/tools/select_tool.h"
+#include "map/tools/tool_preview.h"
+#include "map/tools/wand_tool.h"
 #include "map/model/viewport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -611,6 +615,90 @@ void redo_whole_map_fill(benchmark::State& state) {
     if (f.g.grid.cells != f.before) state.SkipWithError("redo and undo did not give the map back");
 }
 
+// ---- selections ------------------------------------------------------------
+
+// The magic wand's click on a map of one value: the whole map selected.
+void wand_whole_map(benchmark::State& state) {
+    FillGrid g;
+    Viewport vp;
+    ToolContext context{g.grid, g.journal, vp, 0, {}};
+    for (auto _ : state) {
+        select_like(context, CellPos{512, 512}, false, SelectMode::Replace);
+        benchmark::DoNotOptimize(context.selection.count());
+    }
+    if (context.selection.count() != kSide * kSide) state.SkipWithError("not the whole map");
+}
+
+// What any look at every cell pays: one plain pass reading each once.
+void one_pass(benchmark::State& state) {
+    Scene& scene = some_tiles();
+    std::uint8_t value = 17;
+    for (auto _ : state) {
+        long long n = 0;
+        const std::uint8_t* cells = scene.grid.cells.data();
+        for (std::size_t i = 0; i < scene.grid.cells.size(); ++i) n += cells[i] == value;
+        benchmark::DoNotOptimize(n);
+        ++value;
+    }
+}
+
+// Select Same on a map of many values: every cell of one value selected.
+void select_same(benchmark::State& state) {
+    Scene& scene = some_tiles();
+    CellGrid& grid = scene.grid;
+    EditJournal journal(grid);
+    Viewport vp;
+    ToolContext context{grid, journal, vp, 0, {}};
+    int col = 0;
+    for (auto _ : state) {
+        select_like(context, CellPos{static_cast<std::int16_t>(col++ % kSide), 5}, true, SelectMode::Replace);
+        benchmark::DoNotOptimize(context.selection.count());
+    }
+}
+
+// One frame of dragging a 256 x 256 selection by a cell at zoom 9 in a
+// 1920 x 1080 view: the tool follows the pointer, and the view repaints
+// what the outline covered and covers now, as the window's paint does (the
+// kept picture copied under it, the preview drawn over it).
+void move_selection_frame(benchmark::State& state) {
+    Scene& scene = some_tiles();
+    auto renderer = renderer_for(scene);
+    CellGrid grid = scene.grid;
+    EditJournal journal(grid);
+    Viewport vp = scene.viewport(9);
+    QImage picture;
+    renderer->render(picture, kView, vp, grid, scene.map);
+    QImage screen = picture.copy();
+    ToolContext context{grid, journal, vp, 0, {}};
+    SelectTool select(context);
+    // The selection's top-left quarter in view, its corner near the middle;
+    // a hole in view makes it no rectangle, so that its outline is traced
+    // cell by cell.
+    const QRect cells(vp.first_col + 100, vp.first_row + 60, 256, 256);
+    select.select(cells);
+    context.selection.select_rect(QRect(cells.left() + 40, cells.top() + 20, 30, 20), SelectMode::Remove);
+    const auto over = [](int c, int r) { return ToolPointer{0, 0, CellPos{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)}}; };
+    select.press(over(cells.left() + 10, cells.top() + 10));
+    QRegion shown;
+    int step = 0;
+    for (auto _ : state) {
+        const int by = step++ % 2;  // back and forth by one cell
+        select.move(over(cells.left() + 10 + by, cells.top() + 10));
+        const ToolPreview preview = select.preview();
+        const QRegion now = preview_region(preview, vp);
+        const QRegion dirty = (shown | now) & QRect(QPoint(0, 0), kView);
+        shown = now;
+        QPainter p(&screen);
+        for (const QRect& r : dirty) p.drawImage(r, picture, r);
+        p.setClipRegion(dirty);
+        paint_preview(p, preview, vp, scene.map.colour_table);
+        p.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    select.cancel();
+}
+
+void redraw_all_tiles_z9(benchmark::State& state) { full_redraw(state, all_tiles(), 9); }
 
 // View > Grid: the same full redraw with cell borders. Zoom 6, where the
 // grid starts, has the most border pixels for the fewest others.
@@ -674,3 +762,12 @@ GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0, "Undo of a whole-map fill with its redr
 GL_PAIR("undo_fill_1024_z9", copy_cells_and_frame, undo_whole_map_fill);
 GL_FIGURE_GOAL("redo_fill_1024_z9", 2.0, "Redo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
 GL_PAIR("redo_fill_1024_z9", copy_cells_and_frame, redo_whole_map_fill);
+
+GL_FIGURE_GOAL("wand_1024", 3.0, "magic wand on a 1024 x 1024 map of one value / the fastest replacing pass");
+GL_PAIR("wand_1024", replace_pass<false>, wand_whole_map);
+
+GL_FIGURE_GOAL("select_same_1024", 1.5, "Select Same on a 1024 x 1024 map / one pass reading every cell");
+GL_PAIR("select_same_1024", one_pass, select_same);
+
+GL_FIGURE_GOAL("move_selection_z9", 0.5, "a frame of moving a 256 x 256 selection (with a hole) at zoom 9 / full redraw at zoom 9");
+GL_PAIR("move_selection_z9", redraw_some_tiles<9>, move_selection_frame);
