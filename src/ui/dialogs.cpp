@@ -62,6 +62,8 @@ int QtDialogs::ask(QWidget* parent, const Question& question) {
         buttons.append(box.addButton(question.buttons[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
     }
     if (!buttons.isEmpty()) box.setEscapeButton(buttons.back());
+    if (question.default_button >= 0 && question.default_button < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons[question.default_button]));
     box.exec();
     const int chosen = static_cast<int>(buttons.indexOf(box.clickedButton()));
     return chosen < 0 ? static_cast<int>(buttons.size()) - 1 : chosen;

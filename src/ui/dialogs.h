@@ -28,6 +28,7 @@ struct Question {
     QString text;
     QString detail;        // a second, smaller paragraph; may be empty
     QStringList buttons;   // left to right; the last one is what Escape answers
+    int default_button = 0;  // the index of the button Enter answers
 };
 
 class Dialogs {

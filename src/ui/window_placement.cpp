@@ -68,3 +68,10 @@ void place_beside(QWidget& window, const QWidget& owner) {
     const QSize size = window.geometry().marginsAdded(margins).size();
     apply(window, beside(owner.frameGeometry(), size, available), margins);
 }
+
+void bring_forward(QWidget& window) {
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -19,3 +19,8 @@ QRect beside(const QRect& owner, const QSize& size, const QRect& available);
 void fit_on_screen(QWidget& window);
 // Places `window` (not yet shown) beside `owner`, fitted to the screen.
 void place_beside(QWidget& window, const QWidget& owner);
+
+// Shows `window` in front of the others and active: restored when it was
+// minimised, raised and given the focus. What every command that shows a
+// window does, so that a window minimised earlier does not seem to ignore it.
+void bring_forward(QWidget& window);
