@@ -21,7 +21,7 @@ add_executable(groundloom src/app/main.cpp)
 target_link_libraries(groundloom PRIVATE gl_app gl_startup)
 
 groundloom_add_test(test_app
-  SOURCES tests/app/scenery_window_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
+  SOURCES tests/app/scenery_window_test.cpp tests/app/scenery_open_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
     tests/app/scenery_view_links_test.cpp
   LIBS gl_app gl_startup)
 if(TARGET test_app)

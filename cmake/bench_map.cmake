@@ -1,7 +1,7 @@
 # Map view and map file benchmarks (exe bench_map).
 groundloom_add_bench(bench_map
   SOURCES bench/map_bench.cpp bench/swatch_bench.cpp bench/terrain_bench.cpp
-  LIBS gl_map_view gl_map_tools gl_tile_palette gl_texture gl_test_support)
+  LIBS gl_map_view gl_map_tools gl_tile_palette gl_texture gl_test_support gl_scenery_map)
 # Whole-map pictures of the command-line tool (exe bench_render).
 groundloom_add_bench(bench_render
   SOURCES bench/render_bench.cpp

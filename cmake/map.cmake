@@ -11,6 +11,7 @@ add_library(gl_map_model STATIC
   src/map/model/edit_journal.cpp
   src/map/model/cell_block_codec.cpp
   src/map/model/cell_selection.cpp
+  src/map/model/cell_usage.cpp
 )
 target_include_directories(gl_map_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_map_model PUBLIC gl_base Qt6::Gui)
@@ -53,6 +54,7 @@ groundloom_add_test(test_map
     tests/map/model/viewport_test.cpp
     tests/map/model/edit_journal_test.cpp
     tests/map/model/cell_block_codec_test.cpp
+    tests/map/model/cell_usage_test.cpp
     tests/map/view/map_renderer_test.cpp
     tests/map/tools/cell_edits_test.cpp
     tests/map/tools/map_tools_test.cpp
@@ -81,6 +83,7 @@ add_library(gl_map_window STATIC
   src/map/window/map_window_files.cpp
   src/map/window/map_window_beneath.cpp
   src/map/window/view_follow.cpp
+  src/map/window/map_window_palette.cpp
   src/map/window/tool_actions.cpp
   src/map/window/tool_icons.cpp
   src/map/window/palette_column.cpp
@@ -103,6 +106,8 @@ groundloom_add_test(test_map_window
     tests/map/window/map_window_save_test.cpp
     tests/map/window/map_window_first_run_test.cpp
     tests/map/window/map_window_view_test.cpp
+    tests/map/window/map_window_warning_test.cpp
+    tests/map/window/map_window_usage_test.cpp
     tests/texture/texture_window_test.cpp
   LIBS gl_scenery_map)
 if(TARGET test_map_window)

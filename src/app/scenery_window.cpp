@@ -5,7 +5,10 @@
 #include "app/user_guide.h"
 #include "texture/texture_window.h"
 #include "tile/tile_edit_window.h"
+#include "map/palette/palette.h"
 #include "ui/dialogs.h"
+#include "ui/mnemonics.h"
+#include "ui/warning_bar.h"
 #include "ui/window_placement.h"
 #include "map/palette/palette.h"
 
@@ -57,8 +60,106 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
         ->setObjectName(QStringLiteral("about"));
     open_url = open_with_desktop;
     program_dir = QCoreApplication::applicationDirPath();
+    give_mnemonics(*menuBar());
     on_exit = [this] { exit_program(); };
     on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
+    join(*this);
+}
+
+void SceneryWindow::join(MapWindow& window) {
+    window.on_open_scenery = [this](const QString& folder, bool remembered) { open_scenery(folder, remembered); };
+    window.divert_map = [this, w = &window](const QString& path) { return divert(*w, path); };
+    connect(&window, &MapWindow::map_loaded, this, [this, w = &window](const QString& path) { pair_after_load(*w, path); });
+}
+
+namespace {
+
+bool named(const QString& path, const QString& name) {
+    return QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void SceneryWindow::pair_after_load(MapWindow& window, const QString& path) {
+    if (m_pairing || window.reloading() || !named(path, window.config().preset)) return;
+    const bool from_objects = &window == this;
+    const QString other_name = from_objects ? texture_window_config().preset : config().preset;
+    const QString folder = QFileInfo(path).absolutePath();
+    const std::optional<QString> found = find_name_ignoring_case(folder, other_name);
+    if (!found || !QFileInfo(*found).isFile()) return;
+    const QString other_path = QFileInfo(*found).absoluteFilePath();
+    MapWindow* other = from_objects ? m_texture.data() : this;
+    if (other && other->map_path() == other_path) return;  // open there already
+    if (other && other->journal().unsaved()) {
+        const QString which = from_objects ? QStringLiteral("The texture window") : QStringLiteral("The scenery window");
+        const int chosen = m_dialogs.ask(
+            &window, Question{config().close_title,
+                              QStringLiteral("%1 has unsaved changes to %2.").arg(which, QFileInfo(other->map_path()).fileName()),
+                              QStringLiteral("Load the %1 of this scenery there too?").arg(QFileInfo(other_path).fileName()),
+                              {QStringLiteral("Save, Then Load"), QStringLiteral("Load Without Saving"), QStringLiteral("Keep")},
+                              2});
+        if (chosen == 2 || (chosen == 0 && !other->save())) return;
+    }
+    m_pairing = true;
+    other = from_objects ? &texture_window_made() : this;
+    other->load_map(other_path);
+    m_pairing = false;
+    if (from_objects && m_texture->isHidden()) show_texture_beside();
+}
+
+void SceneryWindow::show_texture_beside() {
+    // Beside this window, which keeps the focus; placed once this window is
+    // where it shows (at the start it is not shown yet).
+    const auto place_and_show = [this] {
+        if (!m_texture || !m_texture->isHidden()) return;
+        place_beside(*m_texture, *this);
+        m_texture->show();
+    };
+    if (isVisible())
+        place_and_show();
+    else
+        QMetaObject::invokeMethod(this, place_and_show, Qt::QueuedConnection);
+}
+
+bool SceneryWindow::divert(MapWindow& window, const QString& path) {
+    const bool here_objects = &window == this;
+    const QString other_name = here_objects ? texture_window_config().preset : config().preset;
+    if (!named(path, other_name)) return false;
+    const QString name = QFileInfo(path).fileName();
+    const QString kind = here_objects ? QStringLiteral("a texture map") : QStringLiteral("an object map");
+    const QString target = here_objects ? QStringLiteral("Texture Window") : QStringLiteral("Scenery Window");
+    const int chosen = m_dialogs.ask(
+        &window, Question{config().close_title, QStringLiteral("%1 is %2.").arg(name, kind),
+                          QStringLiteral("Open it in the %1, where it belongs, or here as this window's map?").arg(target.toLower()),
+                          {QStringLiteral("Open in ") + target, QStringLiteral("Open Here"), QStringLiteral("Cancel")},
+                          0});
+    if (chosen == 1) return false;
+    if (chosen == 0) {
+        MapWindow& own = here_objects ? texture_window_made() : *this;
+        bring_forward(own);
+        own.open_map(path);
+    }
+    return true;
+}
+
+void SceneryWindow::open_scenery(const QString& folder, bool remembered) {
+    const std::optional<QString> objects = map_in_folder(folder, config(), remembered);
+    const std::optional<QString> textures = map_in_folder(folder, texture_window_config(), remembered);
+    if (!objects && !textures) {
+        warning_bar()->post(Warning{QStringLiteral("load"), WarningKind::error,
+                                    QStringLiteral("%1 holds neither %2 nor %3: it is no scenery folder.")
+                                        .arg(QDir::toNativeSeparators(folder), config().preset, texture_window_config().preset),
+                                    {}});
+        return;
+    }
+    m_pairing = true;
+    if (objects && QFileInfo(*objects).absoluteFilePath() != map_path() && confirm_close()) load_map(*objects);
+    if (textures) {
+        show_texture_window();
+        if (QFileInfo(*textures).absoluteFilePath() != m_texture->map_path() && m_texture->confirm_close())
+            m_texture->load_map(*textures);
+    }
+    m_pairing = false;
 }
 
 SceneryWindow::~SceneryWindow() {
@@ -78,9 +179,7 @@ void SceneryWindow::show_tile_editor() {
         if (!map_path().isEmpty()) m_tile->show_folder(QFileInfo(map_path()).absolutePath());
         place_beside(*m_tile, *this);
     }
-    m_tile->show();
-    m_tile->raise();
-    m_tile->activateWindow();
+    bring_forward(*m_tile);
 }
 
 void SceneryWindow::edit_tile(const QString& path) {
@@ -96,6 +195,7 @@ MapWindow& SceneryWindow::texture_window_made() {
         m_texture->setAttribute(Qt::WA_DeleteOnClose);
         m_texture->on_exit = [this] { exit_program(); };
         m_view3d->attach_texture_window(*m_texture);
+        join(*m_texture);
         place_beside(*m_texture, *this);
         QAction* follow = m_texture->view_menu()->addAction(QStringLiteral("Follow Other Window"));
         follow->setObjectName(QStringLiteral("follow_other"));
@@ -123,8 +223,11 @@ void SceneryWindow::load_textures_beside() {
     MapWindow& textures = texture_window_made();
     if (!textures.map_file().empty() || map_path().isEmpty()) return;
     const QString folder = QFileInfo(map_path()).absolutePath();
-    if (const std::optional<QString> path = find_name_ignoring_case(folder, QStringLiteral("texture.bmp")))
+    if (const std::optional<QString> path = find_name_ignoring_case(folder, QStringLiteral("texture.bmp"))) {
+        m_pairing = true;  // the object map stays what it is
         textures.load_map(*path);
+        m_pairing = false;
+    }
     else
         statusBar()->showMessage(QStringLiteral("Textures Beneath: no texture.bmp beside %1").arg(QFileInfo(map_path()).fileName()));
 }
@@ -157,20 +260,16 @@ void SceneryWindow::follow_other_window(bool on, MapWindow& leader) {
     m_follow = std::make_unique<ViewFollow>(leader, follower);
 }
 
-void SceneryWindow::show_texture_window() {
-    texture_window_made();
-    m_texture->show();
-    m_texture->raise();
-    m_texture->activateWindow();
 }
+
+void SceneryWindow::show_texture_window() { bring_forward(texture_window_made()); }
 
 void SceneryWindow::show_about() {
     if (!m_about) {
         m_about = new AboutBox(this);
         m_about->setWindowModality(Qt::ApplicationModal);
     }
-    m_about->show();
-    m_about->raise();
+    bring_forward(*m_about);
 }
 
 void SceneryWindow::show_user_guide() {

@@ -6,6 +6,12 @@
 // end the program after asking about every window with unsaved work;
 // closing it by its close box closes the other windows too, after their
 // questions.
+//
+// The two map windows open a scenery as one: loading obj.bmp here loads the
+// texture.bmp beside it in the texture window (and the other way round),
+// asking first when that window has unsaved work; File > Open Scenery… and
+// Recent Maps load both; a map of the other kind (told by its name) chosen
+// for a window is offered to the window of its kind.
 #include "map/window/map_window.h"
 #include "map/window/view_follow.h"
 #include "tile/tile_edit_window.h"
@@ -50,6 +56,13 @@ public:
     // keeps everything open.
     void exit_program();
 
+    // Opens the scenery in `folder`: its object map here, its texture map
+    // in the texture window (shown), each after its window's save question
+    // and only when it is not open there already. With `remembered` (Recent
+    // Maps) the maps the windows had there last come first, else the ones
+    // named obj.bmp and texture.bmp.
+    void open_scenery(const QString& folder, bool remembered = false);
+
     // The windows shown from the View and Help menus, or nullptr before
     // their first use (and after they were closed).
     TileEditWindow* tile_window() const { return m_tile; }
@@ -79,6 +92,17 @@ private:
     // The texture.bmp beside the loaded map, into a texture window that
     // holds nothing; tells in the status bar when there is none.
     void load_textures_beside();
+    // Shows the texture window beside this one without taking the focus.
+    void show_texture_beside();
+    // The hooks by which a map window of this scenery reaches the other.
+    void join(MapWindow& window);
+    // `window` loaded `path`: the other window loads the other map of
+    // its folder, when `path` bears its window's name.
+    void pair_after_load(MapWindow& window, const QString& path);
+    // Whether `path`, chosen for `window`, is a map of the other kind: if
+    // so, the user is asked where it opens; true when `window` must not
+    // load it.
+    bool divert(MapWindow& window, const QString& path);
 
     Dialogs& m_dialogs;
     QPointer<TileEditWindow> m_tile;
@@ -90,4 +114,5 @@ private:
     QAction* m_follow_here = nullptr;
     QPointer<QAction> m_follow_there;  // in the texture window's View menu
     std::unique_ptr<ViewFollow> m_follow;
+    bool m_pairing = false;  // one window loads the other's map: no pairing back
 };

@@ -2,11 +2,18 @@
 
 #include "texture/swatch.h"
 
+#include <QImageReader>
+
 PaletteSource swatch_palette_source() {
     PaletteSource s;
     s.prefix = QStringLiteral("txt");
     s.suffix = QStringLiteral(".bmp");
     s.folders = {QStringLiteral("."), QStringLiteral("graphics")};
     s.draw = draw_swatch;
+    // Asked only of a swatch that was drawn: the file is a readable picture.
+    s.describe = [](const QString& path) {
+        const QSize size = QImageReader(path).size();
+        return size.isValid() ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()) : QString();
+    };
     return s;
 }

@@ -10,6 +10,7 @@ MapWindowConfig texture_window_config() {
     c.save_title = QStringLiteral("Save your texture.bmp file");
     c.filter = QStringLiteral("Texture Files (*.bmp)|*.bmp");
     c.preset = QStringLiteral("texture.bmp");
+    c.welcome_hint = QStringLiteral("Load a texture map: File > Load (Ctrl+O), or drop a texture.bmp here.");
     c.blank_caption_before = QStringLiteral("txt000");
     c.blank_caption_after = QStringLiteral("000");
     c.overlay_above = MapRenderer::kTextureOverlayAbove;

@@ -4,6 +4,8 @@
 #include "tile/tile_edit_layout.h"
 #include "ui/window_placement.h"
 #include "ui/dialogs.h"
+#include "ui/mnemonics.h"
+#include "ui/status_texts.h"
 #include "ui/surface_widget.h"
 #include "view3d/scene/scene_model.h"
 #include "view3d/window/gl_support.h"
@@ -83,7 +85,8 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
     setCentralWidget(m_area);
     build_widgets(m_area);
     build_menus();
-    statusBar();
+    give_mnemonics(*menuBar());
+    setStatusBar(new ElidingStatusBar(this));
     m_area->installEventFilter(this);
 
     // Undo and Redo change the model from the history's actions.

@@ -1,6 +1,14 @@
 #include "tile/tile_palette.h"
 
+#include "tile/road_connections.h"
 #include "tile/thumbnail.h"
+#include "tile/tile_file.h"
+#include "tile/tile_view.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
 
 PaletteSource tile_palette_source() {
     PaletteSource s;
@@ -9,7 +17,43 @@ PaletteSource tile_palette_source() {
     s.folders = {QStringLiteral("."), QStringLiteral("models"), QStringLiteral("../../models")};
     s.draw = [](const QString& path) {
         TileThumbnail t = draw_tile(path);
-        return PalettePicture{t.picture, t.error, t.roads};
+        return PalettePicture{t.picture, t.error};
+    };
+    s.describe = [](const QString& path) {
+        TileDefinition def;
+        if (read_tile_file(path, def)) return QString();  // the entry's problem says why
+        return describe_objects(def);
+    };
+    s.roads = [](const QString& path) {
+        TileDefinition def;
+        if (read_tile_file(path, def)) return RoadPiece{};  // the entry's problem says why, once drawn
+        return tile_road_piece(def);
     };
     return s;
+}
+
+QString describe_objects(const TileDefinition& def) {
+    struct Name {
+        TileObjectKind kind;
+        const char* one;
+        const char* many;
+    };
+    static constexpr Name kNames[] = {
+        {TileObjectKind::sphere, "sphere", "spheres"},     {TileObjectKind::light, "light", "lights"},
+        {TileObjectKind::thermal, "thermal", "thermals"},  {TileObjectKind::smoke, "smoke", "smokes"},
+        {TileObjectKind::array, "array", "arrays"},        {TileObjectKind::road, "road", "roads"},
+        {TileObjectKind::patch, "patch", "patches"},       {TileObjectKind::other, "other object", "other objects"},
+    };
+    std::array<int, std::size(kNames)> counts{};
+    const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
+    for (int i = 1; i <= count; ++i) {
+        const TileObjectKind kind = object_kind(def.row(i).name);
+        for (std::size_t k = 0; k < std::size(kNames); ++k)
+            if (kNames[k].kind == kind) ++counts[k];
+    }
+    QStringList parts;
+    for (std::size_t k = 0; k < std::size(kNames); ++k)
+        if (counts[k] > 0)
+            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(QLatin1String(counts[k] == 1 ? kNames[k].one : kNames[k].many));
+    return parts.isEmpty() ? QStringLiteral("no objects") : parts.join(QStringLiteral(", "));
 }

@@ -1,6 +1,12 @@
 #pragma once
 // The tile palette of the scenery map: "pNNN.def" files beside the map, in
-// models/ and in ../../models/, pictured as tile thumbnails.
+// models/ and in ../../models/, pictured as tile thumbnails and described
+// by their objects ("3 spheres, 1 road").
 #include "map/palette/palette.h"
+#include "tile/tile_definition.h"
 
 PaletteSource tile_palette_source();
+
+// The objects of `def` counted by kind, in the order of the kinds, the
+// kinds it has none of left out: "3 spheres, 1 road", "no objects".
+QString describe_objects(const TileDefinition& def);

@@ -36,6 +36,9 @@ std::optional<QString> QtDialogs::choose_file(QWidget* parent, const FileDialogS
     case FileDialogSpec::Kind::Save:
         chosen = QFileDialog::getSaveFileName(parent, spec.title, start, qt_filter(spec.filter));
         break;
+    case FileDialogSpec::Kind::Folder:
+        chosen = QFileDialog::getExistingDirectory(parent, spec.title, dir);
+        break;
     }
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;

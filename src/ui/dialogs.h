@@ -10,7 +10,7 @@
 class QWidget;
 
 struct FileDialogSpec {
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Folder };
     Kind kind = Kind::Open;
     QString title;       // empty: the platform's default title
     QString filter;      // "Description (*.ext)|*.ext" as the windows state it; may be empty

@@ -20,10 +20,11 @@
 
 namespace {
 
+// The entries as shown, without their Alt-key marks.
 QStringList captions(const QList<QAction*>& actions) {
     QStringList out;
     for (const QAction* a : actions)
-        if (!a->isSeparator()) out << a->text();
+        if (!a->isSeparator()) out << QString(a->text()).remove(QLatin1Char('&'));
     return out;
 }
 
@@ -66,7 +67,8 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
               (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"), QStringLiteral("View"),
                            QStringLiteral("Help")}));
     EXPECT_EQ(captions(w.file_menu()->actions()),
-              (QStringList{QStringLiteral("Load"), QStringLiteral("Save"), QStringLiteral("Save As…"), QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
+              (QStringList{QStringLiteral("Load"), QStringLiteral("Open Scenery…"), QStringLiteral("Save"), QStringLiteral("Save As…"),
+                           QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
     EXPECT_EQ(captions(w.edit_menu()->actions()),
               (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"), QStringLiteral("Copy"),
                            QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"),
@@ -78,7 +80,7 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                            QStringLiteral("Smaller Brush"), QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
               (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"),
+                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"), QStringLiteral("Unused Tiles…"),
                            QStringLiteral("Textures Beneath"), QStringLiteral("Follow Other Window")}));
     EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }

@@ -10,10 +10,12 @@
 #include "support/bmp_writer.h"
 #include "map/window/map_window.h"
 #include "support/map_window_fixture.h"
+#include "ui/warning_bar.h"
 #include "map/palette/palette.h"
 #include "texture/texture_window.h"
 
 #include <QStatusBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -49,7 +51,8 @@ std::map<int, QString> troubles(const PaletteBuild& build) {
 struct SceneryLoad {
     std::map<int, QString> troubles;
     bool loaded = false;
-    QString message;
+    QString message;          // said by the Load
+    QString palette_message;  // said once every palette picture is drawn
     std::optional<qint64> bytes_read;
 };
 
@@ -62,6 +65,10 @@ SceneryLoad load_scenery(const QString& folder, const PaletteSource& source, con
     MapWindow window(config, dialogs);
     out.loaded = window.load_map(folder + "/" + map_name);
     out.message = window.statusBar()->currentMessage();
+    // The pictures the Load left for later are drawn while the program is
+    // idle; then the unreadable ones are told.
+    if (out.loaded && QTest::qWaitFor([&] { return window.warning_bar()->has_topic("palette"); }, 10000))
+        out.palette_message = window.statusBar()->currentMessage();
     const auto after = bytes_read_by_process();
     if (before && after) out.bytes_read = *after - *before;
     return out;
@@ -96,7 +103,8 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     EXPECT_FALSE(pipe.reader_was_stuck());
 
     ASSERT_TRUE(load.loaded);
-    EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 6 palette entries, 5 unreadable (see their tooltips)");
+    EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 6 palette entries");
+    EXPECT_EQ(load.palette_message, "Palette of obj.bmp: 6 entries, 5 unreadable (see their tooltips)");
     if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
 }
 
@@ -131,7 +139,8 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     EXPECT_FALSE(pipe.reader_was_stuck());
 
     ASSERT_TRUE(load.loaded);
-    EXPECT_TRUE(load.message.endsWith("5 palette entries, 4 unreadable (see their tooltips)")) << load.message.toStdString();
+    EXPECT_TRUE(load.message.endsWith("5 palette entries")) << load.message.toStdString();
+    EXPECT_EQ(load.palette_message, "Palette of texture.bmp: 5 entries, 4 unreadable (see their tooltips)");
     if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
 }
 

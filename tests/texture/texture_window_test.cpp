@@ -40,7 +40,9 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
     EXPECT_EQ(w->palette_column()->button(0)->text(), QStringLiteral("txt000"));
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"), QStringLiteral("View")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Tools"), QStringLiteral("&View")}));
+    // Its empty view asks for what it edits.
+    EXPECT_EQ(w->view_widget()->hint(), "Load a texture map: File > Load (Ctrl+O), or drop a texture.bmp here.");
 
     dialogs.files.push_back(map_path);
     w->load();

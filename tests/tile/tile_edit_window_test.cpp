@@ -443,7 +443,7 @@ TEST_F(TileEditWindowTest, AddOfEachKindSelectsAndDrawsIt) {
         w.show();
         QAction* add = w.findChild<QAction*>(QStringLiteral("add_") + QString::fromLatin1(kind).toLower());
         ASSERT_NE(add, nullptr);
-        EXPECT_EQ(add->text(), QString::fromLatin1(kind));
+        EXPECT_EQ(QString(add->text()).remove(QLatin1Char('&')), QString::fromLatin1(kind));  // an Alt key marked in it
         add->trigger();
         auto* list = w.findChild<QListWidget*>(QStringLiteral("object_list"));
         EXPECT_EQ(list->currentRow(), 0);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPainter>
 
 #include <map>
 
@@ -92,6 +93,18 @@ QImage blank_palette_picture() {
     return blank;
 }
 
+QImage blank_palette_picture(QRgb zero_colour) {
+    QImage picture = blank_palette_picture();
+    QPainter p(&picture);
+    constexpr int kPatch = 18;
+    const QRect patch(kPalettePictureSize - kPatch - 2, kPalettePictureSize - kPatch - 2, kPatch, kPatch);
+    // A dark and a light frame, so that black and white patches both show.
+    p.fillRect(patch.adjusted(-2, -2, 2, 2), QColor(255, 255, 255));
+    p.fillRect(patch.adjusted(-1, -1, 1, 1), QColor(0, 0, 0));
+    p.fillRect(patch, QColor::fromRgb(zero_colour));
+    return picture;
+}
+
 std::optional<QString> find_name_ignoring_case(const QString& folder, const QString& relative) {
     FolderIndex index;
     QString path = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -138,7 +151,7 @@ std::vector<QString> find_palette_files(const QString& map_folder, const Palette
     return found;
 }
 
-PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source) {
+PaletteBuild find_palette(const QString& map_folder, const PaletteSource& source) {
     PaletteBuild build;
     build.blank = blank_palette_picture();
     const std::vector<QString> files = find_palette_files(map_folder, source);
@@ -149,22 +162,31 @@ PaletteBuild build_palette(const QString& map_folder, const PaletteSource& sourc
         entry.caption = palette_caption(entry.number);
         entry.file_path = files[i];
         entry.tooltip = QDir::toNativeSeparators(files[i]);
+        if (source.roads) entry.roads = source.roads(files[i]);
         build.entries.push_back(std::move(entry));
     }
-    for (PaletteEntry& entry : build.entries) {
-        const PalettePicture drawn =
-            source.draw ? source.draw(entry.file_path) : PalettePicture{QImage(), QStringLiteral("no drawer")};
-        if (!drawn.error.isEmpty() || drawn.picture.isNull()) {
-            entry.readable = false;
-            entry.picture = drawn.picture.isNull() ? unreadable_picture() : drawn.picture;
-            entry.problem = drawn.error.isEmpty() ? QDir::toNativeSeparators(entry.file_path) + QStringLiteral(": cannot be drawn")
-                                                  : drawn.error;
-            entry.tooltip += QLatin1Char('\n') + entry.problem;
-        } else {
-            entry.picture = drawn.picture;
-            entry.roads = drawn.roads;
-        }
+    return build;
+}
+
+void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source) {
+    if (entry.drawn) return;
+    entry.drawn = true;
+    const PalettePicture drawn =
+        source.draw ? source.draw(entry.file_path) : PalettePicture{QImage(), QStringLiteral("no drawer")};
+    if (!drawn.error.isEmpty() || drawn.picture.isNull()) {
+        entry.readable = false;
+        entry.picture = drawn.picture.isNull() ? unreadable_picture() : drawn.picture;
+        entry.problem = drawn.error.isEmpty() ? QDir::toNativeSeparators(entry.file_path) + QStringLiteral(": cannot be drawn")
+                                              : drawn.error;
+        entry.tooltip += QLatin1Char('\n') + entry.problem;
+    } else {
+        entry.picture = drawn.picture;
     }
+}
+
+PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source) {
+    PaletteBuild build = find_palette(map_folder, source);
+    for (PaletteEntry& entry : build.entries) draw_palette_entry(entry, source);
     return build;
 }
 

@@ -25,7 +25,6 @@
 struct PalettePicture {
     QImage picture;
     QString error;
-    RoadPiece roads;  // where the file's roads leave its cell (tiles only)
 };
 
 struct PaletteEntry {
@@ -36,7 +35,8 @@ struct PaletteEntry {
     QString file_path;     // absolute path of the file found
     bool readable = true;  // false when the picture could not be drawn
     QString problem;       // why not, naming the file ("p002.def: not a file (a FIFO)")
-    RoadPiece roads;       // where its roads leave its cell; none for swatches
+    RoadPiece roads;       // where its roads leave its cell, read when found; none for swatches
+    bool drawn = false;    // picture, readable and problem are known
 };
 
 // Which files make a palette and how their pictures are drawn.
@@ -47,6 +47,13 @@ struct PaletteSource {
     int first = 1;
     int last = 200;
     std::function<PalettePicture(const QString& path)> draw;
+    // What the file holds, in a few words ("3 spheres, 1 road"); empty
+    // when there is nothing to say or it cannot be read. May be empty.
+    std::function<QString(const QString& path)> describe;
+    // Where the file's roads leave its cell, read when the palette is found
+    // (before any picture is drawn, so that the Road tool knows every piece
+    // at once); none when it cannot be read. May be empty (swatches).
+    std::function<RoadPiece(const QString& path)> roads;
     // The tile palette is tile_palette_source() (tile/tile_palette.h), the
     // swatch palette swatch_palette_source() (texture/swatch_palette.h).
 
@@ -68,6 +75,10 @@ QString palette_caption(int number);
 
 // The plain green (0, 255, 0) square of the blank entry.
 QImage blank_palette_picture();
+// The blank entry's picture once a map is loaded: the green square with,
+// in its lower right corner, a framed patch of `zero_colour`, the colour
+// the map's value-0 cells are drawn with.
+QImage blank_palette_picture(QRgb zero_colour);
 
 // Finds the files named for each number of `source` around `map_folder`
 // (the names of other things where no ordinary file is found). Absolute
@@ -85,6 +96,12 @@ std::vector<QString> palette_folders(const QString& map_folder, const PaletteSou
 // caller can tell why it is no file: file_verdict()), or nothing.
 std::optional<QString> find_name_ignoring_case(const QString& folder, const QString& relative);
 
+// Finds and captions the palette of the map in `map_folder`, drawing
+// nothing: each entry's picture waits for draw_palette_entry().
+PaletteBuild find_palette(const QString& map_folder, const PaletteSource& source);
+// Draws `entry`'s picture (the unreadable picture and the problem when it
+// cannot be drawn); nothing when it was drawn before.
+void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source);
 // Finds, draws and captions the palette of the map in `map_folder`.
 PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source);
 

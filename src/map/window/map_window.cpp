@@ -5,6 +5,9 @@
 #include "map/tools/pointer_router.h"
 #include "ui/dialogs.h"
 #include "ui/surface_widget.h"
+#include "ui/mnemonics.h"
+#include "ui/status_texts.h"
+#include "ui/warning_bar.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -34,13 +37,13 @@ const QColor kViewBackground(128, 128, 128);
 constexpr int kDragPictureSize = 24;
 }  // namespace
 
-const QString MapWindow::kWelcomeHint = QStringLiteral("Load a map: File > Load (Ctrl+O), or drop an obj.bmp here.");
 
 MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     : QMainWindow(owner), m_config(std::move(config)), m_dialogs(dialogs), m_renderer(m_config.overlay_above),
-      m_recent(m_config.object_name) {
+      m_recent() {
     setObjectName(m_config.object_name);
     setWindowTitle(m_config.initial_caption);
+    setStatusBar(new ElidingStatusBar(this));
 
     m_inner = new QWidget(this);
     m_inner->setObjectName(QStringLiteral("inner"));
@@ -66,6 +69,9 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
         if (const std::optional<CellPos> c = pick_cell(m_view, x, y)) emit cell_double_clicked(c->col, c->row);
     });
 
+    m_warnings = new WarningBar(m_inner);
+    connect(m_warnings, &WarningBar::changed, this, &MapWindow::layout_window);
+
     m_column = new PaletteColumn(m_config.blank_caption_before, m_inner);
     m_column->setObjectName(QStringLiteral("palette_column"));
     m_column->on_drag = [this](int number) { start_palette_drag(number); };
@@ -73,7 +79,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     connect(m_column, &PaletteColumn::double_clicked, this, &MapWindow::palette_entry_double_clicked);
     connect(m_column, &PaletteColumn::ctrl_clicked, this, &MapWindow::palette_entry_added);
 
-    m_cell_label = new QLabel(this);
+    m_cell_label = new ElidedLabel(this);
     m_cell_label->setObjectName(QStringLiteral("cell_info"));
     statusBar()->addPermanentWidget(m_cell_label);
 
@@ -97,9 +103,11 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 
     build_menus();
     setAcceptDrops(true);  // map files from a file manager
-    m_view_widget->set_hint(kWelcomeHint);
+    m_view_widget->set_hint(m_config.welcome_hint);
     build_tools();
     build_view_menu();
+    build_usage_commands();
+    give_mnemonics(*menuBar());
     connect(&m_palette_watch, &PaletteWatch::changed, this, &MapWindow::refresh_palette);
     connect(&m_disk, &WatchedFile::changed, this, &MapWindow::map_changed_on_disk);
 
@@ -117,8 +125,11 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
 MapWindow::~MapWindow() {
     // The view's and the overview's callbacks reach the tools, the journal
     // and the map, which go before the window's children: they go first.
+    // The undo stack tells of its last change as it goes: no one is left to
+    // hear it.
     delete m_view_widget;
     delete m_overview_dock;
+    m_journal.stack().disconnect();
 }
 
 void MapWindow::build_menus() {
@@ -127,6 +138,10 @@ void MapWindow::build_menus() {
     QAction* load = m_file_menu->addAction(QStringLiteral("Load"), this, &MapWindow::load);
     load->setObjectName(QStringLiteral("load"));
     load->setShortcuts(QKeySequence::Open);
+    QAction* scenery = m_file_menu->addAction(QStringLiteral("Open Scenery…"), this, &MapWindow::open_scenery);
+    scenery->setObjectName(QStringLiteral("open_scenery"));
+    scenery->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    scenery->setStatusTip(QStringLiteral("Loads both maps of a scenery folder, each in its window"));
     QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::save);
     save->setObjectName(QStringLiteral("save"));
     save->setShortcuts(QKeySequence::Save);
@@ -136,6 +151,8 @@ void MapWindow::build_menus() {
     m_recent_menu = m_file_menu->addMenu(QStringLiteral("Recent Maps"));
     m_recent_menu->setObjectName(QStringLiteral("recent_maps"));
     fill_recent_menu();
+    // The list is shared with the other map window: filled as it opens.
+    connect(m_recent_menu, &QMenu::aboutToShow, this, &MapWindow::fill_recent_menu);
     QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit);
     exit->setObjectName(QStringLiteral("exit"));
     // Platforms without a standard Quit key get the usual Ctrl+Q.
@@ -190,8 +207,14 @@ void MapWindow::layout_window() {
     const int inner_height = m_inner->height();
     // The inner area's minimum size keeps this above 0; never negative.
     const int view_width = std::max(0, inner_width - PaletteColumn::kWidth);
-    m_view_widget->setGeometry(0, 0, view_width, inner_height);
-    m_view_widget->surface().resize(QSize(view_width, inner_height));
+    // The warning bar, while it has messages, takes the top of the view's
+    // column (never all of it).
+    const int bar_height = std::min(m_warnings->height_for(view_width), inner_height / 2);
+    m_warnings->setGeometry(0, 0, view_width, bar_height);
+    if (bar_height > 0) m_warnings->layout()->activate();  // its buttons where a click finds them
+    const int view_height = inner_height - bar_height;
+    m_view_widget->setGeometry(0, bar_height, view_width, view_height);
+    m_view_widget->surface().resize(QSize(view_width, view_height));
     m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
     m_column->set_inner_height(inner_height);
     m_column->restack();
@@ -223,7 +246,7 @@ void MapWindow::build_view_menu() {
     grid->setShortcut(QKeySequence(Qt::Key_G));
     grid->setStatusTip(QStringLiteral("Thin cell borders from zoom %1 up").arg(MapRenderer::kGridFromZoom));
     connect(grid, &QAction::toggled, this, &MapWindow::show_grid);
-    m_zoom_label = new QLabel(this);
+    m_zoom_label = new ElidedLabel(this);
     m_zoom_label->setObjectName(QStringLiteral("zoom_info"));
     statusBar()->addPermanentWidget(m_zoom_label);
     add_pan_keys();
@@ -339,6 +362,7 @@ void MapWindow::redraw_view() {
     if (m_map.empty()) return;  // nothing loaded: the view stays grey
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
+    prepare_pictures(QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1));
     s.set_persistent(true);
     m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_grid, m_map);
     s.changed();
@@ -355,6 +379,11 @@ QPointF MapWindow::centre_cell() const {
 }
 
 void MapWindow::tell(const QString& message) { statusBar()->showMessage(message); }
+
+void MapWindow::warn(Warning warning) {
+    tell(warning.text);
+    m_warnings->post(std::move(warning));
+}
 
 QString MapWindow::palette_file(int number) const {
     const PaletteSource& source = m_config.palette_source;
@@ -386,6 +415,7 @@ void MapWindow::view_right_clicked(double x, double y) {
     connect(edit_tile, &QAction::triggered, this, [this, path] {
         if (on_edit_palette_file) on_edit_palette_file(path);
     });
+    give_mnemonics(*m_cell_menu);
     m_cell_menu->popup(QCursor::pos());
 }
 
@@ -547,6 +577,12 @@ bool MapWindow::event(QEvent* event) {
     // reason a file was refused); only real status tips may replace it.
     if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty()) return true;
     return QMainWindow::event(event);
+}
+
+void MapWindow::showEvent(QShowEvent* e) {
+    // Menus and entries added since the window was built get theirs too.
+    give_mnemonics(*menuBar());
+    QMainWindow::showEvent(e);
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {

@@ -8,12 +8,15 @@
 // Viewport, the EditJournal, the map file functions, the palette and the
 // tools (through a PointerRouter), and then redraws: the whole view when it
 // moved, only the changed cells (as the journal reports them) after edits.
-// Failures are told in the status bar. A box asks only where the user must
-// choose: whether to save unsaved work on closing, and on Save whether to
-// overwrite a file another program changed or save a read-only one under
-// another name.
+// Passing news is told in the status bar; what must not be missed (a file
+// changed or removed by another program, a failed load or save) also gets a
+// row of the warning bar above the view, with its actions, until dismissed;
+// a box asks only where the user must choose: whether to save unsaved work
+// on closing, and on Save whether to overwrite a file another program
+// changed or save a read-only one under another name.
 #include "common/watched_file.h"
 #include "map/model/cell_grid.h"
+#include "map/model/cell_usage.h"
 #include "map/model/edit_journal.h"
 #include "map/file/map_file.h"
 #include "map/view/map_renderer.h"
@@ -31,6 +34,7 @@
 #include <QString>
 
 #include <functional>
+#include <tuple>
 #include <map>
 #include <memory>
 
@@ -43,9 +47,14 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMimeData;
+class QPainter;
+class QDialog;
+class QTimer;
 class QToolBar;
 class SurfaceWidget;
 class ToolActions;
+class WarningBar;
+struct Warning;
 struct PointerKeys;
 
 struct MapWindowConfig {
@@ -55,21 +64,29 @@ struct MapWindowConfig {
     QString save_title;             // "Save your obj.bmp file"
     QString filter;                 // "Object Files (*.bmp)|*.bmp"
     QString preset;                 // "obj.bmp"
+    // What the empty view says before the first Load.
+    QString welcome_hint = QStringLiteral("Load a map: File > Load (Ctrl+O), or drop an obj.bmp here.");
     QString blank_caption_before;   // entry 0 before the first palette build
     QString blank_caption_after;    // entry 0 after a build
     int overlay_above = MapRenderer::kObjectOverlayAbove;  // cell pictures above this zoom
     PaletteSource palette_source;
     QString close_title = QStringLiteral("Groundloom");
     QString close_text = QStringLiteral("Do you want to save your work ?");
+    // View > Unused Tiles…: the title of the list of palette entries no
+    // cell uses.
+    QString unused_title = QStringLiteral("Unused Tiles");
 };
 
 
 class MapWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kInnerWidth = 692;
-    static constexpr int kInnerHeight = 480;
     static constexpr int kStartZoom = 2;
+    // The first window shows a 256 x 256 map (the demo scenery's) whole at
+    // the start zoom, beside the palette column, where the screen has room.
+    static constexpr int kShownSide = 256;
+    static constexpr int kInnerWidth = 692;
+    static constexpr int kInnerHeight = kShownSide * kStartZoom;
 
     MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner = nullptr);
     ~MapWindow() override;
@@ -124,6 +141,38 @@ public:
     // and the undo history. Runs by itself within a moment of a palette
     // file being added, changed or removed around the loaded map.
     void refresh_palette();
+
+    // ---- the palette's entries and their use (map_window_palette.cpp) ----
+    // Entry pictures are drawn when first needed (a button shown, cells of
+    // that value drawn above the overlay zoom, a drag), and the rest one by
+    // one while the program is idle; the palette's unreadable files are
+    // told once all are drawn.
+    // The picture of palette entry `number`, drawn now if it was not yet;
+    // a null image when there is no such entry.
+    const QImage& entry_picture(int number);
+    // Whether every entry's picture has been drawn; how many are.
+    bool palette_complete() const;
+    int palette_drawn() const;
+    // The tooltip of palette button `number`: its file, the cells using it
+    // and what the file holds ("3 spheres, 1 road").
+    QString palette_tooltip(int number);
+    // Editable cells holding `value`, as of the last edit.
+    long long cells_using(int value);
+    // Palette entries (1 and up) no cell uses, in number order.
+    std::vector<int> unused_entries();
+    // A right click on palette button `number`: its menu (palette_menu()).
+    void palette_entry_menu(int number);
+    QMenu* palette_menu() const { return m_palette_menu; }
+    // Highlight Cells: outlines every cell holding `value` in the view until
+    // it is turned off (nothing: off).
+    void highlight_cells(std::optional<int> value);
+    std::optional<int> highlighted_value() const { return m_highlight; }
+    // Replace With Current: every editable cell holding `value` gets the
+    // current entry, as one undo step. Returns how many changed.
+    long long replace_with_current(int value);
+    // View > Unused Tiles…: the list of entries no cell uses.
+    void show_unused_entries();
+    QDialog* unused_dialog() const { return m_unused_dialog; }
     // This program wrote the file at `path` (the tile editor saved a tile):
     // when it is one of the palette's files, the palette follows at once.
     void palette_file_written(const QString& path);
@@ -197,10 +246,15 @@ public:
     const EditJournal& journal() const { return m_journal; }
     const MapFile& map_file() const { return m_map; }
     const QString& map_path() const { return m_map_path; }
+    // Whether the window's own file is being loaded again because another
+    // program changed it (while map_loaded() is emitted for it).
+    bool reloading() const { return m_reloading; }
     // The loaded map's file as watched on disk.
     const WatchedFile& watched_file() const { return m_disk; }
     PaletteColumn* palette_column() const { return m_column; }
     SurfaceWidget* view_widget() const { return m_view_widget; }
+    // The messages above the view that stay until dismissed.
+    WarningBar* warning_bar() const { return m_warnings; }
     QMenu* file_menu() const { return m_file_menu; }
     QMenu* edit_menu() const { return m_edit_menu; }
     // View: Zoom In, Zoom Out (around the view's centre; also + and -),
@@ -247,20 +301,43 @@ public:
     bool picking() const { return m_picking; }
     // The text of the cell under the pointer shown in the status bar.
     QString cell_info() const;
-    // What the view says while no map is loaded.
-    static const QString kWelcomeHint;
-    // The maps of File > Recent Maps, newest first.
-    QStringList recent_maps() const { return m_recent.paths(); }
-    // Opens recent map `path` as File > Recent Maps does: after the save
-    // question; a map that is gone is taken off the list, with a message.
-    void open_recent_map(const QString& path);
+    // The sceneries of File > Recent Maps, newest first (one list for both
+    // map windows).
+    std::vector<RecentScenery> recent_sceneries() const { return m_recent.sceneries(); }
+    // Opens recent scenery `folder` as File > Recent Maps does; a folder
+    // that is gone is taken off the list, with a message.
+    void open_recent_scenery(const QString& folder);
+    // File > Open Scenery… (Ctrl+Shift+O): asks for a scenery folder, then
+    // open_scenery_folder().
+    void open_scenery();
+    // Opens the scenery in `folder`: through on_open_scenery when the owner
+    // set it (both maps, each in its window), else this window's map of
+    // the folder (see map_in_folder()), after the save question. False
+    // when nothing was loaded.
+    bool open_scenery_folder(const QString& folder, bool remembered = false);
+    // Set by the owner of both map windows: opens the scenery in `folder`,
+    // `remembered` as map_in_folder() takes it.
+    std::function<void(const QString& folder, bool remembered)> on_open_scenery;
+    // Asked before a map the user chose (Load, a drop, Recent Maps) is
+    // loaded here: true when the owner dealt with it (opened it in the
+    // window of its kind, or the user cancelled) and this window loads
+    // nothing.
+    std::function<bool(const QString& path)> divert_map;
+    // The map in `folder` for a window set up by `config`: the file named
+    // as its preset ("obj.bmp", any case) or the one such a window had
+    // there last (Recent Maps), whichever exists; with `remembered` the
+    // one it had last comes first. Nothing when there is neither.
+    static std::optional<QString> map_in_folder(const QString& folder, const MapWindowConfig& config,
+                                                bool remembered = false);
     // The map file a drag from a file manager carries: one local .bmp file.
     static std::optional<QString> dropped_map(const QMimeData* mime);
 
 signals:
     // The journal changed these cells (an edit, an Undo or Redo, a paste).
     void cells_changed(const QRect& cells);
-    // A map was loaded from `path`.
+    // A map was loaded from `path` (a Load, a drop, Recent Maps, Open
+    // Scenery, the start, or the same file again after another program
+    // changed it: reloading() is true then).
     void map_loaded(const QString& path);
     // The view moved or zoomed, or the window's size changed: after the
     // redraw, with viewport() as it now is.
@@ -269,29 +346,48 @@ signals:
     void cell_double_clicked(int col, int row);
     // The palette's pictures were made again (a Load, palette files changed).
     void pictures_changed();
+    // Highlight Cells was turned on, off or to another value: views of
+    // the map other than this window's (an overview) follow.
+    void highlight_changed();
 
 protected:
     // Whether the window may close now; the scenery window also asks its
     // other windows.
     virtual bool may_close() { return confirm_close(); }
     void closeEvent(QCloseEvent*) override;
+    void showEvent(QShowEvent*) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    struct PaletteCount {
-        int entries = 0;
-        int unreadable = 0;
-    };
-    // Builds the palette from the files around `map_folder`, shows it and
-    // watches them.
-    PaletteCount apply_palette(const QString& map_folder);
+    // Finds the palette's files around `map_folder`, shows their buttons
+    // (pictures follow as they are needed) and watches them; the number of
+    // entries.
+    int apply_palette(const QString& map_folder);
+    // Draws entry `e` and hands its picture to the renderer.
+    void draw_entry(PaletteEntry& e);
+    // Draws entries not drawn yet for a few milliseconds, then lets the
+    // program run; says what could not be drawn once all are.
+    void draw_palette_in_idle();
+    // The pictures of the values of the cells in `cells` that the view
+    // shows above the overlay zoom are drawn before the cells are.
+    void prepare_pictures(const QRect& cells);
+    // The View menu's commands about the palette's use.
+    void build_usage_commands();
+    void fill_unused_list();
+    // The highlighted cells over the view (painted over its picture).
+    void paint_highlight(QPainter& painter);
     void show_file_in_caption(const QString& path);
-    // Another program changed the loaded map: loaded again when there is no
-    // unsaved work, else a warning (Save will ask).
+    // Another program changed or removed the loaded map: loaded again when
+    // there is no unsaved work and it reads, else a warning with Reload,
+    // Keep Mine and Save As….
     void map_changed_on_disk();
+    // Keep Mine: the file's content now on disk may be replaced by Save.
+    void keep_mine();
+    // Loads the window's own file again (another program changed it).
+    bool reload_map();
     void build_menus();
     void build_view_menu();
     void zoom_around_centre(int steps);
@@ -319,6 +415,9 @@ private:
     void show_cell_info(double x, double y);
     void fill_recent_menu();
     void tell(const QString& message);
+    // Tells the warning's text in the status bar and shows it on the
+    // warning bar.
+    void warn(Warning warning);
     std::optional<QString> choose(bool save);
 
     MapWindowConfig m_config;
@@ -335,15 +434,27 @@ private:
     std::unique_ptr<PointerRouter> m_router;
     std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
+    PaletteBuild m_palette;               // the entries, their pictures drawn as needed
+    std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
+    std::map<int, QString> m_descriptions;    // what each entry's file holds, once asked
+    QTimer* m_idle_drawing = nullptr;
+    CellUsage m_usage;
+    std::optional<int> m_highlight;
+    QImage m_highlight_picture;  // the highlight as last painted, and what it showed
+    std::tuple<int, std::uint64_t, int, int, int, QSize> m_highlight_key{};
+    QMenu* m_palette_menu = nullptr;
+    QDialog* m_unused_dialog = nullptr;
     PaletteWatch m_palette_watch;
     WatchedFile m_disk;  // the loaded map's file as last loaded or saved
     bool m_picking = false;
     bool m_previewing = false;
     int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch
     bool m_closing_confirmed = false;
+    bool m_reloading = false;  // the window's own file is being loaded again
 
     QWidget* m_inner = nullptr;
     SurfaceWidget* m_view_widget = nullptr;
+    WarningBar* m_warnings = nullptr;
     PaletteColumn* m_column = nullptr;
     QLabel* m_cell_label = nullptr;
     std::optional<QPointF> m_pointer;  // in view pixels, while over the view

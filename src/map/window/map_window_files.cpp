@@ -8,9 +8,11 @@
 #include "map/window/palette_column.h"
 #include "ui/dialogs.h"
 #include "ui/surface_widget.h"
+#include "ui/warning_bar.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -20,6 +22,11 @@
 namespace {
 
 QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Topics of the warning bar's rows about the window's file: one row each.
+const QString kLoadTopic = QStringLiteral("load");
+const QString kSaveTopic = QStringLiteral("save");
+const QString kDiskTopic = QStringLiteral("map_file");
 
 }  // namespace
 
@@ -37,10 +44,13 @@ std::optional<QString> MapWindow::choose(bool save) {
 
 void MapWindow::load() {
     if (!confirm_close()) return;
-    if (const std::optional<QString> path = choose(false)) load_map(*path);
+    const std::optional<QString> path = choose(false);
+    if (!path || (divert_map && divert_map(*path))) return;
+    load_map(*path);
 }
 
 bool MapWindow::open_map(const QString& path) {
+    if (divert_map && divert_map(path)) return false;
     if (!confirm_close()) return false;
     return load_map(path);
 }
@@ -49,35 +59,39 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
     MapLoadResult loaded = load_map_file(path);
     if (!loaded.map) {
         tell(loaded.error);
+        m_warnings->post(Warning{kLoadTopic, WarningKind::error,
+                                 loaded.error + (m_map.empty() ? QString() : QStringLiteral(". The window keeps the map it shows.")),
+                                 {}});
         return false;
     }
+    m_warnings->dismiss_topic(kLoadTopic);
+    m_warnings->dismiss_topic(kSaveTopic);
+    m_warnings->dismiss_topic(kDiskTopic);
     m_map = std::move(*loaded.map);
     read_map(m_map, m_grid);
     m_frame.forget();
     m_overview->show_map(m_grid, m_map);
     m_journal.clear();
+    m_usage.recount(m_grid);
     m_map_path = QFileInfo(path).absoluteFilePath();
     m_disk.remember(m_map_path, m_map.bytes);
     show_file_in_caption(path);
     m_view_widget->set_hint({});
-    m_recent.add(m_map_path);
+    m_recent.add(m_config.object_name, m_map_path);
     fill_recent_menu();
 
-    const PaletteCount palette = apply_palette(QFileInfo(path).absolutePath());
+    const int entries = apply_palette(QFileInfo(path).absolutePath());
 
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;
     if (view == ViewAfterLoad::fit) fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height);
     redraw_view();
 
-    QString message = QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
-                          .arg(file_name_of(path))
-                          .arg(m_map.width)
-                          .arg(m_map.height)
-                          .arg(palette.entries);
-    if (palette.unreadable > 0)
-        message += QStringLiteral(", %1 unreadable (see their tooltips)").arg(palette.unreadable);
-    tell(message);
+    tell(QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
+             .arg(file_name_of(path))
+             .arg(m_map.width)
+             .arg(m_map.height)
+             .arg(entries));
     emit map_loaded(m_map_path);
     return true;
 }
@@ -93,24 +107,65 @@ void MapWindow::show_file_in_caption(const QString& path) {
 
 void MapWindow::fill_recent_menu() {
     m_recent_menu->clear();
-    const QStringList paths = m_recent.paths();
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString& path = paths[i];
-        QAction* a = m_recent_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)),
-                                              this, [this, path] { open_recent_map(path); });
+    const std::vector<RecentScenery> sceneries = m_recent.sceneries();
+    for (std::size_t i = 0; i < sceneries.size(); ++i) {
+        const RecentScenery& r = sceneries[i];
+        QStringList names;
+        for (const auto& [kind, path] : r.maps) {
+            const QString name = file_name_of(path);
+            // This window's map first.
+            if (kind == m_config.object_name) names.prepend(name);
+            else names.append(name);
+        }
+        QAction* a = m_recent_menu->addAction(
+            QStringLiteral("&%1 %2 (%3)").arg(i + 1).arg(QDir::toNativeSeparators(r.folder), names.join(QStringLiteral(", "))),
+            this, [this, folder = r.folder] { open_recent_scenery(folder); });
         a->setObjectName(QStringLiteral("recent_map_%1").arg(i + 1));
     }
-    if (paths.isEmpty()) m_recent_menu->addAction(QStringLiteral("(none yet)"))->setEnabled(false);
+    if (sceneries.empty()) m_recent_menu->addAction(QStringLiteral("(&none yet)"))->setEnabled(false);
 }
 
-void MapWindow::open_recent_map(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        m_recent.remove(path);
+void MapWindow::open_recent_scenery(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) {
+        m_recent.remove(folder);
         fill_recent_menu();
-        tell(QStringLiteral("%1 is no longer there; taken off Recent Maps").arg(QDir::toNativeSeparators(path)));
+        tell(QStringLiteral("%1 is no longer there; taken off Recent Maps").arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    open_map(path);
+    open_scenery_folder(folder, true);
+}
+
+void MapWindow::open_scenery() {
+    FileDialogSpec spec;
+    spec.kind = FileDialogSpec::Kind::Folder;
+    spec.title = QStringLiteral("Open a scenery folder");
+    if (!m_map_path.isEmpty()) spec.directory = QFileInfo(m_map_path).absolutePath();
+    if (const std::optional<QString> folder = m_dialogs.choose_file(this, spec)) open_scenery_folder(*folder);
+}
+
+std::optional<QString> MapWindow::map_in_folder(const QString& folder, const MapWindowConfig& config, bool remembered) {
+    std::optional<QString> last = RecentMaps().map_of(folder, config.object_name);
+    if (last && !QFileInfo(*last).isFile()) last.reset();
+    std::optional<QString> named = find_name_ignoring_case(folder, config.preset);
+    if (named && !QFileInfo(*named).isFile()) named.reset();
+    if (remembered) return last ? last : named;
+    return named ? named : last;
+}
+
+bool MapWindow::open_scenery_folder(const QString& folder, bool remembered) {
+    if (on_open_scenery) {
+        on_open_scenery(folder, remembered);
+        return true;
+    }
+    const std::optional<QString> map = map_in_folder(folder, m_config, remembered);
+    if (!map) {
+        warn(Warning{kLoadTopic, WarningKind::error,
+                     QStringLiteral("%1 holds no %2.").arg(QDir::toNativeSeparators(folder), m_config.preset),
+                     {}});
+        return false;
+    }
+    if (QFileInfo(*map).absoluteFilePath() == m_map_path) return true;  // open already
+    return open_map(*map);
 }
 
 std::optional<QString> MapWindow::dropped_map(const QMimeData* mime) {
@@ -134,48 +189,6 @@ void MapWindow::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(this, [this, p = *path] { open_map(p); }, Qt::QueuedConnection);
 }
 
-// ---- palette ---------------------------------------------------------------
-
-MapWindow::PaletteCount MapWindow::apply_palette(const QString& map_folder) {
-    // Palette files are looked for around the map, whatever the process's
-    // current directory is.
-    const PaletteBuild palette = build_palette(map_folder, m_config.palette_source);
-    const int selected = m_column->selected();
-    m_blank_picture = palette.blank;
-    m_column->set_entries(palette.blank, m_config.blank_caption_after, palette.entries, m_inner->height());
-    if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
-    m_renderer.clear_pictures();
-    m_frame.forget();  // the cells' pictures change
-    m_entry_files.clear();
-    m_tool_context.roads.clear();
-    PaletteCount count;
-    for (const PaletteEntry& e : palette.entries) {
-        m_renderer.set_picture(e.number, e.picture);
-        m_entry_files[e.number] = QFileInfo(e.file_path).fileName();
-        m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
-        ++count.entries;
-        if (!e.readable) ++count.unreadable;
-    }
-    make_current(std::max(0, m_column->selected()));
-    m_palette_watch.watch(map_folder, m_config.palette_source);
-    emit pictures_changed();
-    return count;
-}
-
-void MapWindow::refresh_palette() {
-    if (m_map.empty()) return;
-    const PaletteCount palette = apply_palette(QFileInfo(m_map_path).absolutePath());
-    redraw_view();
-    QString message = QStringLiteral("Palette files changed: %1 palette entries").arg(palette.entries);
-    if (palette.unreadable > 0)
-        message += QStringLiteral(", %1 unreadable (see their tooltips)").arg(palette.unreadable);
-    tell(message);
-}
-
-void MapWindow::palette_file_written(const QString& path) {
-    if (m_palette_watch.concerns(path)) refresh_palette();
-}
-
 // ---- Save, Save As ---------------------------------------------------------
 
 bool MapWindow::save() {
@@ -192,12 +205,15 @@ bool MapWindow::save() {
                            {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
         return chosen == 0 && save_as();
     }
-    if (m_disk.changed_on_disk()) {
+    // A file that is gone is written again without a question: there is
+    // nothing of anyone's to replace.
+    if (QFileInfo::exists(m_map_path) && m_disk.changed_on_disk()) {
         const int chosen = m_dialogs.ask(
             this, Question{m_config.close_title,
                            QStringLiteral("%1 was changed by another program since it was loaded.").arg(name),
                            QStringLiteral("Overwrite replaces it with the map shown here."),
-                           {QStringLiteral("Overwrite"), QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
+                           {QStringLiteral("Overwrite"), QStringLiteral("Save As…"), QStringLiteral("Cancel")},
+                           2});  // Enter must not replace another program's work
         if (chosen == 1) return save_as();
         if (chosen != 0) {
             tell(QStringLiteral("Not saved: %1 was changed by another program").arg(name));
@@ -227,9 +243,19 @@ bool MapWindow::save_map(const QString& path) {
     const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
     QString error;
     if (!save_file(path, bytes, &error, save_file_factory)) {
-        tell(error);
+        Warning failed{kSaveTopic, WarningKind::error, error, {}};
+        failed.actions.push_back({QStringLiteral("Try Again"), [this, path] {
+                                      if (path == m_map_path)
+                                          save();
+                                      else
+                                          save_map(path);
+                                  }});
+        failed.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+        warn(std::move(failed));
         return false;
     }
+    m_warnings->dismiss_topic(kSaveTopic);
+    m_warnings->dismiss_topic(kDiskTopic);
     // The held file is now the written one: same headers, the grid's pixels.
     m_map.bytes = bytes;
     m_journal.mark_saved();
@@ -240,7 +266,7 @@ bool MapWindow::save_map(const QString& path) {
     if (absolute != m_map_path) show_file_in_caption(path);
     m_map_path = absolute;
     m_disk.remember(m_map_path, bytes);
-    m_recent.add(m_map_path);
+    m_recent.add(m_config.object_name, m_map_path);
     fill_recent_menu();
     if (other_folder) apply_palette(QFileInfo(absolute).absolutePath());
     m_view.drag_cols = 0;
@@ -271,17 +297,63 @@ bool MapWindow::confirm_close() {
 void MapWindow::map_changed_on_disk() {
     if (m_map.empty()) return;
     const QString name = file_name_of(m_map_path);
+    const QString shown = QDir::toNativeSeparators(m_map_path);
+    Warning warning{kDiskTopic, WarningKind::warning, {}, {}};
+    const auto reload = [this] {
+        if (reload_map()) tell(QStringLiteral("%1 loaded again").arg(file_name_of(m_map_path)));
+    };
+    if (!QFileInfo(m_map_path).isFile()) {
+        warning.text = QStringLiteral("%1 was removed or renamed by another program. The window keeps the map; Save "
+                                      "writes it there again.")
+                           .arg(shown);
+        warning.actions.push_back({QStringLiteral("Save"), [this] { save(); }});
+        warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+        warn(std::move(warning));
+        return;
+    }
     if (m_journal.unsaved()) {
         tell(QStringLiteral("%1 was changed by another program; Save will ask before replacing it").arg(name));
+        warning.text = QStringLiteral("%1 was changed by another program while this window has unsaved changes. "
+                                      "Reload drops them for the file's new content; Keep Mine keeps them, and Save "
+                                      "will then replace the file.")
+                           .arg(shown);
+        warning.actions.push_back({QStringLiteral("Reload"), reload});
+        warning.actions.push_back({QStringLiteral("Keep Mine"), [this] { keep_mine(); }});
+        warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+        m_warnings->post(std::move(warning));
         return;
     }
     const MapLoadResult check = load_map_file(m_map_path);
     if (!check.map) {
-        tell(QStringLiteral("%1 was changed by another program and cannot be read (%2); the window keeps the map as "
-                            "it was")
-                 .arg(name, check.error));
+        warning.text = QStringLiteral("%1 was changed by another program and cannot be read (%2); the window keeps "
+                                      "the map as it was.")
+                           .arg(name, check.error);
+        warning.actions.push_back({QStringLiteral("Reload"), reload});
+        warning.actions.push_back({QStringLiteral("Keep Mine"), [this] { keep_mine(); }});
+        warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+        warn(std::move(warning));
         return;
     }
     // The author keeps looking where they were.
-    if (load_map(m_map_path, ViewAfterLoad::keep)) tell(QStringLiteral("%1 was changed by another program: loaded again").arg(name));
+    if (!reload_map()) return;
+    warning.kind = WarningKind::information;
+    warning.text = QStringLiteral("%1 was changed by another program and was loaded again.").arg(shown);
+    m_warnings->post(std::move(warning));
+    tell(QStringLiteral("%1 was changed by another program: loaded again").arg(name));
+}
+
+bool MapWindow::reload_map() {
+    m_reloading = true;
+    const bool loaded = load_map(m_map_path, ViewAfterLoad::keep);
+    m_reloading = false;
+    return loaded;
+}
+
+void MapWindow::keep_mine() {
+    // The user has seen the file's new content and chose the window's map:
+    // what is on disk now may be replaced by the next Save without asking.
+    QFile f(m_map_path);
+    if (m_map.empty() || !f.open(QIODevice::ReadOnly)) return;
+    m_disk.remember(m_map_path, f.readAll());
+    tell(QStringLiteral("Keeping the map shown; Save replaces %1").arg(file_name_of(m_map_path)));
 }

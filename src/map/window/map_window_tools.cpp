@@ -14,6 +14,7 @@
 #include "map/tools/select_tool.h"
 #include "map/tools/tool_preview.h"
 #include "map/tools/wand_tool.h"
+#include "ui/status_texts.h"
 #include "ui/surface_widget.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ void MapWindow::build_tools() {
     m_tool_context.pick = [this](int value) { pick_entry(value); };
     m_router = std::make_unique<PointerRouter>(m_tool_context);
     m_journal.on_changed = [this](const QRect& cells) {
+        m_usage.update(m_grid, cells);
         redraw_cells(cells);
         emit cells_changed(cells);
     };
@@ -104,7 +106,7 @@ void MapWindow::build_tools() {
     m_edit_menu->addSeparator();
     m_edit_menu->addAction(m_tool_actions->stamp());
 
-    m_current_label = new QLabel(this);
+    m_current_label = new ElidedLabel(this);
     m_current_label->setObjectName(QStringLiteral("current_entry"));
     statusBar()->insertPermanentWidget(0, m_current_label);
     make_current(0);
@@ -112,7 +114,9 @@ void MapWindow::build_tools() {
     m_view_widget->setFocusPolicy(Qt::StrongFocus);
     m_view_widget->installEventFilter(new SpaceWatcher(m_view_widget, m_space_held));
     m_view_widget->paint_over = [this](QPainter& p) {
-        if (!m_map.empty()) paint_preview(p, m_router->tool().preview(), m_view, m_map.colour_table);
+        if (m_map.empty()) return;
+        paint_highlight(p);
+        paint_preview(p, m_router->tool().preview(), m_view, m_map.colour_table);
     };
     connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
     show_tool();
@@ -157,6 +161,7 @@ void MapWindow::show_tool() {
 
 void MapWindow::redraw_cells(const QRect& cells) {
     if (m_map.empty()) return;
+    prepare_pictures(cells);
     DrawingSurface& s = m_view_widget->surface();
     s.set_persistent(true);
     const QRect pixels = m_frame.draw_cells(m_renderer, s.target(), m_view, m_grid, m_map, cells);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -22,7 +25,42 @@ void PaletteButton::set_weight(int weight) {
 
 void PaletteButton::set_picture(const QImage& picture) {
     m_picture = picture;
+    m_has_picture = true;
     update();
+}
+
+const QImage& PaletteButton::picture() const {
+    if (!m_has_picture && picture_of) {
+        m_picture = picture_of(m_number);
+        m_has_picture = true;
+    }
+    return m_picture;
+}
+
+void PaletteButton::clear_picture() {
+    m_picture = QImage();
+    m_has_picture = false;
+    update();
+}
+
+void PaletteButton::contextMenuEvent(QContextMenuEvent* e) {
+    if (!on_menu) {
+        QAbstractButton::contextMenuEvent(e);
+        return;
+    }
+    e->accept();
+    on_menu(m_number);
+}
+
+bool PaletteButton::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && tooltip_of) {
+        const QString tip = tooltip_of(m_number);
+        if (!tip.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), tip, this, rect());
+            return true;
+        }
+    }
+    return QAbstractButton::event(e);
 }
 
 QSize PaletteButton::sizeHint() const { return QSize(kPaletteButtonWidth, kPaletteButtonHeight); }
@@ -33,7 +71,7 @@ void PaletteButton::paintEvent(QPaintEvent*) {
     const bool on = isChecked() || isDown();
     p.fillRect(all, on ? palette().color(QPalette::Highlight) : palette().color(QPalette::Button));
     const QRect picture_area(0, 0, kPalettePictureSize, kPalettePictureSize);
-    if (!m_picture.isNull()) p.drawImage(picture_area, m_picture);
+    if (const QImage& shown = picture(); !shown.isNull()) p.drawImage(picture_area, shown);
     const QRect caption_area(0, kPalettePictureSize, width(), height() - kPalettePictureSize);
     p.setPen(on ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::ButtonText));
     // A caption wider than the button ("txt000" in a large font) is drawn
@@ -120,7 +158,10 @@ PaletteButton* PaletteColumn::add_button(int number, const QString& caption, con
                                          const QString& tooltip) {
     auto* b = new PaletteButton(number, m_area);
     b->setText(caption);
-    b->set_picture(picture);
+    if (!picture.isNull()) b->set_picture(picture);
+    b->picture_of = [this](int n) { return picture_of ? picture_of(n) : QImage(); };
+    b->tooltip_of = [this](int n) { return tooltip_of ? tooltip_of(n) : QString(); };
+    b->on_menu = [this](int n) { emit menu_requested(n); };
     b->setToolTip(tooltip);
     b->on_drag = [this](int n) {
         if (on_drag) on_drag(n);
@@ -146,7 +187,10 @@ void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blan
     }
     PaletteButton* blank = m_buttons.at(0);
     blank->setText(blank_caption);
-    blank->set_picture(blank_picture);
+    if (blank_picture.isNull())
+        blank->clear_picture();
+    else
+        blank->set_picture(blank_picture);
     for (const PaletteEntry& e : entries) {
         if (e.number <= 0 || m_buttons.count(e.number)) continue;
         add_button(e.number, e.caption, e.picture, e.tooltip);
@@ -197,6 +241,18 @@ void PaletteColumn::restack() {
         }
         ++i;
     }
+}
+
+void PaletteColumn::show_entry(int number) {
+    const std::vector<int> order = numbers();
+    const auto it = std::find(order.begin(), order.end(), number);
+    if (it == order.end()) return;
+    const int top = static_cast<int>(it - order.begin()) * kPaletteButtonHeight;
+    const int value = m_scroll->value();
+    if (top < value)
+        m_scroll->setValue(top);
+    else if (top + kPaletteButtonHeight > value + height())
+        m_scroll->setValue(top + kPaletteButtonHeight - height());
 }
 
 void PaletteColumn::resizeEvent(QResizeEvent*) {

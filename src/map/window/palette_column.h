@@ -28,7 +28,18 @@ public:
 
     int number() const { return m_number; }
     void set_picture(const QImage& picture);
-    const QImage& picture() const { return m_picture; }
+    // The picture; one not given yet is asked of picture_of first, so that
+    // a button's picture is drawn only once it is shown or used.
+    const QImage& picture() const;
+    // Forgets the picture: the next paint asks picture_of again.
+    void clear_picture();
+
+    // Draws the picture of entry `number` when the button first needs it.
+    std::function<QImage(int number)> picture_of;
+    // The tooltip, made when it is about to show; empty: the button's own.
+    std::function<QString(int number)> tooltip_of;
+    // A right click (or the menu key) on this button.
+    std::function<void(int number)> on_menu;
 
     // Runs the drag of this button.
     std::function<void(int number)> on_drag;
@@ -49,10 +60,13 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    bool event(QEvent*) override;
 
 private:
     int m_number;
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable bool m_has_picture = false;
     QPoint m_press;
     bool m_pressed = false;
     int m_weight = 0;
@@ -69,7 +83,8 @@ public:
 
     // Replaces every button but entry 0 by `entries` (in number order),
     // gives entry 0 `blank_picture` and `blank_caption`, and sets the scroll
-    // range for `inner_height`. The scroll value is kept.
+    // range for `inner_height`. The scroll value is kept. An entry without
+    // a picture gets it from picture_of when its button first needs it.
     void set_entries(const QImage& blank_picture, const QString& blank_caption,
                      const std::vector<PaletteEntry>& entries, int inner_height);
 
@@ -89,12 +104,19 @@ public:
     void show_weights(const std::map<int, int>& weights);
 
     QScrollBar* scroll_bar() const { return m_scroll; }
+    // Scrolls the column, when needed, so that button `number` shows whole.
+    void show_entry(int number);
     // Places the buttons one below another from the scroll bar's value.
     void restack();
     // Sets the scroll range for the window's inner height, as after a
     // rebuild; the buttons keep their scroll position where it still fits.
     void set_inner_height(int inner_height);
 
+    // The picture of entry `number`, asked when its button first needs one
+    // (entries given without a picture).
+    std::function<QImage(int number)> picture_of;
+    // The tooltip of entry `number` as it is about to show.
+    std::function<QString(int number)> tooltip_of;
     // Runs the drag of button `number`.
     std::function<void(int number)> on_drag;
 
@@ -105,6 +127,8 @@ signals:
     void double_clicked(int number);
     // A button was Ctrl+clicked.
     void ctrl_clicked(int number);
+    // A button's menu was asked for (right click, menu key).
+    void menu_requested(int number);
 
 protected:
     void resizeEvent(QResizeEvent*) override;

@@ -115,8 +115,8 @@ TEST_F(MapEditTest, UndoRedoWalkTheDropsAndTheMenuFollows) {
     auto* undo = w.findChild<QAction*>(QStringLiteral("undo"));
     auto* redo = w.findChild<QAction*>(QStringLiteral("redo"));
     ASSERT_TRUE(undo && redo);
-    EXPECT_EQ(undo->text(), QStringLiteral("Undo <<"));
-    EXPECT_EQ(redo->text(), QStringLiteral("Redo >>"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo <<"));  // its Alt key marked
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo >>"));
     EXPECT_FALSE(undo->isEnabled());
     w.undo();  // right after a Load: nothing changes
     EXPECT_EQ(w.grid().at(0, 0), 7);

@@ -5,6 +5,7 @@
 #include "app/scenery_map_config.h"
 #include "map/window/map_window.h"
 #include "map/window/palette_column.h"
+#include "texture/texture_window.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
 
@@ -27,8 +28,7 @@ QMimeData* files_mime(const QList<QUrl>& urls) {
 // Each test starts with no Recent Maps (the settings of the whole test run
 // are kept apart from the user's by the test entry point).
 void forget_recent_maps() {
-    for (const char* list : {"map_edit", "txt_des"})
-        for (const QString& p : RecentMaps(list).paths()) RecentMaps(list).remove(p);
+    for (const RecentScenery& r : RecentMaps().sceneries()) RecentMaps().remove(r.folder);
 }
 
 class FirstRunTest : public ::testing::Test {
@@ -42,13 +42,16 @@ protected:
         spec.width = width;
         spec.height = height;
         const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
         EXPECT_TRUE(write_bmp_file(path, spec));
         return path;
     }
     QString status() const { return w.statusBar()->currentMessage(); }
     QStringList recent_captions() const {
         QStringList out;
-        for (QAction* a : w.findChild<QMenu*>("recent_maps")->actions()) out << a->text();
+        QMenu* menu = w.findChild<QMenu*>("recent_maps");
+        emit menu->aboutToShow();  // the list is shared: filled as it opens
+        for (QAction* a : menu->actions()) out << a->text();
         return out;
     }
 
@@ -71,45 +74,60 @@ TEST_F(FirstRunTest, TheEmptyViewSaysWhatToDo) {
     EXPECT_TRUE(w.view_widget()->hint().isEmpty());
 }
 
-TEST_F(FirstRunTest, RecentMapsKeepsTheLastEightNewestFirst) {
-    EXPECT_EQ(recent_captions(), QStringList{"(none yet)"});
-    QStringList loaded;
+TEST_F(FirstRunTest, RecentMapsKeepsTheLastEightSceneriesNewestFirst) {
+    EXPECT_EQ(recent_captions(), QStringList{"(&none yet)"});
+    QStringList folders;
     for (int i = 0; i < 10; ++i) {
-        loaded.prepend(map(QString("m%1.bmp").arg(i), 8, 8));
-        ASSERT_TRUE(w.load_map(loaded.front()));
+        const QString obj = map(QString("s%1/obj.bmp").arg(i), 8, 8);
+        folders.prepend(QFileInfo(obj).absolutePath());
+        ASSERT_TRUE(w.load_map(obj));
     }
-    ASSERT_TRUE(w.load_map(loaded[3]));  // again: to the top, not twice
-    loaded.move(3, 0);
-    EXPECT_EQ(w.recent_maps(), loaded.mid(0, RecentMaps::kLimit));
+    ASSERT_TRUE(w.load_map(folders[3] + "/obj.bmp"));  // again: to the top, not twice
+    folders.move(3, 0);
+    const auto listed = [](const MapWindow& window) {
+        QStringList out;
+        for (const RecentScenery& r : window.recent_sceneries()) out << r.folder;
+        return out;
+    };
+    EXPECT_EQ(listed(w), folders.mid(0, RecentMaps::kLimit));
     EXPECT_EQ(recent_captions().size(), RecentMaps::kLimit);
-    EXPECT_EQ(recent_captions().front(), "&1 " + QDir::toNativeSeparators(loaded[0]));
-    // Kept between runs: a new window lists them too; the texture window
-    // keeps a list of its own.
+    EXPECT_EQ(recent_captions().front(), "&1 " + QDir::toNativeSeparators(folders[0]) + " (obj.bmp)");
+    // Kept between runs, and one list for both map windows: the texture
+    // map of a listed scenery joins its entry.
     FakeDialogs other_dialogs;
-    MapWindow again(scenery_map_config(), other_dialogs);
-    EXPECT_EQ(again.recent_maps(), w.recent_maps());
-    EXPECT_TRUE(RecentMaps("txt_des").paths().isEmpty());
+    MapWindow textures(texture_window_config(), other_dialogs);
+    EXPECT_EQ(listed(textures), listed(w));
+    ASSERT_TRUE(textures.load_map(map("s5/texture.bmp", 8, 8)));
+    const QString s5 = QFileInfo(dir.filePath("s5")).absoluteFilePath();
+    ASSERT_EQ(listed(w).front(), s5);
+    EXPECT_EQ(w.recent_sceneries().front().maps.at("map_edit"), s5 + "/obj.bmp");
+    EXPECT_EQ(w.recent_sceneries().front().maps.at("txt_des"), s5 + "/texture.bmp");
+    EXPECT_EQ(recent_captions().front(), "&1 " + QDir::toNativeSeparators(s5) + " (obj.bmp, texture.bmp)");
 }
 
-TEST_F(FirstRunTest, ARecentMapOpensAfterTheQuestionAndAMissingOneIsTakenOff) {
-    const QString first = map("first.bmp", 8, 8);
-    const QString second = map("second.bmp", 16, 16);
+TEST_F(FirstRunTest, ARecentSceneryOpensAfterTheQuestionAndAMissingOneIsTakenOff) {
+    // Maps saved under names of their own: the scenery remembers them.
+    const QString first = map("first/alps.bmp", 8, 8);
+    const QString second = map("second/obj.bmp", 16, 16);
+    ASSERT_TRUE(write_tile(dir.filePath("second/p001.def")));
     // Both at the start view: zoom 2, origin 0.
     ASSERT_TRUE(w.load_map(first, MapWindow::ViewAfterLoad::keep));
     ASSERT_TRUE(w.load_map(second, MapWindow::ViewAfterLoad::keep));
     std::unique_ptr<QMimeData> mime(w.palette_mime(1));
     w.view_dropped(mime.get(), 0, 0);
     ASSERT_TRUE(w.journal().unsaved());
-    w.findChild<QMenu*>("recent_maps")->actions()[1]->trigger();  // first.bmp, cancelled at the question
+    w.findChild<QMenu*>("recent_maps")->actions()[1]->trigger();  // first/, cancelled at the question
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(w.grid().side, 16);
     dialogs.answers.push_back(Dialogs::Answer::No);
-    w.open_recent_map(first);
+    w.open_recent_scenery(QFileInfo(first).absolutePath());
     EXPECT_EQ(w.grid().side, 8);
+    EXPECT_EQ(w.map_path(), QFileInfo(first).absoluteFilePath());
 
-    ASSERT_TRUE(QFile::remove(second));
-    w.open_recent_map(second);
-    EXPECT_EQ(w.recent_maps(), QStringList{QFileInfo(first).absoluteFilePath()});
+    ASSERT_TRUE(QDir(QFileInfo(second).absolutePath()).removeRecursively());
+    w.open_recent_scenery(QFileInfo(second).absolutePath());
+    ASSERT_EQ(w.recent_sceneries().size(), 1u);
+    EXPECT_EQ(w.recent_sceneries().front().folder, QFileInfo(first).absolutePath());
     EXPECT_TRUE(status().contains("taken off Recent Maps")) << status().toStdString();
     EXPECT_EQ(w.grid().side, 8);
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,10 @@ TEST(MapWindowLayout, StartsWithTheDesignInnerSize) {
     MapWindow w(scenery_map_config(), dialogs);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_EQ(w.centralWidget()->size(), QSize(692, 480));
+    // Room for a 256 x 256 map at zoom 2 beside the column, where the
+    // screen holds it.
+    const int room = w.screen()->availableGeometry().height() - (w.frameGeometry().height() - w.centralWidget()->height());
+    EXPECT_EQ(w.centralWidget()->size(), QSize(692, std::min(512, room)));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Groundloom - Groundloom developers 2026"));
     EXPECT_EQ(w.viewport().zoom, 2);
     EXPECT_EQ(w.view_widget()->surface().kept_image().pixelColor(5, 5), QColor(128, 128, 128));
@@ -47,7 +51,7 @@ TEST(MapWindowLayout, EveryResizeFillsTheInnerAreaFromTheRightEdge) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     const int extra = w.height() - w.centralWidget()->height();
-    for (const QSize inner : {QSize(692, 480), QSize(1000, 700), QSize(400, 300), QSize(110, 200)}) {
+    for (const QSize inner : {QSize(692, 512), QSize(1000, 700), QSize(400, 300), QSize(110, 200)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(inner.width()).arg(inner.height()).toStdString());
         w.resize(inner.width(), inner.height() + extra);
         QApplication::processEvents();
@@ -108,7 +112,7 @@ TEST_F(PaletteStackTest, FoundTilesStackWithoutGapsFromEntryZero) {
     EXPECT_EQ(column->button(0)->picture().pixelColor(10, 10), QColor(0, 255, 0));
     EXPECT_FALSE(column->button(1)->picture().isNull());
     EXPECT_TRUE(column->button(3)->toolTip().contains(QStringLiteral("p003.def")));
-    // Three buttons do not fill 480 pixels: the bar has nothing to scroll.
+    // Three buttons do not fill the column: the bar has nothing to scroll.
     EXPECT_EQ(column->scroll_bar()->maximum(), 0);
 }
 
@@ -121,15 +125,17 @@ TEST_F(PaletteStackTest, ScrollBarMovesTheColumnAndResizeKeepsIt) {
     ASSERT_TRUE(w.load_map(map_path));
     PaletteColumn* column = w.palette_column();
     QScrollBar* bar = column->scroll_bar();
-    EXPECT_EQ(bar->maximum(), 13 * 60 - 480);
+    EXPECT_EQ(bar->maximum(), 13 * 60 - w.centralWidget()->height());
     EXPECT_EQ(bar->pageStep(), 300);
     EXPECT_EQ(bar->singleStep(), 60);
     bar->setValue(120);
     for (int k = 0; k <= 12; ++k) EXPECT_EQ(column->button(k)->y(), -120 + 60 * k) << k;
+    const int taller = w.centralWidget()->height() + 20;
     w.resize(w.width() + 50, w.height() + 20);
     QApplication::processEvents();
     EXPECT_EQ(column->button(0)->y(), -120);
-    EXPECT_EQ(bar->maximum(), 13 * 60 - 500);
+    EXPECT_EQ(w.centralWidget()->height(), taller);
+    EXPECT_EQ(bar->maximum(), 13 * 60 - taller);
 }
 
 }  // namespace
