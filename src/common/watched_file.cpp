@@ -1,22 +1,17 @@
 #include "common/watched_file.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
-QByteArray digest_of(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-// The digest of the file's content, or empty when it cannot be read.
-QByteArray digest_of_file(const QString& path) {
+// The file's content, or nothing when it cannot be read.
+std::optional<QByteArray> content_of(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&f)) return {};
-    return hash.result();
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
 }
 
 }  // namespace
@@ -29,26 +24,26 @@ void WatchedFile::remember(const QString& path, const QByteArray& bytes) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (absolute != m_path) forget();
     m_path = absolute;
-    m_size = bytes.size();
-    m_digest = digest_of(bytes);
-    m_reported.clear();
+    // Shared with the holder's copy, never hashed: a Load pays nothing here.
+    m_bytes = bytes;
+    m_reported.reset();
     rewatch();
 }
 
 void WatchedFile::forget() {
     m_watch.stop();
     m_path.clear();
-    m_size = -1;
-    m_digest.clear();
-    m_reported.clear();
+    m_bytes.clear();
+    m_reported.reset();
 }
 
 bool WatchedFile::changed_on_disk() const {
     if (m_path.isEmpty()) return false;
     const QFileInfo info(m_path);
     if (!info.isFile()) return true;
-    if (info.size() != m_size) return true;
-    return digest_of_file(m_path) != m_digest;
+    if (info.size() != m_bytes.size()) return true;
+    const std::optional<QByteArray> now = content_of(m_path);
+    return !now || *now != m_bytes;
 }
 
 void WatchedFile::rewatch() {
@@ -61,11 +56,12 @@ void WatchedFile::rewatch() {
 void WatchedFile::settle() {
     rewatch();
     if (!changed_on_disk()) {
-        m_reported.clear();
+        m_reported.reset();
     } else {
-        // Report each new content once; a missing file counts as one content.
-        const QByteArray now = QFileInfo(m_path).isFile() ? digest_of_file(m_path) : QByteArray("missing");
-        if (now != m_reported) {
+        // Report each new content once; a missing or unreadable file counts
+        // as one content (none).
+        const std::optional<QByteArray> now = QFileInfo(m_path).isFile() ? content_of(m_path) : std::nullopt;
+        if (!m_reported || *m_reported != now) {
             m_reported = now;
             emit changed();
         }

@@ -16,6 +16,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class WatchedFile : public QObject {
     Q_OBJECT
 public:
@@ -47,7 +49,8 @@ private:
 
     SettledWatch m_watch;
     QString m_path;
-    qint64 m_size = -1;
-    QByteArray m_digest;
-    QByteArray m_reported;  // digest of the content last reported by changed()
+    QByteArray m_bytes;  // what the file is expected to hold
+    // The content last reported by changed() (nothing: the file was gone
+    // or unreadable); unset when nothing was reported since remember().
+    std::optional<std::optional<QByteArray>> m_reported;
 };

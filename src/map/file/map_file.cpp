@@ -179,10 +179,20 @@ MapLoadResult load_map_file(const QString& path) {
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    // One byte more than the limit, so that a file grown meanwhile is still refused.
-    const QByteArray bytes = file.read(kMaxMapFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
+    // Room for one byte more than the file had, so that a file grown
+    // meanwhile is seen; it is read on to one byte past the limit, so that
+    // one grown beyond it is still refused. No buffer of the limit's size
+    // is taken for a small file.
+    QByteArray bytes(info.size() + 1, Qt::Uninitialized);
+    qint64 got = file.read(bytes.data(), bytes.size());
+    if (got == bytes.size() && got <= kMaxMapFileBytes) {
+        bytes.resize(kMaxMapFileBytes + 1);
+        const qint64 more = file.read(bytes.data() + got, bytes.size() - got);
+        got = more < 0 ? more : got + more;
+    }
+    if (got < 0 || file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    bytes.truncate(got);
     file.close();
     return parse_map_file(bytes, name);
 }

@@ -5,7 +5,16 @@
 #include <algorithm>
 #include <cstring>
 
+void CellUsage::forget() {
+    m_counted = false;
+    m_counts.fill(0);
+    m_seen.clear();
+    m_columns = 0;
+    m_rows = 0;
+}
+
 void CellUsage::recount(const CellGrid& grid) {
+    m_counted = true;
     m_counts.fill(0);
     m_columns = grid.editable_columns();
     m_rows = grid.editable_rows();
@@ -29,6 +38,7 @@ void CellUsage::recount(const CellGrid& grid) {
 }
 
 void CellUsage::update(const CellGrid& grid, const QRect& cells) {
+    if (!m_counted) return;
     // A Load changes the editable size; anything else keeps it.
     if (grid.editable_columns() != m_columns || grid.editable_rows() != m_rows) {
         recount(grid);

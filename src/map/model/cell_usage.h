@@ -18,8 +18,12 @@ class CellUsage {
 public:
     // Counts every editable cell of `grid` (a Load).
     void recount(const CellGrid& grid);
-    // Cells of `cells` may have changed since the last count.
+    // Cells of `cells` may have changed since the last count; nothing
+    // while nothing is counted.
     void update(const CellGrid& grid, const QRect& cells);
+    // Forgets the counts (a Load whose counts may wait until asked for).
+    void forget();
+    bool counted() const { return m_counted; }
 
     // Editable cells holding `value` (0 for values out of 0..255).
     long long count(int value) const;
@@ -29,6 +33,7 @@ public:
 
 private:
     std::array<long long, 256> m_counts{};
+    bool m_counted = false;
     std::vector<std::uint8_t> m_seen;  // the editable cells as last counted, a row of m_columns each
     int m_columns = 0;
     int m_rows = 0;

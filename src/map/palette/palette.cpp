@@ -152,9 +152,12 @@ std::vector<QString> find_palette_files(const QString& map_folder, const Palette
 }
 
 PaletteBuild find_palette(const QString& map_folder, const PaletteSource& source) {
+    return find_palette(find_palette_files(map_folder, source), source);
+}
+
+PaletteBuild find_palette(const std::vector<QString>& files, const PaletteSource& source) {
     PaletteBuild build;
     build.blank = blank_palette_picture();
-    const std::vector<QString> files = find_palette_files(map_folder, source);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i].isEmpty()) continue;
         PaletteEntry entry;

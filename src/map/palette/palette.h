@@ -99,6 +99,8 @@ std::optional<QString> find_name_ignoring_case(const QString& folder, const QStr
 // Finds and captions the palette of the map in `map_folder`, drawing
 // nothing: each entry's picture waits for draw_palette_entry().
 PaletteBuild find_palette(const QString& map_folder, const PaletteSource& source);
+// The same from the files find_palette_files() found.
+PaletteBuild find_palette(const std::vector<QString>& files, const PaletteSource& source);
 // Draws `entry`'s picture (the unreadable picture and the problem when it
 // cannot be drawn); nothing when it was drawn before.
 void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -21,24 +22,46 @@ PaletteWatch::PaletteWatch(QObject* parent) : QObject(parent) {
 }
 
 void PaletteWatch::watch(const QString& map_folder, const PaletteSource& source) {
+    watch(map_folder, source, find_palette_files(QDir::cleanPath(QDir(map_folder).absolutePath()), source));
+}
+
+void PaletteWatch::watch(const QString& map_folder, const PaletteSource& source, const std::vector<QString>& found) {
     stop();
     m_map_folder = QDir::cleanPath(QDir(map_folder).absolutePath());
     m_source = source;
+    m_stamps = stamps_of(found);
+    // The folders and files are handed to the system once the program is
+    // idle, so that a Load does not wait for it; a change made meanwhile is
+    // found then by taking the stamps again.
+    QTimer::singleShot(0, this, [this, generation = ++m_generation] {
+        if (generation == m_generation) start_watching();
+    });
+}
+
+void PaletteWatch::start_watching() {
+    if (!watching()) return;
     m_folders = palette_folders(m_map_folder, m_source);
-    m_stamps = stamps();
     rewatch();
+    std::vector<Stamp> now = stamps();
+    if (now == m_stamps) return;
+    m_stamps = std::move(now);
+    rewatch();
+    emit changed();
 }
 
 void PaletteWatch::stop() {
+    ++m_generation;
     m_watch.stop();
     m_map_folder.clear();
     m_folders.clear();
     m_stamps.clear();
 }
 
-std::vector<PaletteWatch::Stamp> PaletteWatch::stamps() const {
+std::vector<PaletteWatch::Stamp> PaletteWatch::stamps() const { return stamps_of(find_palette_files(m_map_folder, m_source)); }
+
+std::vector<PaletteWatch::Stamp> PaletteWatch::stamps_of(const std::vector<QString>& files) {
     std::vector<Stamp> out;
-    for (const QString& path : find_palette_files(m_map_folder, m_source)) {
+    for (const QString& path : files) {
         Stamp s;
         s.path = path;
         struct stat st {};
@@ -66,7 +89,8 @@ bool PaletteWatch::concerns(const QString& path) const {
     const int number = name.mid(m_source.prefix.size(), 3).toInt(&ok);
     if (!ok || number < m_source.first || number > m_source.last) return false;
     const QString folder = real_folder(info.absolutePath());
-    for (const QString& f : m_folders)
+    const std::vector<QString> folders = m_folders.empty() ? palette_folders(m_map_folder, m_source) : m_folders;
+    for (const QString& f : folders)
         if (real_folder(f).compare(folder, Qt::CaseInsensitive) == 0) return true;
     return false;
 }

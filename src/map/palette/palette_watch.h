@@ -4,7 +4,8 @@
 // editor or by another program, a swatch added to graphics/, a file removed.
 //
 // The folders the palette looks in (and, for one still missing, the folder
-// it would appear in) are watched, and the files found in them. Once the
+// it would appear in) are watched, and the files found in them, from the
+// moment the program is next idle after watch(). Once the
 // events settle, changed() is emitted when the palette's files differ from
 // those of the last watch(): another file found for a number, or a found
 // file with another identity, size or time. Events that leave the palette's
@@ -25,6 +26,8 @@ public:
 
     // Watches the palette of `source` around `map_folder`, as it is now.
     void watch(const QString& map_folder, const PaletteSource& source);
+    // The same, given the files find_palette_files() found there just now.
+    void watch(const QString& map_folder, const PaletteSource& source, const std::vector<QString>& found);
     void stop();
     bool watching() const { return !m_map_folder.isEmpty(); }
     const QString& map_folder() const { return m_map_folder; }
@@ -47,6 +50,10 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     std::vector<Stamp> stamps() const;
+    // Hands the folders and files to the system, then looks for changes
+    // made since the stamps were taken.
+    void start_watching();
+    static std::vector<Stamp> stamps_of(const std::vector<QString>& files);
     void rewatch();
     void settle();
 
@@ -55,4 +62,5 @@ private:
     PaletteSource m_source;
     std::vector<QString> m_folders;  // absolute, existing or not
     std::vector<Stamp> m_stamps;
+    unsigned m_generation = 0;  // which watch() a pending start belongs to
 };

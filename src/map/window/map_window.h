@@ -158,6 +158,9 @@ public:
     QString palette_tooltip(int number);
     // Editable cells holding `value`, as of the last edit.
     long long cells_using(int value);
+    // The cells counted by value, up to date (counted on first use after
+    // a Load, then kept by each edit, Undo and Redo).
+    const CellUsage& usage();
     // Palette entries (1 and up) no cell uses, in number order.
     std::vector<int> unused_entries();
     // A right click on palette button `number`: its menu (palette_menu()).

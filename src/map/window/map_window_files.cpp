@@ -72,7 +72,7 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
     m_frame.forget();
     m_overview->show_map(m_grid, m_map);
     m_journal.clear();
-    m_usage.recount(m_grid);
+    m_usage.forget();  // counted when first asked for
     m_map_path = QFileInfo(path).absoluteFilePath();
     m_disk.remember(m_map_path, m_map.bytes);
     show_file_in_caption(path);

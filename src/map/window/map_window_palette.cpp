@@ -56,7 +56,8 @@ QRgb premultiplied(QRgb c) {
 int MapWindow::apply_palette(const QString& map_folder) {
     // Palette files are looked for around the map, whatever the process's
     // current directory is. Nothing is drawn yet.
-    m_palette = find_palette(map_folder, m_config.palette_source);
+    const std::vector<QString> files = find_palette_files(map_folder, m_config.palette_source);
+    m_palette = find_palette(files, m_config.palette_source);
     m_entry_index.clear();
     m_descriptions.clear();
     m_entry_files.clear();
@@ -75,7 +76,7 @@ int MapWindow::apply_palette(const QString& map_folder) {
     m_renderer.clear_pictures();
     m_frame.forget();  // the cells' pictures change
     make_current(std::max(0, m_column->selected()));
-    m_palette_watch.watch(map_folder, m_config.palette_source);
+    m_palette_watch.watch(map_folder, m_config.palette_source, files);
     m_warnings->dismiss_topic(kPaletteTopic);
     m_idle_drawing->start();
     emit pictures_changed();
@@ -169,13 +170,16 @@ void MapWindow::prepare_pictures(const QRect& cells) {
 
 // ---- what the tooltips and the menus tell ---------------------------------------
 
-long long MapWindow::cells_using(int value) {
+const CellUsage& MapWindow::usage() {
     m_journal.flush();  // writes not reported yet are counted too
-    return m_usage.count(value);
+    if (!m_usage.counted()) m_usage.recount(m_grid);
+    return m_usage;
 }
 
+long long MapWindow::cells_using(int value) { return usage().count(value); }
+
 std::vector<int> MapWindow::unused_entries() {
-    m_journal.flush();
+    usage();
     std::vector<int> out;
     if (m_map.empty()) return out;
     for (const PaletteEntry& e : m_palette.entries)

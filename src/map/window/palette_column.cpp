@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <set>
+
 PaletteButton::PaletteButton(int number, QWidget* parent) : QAbstractButton(parent), m_number(number) {
     setCheckable(true);
     setFixedSize(kPaletteButtonWidth, kPaletteButtonHeight);
@@ -170,14 +172,19 @@ PaletteButton* PaletteColumn::add_button(int number, const QString& caption, con
     b->on_ctrl_click = [this](int n) { emit ctrl_clicked(n); };
     m_group->addButton(b, number);
     m_buttons[number] = b;
-    b->show();
-    return b;
+    return b;  // shown by restack() when it is in view
 }
 
 void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blank_caption,
                                 const std::vector<PaletteEntry>& entries, int inner_height) {
+    // A button whose number comes again is kept and given its new entry
+    // (another map of the same scenery loads without making its widgets
+    // again); the others go.
+    std::set<int> wanted;
+    for (const PaletteEntry& e : entries)
+        if (e.number > 0) wanted.insert(e.number);
     for (auto it = m_buttons.begin(); it != m_buttons.end();) {
-        if (it->first == 0) {
+        if (it->first == 0 || wanted.count(it->first)) {
             ++it;
             continue;
         }
@@ -192,7 +199,16 @@ void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blan
     else
         blank->set_picture(blank_picture);
     for (const PaletteEntry& e : entries) {
-        if (e.number <= 0 || m_buttons.count(e.number)) continue;
+        if (e.number <= 0) continue;
+        if (PaletteButton* kept = button(e.number)) {
+            kept->setText(e.caption);
+            kept->setToolTip(e.tooltip);
+            if (e.picture.isNull())
+                kept->clear_picture();
+            else
+                kept->set_picture(e.picture);
+            continue;
+        }
         add_button(e.number, e.caption, e.picture, e.tooltip);
     }
     set_inner_height(inner_height);
@@ -232,10 +248,13 @@ void PaletteColumn::set_inner_height(int inner_height) {
 void PaletteColumn::restack() {
     const std::vector<std::int16_t> tops = restack_tops(m_scroll->value(), count());
     std::size_t i = 0;
+    // Only the buttons in view are shown: a palette of 200 does not make
+    // 200 widgets visible (and a Load does not wait for it).
+    const int bottom = m_area->height() > 0 ? m_area->height() : m_inner_height;
     for (const auto& [n, b] : m_buttons) {
         if (i < tops.size()) {
             b->move(0, tops[i]);
-            b->show();
+            b->setVisible(tops[i] + kPaletteButtonHeight > 0 && tops[i] < bottom);
         } else {
             b->hide();  // a top that does not fit 16 bits
         }
@@ -258,6 +277,7 @@ void PaletteColumn::show_entry(int number) {
 void PaletteColumn::resizeEvent(QResizeEvent*) {
     m_area->setGeometry(0, 0, kPaletteButtonWidth, height());
     m_scroll->setGeometry(kPaletteButtonWidth, 0, kScrollWidth, height());
+    restack();  // the buttons now in view
 }
 
 void PaletteColumn::wheelEvent(QWheelEvent* e) {

@@ -1,7 +1,9 @@
 #include "map/window/recent_maps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QVariantMap>
 
@@ -15,6 +17,15 @@ const QString kFolder = QStringLiteral("folder");
 const QStringList kEarlierLists = {QStringLiteral("recent_maps/map_edit"), QStringLiteral("recent_maps/txt_des")};
 
 QString folder_of(const QString& map_path) { return QFileInfo(map_path).absolutePath(); }
+
+// One settings object for the application: a change is kept in memory and
+// written when the program is next idle (or ends with the application),
+// so that a Load never waits for the disk to take the list.
+QSettings& settings() {
+    static QPointer<QSettings> s;
+    if (!s) s = new QSettings(kOrganisation, kApplication, QCoreApplication::instance());
+    return *s;
+}
 
 // The sceneries of the lists of maps kept by earlier versions.
 std::vector<RecentScenery> from_earlier_lists(const QSettings& s) {
@@ -35,7 +46,7 @@ std::vector<RecentScenery> from_earlier_lists(const QSettings& s) {
 }  // namespace
 
 std::vector<RecentScenery> RecentMaps::sceneries() const {
-    const QSettings s(kOrganisation, kApplication);
+    const QSettings& s = settings();
     if (!s.contains(kKey)) {
         std::vector<RecentScenery> earlier = from_earlier_lists(s);
         if (earlier.size() > static_cast<std::size_t>(kLimit)) earlier.resize(kLimit);
@@ -98,6 +109,5 @@ void RecentMaps::store(const std::vector<RecentScenery>& sceneries) {
         for (const auto& [kind, path] : r.maps) m.insert(kind, path);
         list.append(m);
     }
-    QSettings s(kOrganisation, kApplication);
-    s.setValue(kKey, list);
+    settings().setValue(kKey, list);
 }
