@@ -382,6 +382,9 @@ private:
     void fill_unused_list();
     // The highlighted cells over the view (painted over its picture).
     void paint_highlight(QPainter& painter);
+    // The highlighted cells marked on the overview, once the program is
+    // idle (a stroke's steps mark them once).
+    void mark_highlight_in_overview();
     void show_file_in_caption(const QString& path);
     // Another program changed or removed the loaded map: loaded again when
     // there is no unsaved work and it reads, else a warning with Reload,
@@ -443,6 +446,7 @@ private:
     QTimer* m_idle_drawing = nullptr;
     CellUsage m_usage;
     std::optional<int> m_highlight;
+    bool m_overview_marks_pending = false;
     QImage m_highlight_picture;  // the highlight as last painted, and what it showed
     std::tuple<int, std::uint64_t, int, int, int, QSize> m_highlight_key{};
     QMenu* m_palette_menu = nullptr;

@@ -71,6 +71,7 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
     read_map(m_map, m_grid);
     m_frame.forget();
     m_overview->show_map(m_grid, m_map);
+    if (m_highlight) mark_highlight_in_overview();
     m_journal.clear();
     m_usage.forget();  // counted when first asked for
     m_map_path = QFileInfo(path).absoluteFilePath();

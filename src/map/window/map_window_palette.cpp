@@ -5,6 +5,7 @@
 #include "map/window/map_window.h"
 
 #include "map/tools/cell_edits.h"
+#include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "ui/mnemonics.h"
 #include "ui/surface_widget.h"
@@ -264,7 +265,34 @@ void MapWindow::highlight_cells(std::optional<int> value) {
                  .arg(cells_text(cells_using(*value)), palette_caption(*value)));
     else
         tell(QStringLiteral("Highlight off"));
+    mark_highlight_in_overview();
     emit highlight_changed();
+}
+
+void MapWindow::mark_highlight_in_overview() {
+    if (m_overview_marks_pending) return;
+    m_overview_marks_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_overview_marks_pending = false;
+        // A rectangle for each run of highlighted cells along a row.
+        std::vector<QRect> runs;
+        if (m_highlight && !m_map.empty()) {
+            const auto value = static_cast<std::uint8_t>(*m_highlight);
+            const int columns = m_grid.editable_columns();
+            for (int r = 0; r < m_grid.editable_rows(); ++r) {
+                for (int c = 0; c < columns;) {
+                    if (m_grid.at(c, r) != value) {
+                        ++c;
+                        continue;
+                    }
+                    const int start = c;
+                    while (c < columns && m_grid.at(c, r) == value) ++c;
+                    runs.emplace_back(start, r, c - start, 1);
+                }
+            }
+        }
+        m_overview->set_marked_cells(std::move(runs), QColor::fromRgba(kHighlightEdge));
+    });
 }
 
 long long MapWindow::replace_with_current(int value) {
@@ -286,9 +314,10 @@ void MapWindow::paint_highlight(QPainter& painter) {
     if (!m_highlight || m_map.empty()) return;
     const QSize size = view_size();
     const int zoom = m_view.zoom;
+    const int shrink = std::max<int>(1, m_view.shrink);
     if (zoom < 1 || size.isEmpty()) return;
     const auto key = std::make_tuple(*m_highlight, m_journal.revision(), static_cast<int>(m_view.first_col),
-                                     static_cast<int>(m_view.first_row), zoom, size);
+                                     static_cast<int>(m_view.first_row), zoom * 16 + shrink, size);
     if (m_highlight_picture.isNull() || key != m_highlight_key) {
         m_highlight_key = key;
         m_highlight_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -299,13 +328,31 @@ void MapWindow::paint_highlight(QPainter& painter) {
         const auto marked = [&](int c, int r) {
             return c >= 0 && r >= 0 && c < columns && r < rows && m_grid.at(c, r) == value;
         };
+        const int first_col = std::max(0, static_cast<int>(m_view.first_col));
+        const int first_row = std::max(0, static_cast<int>(m_view.first_row));
+        if (shrink > 1) {
+            // Below one pixel per cell: every pixel with a highlighted cell
+            // among those it shows, opaque so that a lone cell is seen.
+            const QRgb edge = premultiplied(kHighlightEdge);
+            const int last_col = std::min(columns - 1, m_view.first_col + (size.width() + 1) * shrink);
+            const int last_row = std::min(rows - 1, m_view.first_row + (size.height() + 1) * shrink);
+            for (int r = first_row; r <= last_row; ++r) {
+                const int y = (r - m_view.first_row) / shrink;
+                if (y >= size.height()) break;
+                auto* line = reinterpret_cast<QRgb*>(m_highlight_picture.scanLine(y));
+                for (int c = first_col; c <= last_col; ++c) {
+                    const int x = (c - m_view.first_col) / shrink;
+                    if (x < size.width() && m_grid.at(c, r) == value) line[x] = edge;
+                }
+            }
+            painter.drawImage(0, 0, m_highlight_picture);
+            return;
+        }
         const QRgb fill = premultiplied(kHighlightFill);
         const QRgb edge = premultiplied(kHighlightEdge);
         // An edge two pixels wide where there is room for it, none below
         // zoom 3 (the fill alone shows there).
         const int edge_width = zoom >= 6 ? 2 : zoom >= 3 ? 1 : 0;
-        const int first_col = std::max(0, static_cast<int>(m_view.first_col));
-        const int first_row = std::max(0, static_cast<int>(m_view.first_row));
         const int last_col = std::min(columns - 1, m_view.first_col + size.width() / zoom + 1);
         const int last_row = std::min(rows - 1, m_view.first_row + size.height() / zoom + 1);
         for (int r = first_row; r <= last_row; ++r) {

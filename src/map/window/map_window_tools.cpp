@@ -68,6 +68,7 @@ void MapWindow::build_tools() {
     m_journal.on_changed = [this](const QRect& cells) {
         m_usage.update(m_grid, cells);
         redraw_cells(cells);
+        if (m_highlight) mark_highlight_in_overview();
         emit cells_changed(cells);
     };
 

@@ -30,6 +30,7 @@ public:
     // Cells to mark on the overview (rectangles of map cells), drawn in
     // `colour` over the map until replaced; an empty list marks none.
     void set_marked_cells(std::vector<QRect> cells, QColor colour = QColor(255, 0, 255));
+    const std::vector<QRect>& marked_cells() const { return m_marked; }
 
     // The view's middle goes to `map_point` (in cells).
     std::function<void(QPointF map_point)> on_move_to;

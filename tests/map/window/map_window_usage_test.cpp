@@ -3,6 +3,7 @@
 // drawn only as they are needed.
 #include "app/scenery_map_config.h"
 #include "map/window/map_window.h"
+#include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
@@ -147,6 +148,27 @@ TEST_F(PaletteUsageTest, HighlightCellsOutlinesThemUntilTurnedOff) {
     w.palette_column()->select(2);
     place(8, 3, 2);
     EXPECT_NE(shown_at(8, 3), plain_of_0);
+    // The overview marks the same cells.
+    const auto marked_in_overview = [&] {
+        long long cells = 0;
+        for (const QRect& r : w.overview()->marked_cells())
+            for (int row = r.top(); row <= r.bottom(); ++row)
+                for (int col = r.left(); col <= r.right(); ++col) cells += w.grid().at(col, row) == 2 ? 1 : -1000;
+        return cells;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marked_in_overview() == w.cells_using(2); }, kWaitMs));
+    // Below one pixel per cell the pixel of a highlighted cell shows it.
+    set_zoom_level(w.viewport(), 0);  // 1/2
+    w.redraw_view();
+    const auto pixel_of = [&](int col, int row) {
+        const Viewport& v = w.viewport();
+        return w.view_widget()->grab().toImage().pixelColor((col - v.first_col) / v.shrink, (row - v.first_row) / v.shrink);
+    };
+    EXPECT_EQ(pixel_of(8, 3), QColor(255, 0, 255));
+    EXPECT_NE(pixel_of(12, 12), QColor(255, 0, 255));
+    w.viewport().shrink = 1;
+    w.viewport().zoom = 10;
+    w.redraw_view();
     // The menu shows it on, and turns it off.
     w.palette_entry_menu(2);
     EXPECT_TRUE(w.palette_menu()->findChild<QAction*>("highlight_cells")->isChecked());
@@ -154,6 +176,7 @@ TEST_F(PaletteUsageTest, HighlightCellsOutlinesThemUntilTurnedOff) {
     choose(2, "highlight_cells");
     EXPECT_EQ(w.highlighted_value(), std::nullopt);
     EXPECT_EQ(shown_at(4, 3), plain_of_2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.overview()->marked_cells().empty(); }, kWaitMs));
 }
 
 TEST_F(PaletteUsageTest, UnusedTilesListsTheEntriesNoCellUses) {
@@ -193,7 +216,7 @@ TEST(LazyPalette, PicturesAreDrawnWhenNeededAndTheRestInIdleTime) {
     ASSERT_TRUE(write_bytes(dir.filePath("p041.def"), "not a tile"));
     FakeDialogs dialogs;
     MapWindow w(scenery_map_config(), dialogs);
-    ASSERT_TRUE(w.load_map(map_path));
+    ASSERT_TRUE(w.load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
     EXPECT_EQ(w.palette_drawn(), 0);  // the Load did not wait for 41 pictures
     // A cell drawn above the overlay zoom gets its picture first.
     w.viewport().zoom = 20;
