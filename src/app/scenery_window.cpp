@@ -260,8 +260,6 @@ void SceneryWindow::follow_other_window(bool on, MapWindow& leader) {
     m_follow = std::make_unique<ViewFollow>(leader, follower);
 }
 
-}
-
 void SceneryWindow::show_texture_window() { bring_forward(texture_window_made()); }
 
 void SceneryWindow::show_about() {

@@ -134,6 +134,11 @@ TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowT
 }
 
 TEST_F(SceneryViewLinks, TexturesBeneathWithoutATextureMapSaysSo) {
+    // The texture window that loaded texture.bmp with the object map goes,
+    // and so does the file.
+    ASSERT_NE(w.texture_window(), nullptr);
+    w.texture_window()->close_without_question();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.texture_window() == nullptr; }, 10000));
     ASSERT_TRUE(QFile::remove(texture_path));
     w.show_cells_at(20, QPointF(10, 10));
     const QRgb ground = object_pixel(8, 8, 2, 2);

@@ -290,7 +290,7 @@ public:
     double beneath_opacity() const { return m_beneath_opacity; }
     QToolBar* beneath_bar() const { return m_beneath_bar; }
     // The picture cells of `value` show above the picture zoom; null when none.
-    QImage cell_picture(int value) const;
+    QImage cell_picture(int value);
     // View > Overview: the whole map small beside the view, in a dock
     // (hidden until asked for).
     QDockWidget* overview_dock() const { return m_overview_dock; }

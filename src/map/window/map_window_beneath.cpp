@@ -8,7 +8,11 @@
 
 #include <cmath>
 
-QImage MapWindow::cell_picture(int value) const { return m_renderer.picture(value); }
+QImage MapWindow::cell_picture(int value) {
+    // A palette picture not drawn yet is drawn now.
+    if (value != 0 && m_entry_index.count(value)) return entry_picture(value);
+    return m_renderer.picture(value);
+}
 
 void MapWindow::show_beneath(MapWindow* other) {
     // Dropping the old links' context ends every one of them.
@@ -59,7 +63,7 @@ void MapWindow::set_beneath_opacity(double opacity) {
 }
 
 void MapWindow::attach_beneath() {
-    const MapWindow* other = m_beneath;
+    MapWindow* other = m_beneath;
     if (other && !other->map_file().empty()) {
         m_renderer.set_beneath(&other->grid(), &other->map_file(), other->config().overlay_above, m_beneath_opacity);
         m_renderer.clear_beneath_pictures();
