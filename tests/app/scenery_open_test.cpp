@@ -201,7 +201,7 @@ TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
         std::function<QWidget*()> show;
     } cases[] = {
         {"View > Texture editor", [&]() -> QWidget* {
-             action(w, "view_txt")->trigger();
+             action(w, "show_texture_editor")->trigger();
              return w.texture_window();
          }},
         {"a double click on a palette button", [&]() -> QWidget* {
