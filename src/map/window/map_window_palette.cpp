@@ -233,6 +233,12 @@ void MapWindow::palette_entry_menu(int number) {
         highlight_cells(on ? std::optional<int>(number) : std::nullopt);
     });
 
+    QAction* select = m_palette_menu->addAction(QStringLiteral("Select Cells"));
+    select->setObjectName(QStringLiteral("select_cells"));
+    select->setEnabled(used > 0);
+    select->setStatusTip(QStringLiteral("Selects the %1 holding %2, for Delete, Copy or painting").arg(cells_text(used), caption));
+    connect(select, &QAction::triggered, this, [this, number] { select_cells_of(number); });
+
     QAction* replace = m_palette_menu->addAction(QStringLiteral("Replace With Current"));
     replace->setObjectName(QStringLiteral("replace_with_current"));
     replace->setEnabled(used > 0 && number != current_entry());

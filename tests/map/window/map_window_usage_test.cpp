@@ -2,6 +2,7 @@
 // them, through the window as a user reaches them; and palette pictures
 // drawn only as they are needed.
 #include "app/scenery_map_config.h"
+#include "map/tools/pointer_router.h"
 #include "map/window/map_window.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
@@ -132,6 +133,20 @@ TEST_F(PaletteUsageTest, ReplaceWithCurrentIsOneUndoStep) {
     // Not offered where it would change nothing: the current entry itself.
     w.palette_entry_menu(3);
     EXPECT_FALSE(w.palette_menu()->findChild<QAction*>("replace_with_current")->isEnabled());
+    w.palette_menu()->hide();
+}
+
+TEST_F(PaletteUsageTest, SelectCellsSelectsEveryCellOfTheEntryForTheEditCommands) {
+    choose(1, "select_cells");
+    EXPECT_EQ(w.tools().active(), ToolKind::Select);
+    // Delete clears those cells and no other.
+    w.delete_cells();
+    EXPECT_EQ(w.cells_using(1), 0);
+    EXPECT_EQ(w.cells_using(2), 16);
+    EXPECT_EQ(w.cells_using(0), 176 + 64);
+    // Not offered for an entry no cell uses.
+    w.palette_entry_menu(3);
+    EXPECT_FALSE(w.palette_menu()->findChild<QAction*>("select_cells")->isEnabled());
     w.palette_menu()->hide();
 }
 
