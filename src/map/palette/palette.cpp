@@ -165,10 +165,15 @@ PaletteBuild find_palette(const std::vector<QString>& files, const PaletteSource
         entry.caption = palette_caption(entry.number);
         entry.file_path = files[i];
         entry.tooltip = QDir::toNativeSeparators(files[i]);
-        if (source.roads) entry.roads = source.roads(files[i]);
         build.entries.push_back(std::move(entry));
     }
     return build;
+}
+
+void read_palette_roads(PaletteEntry& entry, const PaletteSource& source) {
+    if (entry.roads_read) return;
+    entry.roads_read = true;
+    if (source.roads) entry.roads = source.roads(entry.file_path);
 }
 
 void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source) {

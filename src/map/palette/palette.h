@@ -35,7 +35,8 @@ struct PaletteEntry {
     QString file_path;     // absolute path of the file found
     bool readable = true;  // false when the picture could not be drawn
     QString problem;       // why not, naming the file ("p002.def: not a file (a FIFO)")
-    RoadPiece roads;       // where its roads leave its cell, read when found; none for swatches
+    RoadPiece roads;       // where its roads leave its cell (read_palette_roads()); none for swatches
+    bool roads_read = false;
     bool drawn = false;    // picture, readable and problem are known
 };
 
@@ -50,9 +51,9 @@ struct PaletteSource {
     // What the file holds, in a few words ("3 spheres, 1 road"); empty
     // when there is nothing to say or it cannot be read. May be empty.
     std::function<QString(const QString& path)> describe;
-    // Where the file's roads leave its cell, read when the palette is found
-    // (before any picture is drawn, so that the Road tool knows every piece
-    // at once); none when it cannot be read. May be empty (swatches).
+    // Where the file's roads leave its cell, read without drawing (for the
+    // Road tool, which needs every piece at once); none when the file cannot
+    // be read. May be empty (swatches).
     std::function<RoadPiece(const QString& path)> roads;
     // The tile palette is tile_palette_source() (tile/tile_palette.h), the
     // swatch palette swatch_palette_source() (texture/swatch_palette.h).
@@ -103,6 +104,7 @@ PaletteBuild find_palette(const QString& map_folder, const PaletteSource& source
 PaletteBuild find_palette(const std::vector<QString>& files, const PaletteSource& source);
 // Draws `entry`'s picture (the unreadable picture and the problem when it
 // cannot be drawn); nothing when it was drawn before.
+void read_palette_roads(PaletteEntry& entry, const PaletteSource& source);
 void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source);
 // Finds, draws and captions the palette of the map in `map_folder`.
 PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source);

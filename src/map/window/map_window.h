@@ -369,6 +369,8 @@ private:
     // (pictures follow as they are needed) and watches them; the number of
     // entries.
     int apply_palette(const QString& map_folder);
+    // Reads every entry's road ends for the Road tool, once per palette.
+    void know_road_ends();
     // Draws entry `e` and hands its picture to the renderer.
     void draw_entry(PaletteEntry& e);
     // Draws entries not drawn yet for a few milliseconds, then lets the
@@ -441,6 +443,7 @@ private:
     std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
     PaletteBuild m_palette;               // the entries, their pictures drawn as needed
+    bool m_roads_known = false;           // their road ends are in the tools' context
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
     std::map<int, QString> m_descriptions;    // what each entry's file holds, once asked
     QTimer* m_idle_drawing = nullptr;

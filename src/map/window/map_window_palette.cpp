@@ -5,6 +5,7 @@
 #include "map/window/map_window.h"
 
 #include "map/tools/cell_edits.h"
+#include "map/tools/pointer_router.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "ui/mnemonics.h"
@@ -62,13 +63,15 @@ int MapWindow::apply_palette(const QString& map_folder) {
     m_entry_index.clear();
     m_descriptions.clear();
     m_entry_files.clear();
-    m_tool_context.roads.clear();
     for (std::size_t i = 0; i < m_palette.entries.size(); ++i) {
         const PaletteEntry& e = m_palette.entries[i];
         m_entry_index[e.number] = i;
         m_entry_files[e.number] = QFileInfo(e.file_path).fileName();
-        m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
     }
+    // Road ends are read when the Road tool is first chosen, not by every Load.
+    m_tool_context.roads.clear();
+    m_roads_known = false;
+    if (m_router->active() == ToolKind::Road) know_road_ends();
     const int selected = m_column->selected();
     // Entry 0 shows beside its green what value-0 cells look like here.
     m_blank_picture = blank_palette_picture(MapRenderer::cell_colour(m_map, 0));
@@ -93,6 +96,15 @@ void MapWindow::refresh_palette() {
 
 void MapWindow::palette_file_written(const QString& path) {
     if (m_palette_watch.concerns(path)) refresh_palette();
+}
+
+void MapWindow::know_road_ends() {
+    if (m_roads_known) return;
+    m_roads_known = true;
+    for (PaletteEntry& e : m_palette.entries) {
+        read_palette_roads(e, m_config.palette_source);
+        m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
+    }
 }
 
 void MapWindow::draw_entry(PaletteEntry& e) {

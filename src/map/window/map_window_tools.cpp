@@ -130,6 +130,7 @@ PointerKeys MapWindow::pointer_keys() const {
 }
 
 void MapWindow::choose_tool(ToolKind kind) {
+    if (kind == ToolKind::Road) know_road_ends();
     m_router->choose(kind);
     m_tool_actions->show_chosen(kind);
     show_tool();

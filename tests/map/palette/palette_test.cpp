@@ -165,14 +165,15 @@ TEST_F(PaletteFolders, UnreadableFilesGetTheirOwnPictureAndReason) {
     EXPECT_TRUE(swatches.entries[1].tooltip.contains(QDir::toNativeSeparators(bad_swatch)));
 }
 
-TEST_F(PaletteFolders, RoadEndsAreKnownWhenFoundBeforeAnyPictureIsDrawn) {
-    // The Road tool needs every piece right after a Load, while the
-    // pictures are still drawn as the column shows them.
+TEST_F(PaletteFolders, RoadEndsAreReadWithoutDrawingThePicture) {
+    // The Road tool needs every piece at once, while the pictures are
+    // drawn as the column shows them.
     const QString road = put(QStringLiteral("p001.def"), " 2 \r\nNorthRoad 0.5  0  1  160  1.5707964  0  0 \r\n"
                                                        "StreetLight 0.72  0.5  0.15  0  0  0  0 \r\n@\r\n");
     put(QStringLiteral("p002.def"));
     put(QStringLiteral("p003.def"), "7\r\nnospace\r\n");
-    const PaletteBuild found = find_palette(map_folder(), tile_palette_source());
+    PaletteBuild found = find_palette(map_folder(), tile_palette_source());
+    for (PaletteEntry& e : found.entries) read_palette_roads(e, tile_palette_source());
     ASSERT_EQ(numbers(found), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(found.entries[0].drawn);
     EXPECT_EQ(found.entries[0].roads.ends.size(), 2u);  // north and south

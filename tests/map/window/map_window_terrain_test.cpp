@@ -162,12 +162,14 @@ TEST_F(MapTerrainTest, CellsOfAValueAreSelectedReplacedAndMovedWithTheMouse) {
 
 TEST_F(MapTerrainTest, ARoadWithTwoBendsAndAJunctionJoinsOnTheDemoScenery) {
     // Across the open field south of the highway (row 120): south, east,
-    // north, ending next to the highway, in one drag.
+    // north, ending next to the highway, in one drag. The Road tool is
+    // chosen before the Load: the palette it then finds still gives it
+    // every road piece.
+    w.choose_tool(ToolKind::Road);
     load(kDemo + QStringLiteral("/obj.bmp"));
     w.viewport().origin_col = 100;
     w.viewport().origin_row = 115;
     w.redraw_view();
-    w.choose_tool(ToolKind::Road);
     drag({centre(110, 135), centre(110, 140), centre(125, 140), centre(125, 121)});
     EXPECT_EQ(w.journal().count(), 1);
     EXPECT_EQ(w.journal().undo_name(), QStringLiteral("Road (41 cells)"));
