@@ -13,6 +13,7 @@
 #include "map/palette/palette.h"
 #include "picture/bmp_encoder.h"
 #include "picture/png_encoder.h"
+#include "support/process_peak.h"
 #include "tile/tile_palette.h"
 
 #include <benchmark/benchmark.h>
@@ -23,16 +24,12 @@
 
 #include <fcntl.h>
 #include <isa-l/igzip_lib.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cstring>
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -40,17 +37,7 @@ constexpr int kRepeat = 4;
 
 // The tool's peak resident memory for one whole run of `args`, in MiB.
 double tool_peak_mib(const QStringList& args) {
-    QList<QByteArray> words{QByteArray(GROUNDLOOM_CLI)};
-    for (const QString& a : args) words.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return usage.ru_maxrss / 1024.0;  // Linux counts KiB
+    return process_peak_mib(QStringLiteral(GROUNDLOOM_CLI), args).value_or(-1);
 }
 
 // The demo scenery copied with its obj.bmp (256 x 256) repeated 4 x 4;

@@ -5,7 +5,7 @@ groundloom_add_bench(bench_map
 # Whole-map pictures of the command-line tool (exe bench_render).
 groundloom_add_bench(bench_render
   SOURCES bench/render_bench.cpp
-  LIBS gl_cli PkgConfig::ISAL)
+  LIBS gl_cli gl_test_support PkgConfig::ISAL)
 target_compile_definitions(bench_render PRIVATE
   GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   GROUNDLOOM_CLI="$<TARGET_FILE:groundloom-cli>")

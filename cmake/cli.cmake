@@ -26,5 +26,8 @@ groundloom_add_test(test_cli
     tests/cli/map_view_bands_test.cpp
   LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)
-  target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The edit test also runs the tool itself, for its peak memory.
+  add_dependencies(test_cli groundloom-cli)
+  target_compile_definitions(test_cli PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                              GROUNDLOOM_CLI="$<TARGET_FILE:groundloom-cli>")
 endif()

@@ -137,10 +137,12 @@ int finish_picture(const PictureResult& result, const QString& out_path, QTextSt
         return result.code == kExitOk ? kExitProblems : result.code;
     }
     QString error;
-    if (!save_picture(result.image, out_path, &error)) {
+    QString warning;
+    if (!save_picture(result.image, out_path, &error, &warning)) {
         err << kTool << ": " << error << "\n";
         return kExitProblems;
     }
+    if (!warning.isEmpty()) err << kTool << ": warning: " << warning << "\n";
     return kExitOk;
 }
 

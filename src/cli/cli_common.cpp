@@ -56,7 +56,7 @@ std::unique_ptr<PictureEncoder> picture_encoder(const QString& path, const Pictu
     return nullptr;
 }
 
-bool save_picture(const QImage& image, const QString& path, QString* error) {
+bool save_picture(const QImage& image, const QString& path, QString* error, QString* warning) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     PictureLayout layout;
     layout.width = rgb.width();
@@ -75,7 +75,7 @@ bool save_picture(const QImage& image, const QString& path, QString* error) {
             pack_line(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
                           band.bytes.data() + layout.line_bytes() * static_cast<std::size_t>(y));
     }};
-    return write_picture_file(path, *encoder, whole_picture, error);
+    return write_picture_file(path, *encoder, whole_picture, error, warning);
 }
 
 }  // namespace cli

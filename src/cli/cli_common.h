@@ -58,7 +58,8 @@ std::unique_ptr<PictureEncoder> picture_encoder(const QString& path, const Pictu
                                                 int png_level = kDefaultPngLevel);
 
 // Writes `image` to `path` in the format its extension names, all or
-// nothing. False with `error` naming the file and the reason.
-bool save_picture(const QImage& image, const QString& path, QString* error);
+// nothing. False with `error` naming the file and the reason; `warning` as
+// write_picture_file() sets it.
+bool save_picture(const QImage& image, const QString& path, QString* error, QString* warning = nullptr);
 
 }  // namespace cli

@@ -297,7 +297,9 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     const MapFile& map = *loaded.map;
     auto grid = std::make_unique<CellGrid>();
     read_map(map, *grid);
-    EditJournal journal(*grid);
+    // No edit of a script is ever undone: no history, so memory stays the
+    // same however many edits the command holds.
+    EditJournal journal(*grid, EditJournal::History::none);
     EditRun run;
     run.random.seed(seed ? *seed : std::random_device{}());
     run.map_folder = QFileInfo(map_path).absolutePath();
@@ -313,7 +315,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
         const long long cells = apply(edit, pasted ? &*pasted : nullptr, *grid, journal, run);
         if (cells == 0) {
-            err << kTool << ": " << edit.text << ": outside the map (" << map.width << " x " << map.height << ")\n";
+            err << kTool << ": " << edit.text << ": " << outside_editable_text(*grid, map.width, map.height) << "\n";
             return kExitProblems;
         }
         if (edit.kind == MapEdit::Kind::Road && cells < 0) {
@@ -323,10 +325,12 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (!run.warning.isEmpty()) err << kTool << ": warning: " << edit.text << ": " << run.warning << "\n";
     }
     QString error;
-    if (!write_map(output, map, *grid, &error)) {
+    QString warning;
+    if (!write_map(output, map, *grid, &error, {}, &warning)) {
         err << kTool << ": " << error << "\n";
         return kExitProblems;
     }
+    if (!warning.isEmpty()) err << kTool << ": warning: " << warning << "\n";
     return kExitOk;
 }
 

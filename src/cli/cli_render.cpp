@@ -64,7 +64,7 @@ CommandResult render_map_picture(const MapRenderRequest& request) {
     const QStringList problems = add_palette_pictures(renderer, request);
 
     CommandResult result = write_map_view(renderer, *grid, map, view, size, request.output, request.png_level);
-    result.warnings = problems;
+    result.warnings = problems + result.warnings;
     return result;
 }
 
@@ -76,8 +76,11 @@ CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, 
     if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
     const BandSource source{bands.count(), bands.workers(), [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
     QString error;
-    if (!write_picture_file(output, *encoder, source, &error)) return {error, kExitProblems};
-    return {};
+    QString warning;
+    if (!write_picture_file(output, *encoder, source, &error, &warning)) return {error, kExitProblems};
+    CommandResult done;
+    if (!warning.isEmpty()) done.warnings << warning;
+    return done;
 }
 
 PictureResult render_tile_picture(const TileRenderRequest& request) {

@@ -10,7 +10,11 @@
 // even by a process that could (root): that is the owner's "do not change".
 //
 // A save replaces the file: another hard link to the old file keeps the old
-// content.
+// content. Only an ordinary file (or a link to one) is replaced: a folder, a
+// FIFO, a device or a socket at the name is refused (save_refusal()), never
+// turned into a plain file. Where the old file's owner or group cannot be
+// given to the new one (a user who is not a member of the file's group
+// saves it), the save goes on and says so in its warning.
 #include <QByteArray>
 #include <QString>
 
@@ -35,13 +39,17 @@ bool read_only_file(const QString& path);
 // that file's mode and, where the process may, its owner and group; for a
 // target that does not exist yet, the mode a new file gets. save_file()
 // does this; a writer with a temporary file of its own calls it before the
-// rename. False (with the reason) when the mode could not be set.
-bool keep_owner_and_mode(int fd, const QString& target, QString* reason);
+// rename. False (with the reason) when the mode could not be set. When the
+// owner or the group could not be kept, `warning` (if given) says which,
+// what it was and what it now is; otherwise it is cleared.
+bool keep_owner_and_mode(int fd, const QString& target, QString* reason, QString* warning = nullptr);
 
 // Writes `bytes` to `path`. On failure returns false, leaves the target as
 // it was, removes the new file and sets `error` to "<file name>: <reason>".
+// On success `warning` (if given) is empty, or says what of the old file
+// could not be kept (its owner or group).
 bool save_file(const QString& path, const QByteArray& bytes, QString* error,
-               const SaveFileFactory& make_file = {});
+               const SaveFileFactory& make_file = {}, QString* warning = nullptr);
 // The same, for content written by `write` (a picture writer, say).
 bool save_file(const QString& path, const ContentWriter& write, QString* error,
-               const SaveFileFactory& make_file = {});
+               const SaveFileFactory& make_file = {}, QString* warning = nullptr);

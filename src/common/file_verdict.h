@@ -26,8 +26,18 @@ struct FileVerdict {
     // device)", "cannot be read (Permission denied)", "name is not valid
     // UTF-8: cannot be opened".
     QString reason;
+    // What is there when it is no file: "a FIFO", "a link to a device",
+    // "a folder", "a broken link"; empty otherwise.
+    QString thing;
     bool readable_file() const { return kind == FileKind::file; }
 };
 
 // Looks at `path` (and through a link, at its target) without opening it.
 FileVerdict file_verdict(const QString& path);
+
+// Why a save must not write to `path`: something other than an ordinary
+// file (or a link to one) holds the name, which a save would replace with a
+// plain file. "ff.png is a FIFO, not a file: nothing written". Empty when
+// the name is free or holds a file (one this process may not read too: the
+// write itself then says why it fails).
+QString save_refusal(const QString& path);

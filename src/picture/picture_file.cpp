@@ -1,6 +1,7 @@
 #include "picture/picture_file.h"
 
 #include "common/file_save.h"
+#include "common/file_verdict.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,12 +29,18 @@ bool fail(QString* error, const QString& shown, const QString& reason) {
 
 int picture_workers() { return std::clamp(QThread::idealThreadCount(), 1, kMaxPictureWorkers); }
 
-bool write_picture_file(const QString& path, PictureEncoder& encoder, const BandSource& bands, QString* error) {
+bool write_picture_file(const QString& path, PictureEncoder& encoder, const BandSource& bands, QString* error,
+                        QString* warning) {
+    if (warning) warning->clear();
     const QString shown = QDir::toNativeSeparators(path);
+    // A FIFO, device, socket or folder at the name is never replaced.
+    if (const QString refusal = save_refusal(path); !refusal.isEmpty()) {
+        if (error) *error = refusal;
+        return false;
+    }
     const QFileInfo info(path);
     // Through a link, the file it points to is replaced.
     const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    if (QFileInfo(target).isDir()) return fail(error, shown, QStringLiteral("is a folder"));
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
         return fail(error, shown, QStringLiteral("no such folder"));
     if (read_only_file(target))
@@ -42,7 +49,9 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName() +
                         QStringLiteral(".XXXXXX"));
     if (!file.open()) return fail(error, shown, file.errorString());
-    if (QString reason; !keep_owner_and_mode(file.handle(), target, &reason)) return fail(error, shown, reason);
+    QString kept_warning;
+    if (QString reason; !keep_owner_and_mode(file.handle(), target, &reason, &kept_warning))
+        return fail(error, shown, reason);
 
     auto file_error = [&](const QString& otherwise) {
         return fail(error, shown, file.error() != QFileDevice::NoError ? file.errorString() : otherwise);
@@ -98,8 +107,15 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     if (!placed || !encoder.finish(file) || !file.flush())
         return file_error(QStringLiteral("could not encode the picture (out of memory?)"));
 
+    // Once more just before the rename: something else may have taken the
+    // name while the picture was being made.
+    if (const QString refusal = save_refusal(target); !refusal.isEmpty()) {
+        if (error) *error = refusal;
+        return false;
+    }
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(error, shown, QString::fromLocal8Bit(std::strerror(errno)));
     file.setAutoRemove(false);
+    if (warning) *warning = kept_warning;
     return true;
 }

@@ -31,5 +31,9 @@ inline constexpr int kMaxPictureWorkers = 4;
 int picture_workers();
 
 // False with `error` naming the file and the reason; the target is then as
-// it was and no temporary file is left.
-bool write_picture_file(const QString& path, PictureEncoder& encoder, const BandSource& bands, QString* error);
+// it was and no temporary file is left. Only an ordinary file (or a link to
+// one) is replaced: a FIFO, device, socket or folder at the name is refused
+// with what it is. On success `warning` (if given) is empty, or says that
+// the old file's owner or group could not be kept.
+bool write_picture_file(const QString& path, PictureEncoder& encoder, const BandSource& bands, QString* error,
+                        QString* warning = nullptr);

@@ -109,12 +109,18 @@ std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int
                              QStringLiteral("the object count %1 is outside 0 to %2")
                                  .arg(shown_field(field->text))
                                  .arg(TileDefinition::kMaxObjects)};
-    // The count line ends after the count and any blanks: a tab left there
+    // The count line ends after the count, any blanks and at most one
+    // comma (which ends a number everywhere in the file): a tab left there
     // would start the first object line, and other text has no place.
     c.pos = (field->text.data() + field->text.size()) - c.bytes.constData();
     c.line = field->line;
     while (!c.at_end() && is_blank(c.peek()))
         ++c.pos;
+    if (!c.at_end() && c.peek() == ',') {
+        ++c.pos;
+        while (!c.at_end() && is_blank(c.peek()))
+            ++c.pos;
+    }
     if (!c.at_end() && !c.take_line_end()) {
         qsizetype rest_end = c.pos;
         while (rest_end < c.bytes.size() && !is_line_end(c.bytes[rest_end]))
@@ -323,10 +329,10 @@ QByteArray tile_file_bytes(const TileDefinition& def) {
     return out;
 }
 
-bool write_tile_file(const QString& path, const TileDefinition& def, QString* error) {
+bool write_tile_file(const QString& path, const TileDefinition& def, QString* error, QString* warning) {
     if (path.isEmpty()) {
         if (error) *error = QStringLiteral("%1: no file name given").arg(shown_file_name(path));
         return false;
     }
-    return save_file(path, tile_file_bytes(def), error);
+    return save_file(path, tile_file_bytes(def), error, {}, warning);
 }

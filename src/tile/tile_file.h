@@ -57,8 +57,9 @@ QByteArray tile_file_bytes(const TileDefinition& def);
 // the file's owner, group and mode, never replacing a read-only file. On
 // failure returns false, sets *error (if given) to a message naming the
 // file and the reason ("p001.def: cannot be written (...)") and leaves any
-// existing file as it was.
-bool write_tile_file(const QString& path, const TileDefinition& def, QString* error);
+// existing file as it was. On success `warning` (if given) is empty or says
+// that the old file's owner or group could not be kept.
+bool write_tile_file(const QString& path, const TileDefinition& def, QString* error, QString* warning = nullptr);
 
 // The name as the file can carry it and read it back: spaces, tabs, commas,
 // CR and LF become underscores; an empty name becomes "Object". Any other

@@ -1,5 +1,6 @@
 // groundloom-cli edit: the edits in order, byte-exact files, refusals.
 #include "cli_fixture.h"
+#include "support/process_peak.h"
 
 #include <QTemporaryDir>
 
@@ -105,10 +106,14 @@ TEST_F(CliEditTest, AnEditOutsideTheMapFailsAndWritesNothing) {
         QStringList edit;
         QString message;
     } cases[] = {
-        {{QStringLiteral("--rect"), QStringLiteral("300,0,4,4=1")}, QStringLiteral("--rect 300,0,4,4=1: outside the map (256 x 256)")},
-        {{QStringLiteral("--line"), QStringLiteral("-5,-1,-1,-9=1")}, QStringLiteral("--line -5,-1,-1,-9=1: outside the map (256 x 256)")},
-        {{QStringLiteral("--flood"), QStringLiteral("0,256=1")}, QStringLiteral("--flood 0,256=1: outside the map (256 x 256)")},
-        {{QStringLiteral("--paste"), stamp + QStringLiteral("@-2,0")}, QStringLiteral("--paste %1@-2,0: outside the map (256 x 256)").arg(stamp)},
+        {{QStringLiteral("--rect"), QStringLiteral("300,0,4,4=1")},
+         QStringLiteral("--rect 300,0,4,4=1: outside the editable square (256 x 256 cells)\n")},
+        {{QStringLiteral("--line"), QStringLiteral("-5,-1,-1,-9=1")},
+         QStringLiteral("--line -5,-1,-1,-9=1: outside the editable square (256 x 256 cells)\n")},
+        {{QStringLiteral("--flood"), QStringLiteral("0,256=1")},
+         QStringLiteral("--flood 0,256=1: outside the editable square (256 x 256 cells)\n")},
+        {{QStringLiteral("--paste"), stamp + QStringLiteral("@-2,0")},
+         QStringLiteral("--paste %1@-2,0: outside the editable square (256 x 256 cells)\n").arg(stamp)},
         {{QStringLiteral("--paste"), dir.filePath(QStringLiteral("none.bmp@0,0"))}, QStringLiteral("none.bmp")},
     };
     for (const auto& c : cases) {
@@ -119,6 +124,34 @@ TEST_F(CliEditTest, AnEditOutsideTheMapFailsAndWritesNothing) {
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+// A cell inside the picture but beyond the square is not the map's: the
+// message says where the editable cells are, not that the cell is outside
+// a picture it lies in.
+TEST_F(CliEditTest, AnEditBeyondTheSquareNamesTheEditableSquare) {
+    ASSERT_TRUE(write_bytes(map, text_map(37, 29, {})));
+    const CliRun run = edit(map, {QStringLiteral("--flood"), QStringLiteral("36,0=1")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, QStringLiteral("groundloom-cli: --flood 36,0=1: outside the editable square (32 x 32 cells; the "
+                                      "37 x 29 picture leaves columns 0 to 31, rows 0 to 28)\n"));
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// The edits of a command are never undone: however many it holds, the tool
+// takes about the memory of one (a whole-map edit would otherwise keep a
+// megabyte of history each).
+TEST_F(CliEditTest, MemoryStaysFlatHoweverManyEdits) {
+    ASSERT_TRUE(write_bytes(map, square_map(1024, [](int c, int r) { return (c ^ r) & 3; })));
+    const auto peak = [&](int edits) {
+        QStringList args{QStringLiteral("edit"), map, QStringLiteral("-o"), out};
+        for (int i = 0; i < edits; ++i) args << QStringLiteral("--rect=0,0,1024,1024=%1").arg(1 + i % 2);
+        return process_peak_mib(QStringLiteral(GROUNDLOOM_CLI), args);
+    };
+    const std::optional<double> one = peak(1);
+    const std::optional<double> many = peak(200);
+    ASSERT_TRUE(one && many);
+    EXPECT_LT(*many, *one + 32) << "one edit " << *one << " MiB, 200 edits " << *many << " MiB";
 }
 
 TEST_F(CliEditTest, MalformedEditsAreWrongCommandLines) {

@@ -178,6 +178,9 @@ TEST(TileFileRead, HandMadeFiles) {
         {"spaces and tabs after the count", "2 \t \t\nA 1 2 3 4 5 6 7\nB 8 9 10 11 12 13 14\n",
          {object("A", 1, 2, 3, 4, 5, 6, 7), object("B", 8, 9, 10, 11, 12, 13, 14)}},
         {"count alone at the end", " 0\t", {}},
+        // A comma ends the count as it ends every other number of the file.
+        {"comma after the count", " 0,", {}},
+        {"comma and blanks after the count", "1 , \t\r\nA 1 2 3 4 5 6 7\r\n", {object("A", 1, 2, 3, 4, 5, 6, 7)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,7 +218,8 @@ TEST(TileFileRead, BadFilesAreRefusedAndChangeNothing) {
         {"no name field left", " 2 \r\nA 1 2 3 4 5 6 7\r\n \r\n", 3, "before the seven numbers of object 2"},
         {"object line without space or tab", " 2 \r\nA 1 2 3 4 5 6 7\r\nNoSpace\r\n", 3, "neither a space nor a tab"},
         {"empty object line", " 1 \r\n\r\nA 1 2 3 4 5 6 7\r\n", 2, "neither a space nor a tab"},
-        {"comma after the count", "1,\r\nA 1 2 3 4 5 6 7\r\n", 1, "holds \",\" after the object count"},
+        {"two commas after the count", "1,,\r\nA 1 2 3 4 5 6 7\r\n", 1, "holds \",\" after the object count"},
+        {"a number after the count's comma", "1, 2\r\nA 1 2 3 4 5 6 7\r\n", 1, "holds \"2\" after the object count"},
         {"a word after the count", "\r\n 1 \tobjects\r\nA 1 2 3 4 5 6 7\r\n", 2,
          "holds \"objects\" after the object count"},
         {"a first object on the count line", " 1\tA 1 2 3 4 5 6 7\r\n", 1, "after the object count"},

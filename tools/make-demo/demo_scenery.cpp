@@ -500,7 +500,7 @@ std::vector<DemoFile> demo_scenery_files() {
     return files;
 }
 
-bool write_demo_scenery(const QString& folder, QString* error) {
+bool write_demo_scenery(const QString& folder, QString* error, QStringList* warnings) {
     const QDir root(folder);
     for (const DemoFile& f : demo_scenery_files()) {
         const QString path = root.filePath(f.path);
@@ -508,7 +508,9 @@ bool write_demo_scenery(const QString& folder, QString* error) {
             if (error) *error = path + ": cannot make its folder";
             return false;
         }
-        if (!save_file(path, f.bytes, error)) return false;
+        QString warning;
+        if (!save_file(path, f.bytes, error, {}, &warning)) return false;
+        if (warnings && !warning.isEmpty()) *warnings << warning;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // graphics/). Everything is computed, so the output is the same on every run.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -18,4 +19,6 @@ std::vector<DemoFile> demo_scenery_files();
 
 // Writes every file below `folder`, making sub-folders as needed. False
 // (with `error` naming the file and the reason) at the first that fails.
-bool write_demo_scenery(const QString& folder, QString* error);
+// `warnings` (if given) gets what a save could not keep of a file it
+// replaced (its owner or group).
+bool write_demo_scenery(const QString& folder, QString* error, QStringList* warnings = nullptr);

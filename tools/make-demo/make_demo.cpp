@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString error;
-    if (!write_demo_scenery(parser.positionalArguments().front(), &error)) {
+    QStringList warnings;
+    const bool written = write_demo_scenery(parser.positionalArguments().front(), &error, &warnings);
+    for (const QString& warning : warnings) err << "groundloom-make-demo: warning: " << warning << "\n";
+    if (!written) {
         err << "groundloom-make-demo: " << error << "\n";
         return 1;
     }

@@ -225,10 +225,10 @@ QByteArray map_bytes_with_grid(const MapFile& map, const CellGrid& grid) {
 }
 
 bool write_map(const QString& path, const MapFile& map, const CellGrid& grid, QString* error,
-               const SaveFileFactory& make_file) {
+               const SaveFileFactory& make_file, QString* warning) {
     if (map.empty()) {
         if (error) *error = display_name(path) + ": no map is loaded, nothing to save";
         return false;
     }
-    return save_file(path, map_bytes_with_grid(map, grid), error, make_file);
+    return save_file(path, map_bytes_with_grid(map, grid), error, make_file, warning);
 }

@@ -68,6 +68,6 @@ QByteArray map_bytes_with_grid(const MapFile& map, const CellGrid& grid);
 
 // Writes map_bytes_with_grid() to `path` safely; on failure returns false,
 // leaves the target as it was and sets `error` (naming the file). Refuses
-// when no map is loaded.
+// when no map is loaded. `warning` as save_file() sets it.
 bool write_map(const QString& path, const MapFile& map, const CellGrid& grid, QString* error,
-               const SaveFileFactory& make_file = {});
+               const SaveFileFactory& make_file = {}, QString* warning = nullptr);

@@ -1,6 +1,7 @@
 #include "map/model/edit_journal.h"
 
 #include "map/model/byte_scan.h"
+#include "map/model/cell_runs.h"
 
 #include <QLocale>
 #include <QUndoCommand>
@@ -12,45 +13,19 @@ namespace {
 
 constexpr int kSize = CellGrid::kSize;
 
-// Runs of changed cells are kept as pairs of numbers (cells skipped since
-// the end of the previous run, cells in the run), each written in 7-bit
-// groups, low group first, with the top bit set on every group but the last.
-void append_number(std::vector<std::uint8_t>& out, std::uint32_t n) {
-    while (n >= 0x80) {
-        out.push_back(static_cast<std::uint8_t>(n | 0x80));
-        n >>= 7;
-    }
-    out.push_back(static_cast<std::uint8_t>(n));
-}
-
-std::uint32_t read_number(const std::uint8_t*& p) {
-    std::uint32_t n = 0;
-    for (int shift = 0;; shift += 7) {
-        const std::uint8_t b = *p++;
-        n |= static_cast<std::uint32_t>(b & 0x7f) << shift;
-        if (!(b & 0x80)) return n;
-    }
-}
-
-// Calls f(start, length) for each run, start counted in cells of the grid.
+// Calls f(start, length) for each run of the journal's own steps (start
+// counted in cells of the grid).
 template <typename F>
 void for_each_run(const std::vector<std::uint8_t>& runs, F f) {
-    const std::uint8_t* p = runs.data();
-    const std::uint8_t* end = p + runs.size();
-    std::size_t at = 0;
-    while (p < end) {
-        at += read_number(p);
-        const std::uint32_t length = read_number(p);
-        f(at, length);
-        at += length;
-    }
+    cell_runs::for_each_run(runs, static_cast<std::size_t>(kSize) * kSize, f);
 }
 
 // One gesture's changed cells: Undo puts the old values back, Redo the new.
 class JournalStep : public QUndoCommand {
 public:
-    JournalStep(CellGrid& grid, const std::function<void(const QRect&)>& on_changed, const QString& name)
-        : QUndoCommand(name), m_grid(grid), m_on_changed(on_changed) {}
+    JournalStep(CellGrid& grid, const std::function<void(const QRect&)>& on_changed,
+                const std::function<void(const CellChange&)>& on_step, const QString& name)
+        : QUndoCommand(name), m_grid(grid), m_on_changed(on_changed), m_on_step(on_step) {}
 
     std::vector<std::uint8_t> runs;
     std::vector<std::uint8_t> before;
@@ -70,11 +45,18 @@ public:
             put(after);
         }
         if (m_on_changed) m_on_changed(bounds);
+        tell_step();
     }
 
     void undo() override {
         put(before);
         if (m_on_changed) m_on_changed(bounds);
+        if (m_on_step) m_on_step(CellChange{runs, before.size(), before, value});
+    }
+
+    // Tells on_step of the step's change as made: once pushed, and on Redo.
+    void tell_step() const {
+        if (m_on_step) m_on_step(CellChange{runs, before.size(), after, value});
     }
 
     std::vector<JournalEntry> cells() const {
@@ -104,12 +86,16 @@ private:
 
     CellGrid& m_grid;
     const std::function<void(const QRect&)>& m_on_changed;
+    const std::function<void(const CellChange&)>& m_on_step;
     bool m_first = true;
 };
 
 }  // namespace
 
-EditJournal::EditJournal(CellGrid& grid) : m_grid(grid), m_row_kept(kSize, false) { m_stack.setUndoLimit(kUndoLimit); }
+EditJournal::EditJournal(CellGrid& grid, History history)
+    : m_grid(grid), m_history(history), m_row_kept(kSize, false) {
+    m_stack.setUndoLimit(kUndoLimit);
+}
 
 EditJournal::~EditJournal() = default;
 
@@ -120,6 +106,7 @@ QString EditJournal::step_name(const QString& gesture, long long cells) {
 
 void EditJournal::begin(const QString& name) {
     if (m_open) end();
+    if (m_read_only) return;
     m_open = true;
     m_name = name;
     m_one_value = true;
@@ -204,16 +191,22 @@ QRect EditJournal::end() {
     }
     m_kept_rows.clear();
     if (cells == 0) return {};
+    if (m_history == History::none) {
+        // Nothing is kept: the bounds are all there is to tell.
+        const int top = static_cast<int>(found.front().first / kSize);
+        const int bottom = static_cast<int>((found.back().first + found.back().second - 1) / kSize);
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
 
-    auto* step = new JournalStep(m_grid, on_changed, step_name(m_name, static_cast<long long>(cells)));
+    auto* step = new JournalStep(m_grid, on_changed, on_step, step_name(m_name, static_cast<long long>(cells)));
     step->before.reserve(cells);
     if (!m_one_value) step->after.reserve(cells);
     step->value = m_value;
     std::size_t previous_end = 0;
     int top = kSize, bottom = -1;
     for (const auto& [start, length] : found) {
-        append_number(step->runs, static_cast<std::uint32_t>(start - previous_end));
-        append_number(step->runs, length);
+        cell_runs::append_number(step->runs, static_cast<std::uint32_t>(start - previous_end));
+        cell_runs::append_number(step->runs, length);
         previous_end = start + length;
         step->before.insert(step->before.end(), m_before.data() + start, m_before.data() + start + length);
         if (!m_one_value)
@@ -225,11 +218,12 @@ QRect EditJournal::end() {
     step->bounds = QRect(QPoint(left, top), QPoint(right, bottom));
     const QRect bounds = step->bounds;
     m_stack.push(step);  // the first redo() finds the cells already written
+    step->tell_step();
     return bounds;
 }
 
 bool EditJournal::place(int col, int row, std::uint8_t value) {
-    if (!m_grid.editable(col, row)) return false;
+    if (m_read_only || !m_grid.editable(col, row)) return false;
     begin(QStringLiteral("Place"));
     write(col, row, value);
     end();
@@ -281,6 +275,16 @@ void EditJournal::clear() {
 void EditJournal::mark_saved() {
     if (m_open) end();
     m_stack.setClean();
+}
+
+void EditJournal::mark_never_saved() {
+    if (m_open) end();
+    m_stack.resetClean();
+}
+
+void EditJournal::set_read_only(bool read_only) {
+    if (m_open && read_only) end();
+    m_read_only = read_only;
 }
 
 bool EditJournal::unsaved() const { return !m_stack.isClean(); }

@@ -18,6 +18,14 @@
 // The stack keeps the last 10000 steps. Saving marks the current state
 // clean; work is unsaved whenever the state differs from the last save (or
 // from the Load, when there has been no save since).
+//
+// on_step hears what each step did to the cells, in the step's own compact
+// form, whenever the cells change by a whole step: as a gesture's step is
+// made, and on Undo and Redo. A recovery file is kept from it.
+//
+// A journal made with History::none keeps no steps (a script of edits that
+// will never be undone): its memory stays the same however many gestures
+// it writes.
 #include "map/model/cell_grid.h"
 
 #include <QRect>
@@ -28,6 +36,16 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+// What a whole step did to the cells: the changed cells' positions as runs
+// (map/model/cell_runs.h) and the value each now holds, in run order.
+struct CellChange {
+    const std::vector<std::uint8_t>& runs;
+    std::size_t cells = 0;
+    // One value per changed cell; empty when every one got `value`.
+    const std::vector<std::uint8_t>& values;
+    std::uint8_t value = 0;
+};
 
 // One changed cell of a step.
 struct JournalEntry {
@@ -41,9 +59,10 @@ struct JournalEntry {
 class EditJournal {
 public:
     static constexpr int kUndoLimit = 10000;
+    enum class History { kept, none };
 
     // The journal edits `grid`, which must outlive it.
-    explicit EditJournal(CellGrid& grid);
+    explicit EditJournal(CellGrid& grid, History history = History::kept);
     ~EditJournal();
     EditJournal(const EditJournal&) = delete;
     EditJournal& operator=(const EditJournal&) = delete;
@@ -71,6 +90,8 @@ public:
 
     // Told the bounding rectangle (in cells) of cells written or restored.
     std::function<void(const QRect& cells)> on_changed;
+    // Told what a step did to the cells: as it is made, on Undo and on Redo.
+    std::function<void(const CellChange& change)> on_step;
     // Reports the cells written since the last report, if any.
     void flush();
 
@@ -88,7 +109,14 @@ public:
     void clear();
     // A Save: the current state is the saved one.
     void mark_saved();
+    // No state of the history is the saved one (what was restored belongs
+    // to no file on disk): the work counts as unsaved until the next Save.
+    void mark_never_saved();
     bool unsaved() const;
+
+    // While read-only no gesture opens: writes and place() change nothing.
+    void set_read_only(bool read_only);
+    bool read_only() const { return m_read_only; }
 
     // Number of steps kept, and how many of them are applied.
     int count() const;
@@ -115,7 +143,9 @@ private:
     void report(const QRect& cells);
 
     CellGrid& m_grid;
+    History m_history;
     QUndoStack m_stack;
+    bool m_read_only = false;
 
     // The open gesture: the rows it wrote, kept as they were before it.
     bool m_open = false;

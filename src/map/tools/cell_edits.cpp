@@ -48,6 +48,19 @@ QRect editable_area(const CellGrid& grid) {
     return QRect(0, 0, grid.editable_columns(), grid.editable_rows());
 }
 
+QString outside_editable_text(const CellGrid& grid, int picture_width, int picture_height) {
+    const int columns = grid.editable_columns();
+    const int rows = grid.editable_rows();
+    QString text = QStringLiteral("outside the editable square (%1 x %1 cells").arg(grid.side);
+    if (columns != grid.side || rows != grid.side)
+        text += QStringLiteral("; the %1 x %2 picture leaves columns 0 to %3, rows 0 to %4")
+                    .arg(picture_width)
+                    .arg(picture_height)
+                    .arg(columns - 1)
+                    .arg(rows - 1);
+    return text + QLatin1Char(')');
+}
+
 QRect cells_between(CellPos a, CellPos b) {
     return QRect(QPoint(std::min(a.col, b.col), std::min(a.row, b.row)), QPoint(std::max(a.col, b.col), std::max(a.row, b.row)));
 }

@@ -12,12 +12,18 @@
 #include "map/tools/ink.h"
 
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
 
 // The editable cells of `grid` as a rectangle from (0, 0); empty before a Load.
 QRect editable_area(const CellGrid& grid);
+
+// Says where the editable cells are, for an edit that met none: "outside the
+// editable square (32 x 32 cells; the 37 x 29 picture leaves columns 0 to
+// 31, rows 0 to 28)"; the picture's part only when it cuts the square.
+QString outside_editable_text(const CellGrid& grid, int picture_width, int picture_height);
 
 // The rectangle of cells with corners `a` and `b`, whichever way round.
 QRect cells_between(CellPos a, CellPos b);

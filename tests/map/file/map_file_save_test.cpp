@@ -205,7 +205,7 @@ TEST(MapFileSave, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
          "obj.bmp: cannot be written"},
         {"nothing loaded", target, MapFile{}, {}, "obj.bmp: no map is loaded, nothing to save"},
         {"folder missing", dir.filePath("missing/obj.bmp"), map, {}, "obj.bmp: cannot be written ("},
-        {"target is a folder", dir.filePath("folder.bmp"), map, {}, "folder.bmp: cannot be written ("},
+        {"target is a folder", dir.filePath("folder.bmp"), map, {}, "folder.bmp is a folder, not a file: nothing written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
