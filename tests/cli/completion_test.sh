@@ -38,7 +38,7 @@ complete_line() {
 cases=(
     'groundloom-cli re|render,render3d'
     'groundloom-cli render|render,render3d'
-    'groundloom-cli |--help,--version,check,edit,render,render3d,tile'
+    'groundloom-cli |--help,--version,check,edit,render,render3d,tile,tiles'
     'groundloom-cli --v|--version'
     'groundloom-cli tile |render'
     'groundloom-cli tile render |P002.DEF,my maps,p001.def,scenery'
@@ -65,7 +65,10 @@ cases=(
     'groundloom-cli edit obj.bmp --paste s|scenery'
     'groundloom-cli edit obj.bmp --paste T|TEXTURE.BMP'
     'groundloom-cli edit obj.bmp --rect |'
-    'groundloom-cli edit obj.bmp --r|--rect,--replace'
+    'groundloom-cli edit obj.bmp --r|--rect,--replace,--road'
+    'groundloom-cli edit obj.bmp --seed |'
+    'groundloom-cli tiles |my maps,scenery'
+    'groundloom-cli tiles scenery --|--help,--json'
     'groundloom-cli frobnicate |'
 )
 
