@@ -1,0 +1,14 @@
+# Unsaved work kept on disk as it is made, so that it can come back after
+# the program died, and the lock that lets one window edit a file at a time.
+find_package(ZLIB REQUIRED)
+add_library(gl_recovery STATIC
+  src/recovery/recovery_file.cpp
+  src/recovery/recovery_store.cpp
+  src/recovery/recovery_recorder.cpp
+  src/recovery/map_replay.cpp
+)
+target_link_libraries(gl_recovery PUBLIC gl_map_model gl_base ZLIB::ZLIB)
+
+groundloom_add_test(test_recovery
+  SOURCES tests/recovery/recovery_file_test.cpp tests/recovery/recovery_store_test.cpp
+  LIBS gl_recovery)

@@ -1,0 +1,37 @@
+#include "recovery/map_replay.h"
+
+#include "map/model/cell_runs.h"
+
+#include <cstring>
+
+namespace {
+
+bool replay_one(const RecoveryRecord& record, std::vector<std::uint8_t>& cells) {
+    if (record.kind != RecoveryRecord::Kind::cells) return false;
+    // The runs must cover exactly the cells the record gives values for.
+    std::size_t covered = 0;
+    if (!cell_runs::for_each_run(record.runs, cells.size(), [&](std::size_t, std::uint32_t n) { covered += n; }) ||
+        covered != record.cells || (!record.values.empty() && record.values.size() != covered))
+        return false;
+    const std::uint8_t* from = record.values.data();
+    cell_runs::for_each_run(record.runs, cells.size(), [&](std::size_t at, std::uint32_t n) {
+        if (record.values.empty()) {
+            std::memset(cells.data() + at, record.value, n);
+        } else {
+            std::memcpy(cells.data() + at, from, n);
+            from += n;
+        }
+    });
+    return true;
+}
+
+}  // namespace
+
+int replay_cells(const RecoveryContent& content, std::vector<std::uint8_t>& cells) {
+    int done = 0;
+    for (const RecoveryRecord& record : content.records) {
+        if (!replay_one(record, cells)) break;
+        ++done;
+    }
+    return done;
+}

@@ -1,0 +1,255 @@
+#include "recovery/recovery_file.h"
+
+#include "map/model/cell_runs.h"
+#include "map/model/edit_journal.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr char kMagic[] = "GLRECOV1";
+constexpr int kMagicSize = 8;
+// A header larger than this is no header of ours.
+constexpr quint32 kMaxHeader = 64 * 1024;
+// Nor is a base larger than the largest map file (1024 x 1024 cells of a
+// far wider picture are refused when loaded long before this).
+constexpr quint64 kMaxBase = 512ull * 1024 * 1024;
+
+quint32 crc_of(const char* data, qsizetype size) {
+    return static_cast<quint32>(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+}
+
+template <typename T>
+void put(QByteArray& out, T value) {
+    const T le = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// Reads little-endian numbers and byte runs from a buffer, failing (and
+// staying failed) when it would read past the end.
+class Reader {
+public:
+    Reader(const char* data, qsizetype size) : m_p(data), m_end(data + size) {}
+    template <typename T>
+    bool get(T& value) {
+        if (m_end - m_p < static_cast<qsizetype>(sizeof(T))) return fail();
+        T le;
+        std::memcpy(&le, m_p, sizeof le);
+        value = qFromLittleEndian(le);
+        m_p += sizeof(T);
+        return true;
+    }
+    bool take(qsizetype n, const char*& at) {
+        if (n < 0 || m_end - m_p < n) return fail();
+        at = m_p;
+        m_p += n;
+        return true;
+    }
+    qsizetype left() const { return m_end - m_p; }
+    const char* here() const { return m_p; }
+
+private:
+    bool fail() {
+        m_p = m_end;
+        return false;
+    }
+    const char* m_p;
+    const char* m_end;
+};
+
+QString kind_name(RecoveryHeader::Kind kind) {
+    return kind == RecoveryHeader::Kind::map ? QStringLiteral("map") : QStringLiteral("tile");
+}
+
+QByteArray header_json(const RecoveryHeader& h) {
+    QJsonObject o;
+    o.insert(QStringLiteral("kind"), kind_name(h.kind));
+    o.insert(QStringLiteral("window"), h.window);
+    o.insert(QStringLiteral("source"), h.source);
+    o.insert(QStringLiteral("size"), QString::number(h.source_size));
+    o.insert(QStringLiteral("sha256"), QString::fromLatin1(h.source_sha256.toHex()));
+    o.insert(QStringLiteral("started"), QString::number(h.started.toMSecsSinceEpoch()));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<RecoveryHeader> header_from_json(const QByteArray& json) {
+    const QJsonDocument doc = QJsonDocument::fromJson(json);
+    if (!doc.isObject()) return std::nullopt;
+    const QJsonObject o = doc.object();
+    RecoveryHeader h;
+    const QString kind = o.value(QStringLiteral("kind")).toString();
+    if (kind == QLatin1String("map")) h.kind = RecoveryHeader::Kind::map;
+    else if (kind == QLatin1String("tile")) h.kind = RecoveryHeader::Kind::tile;
+    else return std::nullopt;
+    h.window = o.value(QStringLiteral("window")).toString();
+    h.source = o.value(QStringLiteral("source")).toString();
+    bool size_ok = false, time_ok = false;
+    h.source_size = o.value(QStringLiteral("size")).toString().toLongLong(&size_ok);
+    h.source_sha256 = QByteArray::fromHex(o.value(QStringLiteral("sha256")).toString().toLatin1());
+    const qint64 started = o.value(QStringLiteral("started")).toString().toLongLong(&time_ok);
+    if (!size_ok || !time_ok || h.source.isEmpty() || h.source_sha256.size() != 32) return std::nullopt;
+    h.started = QDateTime::fromMSecsSinceEpoch(started, Qt::UTC);
+    return h;
+}
+
+// Reads the magic and the header; `r` is then at the base's length.
+std::optional<RecoveryHeader> read_start(Reader& r, QString* error) {
+    const auto failed = [error](const char* why) -> std::optional<RecoveryHeader> {
+        if (error) *error = QString::fromLatin1(why);
+        return std::nullopt;
+    };
+    const char* magic = nullptr;
+    if (!r.take(kMagicSize, magic) || std::memcmp(magic, kMagic, kMagicSize) != 0) return failed("not a recovery file");
+    quint32 length = 0, crc = 0;
+    const char* json = nullptr;
+    if (!r.get(length) || !r.get(crc) || length > kMaxHeader || !r.take(length, json) || crc_of(json, length) != crc)
+        return failed("its header is damaged");
+    std::optional<RecoveryHeader> header = header_from_json(QByteArray(json, length));
+    if (!header) return failed("its header is damaged");
+    return header;
+}
+
+// One record's payload; false when it does not read as one.
+bool parse_record(const char* data, qsizetype size, RecoveryRecord& out) {
+    Reader r(data, size);
+    std::uint8_t kind = 0;
+    qint64 made = 0;
+    if (!r.get(kind) || !r.get(made)) return false;
+    out.made = QDateTime::fromMSecsSinceEpoch(made, Qt::UTC);
+    if (kind == static_cast<std::uint8_t>(RecoveryRecord::Kind::definition)) {
+        out.kind = RecoveryRecord::Kind::definition;
+        out.definition = QByteArray(r.here(), r.left());
+        return true;
+    }
+    if (kind != static_cast<std::uint8_t>(RecoveryRecord::Kind::cells)) return false;
+    out.kind = RecoveryRecord::Kind::cells;
+    quint32 run_bytes = 0;
+    const char* runs = nullptr;
+    std::uint8_t one = 0;
+    if (!r.get(run_bytes) || !r.take(run_bytes, runs) || !r.get(out.cells) || !r.get(one)) return false;
+    out.runs.assign(runs, runs + run_bytes);
+    if (one) {
+        if (!r.get(out.value)) return false;
+    } else {
+        const char* values = nullptr;
+        if (!r.take(out.cells, values)) return false;
+        out.values.assign(values, values + out.cells);
+    }
+    return r.left() == 0;
+}
+
+}  // namespace
+
+QDateTime RecoveryContent::last_change() const {
+    return records.empty() ? header.started : records.back().made;
+}
+
+namespace recovery_format {
+
+QByteArray sha256(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+void append_framed(QByteArray& out, const QByteArray& payload) {
+    put<quint32>(out, static_cast<quint32>(payload.size()));
+    put<quint32>(out, crc_of(payload.constData(), payload.size()));
+    out.append(payload);
+}
+
+QByteArray file_start(const RecoveryHeader& header, const QByteArray& base) {
+    QByteArray out(kMagic, kMagicSize);
+    const QByteArray json = header_json(header);
+    put<quint32>(out, static_cast<quint32>(json.size()));
+    put<quint32>(out, crc_of(json.constData(), json.size()));
+    out.append(json);
+    // The base is framed as a record is, so that a cut one is told.
+    put<quint64>(out, static_cast<quint64>(base.size()));
+    put<quint32>(out, crc_of(base.constData(), base.size()));
+    out.append(base);
+    return out;
+}
+
+QByteArray cells_record(const CellChange& change, const QDateTime& made) {
+    QByteArray payload;
+    payload.reserve(static_cast<qsizetype>(24 + change.runs.size() + change.values.size()));
+    put<std::uint8_t>(payload, static_cast<std::uint8_t>(RecoveryRecord::Kind::cells));
+    put<qint64>(payload, made.toMSecsSinceEpoch());
+    put<quint32>(payload, static_cast<quint32>(change.runs.size()));
+    payload.append(reinterpret_cast<const char*>(change.runs.data()), static_cast<qsizetype>(change.runs.size()));
+    put<quint32>(payload, static_cast<quint32>(change.cells));
+    if (change.values.empty()) {
+        put<std::uint8_t>(payload, 1);
+        put<std::uint8_t>(payload, change.value);
+    } else {
+        put<std::uint8_t>(payload, 0);
+        payload.append(reinterpret_cast<const char*>(change.values.data()), static_cast<qsizetype>(change.values.size()));
+    }
+    QByteArray out;
+    out.reserve(payload.size() + 8);
+    append_framed(out, payload);
+    return out;
+}
+
+QByteArray definition_record(const QByteArray& definition, const QDateTime& made) {
+    QByteArray payload;
+    put<std::uint8_t>(payload, static_cast<std::uint8_t>(RecoveryRecord::Kind::definition));
+    put<qint64>(payload, made.toMSecsSinceEpoch());
+    payload.append(definition);
+    QByteArray out;
+    append_framed(out, payload);
+    return out;
+}
+
+std::optional<RecoveryHeader> read_header(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray start = f.read(kMagicSize + 8 + kMaxHeader);
+    Reader r(start.constData(), start.size());
+    return read_start(r, nullptr);
+}
+
+std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error) {
+    Reader r(bytes.constData(), bytes.size());
+    std::optional<RecoveryHeader> header = read_start(r, error);
+    if (!header) return std::nullopt;
+    RecoveryContent content;
+    content.header = std::move(*header);
+    quint64 base_size = 0;
+    quint32 base_crc = 0;
+    const char* base = nullptr;
+    if (!r.get(base_size) || base_size > kMaxBase || !r.get(base_crc) ||
+        !r.take(static_cast<qsizetype>(base_size), base) || crc_of(base, static_cast<qsizetype>(base_size)) != base_crc) {
+        if (error) *error = QStringLiteral("the copy of the file it started from is cut short or damaged");
+        return std::nullopt;
+    }
+    content.base = QByteArray(base, static_cast<qsizetype>(base_size));
+    while (r.left() > 0) {
+        quint32 size = 0, crc = 0;
+        const char* payload = nullptr;
+        RecoveryRecord record;
+        if (!r.get(size) || !r.get(crc) || !r.take(size, payload) || crc_of(payload, size) != crc ||
+            !parse_record(payload, size, record)) {
+            content.lost = 1;
+            break;
+        }
+        content.records.push_back(std::move(record));
+    }
+    return content;
+}
+
+std::optional<RecoveryContent> read(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error) *error = f.errorString();
+        return std::nullopt;
+    }
+    return parse(f.readAll(), error);
+}
+
+}  // namespace recovery_format

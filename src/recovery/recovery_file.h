@@ -1,0 +1,96 @@
+#pragma once
+// A recovery file: what a window's unsaved work needs to come back after
+// the program died (killed, out of power, the session ended).
+//
+// It holds the path of the file being edited, what that file held when the
+// work began (its size and SHA-256, and for a map its bytes, since the
+// edits are kept as changed cells), and one record per step of the work,
+// appended as each step ends. A record is
+//
+//   u32 payload length | u32 CRC-32 of the payload | payload
+//
+// so that a record cut short by a kill, or garbled, is told from a whole
+// one. Its payload starts with its kind and the time it was made:
+//
+//   u8 kind | i64 milliseconds since 1970 (UTC) | ...
+//   cells:      u32 run bytes | runs (map/model/cell_runs.h) | u32 cells |
+//               u8 1 and the one value, or u8 0 and a value per cell
+//   definition: a tile file's whole text
+//
+// All numbers are little-endian. The file starts with "GLRECOV1", then the
+// header as a u32 length, a u32 CRC-32 and that many bytes of JSON, then a
+// u64 length and the base bytes (empty for a tile).
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct CellChange;
+
+struct RecoveryHeader {
+    enum class Kind { map, tile };
+    Kind kind = Kind::map;
+    // Which window the work was done in: a map window's object name
+    // ("map_edit", "txt_des"), or "tile_edit".
+    QString window;
+    // The file edited, as an absolute path.
+    QString source;
+    // What the file held when the work began.
+    qint64 source_size = 0;
+    QByteArray source_sha256;  // 32 bytes
+    QDateTime started;
+
+    bool operator==(const RecoveryHeader&) const = default;
+};
+
+struct RecoveryRecord {
+    enum class Kind : std::uint8_t { cells = 1, definition = 2 };
+    Kind kind = Kind::cells;
+    QDateTime made;
+    // cells: the runs, how many cells they cover, and either one value for
+    // all (`values` empty) or a value per cell.
+    std::vector<std::uint8_t> runs;
+    std::uint32_t cells = 0;
+    std::uint8_t value = 0;
+    std::vector<std::uint8_t> values;
+    // definition: the tile file's text.
+    QByteArray definition;
+};
+
+// What a recovery file holds, as far as it could be read.
+struct RecoveryContent {
+    RecoveryHeader header;
+    QByteArray base;
+    std::vector<RecoveryRecord> records;
+    // Records at the end that were cut short or garbled (0 or 1 after a
+    // kill: everything after the first bad record is given up).
+    int lost = 0;
+    // When the last whole record was made (the header's time when none).
+    QDateTime last_change() const;
+};
+
+namespace recovery_format {
+
+// The bytes that start a recovery file: the magic, the header and the base.
+QByteArray file_start(const RecoveryHeader& header, const QByteArray& base);
+// One record, framed.
+QByteArray cells_record(const CellChange& change, const QDateTime& made);
+QByteArray definition_record(const QByteArray& definition, const QDateTime& made);
+// Appends a framed record of `payload` to `out`.
+void append_framed(QByteArray& out, const QByteArray& payload);
+
+// The header alone (reads only the start of the file); nothing when the
+// file is no recovery file or its header is damaged.
+std::optional<RecoveryHeader> read_header(const QString& path);
+// The whole file; nothing (and `error` set) when it is no recovery file or
+// its header or base is damaged.
+std::optional<RecoveryContent> read(const QString& path, QString* error = nullptr);
+std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error = nullptr);
+
+// SHA-256 of `bytes`.
+QByteArray sha256(const QByteArray& bytes);
+
+}  // namespace recovery_format

@@ -1,0 +1,80 @@
+#pragma once
+// Keeps the recovery file of one window's unsaved work.
+//
+// The window tells it what its work starts from (start_from: the file as
+// loaded or saved) and then each step as it ends. The first step makes the
+// file; each later one is appended with a single write, so it is in the
+// system's hands (and survives the program being killed) when record_*
+// returns. sync() pushes what was appended to the disk itself (against a
+// power cut); the window calls it within a second or two of a step. A tile
+// editor's file, whose records are whole definitions, is written anew with
+// only the newest one once it has grown past a few of them.
+//
+// discard() removes the file (the work was saved, dropped, or undone back
+// to the saved state). Destroying the recorder only closes the file: the
+// work is not saved, so the file stays for the next start to offer.
+#include "recovery/recovery_file.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class RecoveryRecorder {
+public:
+    // Recovery files go into `folder`; nothing is kept when it is empty.
+    explicit RecoveryRecorder(QString folder);
+    ~RecoveryRecorder();
+    RecoveryRecorder(const RecoveryRecorder&) = delete;
+    RecoveryRecorder& operator=(const RecoveryRecorder&) = delete;
+
+    // The work now starts from `bytes`, which the file `source` holds (or
+    // held): a Load or a Save. The recovery file of the work before is
+    // removed. A map's recovery file keeps `bytes` (its records are
+    // changed cells); a tile's keeps only their size and hash.
+    void start_from(RecoveryHeader::Kind kind, const QString& window, const QString& source, const QByteArray& bytes);
+    // Whether steps are kept (start_from was told a file, and there is a
+    // folder to keep them in).
+    bool recording() const { return !m_source.isEmpty(); }
+
+    // A step of a map's work; false (error() says why) when it could not
+    // be written.
+    bool record_cells(const CellChange& change);
+    // A tile's whole definition after a step.
+    bool record_definition(const QByteArray& definition);
+
+    // Pushes what was appended to the disk; does nothing when nothing was.
+    void sync();
+    bool needs_sync() const { return m_unsynced; }
+
+    // Removes the recovery file; the next step starts a new one.
+    void discard();
+
+    // The recovery file being written; empty before the first step.
+    const QString& file() const { return m_file; }
+    // Why the last write failed; empty when it did not.
+    const QString& error() const { return m_error; }
+
+    // The time records are stamped with; tests set their own.
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
+
+    // A tile's file is written anew once it is larger than this.
+    static constexpr qsizetype kCompactAbove = 256 * 1024;
+
+private:
+    bool append(const QByteArray& record);
+    // Makes the file: the start and `first` record under a temporary name,
+    // locked, then renamed into place.
+    bool create(const QByteArray& first);
+    void close_file();
+
+    QString m_folder;
+    RecoveryHeader m_header;
+    QByteArray m_base;  // kept in a map's file
+    QString m_source;
+    QString m_file;
+    int m_fd = -1;
+    qint64 m_size = 0;
+    bool m_unsynced = false;
+    QString m_error;
+};
