@@ -84,6 +84,7 @@ add_library(gl_map_window STATIC
   src/map/window/map_window_beneath.cpp
   src/map/window/view_follow.cpp
   src/map/window/map_window_palette.cpp
+  src/map/window/map_window_recovery.cpp
   src/map/window/tool_actions.cpp
   src/map/window/tool_icons.cpp
   src/map/window/palette_column.cpp
@@ -92,7 +93,7 @@ add_library(gl_map_window STATIC
   src/map/window/overview_widget.cpp
   src/texture/texture_window.cpp
 )
-target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_base Qt6::Widgets)
+target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_base Qt6::Widgets)
 
 groundloom_add_test(test_map_window
   SOURCES

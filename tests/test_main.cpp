@@ -1,6 +1,7 @@
 // Test entry point: a QApplication on the offscreen platform, so window and
 // drawing tests run headless, and settings (Recent Maps) kept in a folder
-// of the test run's own, never the user's.
+// of the test run's own, never the user's; so are the recovery files and
+// edit locks of the user's data folder.
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     // The folder outlives the application, whose settings are written as
     // it ends.
     const QTemporaryDir settings;
+    // Recovery files and edit locks (the user's data folder) too.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})

@@ -136,6 +136,9 @@ bool SceneryWindow::divert(MapWindow& window, const QString& path) {
     if (chosen == 1) return false;
     if (chosen == 0) {
         MapWindow& own = here_objects ? texture_window_made() : *this;
+        // A file this window holds moves: it lets go of it first, and
+        // keeps showing it read-only until it loads another.
+        if (QFileInfo(path).absoluteFilePath() == window.map_path() && !window.journal().unsaved()) window.give_up_file();
         bring_forward(own);
         own.open_map(path);
     }

@@ -73,6 +73,12 @@ bool source_unchanged(const RecoveryHeader& header) {
     return recovery_format::sha256(f.readAll()) == header.source_sha256;
 }
 
+QString time_text(const QDateTime& when) {
+    const QDateTime local = when.toLocalTime();
+    if (local.date() == QDate::currentDate()) return local.toString(QStringLiteral("HH:mm"));
+    return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
 }  // namespace recovery_store
 
 EditLock::EditLock(QString folder) : m_folder(std::move(folder)) {}

@@ -42,6 +42,10 @@ std::vector<Orphan> orphans(const QString& folder, const std::optional<QString>&
 // Whether the source file still holds what it held when the work began.
 bool source_unchanged(const RecoveryHeader& header);
 
+// When work was done, as the offer to restore it says: "10:42" today,
+// "2026-12-18 10:42" before.
+QString time_text(const QDateTime& when);
+
 }  // namespace recovery_store
 
 // Holds the edit lock of one file at a time.
@@ -49,8 +53,8 @@ class EditLock {
 public:
     explicit EditLock(QString folder = recovery_store::folder());
     ~EditLock();
-    EditLock(const EditLock&) = delete;
-    EditLock& operator=(const EditLock&) = delete;
+    EditLock(EditLock&&) = default;
+    EditLock& operator=(EditLock&&) = default;
 
     // Takes the lock of `path`, letting go of the one held before. False
     // when another window or program holds it; `holder` then says which

@@ -52,8 +52,8 @@ protected:
     QAction* action(QWidget& window, const char* name) { return window.findChild<QAction*>(name); }
     // A map of no scenery name in a folder of its own, for a window to hold
     // something else.
-    QString plain_copy() {
-        const QString path = elsewhere.filePath("plain.bmp");
+    QString plain_copy(const QString& name = "plain.bmp") {
+        const QString path = elsewhere.filePath(name);
         EXPECT_TRUE(write_bytes(path, square_map(8, [](int, int) { return 5; })));
         return path;
     }
@@ -146,7 +146,7 @@ TEST_F(SceneryOpenTest, OpenSceneryAndRecentMapsTakeTheFolder) {
     // Chosen from the texture window's list, after both windows load
     // something else, it opens both again.
     ASSERT_TRUE(w.load_map(plain_copy()));
-    ASSERT_TRUE(w.texture_window()->load_map(plain_copy()));
+    ASSERT_TRUE(w.texture_window()->load_map(plain_copy("another.bmp")));
     w.texture_window()->open_recent_scenery(folder);
     EXPECT_EQ(w.map_path(), obj_path);
     EXPECT_EQ(w.texture_window()->map_path(), texture_path);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -122,7 +123,10 @@ TEST_F(SceneryWindowTest, EachWindowIsOneInstanceOwnedByTheMapWindow) {
 TEST_F(SceneryWindowTest, TheMapWindowsShareNothing) {
     MapWindow* txt = texture();
     ASSERT_TRUE(w.load_map(obj_path));
-    ASSERT_TRUE(txt->load_map(obj_path));
+    // A copy of the same map (one window edits a file at a time).
+    const QString copy = dir.filePath(QStringLiteral("copy.bmp"));
+    ASSERT_TRUE(QFile::copy(obj_path, copy));
+    ASSERT_TRUE(txt->load_map(copy));
     edit(*txt);
     EXPECT_EQ(txt->grid().at(0, 0), 1);
     EXPECT_EQ(w.grid().at(0, 0), 0);
@@ -284,7 +288,9 @@ TEST_F(TileLinkTest, UnsavedTileEditsAreAskedAboutFirst) {
 
 TEST_F(TileLinkTest, TheTextureWindowOffersNoTileEditing) {
     MapWindow* txt = texture();
-    ASSERT_TRUE(txt->load_map(obj_path, MapWindow::ViewAfterLoad::keep));
+    const QString copy = dir.filePath(QStringLiteral("copy.bmp"));
+    ASSERT_TRUE(QFile::copy(obj_path, copy));
+    ASSERT_TRUE(txt->load_map(copy, MapWindow::ViewAfterLoad::keep));
     QTest::mouseDClick(txt->palette_column()->button(1), Qt::LeftButton);
     right_click_cell(*txt, 0);
     EXPECT_EQ(txt->cell_menu(), nullptr);

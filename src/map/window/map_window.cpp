@@ -587,6 +587,10 @@ void MapWindow::showEvent(QShowEvent* e) {
 
 void MapWindow::closeEvent(QCloseEvent* e) {
     if (m_closing_confirmed || may_close()) {
+        // The user saved or dropped the work: nothing is left to recover,
+        // and the file is free for other windows.
+        m_recovery.discard();
+        m_lock.release();
         e->accept();
         return;
     }

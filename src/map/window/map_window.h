@@ -26,6 +26,8 @@
 #include "map/palette/palette_watch.h"
 #include "map/window/recent_maps.h"
 #include "map/model/viewport.h"
+#include "recovery/recovery_recorder.h"
+#include "recovery/recovery_store.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -136,6 +138,28 @@ public:
     // later Saves, the palette's folder). No question; false (the reason in
     // the status bar) when it could not be written.
     bool save_map(const QString& path);
+
+    // ---- unsaved work kept on disk, one editor per file
+    // (map_window_recovery.cpp) ----
+    // Each step of unsaved work is appended to a recovery file as it is
+    // made (pushed to the disk within a second); Save, dropping the work or
+    // undoing back to the saved state removes it. A window destroyed
+    // without closing (the program killed) leaves it for the next start.
+    // While a window holds a file no other window or program may edit it:
+    // they are offered to open it read-only.
+    bool read_only() const { return m_read_only; }
+    // The recovery file of the unsaved work; empty when there is none.
+    QString recovery_file() const { return m_recovery.file(); }
+    // The recorder itself, whose clock tests set.
+    RecoveryRecorder& recovery() { return m_recovery; }
+    // Asks about the unsaved work of the file `orphan` names, which a
+    // program that is gone left: Restore (into this window, as one step of
+    // unsaved work), Discard (the recovery file is removed) or Later. True
+    // when it was restored.
+    bool offer_recovery(const recovery_store::Orphan& orphan);
+    // Gives the window's file to another window: its lock is let go of and
+    // this window shows the map read-only.
+    void give_up_file();
 
     // Builds the palette again from its files, keeping the map, the edits
     // and the undo history. Runs by itself within a moment of a palette
@@ -388,6 +412,20 @@ private:
     // idle (a stroke's steps mark them once).
     void mark_highlight_in_overview();
     void show_file_in_caption(const QString& path);
+    // Shows `map`, read from `path` (or the copy a recovery file keeps),
+    // as the window's map: the rest of a Load once the file was read and
+    // its lock taken.
+    void show_loaded_map(const QString& path, MapFile map, ViewAfterLoad view);
+    // The lock of `path` for a Load: true with `lock` holding it, or with
+    // `read_only` set when the user chose to open a file another window or
+    // program holds read-only; false when they cancelled.
+    bool lock_for_load(const QString& path, EditLock& lock, bool& read_only);
+    // The work now starts from the file as loaded or saved.
+    void start_recording();
+    void record_step(const CellChange& change);
+    // The unsaved work programs that are gone left for the loaded file.
+    void offer_recoveries();
+    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
     // Another program changed or removed the loaded map: loaded again when
     // there is no unsaved work and it reads, else a warning with Reload,
     // Keep Mine and Save As….
@@ -456,6 +494,11 @@ private:
     QDialog* m_unused_dialog = nullptr;
     PaletteWatch m_palette_watch;
     WatchedFile m_disk;  // the loaded map's file as last loaded or saved
+    RecoveryRecorder m_recovery{recovery_store::folder()};
+    EditLock m_lock;
+    bool m_read_only = false;  // another window or program edits the file
+    bool m_offering = false;   // a recovery is being offered or restored
+    QTimer* m_recovery_sync = nullptr;
     bool m_picking = false;
     bool m_previewing = false;
     int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch

@@ -64,18 +64,33 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
                                  {}});
         return false;
     }
+    EditLock lock;
+    bool read_only = false;
+    if (!m_reloading && !lock_for_load(path, lock, read_only)) return false;
+    if (!m_reloading) {
+        m_lock = std::move(lock);
+        m_read_only = read_only;
+    }
+    show_loaded_map(path, std::move(*loaded.map), view);
+    if (!m_reloading && !m_read_only) offer_recoveries();
+    return true;
+}
+
+void MapWindow::show_loaded_map(const QString& path, MapFile map, ViewAfterLoad view) {
     m_warnings->dismiss_topic(kLoadTopic);
     m_warnings->dismiss_topic(kSaveTopic);
     m_warnings->dismiss_topic(kDiskTopic);
-    m_map = std::move(*loaded.map);
+    m_map = std::move(map);
     read_map(m_map, m_grid);
     m_frame.forget();
     m_overview->show_map(m_grid, m_map);
     if (m_highlight) mark_highlight_in_overview();
     m_journal.clear();
+    m_journal.set_read_only(m_read_only);
     m_usage.forget();  // counted when first asked for
     m_map_path = QFileInfo(path).absoluteFilePath();
     m_disk.remember(m_map_path, m_map.bytes);
+    start_recording();
     show_file_in_caption(path);
     m_view_widget->set_hint({});
     m_recent.add(m_config.object_name, m_map_path);
@@ -94,13 +109,13 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
              .arg(m_map.height)
              .arg(entries));
     emit map_loaded(m_map_path);
-    return true;
 }
 
 void MapWindow::show_file_in_caption(const QString& path) {
     // "[*]": the caption marks unsaved edits while the journal differs
     // from the last Load or Save.
-    setWindowTitle(QStringLiteral("Contents of ") + path + QStringLiteral("[*]"));
+    setWindowTitle(QStringLiteral("Contents of ") + path + (m_read_only ? QStringLiteral(" (read-only)") : QString()) +
+                   QStringLiteral("[*]"));
     setWindowModified(m_journal.unsaved());
 }
 
@@ -198,8 +213,9 @@ bool MapWindow::save() {
         return false;
     }
     const QString name = file_name_of(m_map_path);
-    if (read_only_file(m_map_path)) {
-        const QString text = QStringLiteral("%1 is read-only: it was not replaced.").arg(name);
+    if (m_read_only || read_only_file(m_map_path)) {
+        const QString text = m_read_only ? QStringLiteral("%1 is open read-only here: it was not replaced.").arg(name)
+                                         : QStringLiteral("%1 is read-only: it was not replaced.").arg(name);
         tell(text);
         const int chosen = m_dialogs.ask(
             this, Question{m_config.close_title, text, QStringLiteral("Save the map under another name?"),
@@ -241,6 +257,15 @@ bool MapWindow::save_map(const QString& path) {
         tell(QStringLiteral("Nothing to save: no map is loaded"));
         return false;
     }
+    // Another file becomes the window's: it must be no other window's.
+    EditLock lock;
+    const bool same_file = recovery_store::key_of(path) == recovery_store::key_of(m_map_path) && !m_read_only;
+    QString holder;
+    if (!same_file && !lock.take(path, &holder)) {
+        const QString text = QStringLiteral("%1 is open in %2: it was not written.").arg(file_name_of(path), holder);
+        warn(Warning{kSaveTopic, WarningKind::error, text, {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
+        return false;
+    }
     const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
     QString error;
     if (!save_file(path, bytes, &error, save_file_factory)) {
@@ -264,9 +289,15 @@ bool MapWindow::save_map(const QString& path) {
     // palette comes from around it.
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool other_folder = QFileInfo(absolute).absolutePath() != QFileInfo(m_map_path).absolutePath();
-    if (absolute != m_map_path) show_file_in_caption(path);
+    if (!same_file) {
+        m_lock = std::move(lock);
+        m_read_only = false;
+        m_journal.set_read_only(false);
+    }
+    if (absolute != m_map_path || !same_file) show_file_in_caption(path);
     m_map_path = absolute;
     m_disk.remember(m_map_path, bytes);
+    start_recording();
     m_recent.add(m_config.object_name, m_map_path);
     fill_recent_menu();
     if (other_folder) apply_palette(QFileInfo(absolute).absolutePath());

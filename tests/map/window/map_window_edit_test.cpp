@@ -100,8 +100,16 @@ TEST_F(MapEditTest, DropOutsideTheMapIsIgnoredAndSaidSo) {
 }
 
 TEST_F(MapEditTest, OnlyThisWindowsPaletteDropsHere) {
+    // The same file in a second window: only one window edits it, the
+    // other shows it read-only when asked to.
     MapWindow other(marked_config(), dialogs);
+    dialogs.choices.push_back("Open Read-Only");
     ASSERT_TRUE(other.load_map(map_path));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "obj.bmp is open in another window.");
+    EXPECT_TRUE(other.read_only());
+    EXPECT_FALSE(w.read_only());
+    dialogs.asked.clear();
     std::unique_ptr<QMimeData> foreign(other.palette_mime(3));
     EXPECT_FALSE(w.palette_number(foreign.get()));
     EXPECT_FALSE(w.view_widget()->accepts_drop(foreign.get()));
@@ -256,6 +264,7 @@ TEST_F(CloseQuestionTest, AnswersDecideWhetherTheWindowCloses) {
         ASSERT_TRUE(write_bytes(map_path, map_bytes));
         FakeDialogs d;
         MapWindow win(marked_config(), d);
+        w.close_without_question();  // the fixture's window lets go of the file
         ASSERT_TRUE(win.load_map(map_path, MapWindow::ViewAfterLoad::keep));
         std::unique_ptr<QMimeData> m(win.palette_mime(3));
         win.view_dropped(m.get(), 11, 11);  // zoom 2: cell (5, 5)

@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -316,7 +318,10 @@ TEST_F(MapToolsTest, SelectionCopiesCutsDeletesAndPastesOneStepEach) {
 
 TEST_F(MapToolsTest, BlocksPasteIntoTheOtherMapWindow) {
     std::unique_ptr<MapWindow> texture(make_texture_window(dialogs));
-    ASSERT_TRUE(texture->load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
+    // A copy of the map: one window edits a file at a time.
+    const QString copy = QFileInfo(map_path).absolutePath() + QStringLiteral("/copy.bmp");
+    ASSERT_TRUE(QFile::copy(map_path, copy));
+    ASSERT_TRUE(texture->load_map(copy, MapWindow::ViewAfterLoad::keep));  // origin 0
     choose("tool_select");
     drag({centre(9, 0), centre(11, 1)});  // across the wall
     w.copy_cells();
