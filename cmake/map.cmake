@@ -109,6 +109,7 @@ groundloom_add_test(test_map_window
     tests/map/window/map_window_view_test.cpp
     tests/map/window/map_window_warning_test.cpp
     tests/map/window/map_window_usage_test.cpp
+    tests/map/window/map_window_recovery_test.cpp
     tests/texture/texture_window_test.cpp
   LIBS gl_scenery_map)
 if(TARGET test_map_window)
