@@ -3,9 +3,9 @@
 // the program died (killed, out of power, the session ended).
 //
 // It holds the path of the file being edited, what that file held when the
-// work began (its size and SHA-256, and for a map its bytes, since the
-// edits are kept as changed cells), and one record per step of the work,
-// appended as each step ends. A record is
+// work began (its size and SHA-256, and its bytes, on which a map's changed
+// cells are put back even when the file changed since), and one record per
+// step of the work, appended as each step ends. A record is
 //
 //   u32 payload length | u32 CRC-32 of the payload | payload
 //
@@ -18,8 +18,8 @@
 //   definition: a tile file's whole text
 //
 // All numbers are little-endian. The file starts with "GLRECOV1", then the
-// header as a u32 length, a u32 CRC-32 and that many bytes of JSON, then a
-// u64 length and the base bytes (empty for a tile).
+// header as a u32 length, a u32 CRC-32 and that many bytes of JSON, then the
+// base bytes as a u64 length, a u32 CRC-32 and the bytes.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>

@@ -51,7 +51,7 @@ void RecoveryRecorder::start_from(RecoveryHeader::Kind kind, const QString& wind
     m_header.source = source;
     m_header.source_size = bytes.size();
     m_header.source_sha256 = recovery_format::sha256(bytes);
-    m_base = kind == RecoveryHeader::Kind::map ? bytes : QByteArray();
+    m_base = bytes;
     m_source = m_folder.isEmpty() ? QString() : source;
 }
 

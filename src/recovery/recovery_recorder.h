@@ -30,8 +30,8 @@ public:
 
     // The work now starts from `bytes`, which the file `source` holds (or
     // held): a Load or a Save. The recovery file of the work before is
-    // removed. A map's recovery file keeps `bytes` (its records are
-    // changed cells); a tile's keeps only their size and hash.
+    // removed. The recovery file keeps `bytes`, so that the work can come
+    // back on what it was made on even when the file changed since.
     void start_from(RecoveryHeader::Kind kind, const QString& window, const QString& source, const QByteArray& bytes);
     // Whether steps are kept (start_from was told a file, and there is a
     // folder to keep them in).
@@ -70,7 +70,7 @@ private:
 
     QString m_folder;
     RecoveryHeader m_header;
-    QByteArray m_base;  // kept in a map's file
+    QByteArray m_base;  // what the work starts from
     QString m_source;
     QString m_file;
     int m_fd = -1;

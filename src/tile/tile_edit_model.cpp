@@ -290,9 +290,14 @@ TileEditModel::Changes TileEditModel::mouse_up(int, double, double) {
 }
 
 std::optional<QString> TileEditModel::read_file(const QString& path, Changes* changes) {
-    TileDefinition loaded;
     QByteArray bytes;
-    if (const auto error = read_tile_file(path, loaded, &bytes)) return error->message();
+    if (const auto error = read_tile_bytes(path, bytes)) return error->message();
+    return read_bytes(path, bytes, changes);
+}
+
+std::optional<QString> TileEditModel::read_bytes(const QString& path, const QByteArray& bytes, Changes* changes) {
+    TileDefinition loaded;
+    if (const auto error = parse_tile_bytes(bytes, QFileInfo(path).fileName(), loaded)) return error->message();
     m_def = loaded;
     m_file_bytes = bytes;
     m_current_path = QFileInfo(path).absoluteFilePath();
@@ -301,6 +306,16 @@ std::optional<QString> TileEditModel::read_file(const QString& path, Changes* ch
     m_history.clear();
     if (changes) *changes = select(-1) | List | Commands;
     return std::nullopt;
+}
+
+TileEditModel::Changes TileEditModel::restore_definition(const TileDefinition& definition) {
+    Snapshot before = snapshot();
+    m_def = definition;
+    m_view.grabbed_object = 0;
+    m_drag_start.reset();
+    const Changes changes = select(-1) | List | Commands | Drawing;
+    record(QStringLiteral("Restore"), std::move(before));
+    return changes;
 }
 
 std::optional<QString> TileEditModel::save_file(const QString& path, Changes* changes) {

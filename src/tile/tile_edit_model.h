@@ -109,6 +109,12 @@ public:
     // Reads `path`; on error the message naming the file and the reason,
     // and nothing changes. A read starts a new history.
     std::optional<QString> read_file(const QString& path, Changes* changes);
+    // As read_file, with `bytes` taken as what the file at `path` holds
+    // (the copy of it a recovery file keeps).
+    std::optional<QString> read_bytes(const QString& path, const QByteArray& bytes, Changes* changes);
+    // Unsaved work brought back after the program died: `definition`
+    // becomes the table, as one step ("Restore") of the history.
+    Changes restore_definition(const TileDefinition& definition);
     // Writes the definition to `path`; on success it becomes the current
     // file, the history's clean state, and names the file cannot carry read
     // as written. On error the reason, and the target is left as it was.

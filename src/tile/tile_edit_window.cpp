@@ -91,7 +91,13 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
 
     // Undo and Redo change the model from the history's actions.
     m_model.on_restored = [this](TileEditModel::Changes changes) { apply(changes); };
-    connect(&m_model.history(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&m_model.history(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        setWindowModified(!clean);
+        // Back at the saved state, there is nothing to recover.
+        if (clean) m_recovery.discard();
+    });
+    // Each step (a keystroke merged into its field's step too) is kept.
+    connect(&m_model.history(), &QUndoStack::indexChanged, this, &TileEditWindow::record_step);
     connect(&m_disk, &WatchedFile::changed, this, &TileEditWindow::file_changed_on_disk);
 
     show_folder(m_folder);
@@ -218,8 +224,10 @@ void TileEditWindow::build_menus() {
 }
 
 TileEditWindow::~TileEditWindow() {
-    // The view goes before the scene it shows.
+    // The view goes before the scene it shows. The history tells of its
+    // last change as it goes: no one is left to hear it.
     delete m_dock3d;
+    m_model.history().disconnect(this);
 }
 
 void TileEditWindow::show_3d(bool on) {
@@ -279,9 +287,10 @@ void TileEditWindow::apply(TileEditModel::Changes changes) {
         }
     }
     if (changes & M::Commands) {
-        m_add->menuAction()->setEnabled(m_model.can_add());
-        for (QAction* a : m_add->actions()) a->setEnabled(m_model.can_add());
-        m_delete->setEnabled(m_model.can_delete());
+        m_add->menuAction()->setEnabled(m_model.can_add() && !m_read_only);
+        for (QAction* a : m_add->actions()) a->setEnabled(m_model.can_add() && !m_read_only);
+        m_delete->setEnabled(m_model.can_delete() && !m_read_only);
+        for (QLineEdit* field : m_fields) field->setReadOnly(m_read_only);
     }
     if (changes & M::Drawing) redraw_tile_view();
 }
@@ -301,7 +310,7 @@ void TileEditWindow::redraw_tile_view() {
     if (surface.on_changed) surface.on_changed();
     // "[*]": the caption marks edits since the last read or save.
     setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
-                   QStringLiteral("[*]"));
+                   (m_read_only ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
     if (m_view3d) {
         m_scene3d->set_lone_tile(m_model.definition());
@@ -355,30 +364,37 @@ void TileEditWindow::layout_window() {
 
 // --- mouse on the picture -------------------------------------------------
 
+// A read-only tile's objects are not dragged.
 void TileEditWindow::view_pressed(int button, double x, double y) {
-    apply(m_model.mouse_down(button, x, y));
+    if (!m_read_only) apply(m_model.mouse_down(button, x, y));
 }
 
 void TileEditWindow::view_moved(int buttons, double x, double y) {
-    apply(m_model.mouse_move(buttons, x, y));
+    if (!m_read_only) apply(m_model.mouse_move(buttons, x, y));
 }
 
-void TileEditWindow::view_released(int button, double x, double y) { apply(m_model.mouse_up(button, x, y)); }
+void TileEditWindow::view_released(int button, double x, double y) {
+    if (!m_read_only) apply(m_model.mouse_up(button, x, y));
+}
 
 // --- object list and fields -----------------------------------------------
 
 void TileEditWindow::object_list_clicked() { apply(m_model.select(m_object_list->currentRow())); }
 
 void TileEditWindow::field_edited(int index) {
-    if (index < 0 || index >= TileEditModel::kFieldCount) return;
+    if (index < 0 || index >= TileEditModel::kFieldCount || m_read_only) return;
     apply(m_model.edit_field(index, m_fields[static_cast<std::size_t>(index)]->text()));
 }
 
 // --- commands --------------------------------------------------------------
 
-void TileEditWindow::add_object(TileObjectKind kind) { apply(m_model.add(kind)); }
+void TileEditWindow::add_object(TileObjectKind kind) {
+    if (!m_read_only) apply(m_model.add(kind));
+}
 
-void TileEditWindow::delete_object() { apply(m_model.remove()); }
+void TileEditWindow::delete_object() {
+    if (!m_read_only) apply(m_model.remove());
+}
 
 void TileEditWindow::show_top() {
     m_front->setChecked(false);
@@ -410,8 +426,9 @@ void TileEditWindow::file_list_clicked() {
     // on the open file reads it again, so changes made on disk show.
     const QString path = QDir(m_folder).absoluteFilePath(item->text());
     statusBar()->clearMessage();
-    if (!confirm_close()) return;
-    read_file(path);
+    // A cancelled question or a file that does not read leaves the list
+    // showing the file the window holds.
+    if (!confirm_close() || !read_file(path)) select_listed_file(QFileInfo(m_model.current_path()).fileName());
 }
 
 bool TileEditWindow::open_file(const QString& path) {
@@ -425,13 +442,23 @@ bool TileEditWindow::open_file(const QString& path) {
 
 bool TileEditWindow::read_file(const QString& path) {
     TileEditModel::Changes changes = TileEditModel::None;
+    EditLock lock;
+    bool read_only = false;
+    if (!lock_for_read(path, lock, read_only)) return false;
     if (const auto error = m_model.read_file(path, &changes)) {
         statusBar()->showMessage(*error);
+        // The window keeps its file, and the lock of it.
+        if (!lock.path().isEmpty() && recovery_store::key_of(lock.path()) == recovery_store::key_of(m_model.current_path()))
+            m_lock = std::move(lock);
         return false;
     }
+    m_lock = std::move(lock);
+    m_read_only = read_only;
     m_disk.remember(m_model.current_path(), m_model.file_bytes());
     m_discarded_at.reset();
-    apply(changes);
+    start_recording();
+    apply(changes | TileEditModel::Commands | TileEditModel::Drawing);
+    if (!m_read_only) offer_recoveries();
     return true;
 }
 
@@ -456,6 +483,13 @@ void TileEditWindow::select_listed_file(const QString& file_name) {
 bool TileEditWindow::save() {
     const QString path = m_model.current_path();
     if (path.isEmpty()) return save_as();
+    if (m_read_only) {
+        const QString text = QStringLiteral("%1 is open read-only here: it was not replaced.").arg(QFileInfo(path).fileName());
+        statusBar()->showMessage(text);
+        const int chosen = m_dialogs.ask(this, Question{kQuestionTitle, text, QStringLiteral("Save the tile under another name?"),
+                                                        {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
+        return chosen == 0 && save_as();
+    }
     // A file another program changed is replaced only when the user says
     // so; one that is gone loses nothing by being written again.
     if (QFileInfo::exists(path) && m_disk.changed_on_disk()) {
@@ -489,15 +523,30 @@ bool TileEditWindow::save_as() {
 
 bool TileEditWindow::save_to(const QString& path) {
     TileEditModel::Changes changes = TileEditModel::None;
+    // Another file becomes the window's: it must be no other window's.
+    EditLock lock;
+    const bool same_file =
+        !m_read_only && recovery_store::key_of(path) == recovery_store::key_of(m_model.current_path());
+    QString holder;
+    if (same_file) {
+        lock = std::move(m_lock);
+    } else if (!lock.take(path, &holder)) {
+        statusBar()->showMessage(QStringLiteral("Could not save %1: it is open in %2").arg(QDir::toNativeSeparators(path), holder));
+        return false;
+    }
     if (const auto reason = m_model.save_file(path, &changes)) {
+        if (same_file) m_lock = std::move(lock);
         statusBar()->showMessage(
             QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
         return false;
     }
+    m_lock = std::move(lock);
+    m_read_only = false;
     m_disk.remember(m_model.current_path(), m_model.file_bytes());
     m_discarded_at.reset();
+    start_recording();
     statusBar()->clearMessage();
-    apply(changes);
+    apply(changes | TileEditModel::Commands);
     emit tile_saved(m_model.current_path());
     // The list shows where the file went, with the file selected.
     const QFileInfo saved(path);
@@ -529,6 +578,10 @@ void TileEditWindow::closeEvent(QCloseEvent* event) {
     // program's Exit asks first, then closes every window).
     const bool dropped = m_discarded_at && *m_discarded_at == m_model.history().index();
     if (dropped || confirm_close()) {
+        // Saved or dropped: nothing is left to recover, and the file is
+        // free for other windows.
+        m_recovery.discard();
+        m_lock.release();
         event->accept();
     } else {
         event->ignore();

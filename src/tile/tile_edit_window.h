@@ -6,6 +6,8 @@
 // TileEditModel and bring the widgets up to date from it. Edits can be
 // undone (Edit > Undo, Redo) and the caption marks unsaved ones.
 #include "common/watched_file.h"
+#include "recovery/recovery_recorder.h"
+#include "recovery/recovery_store.h"
 #include "tile/tile_edit_model.h"
 
 #include <QMainWindow>
@@ -89,6 +91,18 @@ public:
     // nothing is unsaved, else a warning (and Save asks before replacing it).
     void file_changed_on_disk();
 
+    // Unsaved work kept on disk, one editor per file
+    // (tile_edit_recovery.cpp), as in the map windows: each step's
+    // definition is appended to a recovery file; a file another window or
+    // program holds opens read-only (nothing can be changed; Save As…
+    // writes a copy, which this window then edits).
+    bool read_only() const { return m_read_only; }
+    QString recovery_file() const { return m_recovery.file(); }
+    RecoveryRecorder& recovery() { return m_recovery; }
+    // Asks about the unsaved work a program that is gone left for a tile
+    // file: Restore, Discard or Later. True when it was restored.
+    bool offer_recovery(const recovery_store::Orphan& orphan);
+
 signals:
     // The definition was written to `path`.
     void tile_saved(const QString& path);
@@ -111,6 +125,16 @@ private:
     // Writes to `path`; on success the file list shows its folder with it
     // selected.
     bool save_to(const QString& path);
+    // The lock of `path` before it is read: true with `lock` holding it, or
+    // with `read_only` set when the user chose to open a file another
+    // window or program holds read-only.
+    bool lock_for_read(const QString& path, EditLock& lock, bool& read_only);
+    void start_recording();
+    void record_step();
+    void offer_recoveries();
+    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
+    // Fields, Add and Delete follow the read-only state.
+    void show_read_only();
 
     Dialogs& m_dialogs;
     TileEditModel m_model;
@@ -122,6 +146,10 @@ private:
     // question.
     std::optional<int> m_discarded_at;
     bool m_in_layout = false;
+    RecoveryRecorder m_recovery{recovery_store::folder()};
+    EditLock m_lock;
+    bool m_read_only = false;
+    bool m_offering = false;
 
     QWidget* m_area = nullptr;
     SurfaceWidget* m_view_widget = nullptr;

@@ -97,7 +97,7 @@ TEST_F(RecoveryStoreTest, ATileFileKeepsOnlyItsNewestDefinitionOnceLarge) {
     EXPECT_EQ(files().size(), 1);
     const std::optional<RecoveryContent> content = recovery_format::read(recorder.file());
     ASSERT_TRUE(content);
-    EXPECT_TRUE(content->base.isEmpty());
+    EXPECT_EQ(content->base, QByteArray("1\n"));  // what the work started from
     EXPECT_EQ(content->records.back().definition, big + "19");
     EXPECT_EQ(content->last_change().toMSecsSinceEpoch(), now);
     EXPECT_TRUE(recovery_store::orphans(folder.path()).empty());  // still held after the rewrite

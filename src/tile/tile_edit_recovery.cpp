@@ -1,0 +1,153 @@
+// The tile editor's unsaved work kept on disk as it is made, offered again
+// after the program died, and the lock that keeps a tile file to one window.
+#include "tile/tile_edit_window.h"
+
+#include "tile/tile_file.h"
+#include "ui/dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Groundloom");
+
+// The newest definition of `content` that reads as a tile file.
+std::optional<TileDefinition> newest_definition(const RecoveryContent& content, const QString& name) {
+    for (auto r = content.records.rbegin(); r != content.records.rend(); ++r) {
+        TileDefinition def;
+        if (r->kind == RecoveryRecord::Kind::definition && !parse_tile_bytes(r->definition, name, def)) return def;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool TileEditWindow::lock_for_read(const QString& path, EditLock& lock, bool& read_only) {
+    read_only = false;
+    if (!m_lock.path().isEmpty() && recovery_store::key_of(path) == recovery_store::key_of(m_lock.path())) {
+        lock = std::move(m_lock);  // the window's own file again
+        return true;
+    }
+    QString holder;
+    if (lock.take(path, &holder)) return true;
+    const QString name = QFileInfo(path).fileName();
+    const int chosen = m_dialogs.ask(
+        this, Question{kTitle, QStringLiteral("%1 is open in %2.").arg(name, holder),
+                       QStringLiteral("Only one window edits a file at a time. Open it read-only, to look at it or to "
+                                      "write a copy with Save As…?"),
+                       {QStringLiteral("Open Read-Only"), QStringLiteral("Cancel")},
+                       1});
+    if (chosen != 0) {
+        statusBar()->showMessage(QStringLiteral("Not opened: %1 is open in %2").arg(name, holder));
+        return false;
+    }
+    read_only = true;
+    return true;
+}
+
+void TileEditWindow::start_recording() {
+    if (m_read_only) {
+        m_recovery.discard();
+        statusBar()->showMessage(
+            QStringLiteral("%1 is open in another window or program: it is shown read-only; Save As… writes a copy")
+                .arg(QFileInfo(m_model.current_path()).fileName()));
+        return;
+    }
+    m_recovery.start_from(RecoveryHeader::Kind::tile, objectName(), m_model.current_path(), m_model.file_bytes());
+}
+
+void TileEditWindow::record_step() {
+    if (!m_model.unsaved() || !m_recovery.recording()) return;
+    if (!m_recovery.record_definition(tile_file_bytes(m_model.definition())))
+        statusBar()->showMessage(
+            QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them").arg(m_recovery.error()));
+}
+
+void TileEditWindow::offer_recoveries() {
+    if (m_offering) return;
+    for (const recovery_store::Orphan& orphan :
+         recovery_store::orphans(recovery_store::folder(), m_model.current_path())) {
+        if (orphan.header.kind != RecoveryHeader::Kind::tile) continue;
+        if (offer_recovery(orphan)) break;
+    }
+}
+
+bool TileEditWindow::offer_recovery(const recovery_store::Orphan& orphan) {
+    const QString source = orphan.header.source;
+    const QString name = QFileInfo(source).fileName();
+    QString error;
+    const std::optional<RecoveryContent> content = recovery_format::read(orphan.file, &error);
+    if (!content || !newest_definition(*content, name)) {
+        statusBar()->showMessage(QStringLiteral("The unsaved changes of %1 kept in %2 cannot be read%3")
+                                     .arg(name, QDir::toNativeSeparators(orphan.file),
+                                          error.isEmpty() ? QString() : QStringLiteral(": ") + error));
+        return false;
+    }
+    const bool unchanged = recovery_store::source_unchanged(orphan.header);
+    QString detail;
+    if (unchanged)
+        detail = QStringLiteral("Restore brings them back into %1 as unsaved changes, one step that Undo takes back.")
+                     .arg(QDir::toNativeSeparators(source));
+    else
+        detail = QStringLiteral("%1 was changed or removed since: Restore shows the tile as the changes left it, "
+                                "unsaved, for Save As… to write elsewhere.")
+                     .arg(QDir::toNativeSeparators(source));
+    if (content->lost > 0) detail += QStringLiteral(" The last change was cut short and is lost.");
+    m_offering = true;
+    const int chosen = m_dialogs.ask(
+        this, Question{kTitle,
+                       QStringLiteral("%1 has unsaved changes from %2 that were not saved. Restore them?")
+                           .arg(name, recovery_store::time_text(content->last_change())),
+                       detail,
+                       {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")},
+                       0});
+    bool restored = false;
+    if (chosen == 0) restored = restore_recovery(orphan, *content);
+    else if (chosen == 1) QFile::remove(orphan.file);
+    m_offering = false;
+    return restored;
+}
+
+bool TileEditWindow::restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content) {
+    const QString source = orphan.header.source;
+    const QString name = QFileInfo(source).fileName();
+    if (!confirm_close()) return false;
+    const std::optional<TileDefinition> restored = newest_definition(content, name);
+    const bool unchanged = recovery_store::source_unchanged(orphan.header);
+    const QFileInfo info(source);
+    show_folder(info.absolutePath());
+    select_listed_file(info.fileName());
+    if (unchanged) {
+        if (QFileInfo(m_model.current_path()) != info || m_model.unsaved() || m_read_only) {
+            if (!read_file(source) || m_read_only) return false;
+        }
+    } else {
+        // The tile as the work began, from the recovery file.
+        EditLock lock;
+        bool read_only = false;
+        if (!lock_for_read(source, lock, read_only) || read_only) return false;
+        TileEditModel::Changes changes = TileEditModel::None;
+        if (const auto error = m_model.read_bytes(source, content.base, &changes)) {
+            statusBar()->showMessage(QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, *error));
+            return false;
+        }
+        m_lock = std::move(lock);
+        m_read_only = false;
+        // The file on disk is not what the work began from: Save asks.
+        m_disk.remember(m_model.current_path(), content.base);
+        m_discarded_at.reset();
+        start_recording();
+        apply(changes | TileEditModel::Drawing);
+    }
+    apply(m_model.restore_definition(*restored));
+    if (!unchanged) m_model.history().resetClean();
+    if (m_recovery.error().isEmpty()) QFile::remove(orphan.file);
+    statusBar()->showMessage(unchanged ? QStringLiteral("Restored the unsaved changes of %1").arg(name)
+                                       : QStringLiteral("Restored the unsaved changes of %1, which was changed since: "
+                                                        "Save As… writes them elsewhere")
+                                             .arg(name));
+    return true;
+}
