@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -36,5 +37,7 @@ int main(int argc, char** argv) {
     SceneryWindow window(default_dialogs());
     open_startup_map(window, start);
     window.show();
+    // Once the window shows: the work a program that died left behind.
+    QTimer::singleShot(0, &window, &SceneryWindow::offer_recovered_work);
     return app.exec();
 }

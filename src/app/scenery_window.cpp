@@ -265,6 +265,25 @@ void SceneryWindow::follow_other_window(bool on, MapWindow& leader) {
 
 void SceneryWindow::show_texture_window() { bring_forward(texture_window_made()); }
 
+void SceneryWindow::offer_recovered_work() {
+    for (const recovery_store::Orphan& orphan : recovery_store::orphans(recovery_store::folder())) {
+        // Dealt with already, while another file of the scenery loaded.
+        if (!QFileInfo::exists(orphan.file)) continue;
+        const RecoveryHeader& header = orphan.header;
+        const QString source = QFileInfo(header.source).absoluteFilePath();
+        if (header.kind == RecoveryHeader::Kind::tile) {
+            show_tile_editor();
+            if (m_tile->model().current_path() != source) m_tile->offer_recovery(orphan);
+            continue;
+        }
+        const bool textures = header.window == texture_window_config().object_name;
+        MapWindow& window = textures ? texture_window_made() : *this;
+        // A map open there already was offered as it loaded.
+        if (window.map_path() == source) continue;
+        if (window.offer_recovery(orphan) && textures && m_texture->isHidden()) show_texture_beside();
+    }
+}
+
 void SceneryWindow::show_about() {
     if (!m_about) {
         m_about = new AboutBox(this);

@@ -51,6 +51,11 @@ public:
     // or says where it was looked for when it is not installed.
     void show_user_guide();
 
+    // At the start: the unsaved work that programs which are gone left is
+    // offered, each in the window of its kind (this one, the texture
+    // window, the tile editor), and loaded there when restored.
+    void offer_recovered_work();
+
     // File > Exit of this window or of the texture window: asks about every
     // window with unsaved work, then closes them all; a Cancel anywhere
     // keeps everything open.

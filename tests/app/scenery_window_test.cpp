@@ -415,3 +415,40 @@ TEST(UserGuide, TheDesktopsAnswerIsXdgOpensExitCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneryWindowTest, TheStartOffersTheWorkOfAProgramThatDiedEachInItsWindow) {
+    {
+        auto first = std::make_unique<SceneryWindow>(dialogs);
+        ASSERT_TRUE(first->load_map(obj_path));  // its texture.bmp comes along
+        ASSERT_NE(first->texture_window(), nullptr);
+        edit(*first);
+        edit(*first->texture_window());
+        first->edit_tile(dir.filePath(QStringLiteral("p001.def")));
+        first->tile_window()->add_object(TileObjectKind::light);
+    }  // gone without closing, as when the program is killed
+
+    dialogs.asked.clear();
+    dialogs.choices = {"Restore", "Restore", "Restore"};
+    w.offer_recovered_work();
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    QStringList files;
+    for (const Question& q : dialogs.asked) files << q.text.section(' ', 0, 0);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"obj.bmp", "p001.def", "texture.bmp"}));
+    EXPECT_EQ(w.map_path(), obj_path);
+    EXPECT_EQ(w.grid().at(0, 0), 1);
+    ASSERT_NE(w.texture_window(), nullptr);
+    EXPECT_EQ(w.texture_window()->map_path(), texture_path);
+    EXPECT_EQ(w.texture_window()->grid().at(0, 0), 1);
+    ASSERT_NE(w.tile_window(), nullptr);
+    EXPECT_EQ(w.tile_window()->model().object_count(), 2);
+    EXPECT_TRUE(w.tile_window()->model().unsaved());
+    // Each is asked once: nothing is left to offer.
+    dialogs.asked.clear();
+    w.offer_recovered_work();
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+}  // namespace
