@@ -3,7 +3,6 @@
 #include "map/model/cell_runs.h"
 #include "map/model/edit_journal.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,7 +74,7 @@ QByteArray header_json(const RecoveryHeader& h) {
     o.insert(QStringLiteral("window"), h.window);
     o.insert(QStringLiteral("source"), h.source);
     o.insert(QStringLiteral("size"), QString::number(h.source_size));
-    o.insert(QStringLiteral("sha256"), QString::fromLatin1(h.source_sha256.toHex()));
+    o.insert(QStringLiteral("crc32"), QString::number(h.source_crc32));
     o.insert(QStringLiteral("started"), QString::number(h.started.toMSecsSinceEpoch()));
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
@@ -91,11 +90,11 @@ std::optional<RecoveryHeader> header_from_json(const QByteArray& json) {
     else return std::nullopt;
     h.window = o.value(QStringLiteral("window")).toString();
     h.source = o.value(QStringLiteral("source")).toString();
-    bool size_ok = false, time_ok = false;
+    bool size_ok = false, time_ok = false, crc_ok = false;
     h.source_size = o.value(QStringLiteral("size")).toString().toLongLong(&size_ok);
-    h.source_sha256 = QByteArray::fromHex(o.value(QStringLiteral("sha256")).toString().toLatin1());
+    h.source_crc32 = o.value(QStringLiteral("crc32")).toString().toUInt(&crc_ok);
     const qint64 started = o.value(QStringLiteral("started")).toString().toLongLong(&time_ok);
-    if (!size_ok || !time_ok || h.source.isEmpty() || h.source_sha256.size() != 32) return std::nullopt;
+    if (!size_ok || !time_ok || !crc_ok || h.source.isEmpty()) return std::nullopt;
     h.started = QDateTime::fromMSecsSinceEpoch(started, Qt::UTC);
     return h;
 }
@@ -154,7 +153,7 @@ QDateTime RecoveryContent::last_change() const {
 
 namespace recovery_format {
 
-QByteArray sha256(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+quint32 crc32_of(const QByteArray& bytes) { return crc_of(bytes.constData(), bytes.size()); }
 
 void append_framed(QByteArray& out, const QByteArray& payload) {
     put<quint32>(out, static_cast<quint32>(payload.size()));

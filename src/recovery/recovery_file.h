@@ -3,7 +3,7 @@
 // the program died (killed, out of power, the session ended).
 //
 // It holds the path of the file being edited, what that file held when the
-// work began (its size and SHA-256, and its bytes, on which a map's changed
+// work began (its size and CRC-32, and its bytes, on which a map's changed
 // cells are put back even when the file changed since), and one record per
 // step of the work, appended as each step ends. A record is
 //
@@ -40,7 +40,7 @@ struct RecoveryHeader {
     QString source;
     // What the file held when the work began.
     qint64 source_size = 0;
-    QByteArray source_sha256;  // 32 bytes
+    quint32 source_crc32 = 0;
     QDateTime started;
 
     bool operator==(const RecoveryHeader&) const = default;
@@ -90,7 +90,7 @@ std::optional<RecoveryHeader> read_header(const QString& path);
 std::optional<RecoveryContent> read(const QString& path, QString* error = nullptr);
 std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error = nullptr);
 
-// SHA-256 of `bytes`.
-QByteArray sha256(const QByteArray& bytes);
+// CRC-32 of `bytes`.
+quint32 crc32_of(const QByteArray& bytes);
 
 }  // namespace recovery_format

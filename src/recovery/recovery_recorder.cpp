@@ -50,7 +50,6 @@ void RecoveryRecorder::start_from(RecoveryHeader::Kind kind, const QString& wind
     m_header.window = window;
     m_header.source = source;
     m_header.source_size = bytes.size();
-    m_header.source_sha256 = recovery_format::sha256(bytes);
     m_base = bytes;
     m_source = m_folder.isEmpty() ? QString() : source;
 }
@@ -95,6 +94,8 @@ bool RecoveryRecorder::append(const QByteArray& record) {
 
 bool RecoveryRecorder::create(const QByteArray& first) {
     m_header.started = clock();
+    // Counted when the work begins, not at every Load.
+    m_header.source_crc32 = recovery_format::crc32_of(m_base);
     const QString name = QStringLiteral("%1-%2-%3.recovery")
                              .arg(recovery_store::key_of(m_source))
                              .arg(m_header.started.toMSecsSinceEpoch())

@@ -67,10 +67,11 @@ std::vector<Orphan> orphans(const QString& folder, const std::optional<QString>&
     return out;
 }
 
-bool source_unchanged(const RecoveryHeader& header) {
+bool source_unchanged(const RecoveryHeader& header, const QByteArray* base) {
     QFile f(header.source);
     if (!QFileInfo(header.source).isFile() || f.size() != header.source_size || !f.open(QIODevice::ReadOnly)) return false;
-    return recovery_format::sha256(f.readAll()) == header.source_sha256;
+    const QByteArray now = f.readAll();
+    return base ? now == *base : recovery_format::crc32_of(now) == header.source_crc32;
 }
 
 QString time_text(const QDateTime& when) {

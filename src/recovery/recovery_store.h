@@ -39,8 +39,9 @@ struct Orphan {
 // first; only those of `source` when it is given.
 std::vector<Orphan> orphans(const QString& folder, const std::optional<QString>& source = std::nullopt);
 
-// Whether the source file still holds what it held when the work began.
-bool source_unchanged(const RecoveryHeader& header);
+// Whether the source file still holds what it held when the work began: by
+// its size and CRC-32, or byte for byte against `base` when given.
+bool source_unchanged(const RecoveryHeader& header, const QByteArray* base = nullptr);
 
 // When work was done, as the offer to restore it says: "10:42" today,
 // "2026-12-18 10:42" before.

@@ -86,7 +86,7 @@ bool TileEditWindow::offer_recovery(const recovery_store::Orphan& orphan) {
                                           error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         return false;
     }
-    const bool unchanged = recovery_store::source_unchanged(orphan.header);
+    const bool unchanged = recovery_store::source_unchanged(orphan.header, &content->base);
     QString detail;
     if (unchanged)
         detail = QStringLiteral("Restore brings them back into %1 as unsaved changes, one step that Undo takes back.")
@@ -116,7 +116,7 @@ bool TileEditWindow::restore_recovery(const recovery_store::Orphan& orphan, cons
     const QString name = QFileInfo(source).fileName();
     if (!confirm_close()) return false;
     const std::optional<TileDefinition> restored = newest_definition(content, name);
-    const bool unchanged = recovery_store::source_unchanged(orphan.header);
+    const bool unchanged = recovery_store::source_unchanged(orphan.header, &content.base);
     const QFileInfo info(source);
     show_folder(info.absolutePath());
     select_listed_file(info.fileName());

@@ -19,7 +19,7 @@ RecoveryHeader header_of(const QByteArray& base) {
     h.window = QStringLiteral("map_edit");
     h.source = QStringLiteral("/scenery/obj.bmp");
     h.source_size = base.size();
-    h.source_sha256 = recovery_format::sha256(base);
+    h.source_crc32 = recovery_format::crc32_of(base);
     h.started = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000, Qt::UTC);
     return h;
 }

@@ -115,7 +115,7 @@ bool MapWindow::offer_recovery(const recovery_store::Orphan& orphan) {
                      {}});
         return false;
     }
-    const bool unchanged = recovery_store::source_unchanged(orphan.header);
+    const bool unchanged = recovery_store::source_unchanged(orphan.header, &content->base);
     QString detail;
     if (unchanged)
         detail = QStringLiteral("Restore brings them back into %1 as unsaved changes, one step that Undo takes back.")
@@ -148,7 +148,7 @@ bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const Rec
     const QString source = orphan.header.source;
     const QString name = file_name_of(source);
     if (!confirm_close()) return false;
-    const bool unchanged = recovery_store::source_unchanged(orphan.header);
+    const bool unchanged = recovery_store::source_unchanged(orphan.header, &content.base);
     if (unchanged) {
         // The file as the work began: loaded unless the window shows it.
         const bool shown = !m_map.empty() && QFileInfo(source).absoluteFilePath() == m_map_path &&
