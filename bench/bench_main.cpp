@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -41,6 +43,23 @@ std::map<std::string, std::vector<std::string>>& notes() {
 }
 
 void note(const std::string& figure, const std::string& text) { notes()[figure].push_back(text); }
+
+struct Measured {
+    double max_ratio;
+    std::string unit;
+    std::string description;
+    std::function<std::pair<double, double>()> measure;
+};
+std::map<std::string, Measured>& measured_figures() {
+    static std::map<std::string, Measured> m;
+    return m;
+}
+
+bool measured(const std::string& figure, double max_ratio, const std::string& unit, const std::string& description,
+              std::function<std::pair<double, double>()> measure) {
+    measured_figures()[figure] = Measured{max_ratio, unit, description, std::move(measure)};
+    return true;
+}
 }  // namespace figures
 
 namespace {
@@ -122,8 +141,22 @@ double threads_at_work(const Side& s) { return s.wall > 0 ? s.cpu / s.wall : 1; 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);  // some benchmarks build windows
+    std::string filter = ".";
+    for (int i = 1; i < argc; ++i)
+        if (std::string a = argv[i]; a.rfind("--benchmark_filter=", 0) == 0) filter = a.substr(19);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Figures that are no times, first, while this process is small.
+    struct MeasuredRun {
+        std::string figure;
+        double baseline, groundloom;
+    };
+    std::vector<MeasuredRun> measured_runs;
+    for (const auto& [figure, m] : figures::measured_figures()) {
+        if (!std::regex_search(figure, std::regex(filter))) continue;
+        const auto [baseline, groundloom] = m.measure();
+        measured_runs.push_back({figure, baseline, groundloom});
+    }
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -174,6 +207,21 @@ int main(int argc, char** argv) {
             std::printf("%-34s %12.3f %12.3f %8.2f         processor time, all threads (%.1f and %.1f threads at work)\n",
                         "", f.baseline.cpu * 1e3, f.groundloom.cpu * 1e3, f.groundloom.cpu / f.baseline.cpu, a, b);
         for (const std::string& text : figures::notes()[figure]) std::printf("%-34s %s\n", "", text.c_str());
+    }
+    for (const MeasuredRun& run : measured_runs) {
+        const auto& m = figures::measured_figures()[run.figure];
+        const std::string goal_text = QByteArray::number(m.max_ratio, 'g', 3).toStdString();
+        if (run.baseline <= 0 || run.groundloom < 0) {
+            ++failed;
+            std::printf("%-34s %12s %12s %8s %6s  FAILED (a run failed)  %s\n", run.figure.c_str(), "-", "-", "-",
+                        goal_text.c_str(), m.description.c_str());
+            continue;
+        }
+        const double ratio = run.groundloom / run.baseline;
+        const bool met = ratio <= m.max_ratio;
+        missed += met ? 0 : 1;
+        std::printf("%-34s %9.1f %-2s %9.1f %-2s %8.2f %6s  %s  %s\n", run.figure.c_str(), run.baseline, m.unit.c_str(),
+                    run.groundloom, m.unit.c_str(), ratio, goal_text.c_str(), met ? "met" : "MISSED", m.description.c_str());
     }
     if (failed > 0) {
         std::printf("%d figure%s FAILED%s\n", failed, failed == 1 ? "" : "s", missed ? ", some goals missed" : "");

@@ -3,7 +3,9 @@
 // implementation must pay, "<figure>/groundloom" measures Groundloom doing the
 // job. bench_main prints each figure's ratio groundloom / baseline, measured
 // in the same run, beside its goal.
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace figures {
 // Records the goal of a figure (the highest acceptable ratio).
@@ -11,7 +13,17 @@ bool goal(const std::string& figure, double max_ratio, const std::string& descri
 // A line printed under the figure's ratio (a measure beside the times);
 // each call adds one.
 void note(const std::string& figure, const std::string& text);
+// A figure that is not a time: `measure` gives the baseline's and
+// Groundloom's values in `unit` (a negative one: that side's run failed).
+// It runs once, before the timed benchmarks, while this process is small.
+bool measured(const std::string& figure, double max_ratio, const std::string& unit, const std::string& description,
+              std::function<std::pair<double, double>()> measure);
 }  // namespace figures
+
+// GL_MEASURED_FIGURE("cli_edit_1000_rects_peak", 1.5, "MiB", "...", [] { return std::pair{a, b}; })
+#define GL_MEASURED_FIGURE(figure, max_ratio, unit, description, measure) \
+    static const bool GL_FIGURE_CAT(gl_measured_figure_, __LINE__) =      \
+        ::figures::measured(figure, max_ratio, unit, description, measure)
 
 #define GL_FIGURE_CAT2(a, b) a##b
 #define GL_FIGURE_CAT(a, b) GL_FIGURE_CAT2(a, b)

@@ -10,6 +10,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -155,54 +156,65 @@ namespace recovery_format {
 
 quint32 crc32_of(const QByteArray& bytes) { return crc_of(bytes.constData(), bytes.size()); }
 
-void append_framed(QByteArray& out, const QByteArray& payload) {
-    put<quint32>(out, static_cast<quint32>(payload.size()));
-    put<quint32>(out, crc_of(payload.constData(), payload.size()));
-    out.append(payload);
-}
 
-QByteArray file_start(const RecoveryHeader& header, const QByteArray& base) {
+QByteArray file_start(const RecoveryHeader& header, qint64 base_size) {
     QByteArray out(kMagic, kMagicSize);
     const QByteArray json = header_json(header);
     put<quint32>(out, static_cast<quint32>(json.size()));
     put<quint32>(out, crc_of(json.constData(), json.size()));
     out.append(json);
-    // The base is framed as a record is, so that a cut one is told.
-    put<quint64>(out, static_cast<quint64>(base.size()));
-    put<quint32>(out, crc_of(base.constData(), base.size()));
-    out.append(base);
+    put<quint64>(out, static_cast<quint64>(base_size));
     return out;
 }
 
-QByteArray cells_record(const CellChange& change, const QDateTime& made) {
-    QByteArray payload;
-    payload.reserve(static_cast<qsizetype>(24 + change.runs.size() + change.values.size()));
-    put<std::uint8_t>(payload, static_cast<std::uint8_t>(RecoveryRecord::Kind::cells));
-    put<qint64>(payload, made.toMSecsSinceEpoch());
-    put<quint32>(payload, static_cast<quint32>(change.runs.size()));
-    payload.append(reinterpret_cast<const char*>(change.runs.data()), static_cast<qsizetype>(change.runs.size()));
-    put<quint32>(payload, static_cast<quint32>(change.cells));
-    if (change.values.empty()) {
-        put<std::uint8_t>(payload, 1);
-        put<std::uint8_t>(payload, change.value);
-    } else {
-        put<std::uint8_t>(payload, 0);
-        payload.append(reinterpret_cast<const char*>(change.values.data()), static_cast<qsizetype>(change.values.size()));
+namespace {
+
+// A record built in place: its frame first, filled in by done().
+class RecordBuilder {
+public:
+    RecordBuilder(RecoveryRecord::Kind kind, const QDateTime& made, qsizetype expected) {
+        m_out.reserve(8 + 9 + expected);
+        m_out.resize(8);
+        put<std::uint8_t>(m_out, static_cast<std::uint8_t>(kind));
+        put<qint64>(m_out, made.toMSecsSinceEpoch());
     }
-    QByteArray out;
-    out.reserve(payload.size() + 8);
-    append_framed(out, payload);
-    return out;
+    QByteArray& out() { return m_out; }
+    QByteArray done() {
+        const qsizetype size = m_out.size() - 8;
+        const quint32 length = qToLittleEndian(static_cast<quint32>(size));
+        const quint32 crc = qToLittleEndian(crc_of(m_out.constData() + 8, size));
+        std::memcpy(m_out.data(), &length, 4);
+        std::memcpy(m_out.data() + 4, &crc, 4);
+        return std::move(m_out);
+    }
+
+private:
+    QByteArray m_out;
+};
+
+}  // namespace
+
+QByteArray cells_record(const CellChange& change, const QDateTime& made) {
+    RecordBuilder b(RecoveryRecord::Kind::cells, made,
+                    static_cast<qsizetype>(10 + change.runs.size() + change.values.size()));
+    QByteArray& out = b.out();
+    put<quint32>(out, static_cast<quint32>(change.runs.size()));
+    out.append(reinterpret_cast<const char*>(change.runs.data()), static_cast<qsizetype>(change.runs.size()));
+    put<quint32>(out, static_cast<quint32>(change.cells));
+    if (change.values.empty()) {
+        put<std::uint8_t>(out, 1);
+        put<std::uint8_t>(out, change.value);
+    } else {
+        put<std::uint8_t>(out, 0);
+        out.append(reinterpret_cast<const char*>(change.values.data()), static_cast<qsizetype>(change.values.size()));
+    }
+    return b.done();
 }
 
 QByteArray definition_record(const QByteArray& definition, const QDateTime& made) {
-    QByteArray payload;
-    put<std::uint8_t>(payload, static_cast<std::uint8_t>(RecoveryRecord::Kind::definition));
-    put<qint64>(payload, made.toMSecsSinceEpoch());
-    payload.append(definition);
-    QByteArray out;
-    append_framed(out, payload);
-    return out;
+    RecordBuilder b(RecoveryRecord::Kind::definition, made, definition.size());
+    b.out().append(definition);
+    return b.done();
 }
 
 std::optional<RecoveryHeader> read_header(const QString& path) {
@@ -220,10 +232,10 @@ std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error) {
     RecoveryContent content;
     content.header = std::move(*header);
     quint64 base_size = 0;
-    quint32 base_crc = 0;
     const char* base = nullptr;
-    if (!r.get(base_size) || base_size > kMaxBase || !r.get(base_crc) ||
-        !r.take(static_cast<qsizetype>(base_size), base) || crc_of(base, static_cast<qsizetype>(base_size)) != base_crc) {
+    if (!r.get(base_size) || base_size > kMaxBase || !r.take(static_cast<qsizetype>(base_size), base) ||
+        static_cast<qint64>(base_size) != content.header.source_size ||
+        crc_of(base, static_cast<qsizetype>(base_size)) != content.header.source_crc32) {
         if (error) *error = QStringLiteral("the copy of the file it started from is cut short or damaged");
         return std::nullopt;
     }
@@ -232,6 +244,11 @@ std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error) {
         quint32 size = 0, crc = 0;
         const char* payload = nullptr;
         RecoveryRecord record;
+        // Room kept for records that never came: the end.
+        if (std::all_of(r.here(), r.here() + std::min<qsizetype>(r.left(), 8), [](char c) { return c == 0; })) {
+            if (std::any_of(r.here(), r.here() + r.left(), [](char c) { return c != 0; })) content.lost = 1;
+            break;
+        }
         if (!r.get(size) || !r.get(crc) || !r.take(size, payload) || crc_of(payload, size) != crc ||
             !parse_record(payload, size, record)) {
             content.lost = 1;

@@ -19,7 +19,9 @@
 //
 // All numbers are little-endian. The file starts with "GLRECOV1", then the
 // header as a u32 length, a u32 CRC-32 and that many bytes of JSON, then the
-// base bytes as a u64 length, a u32 CRC-32 and the bytes.
+// base bytes as a u64 length and the bytes (whose CRC-32 the header gives),
+// then the records. Zeros where a record would begin end the records: room
+// kept for records to come that was never used.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -74,13 +76,12 @@ struct RecoveryContent {
 
 namespace recovery_format {
 
-// The bytes that start a recovery file: the magic, the header and the base.
-QByteArray file_start(const RecoveryHeader& header, const QByteArray& base);
+// The bytes that start a recovery file, before the base: the magic, the
+// header and the base's length (its CRC-32 is the header's).
+QByteArray file_start(const RecoveryHeader& header, qint64 base_size);
 // One record, framed.
 QByteArray cells_record(const CellChange& change, const QDateTime& made);
 QByteArray definition_record(const QByteArray& definition, const QDateTime& made);
-// Appends a framed record of `payload` to `out`.
-void append_framed(QByteArray& out, const QByteArray& payload);
 
 // The header alone (reads only the start of the file); nothing when the
 // file is no recovery file or its header is damaged.

@@ -3,12 +3,14 @@
 //
 // The window tells it what its work starts from (start_from: the file as
 // loaded or saved) and then each step as it ends. The first step makes the
-// file; each later one is appended with a single write, so it is in the
-// system's hands (and survives the program being killed) when record_*
-// returns. sync() pushes what was appended to the disk itself (against a
-// power cut); the window calls it within a second or two of a step. A tile
-// editor's file, whose records are whole definitions, is written anew with
-// only the newest one once it has grown past a few of them.
+// file; each later one is copied into room kept at the file's end, mapped
+// into memory, so it is in the system's hands (and survives the program
+// being killed) when record_* returns, at the cost of a memory copy. sync()
+// pushes it to the disk itself (against a power cut); the window calls it
+// within a second or two of a step. Room that was never used reads as
+// zeros, which the reader takes for the end. A tile editor's file, whose
+// records are whole definitions, is written anew with only the newest one
+// once it has grown past a few of them.
 //
 // discard() removes the file (the work was saved, dropped, or undone back
 // to the saved state). Destroying the recorder only closes the file: the
@@ -62,19 +64,33 @@ public:
     static constexpr qsizetype kCompactAbove = 256 * 1024;
 
 private:
+    // The open recovery file: its descriptor, the room mapped at its end
+    // (from `map_at` in the file, `map_size` bytes) and how much is used.
+    struct Open {
+        int fd = -1;
+        char* map = nullptr;
+        qint64 map_at = 0;
+        qint64 map_size = 0;
+        qint64 size = 0;
+    };
     bool append(const QByteArray& record);
     // Makes the file: the start and `first` record under a temporary name,
-    // locked, then renamed into place.
+    // locked, then renamed into place, with room mapped after them.
     bool create(const QByteArray& first);
+    // Room for `bytes` more at the end of the file, mapped; false when it
+    // could not be had.
+    bool make_room(qint64 bytes);
+    // Lets go of the mapping, trims the unused room and closes the file.
+    static void close_open(Open& open);
     void close_file();
+    bool failed(const QString& path);
 
     QString m_folder;
     RecoveryHeader m_header;
     QByteArray m_base;  // what the work starts from
     QString m_source;
     QString m_file;
-    int m_fd = -1;
-    qint64 m_size = 0;
+    Open m_open;
     bool m_unsynced = false;
     QString m_error;
 };

@@ -39,7 +39,7 @@ struct RecordedJournal {
         for (int r = 0; r < 64; ++r)
             for (int c = 0; c < 64; ++c) grid.set(c, r, static_cast<std::uint8_t>((c * 7 + r) % 5));
         start_cells = grid.cells;
-        file = recovery_format::file_start(header_of("base bytes"), "base bytes");
+        file = recovery_format::file_start(header_of("base bytes"), 10) + "base bytes";
         journal.on_step = [this](const CellChange& change) {
             file += recovery_format::cells_record(change, QDateTime::fromMSecsSinceEpoch(clock += 1000, Qt::UTC));
             record_ends.push_back(file.size());
@@ -99,6 +99,18 @@ TEST(RecoveryFileTest, AFileCutAnywhereInItsLastRecordGivesEveryEarlierOne) {
         replay_cells(*read, cells);
         ASSERT_EQ(cells, two) << cut;
     }
+    // Room kept after the records, never used, is no loss; a record begun
+    // in it and cut short is.
+    const QByteArray room(4096, '\0');
+    std::optional<RecoveryContent> roomy = recovery_format::parse(j.file + room);
+    ASSERT_TRUE(roomy);
+    EXPECT_EQ(roomy->records.size(), 3u);
+    EXPECT_EQ(roomy->lost, 0);
+    roomy = recovery_format::parse(j.file.left(j.record_ends[2] - 7) + room);
+    ASSERT_TRUE(roomy);
+    EXPECT_EQ(roomy->records.size(), 2u);
+    EXPECT_EQ(roomy->lost, 1);
+
     // A garbled byte inside the last record is caught by its checksum.
     QByteArray garbled = j.file;
     garbled[j.record_ends[2] - 3] = static_cast<char>(garbled[j.record_ends[2] - 3] ^ 0x10);
@@ -109,7 +121,9 @@ TEST(RecoveryFileTest, AFileCutAnywhereInItsLastRecordGivesEveryEarlierOne) {
 }
 
 TEST(RecoveryFileTest, RefusesWhatIsNoRecoveryFileOrHasADamagedStart) {
-    const QByteArray good = recovery_format::file_start(header_of("base"), "base");
+    const QByteArray good = recovery_format::file_start(header_of("base"), 4) + "base";
+    QByteArray other_base = good;
+    other_base[other_base.size() - 1] = 'E';
     QByteArray bad_header = good;
     bad_header[20] = static_cast<char>(bad_header[20] ^ 1);
     const struct {
@@ -122,6 +136,7 @@ TEST(RecoveryFileTest, RefusesWhatIsNoRecoveryFileOrHasADamagedStart) {
         {"header garbled", bad_header, "header is damaged"},
         {"header cut", good.left(30), "header is damaged"},
         {"base cut", good.left(good.size() - 1), "cut short or damaged"},
+        {"base not what the header says", other_base, "cut short or damaged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +169,7 @@ TEST(RecoveryFileTest, DefinitionRecordsKeepATileFileWhole) {
     RecoveryHeader h = header_of("1\n");
     h.kind = RecoveryHeader::Kind::tile;
     h.window = QStringLiteral("tile_edit");
-    QByteArray file = recovery_format::file_start(h, {});
+    QByteArray file = recovery_format::file_start(h, 2) + "1\n";
     const QDateTime made = QDateTime::fromMSecsSinceEpoch(1'800'000'123'000, Qt::UTC);
     file += recovery_format::definition_record("2\nSphere,0.5,0.5,0,0.2,0.2,0.2,0\n", made);
     const std::optional<RecoveryContent> read = recovery_format::parse(file);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/wait.h>
@@ -48,8 +49,16 @@ TEST_F(RecoveryStoreTest, AFileIsOfferedOnlyOnceItsWriterIsGone) {
     ASSERT_TRUE(record_one(*recorder, 6));
     EXPECT_EQ(files().size(), 1);
     EXPECT_TRUE(recovery_store::orphans(folder.path()).empty());  // its writer lives
+    // What a kill now leaves: both steps, the room after them unused.
+    const std::optional<RecoveryContent> live = recovery_format::read(recorder->file());
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->records.size(), 2u);
+    EXPECT_EQ(live->lost, 0);
+    EXPECT_GT(QFileInfo(recorder->file()).size(), 64 * 1024);
 
+    const QString file = recorder->file();
     recorder.reset();  // the window went without saving or dropping its work
+    EXPECT_LT(QFileInfo(file).size(), 1024);  // the room is given back
     const auto orphans = recovery_store::orphans(folder.path(), source);
     ASSERT_EQ(orphans.size(), 1u);
     EXPECT_EQ(orphans[0].header.source, source);
@@ -93,12 +102,12 @@ TEST_F(RecoveryStoreTest, ATileFileKeepsOnlyItsNewestDefinitionOnceLarge) {
     recorder.start_from(RecoveryHeader::Kind::tile, "tile_edit", scenery.filePath("p001.def"), "1\n");
     const QByteArray big(40 * 1024, 'x');
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(recorder.record_definition(big + QByteArray::number(i)));
-    EXPECT_LE(QFileInfo(recorder.file()).size(), RecoveryRecorder::kCompactAbove);
     EXPECT_EQ(files().size(), 1);
     const std::optional<RecoveryContent> content = recovery_format::read(recorder.file());
     ASSERT_TRUE(content);
     EXPECT_EQ(content->base, QByteArray("1\n"));  // what the work started from
     EXPECT_EQ(content->records.back().definition, big + "19");
+    EXPECT_LE(content->records.size(), 7u);  // written anew, not 20 of them
     EXPECT_EQ(content->last_change().toMSecsSinceEpoch(), now);
     EXPECT_TRUE(recovery_store::orphans(folder.path()).empty());  // still held after the rewrite
 }
