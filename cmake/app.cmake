@@ -30,3 +30,13 @@ if(TARGET test_app)
   target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                               GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")
 endif()
+
+# The editor itself killed while it is being used, on a display of the
+# test's own (Xvfb), driven with xdotool.
+groundloom_add_test(test_editor_process
+  SOURCES tests/app/editor_kill_test.cpp
+  LIBS gl_recovery gl_map_file)
+if(TARGET test_editor_process)
+  add_dependencies(test_editor_process groundloom)
+  target_compile_definitions(test_editor_process PRIVATE GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")
+endif()
