@@ -35,7 +35,7 @@ endif()
 # test's own (Xvfb), driven with xdotool.
 groundloom_add_test(test_editor_process
   SOURCES tests/app/editor_kill_test.cpp
-  LIBS gl_recovery gl_map_file)
+  LIBS gl_scenery_map gl_recovery gl_map_file)
 if(TARGET test_editor_process)
   add_dependencies(test_editor_process groundloom)
   target_compile_definitions(test_editor_process PRIVATE GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")

@@ -8,11 +8,15 @@
 // Each round paints on cells of its own, so that every gesture changes
 // cells and makes one step. GROUNDLOOM_KILL_ROUNDS sets how many rounds run
 // (3 by default); the figures of the loop are printed at its end.
+#include "app/scenery_map_config.h"
 #include "map/file/map_file.h"
+#include "map/window/map_window.h"
 #include "recovery/map_replay.h"
 #include "recovery/recovery_file.h"
 #include "support/bmp_writer.h"
+#include "support/map_window_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -286,6 +290,38 @@ TEST_F(EditorKillTest, AKilledEditorLosesAtMostTheGestureInFlight) {
                 "kill kept %d times, lost %d times; acknowledged gestures lost: %d\n",
                 rounds, sent, acknowledged, restored, in_flight_kept, in_flight_lost, acknowledged - (restored - in_flight_kept));
     EXPECT_EQ(restored - in_flight_kept, acknowledged);
+}
+
+TEST_F(EditorKillTest, AFileHasOneEditorAcrossProgramsUntilItsHolderDies) {
+    ASSERT_NO_FATAL_FAILURE(start_editor(false));
+    // This process shares the editor's data folder, where the locks are.
+    const QByteArray own_data = qgetenv("XDG_DATA_HOME");
+    const QString own_name = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", data.filePath("data").toLocal8Bit());
+    QCoreApplication::setApplicationName(QStringLiteral("Groundloom"));
+    FakeDialogs dialogs;
+    {
+        MapWindow here(scenery_map_config(), dialogs);
+        dialogs.choices.push_back("Cancel");
+        EXPECT_FALSE(here.load_map(map_path));
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        EXPECT_EQ(dialogs.asked[0].text,
+                  QStringLiteral("obj.bmp is open in another Groundloom (process %1).").arg(editor->processId()));
+        EXPECT_EQ(dialogs.asked[0].buttons, (QStringList{"Open Read-Only", "Cancel"}));
+        EXPECT_TRUE(here.map_path().isEmpty());
+        dialogs.choices.push_back("Open Read-Only");
+        EXPECT_TRUE(here.load_map(map_path));
+        EXPECT_TRUE(here.read_only());
+    }
+    // The editor dies holding the lock: the next window takes it over.
+    ASSERT_NO_FATAL_FAILURE(kill_editor());
+    dialogs.asked.clear();
+    MapWindow after(scenery_map_config(), dialogs);
+    EXPECT_TRUE(after.load_map(map_path));
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_FALSE(after.read_only());
+    qputenv("XDG_DATA_HOME", own_data);
+    QCoreApplication::setApplicationName(own_name);
 }
 
 }  // namespace
