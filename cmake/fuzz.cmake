@@ -36,10 +36,11 @@ endfunction()
 groundloom_add_fuzz_target(map_reader_fuzz SOURCES fuzz/map_reader_fuzz.cpp LIBS gl_map_file)
 groundloom_add_fuzz_target(tile_reader_fuzz SOURCES fuzz/tile_reader_fuzz.cpp LIBS gl_tile_draw gl_tile_file)
 groundloom_add_fuzz_target(cell_block_fuzz SOURCES fuzz/cell_block_fuzz.cpp LIBS gl_map_model)
+groundloom_add_fuzz_target(recovery_reader_fuzz SOURCES fuzz/recovery_reader_fuzz.cpp LIBS gl_recovery)
 
 # Writes the seed corpora (fuzz/corpus/<target>/seed_*); run by hand.
 add_executable(fuzz_make_seeds fuzz/make_seeds.cpp)
-target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model)
+target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model gl_recovery)
 if(GROUNDLOOM_LIBFUZZER)
   # Coverage instrumentation needs the fuzzer's runtime; this tool has no fuzzer.
   target_link_options(fuzz_make_seeds PRIVATE -fsanitize=fuzzer-no-link)

@@ -3,6 +3,8 @@
 // refuse.
 // Usage: fuzz_make_seeds <fuzz folder>   (writes corpus/<target>/seed_*)
 #include "map/model/cell_block_codec.h"
+#include "map/model/edit_journal.h"
+#include "recovery/recovery_file.h"
 #include "tile/tile_file.h"
 
 #include <QByteArray>
@@ -142,5 +144,32 @@ int main(int argc, char** argv) {
     ok &= save(cells + "/seed_masked_3x3", masked(3, 3));
     ok &= save(cells + "/seed_masked_17x5", masked(17, 5));
     ok &= save(cells + "/seed_masked_mask_missing", masked(4, 4).left(12 + 16));
+
+    // Recovery files: a map's with steps of one value and of many, cut in
+    // its last step, with unused room after its steps; a tile's.
+    const QString recoveries = root.filePath(QStringLiteral("corpus/recovery_reader_fuzz"));
+    QDir().mkpath(recoveries);
+    const auto recovery = [](RecoveryHeader::Kind kind, const QByteArray& base) {
+        RecoveryHeader h;
+        h.kind = kind;
+        h.window = kind == RecoveryHeader::Kind::map ? QStringLiteral("map_edit") : QStringLiteral("tile_edit");
+        h.source = kind == RecoveryHeader::Kind::map ? QStringLiteral("/scenery/obj.bmp") : QStringLiteral("/scenery/p001.def");
+        h.source_size = base.size();
+        h.source_crc32 = recovery_format::crc32_of(base);
+        h.started = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000, Qt::UTC);
+        return recovery_format::file_start(h, base.size()) + base;
+    };
+    const QDateTime made = QDateTime::fromMSecsSinceEpoch(1'800'000'060'000, Qt::UTC);
+    const std::vector<std::uint8_t> runs{3, 4, 60, 2};  // cells 3-6 and 67-68
+    const std::vector<std::uint8_t> none, six{1, 2, 3, 4, 5, 6};
+    const QByteArray map_file = recovery(RecoveryHeader::Kind::map, bmp(8, 8)) +
+                                recovery_format::cells_record(CellChange{runs, 6, none, 9}, made) +
+                                recovery_format::cells_record(CellChange{runs, 6, six, 0}, made);
+    ok &= save(recoveries + "/seed_map_two_steps", map_file);
+    ok &= save(recoveries + "/seed_map_cut_in_last_step", map_file.left(map_file.size() - 4));
+    ok &= save(recoveries + "/seed_map_unused_room", map_file + QByteArray(64, '\0'));
+    ok &= save(recoveries + "/seed_tile", recovery(RecoveryHeader::Kind::tile, def_of({})) +
+                                              recovery_format::definition_record(
+                                                  def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0)}), made));
     return ok ? 0 : 1;
 }
