@@ -35,9 +35,11 @@ int main(int argc, char** argv) {
     const StartupRequest start = parse_startup(QApplication::arguments());
     if (start.exit_code) return print(start);
     SceneryWindow window(default_dialogs());
-    open_startup_map(window, start);
+    // Shown first, so that a question its Load asks (the work a program
+    // that died left for the map) comes over the window it is about.
     window.show();
-    // Once the window shows: the work a program that died left behind.
+    open_startup_map(window, start);
+    // Then the work left for the scenery's other files.
     QTimer::singleShot(0, &window, &SceneryWindow::offer_recovered_work);
     return app.exec();
 }

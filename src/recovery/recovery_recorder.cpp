@@ -187,6 +187,12 @@ void RecoveryRecorder::close_file() {
     m_unsynced = false;
 }
 
+void RecoveryRecorder::stop() {
+    discard();
+    m_source.clear();
+    m_base.clear();
+}
+
 void RecoveryRecorder::discard() {
     close_file();
     if (!m_file.isEmpty()) QFile::remove(m_file);

@@ -51,6 +51,9 @@ public:
 
     // Removes the recovery file; the next step starts a new one.
     void discard();
+    // Removes it and keeps no more steps until the next start_from (a
+    // window that shows its file read-only).
+    void stop();
 
     // The recovery file being written; empty before the first step.
     const QString& file() const { return m_file; }

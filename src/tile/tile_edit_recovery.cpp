@@ -50,7 +50,7 @@ bool TileEditWindow::lock_for_read(const QString& path, EditLock& lock, bool& re
 
 void TileEditWindow::start_recording() {
     if (m_read_only) {
-        m_recovery.discard();
+        m_recovery.stop();
         statusBar()->showMessage(
             QStringLiteral("%1 is open in another window or program: it is shown read-only; Save As… writes a copy")
                 .arg(QFileInfo(m_model.current_path()).fileName()));

@@ -91,6 +91,11 @@ protected:
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("XDG_DATA_HOME", data.filePath("data"));
         env.insert("XDG_CONFIG_HOME", data.filePath("config"));
+        // The X keyboard library copies key names with strndup from buffers
+        // without a terminating zero, which is allowed but which a strict
+        // string check reads past (the editor runs on the xcb platform).
+        if (env.contains("ASAN_OPTIONS"))
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
     }
     void TearDown() override {
         if (editor && editor->state() != QProcess::NotRunning) {

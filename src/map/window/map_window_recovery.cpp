@@ -51,7 +51,7 @@ bool MapWindow::lock_for_load(const QString& path, EditLock& lock, bool& read_on
 void MapWindow::give_up_file() {
     if (m_map.empty()) return;
     m_lock.release();
-    m_recovery.discard();
+    m_recovery.stop();
     m_read_only = true;
     m_journal.set_read_only(true);
     show_file_in_caption(m_map_path);
@@ -60,7 +60,7 @@ void MapWindow::give_up_file() {
 void MapWindow::start_recording() {
     m_warnings->dismiss_topic(kRecoveryTopic);
     if (m_read_only) {
-        m_recovery.discard();
+        m_recovery.stop();
         m_warnings->post(Warning{kLockTopic, WarningKind::information,
                                  QStringLiteral("%1 is open in another window or program: this window shows it read-only. "
                                                 "Save As… writes a copy that this window then edits.")
