@@ -6,6 +6,7 @@ add_library(gl_recovery STATIC
   src/recovery/recovery_store.cpp
   src/recovery/recovery_recorder.cpp
   src/recovery/map_replay.cpp
+  src/recovery/recovery_offer.cpp
 )
 target_link_libraries(gl_recovery PUBLIC gl_map_model gl_base ZLIB::ZLIB)
 

@@ -2,6 +2,7 @@
 // after the program died, and the lock that keeps a tile file to one window.
 #include "tile/tile_edit_window.h"
 
+#include "recovery/recovery_offer.h"
 #include "tile/tile_file.h"
 #include "ui/dialogs.h"
 
@@ -87,26 +88,11 @@ bool TileEditWindow::offer_recovery(const recovery_store::Orphan& orphan) {
         return false;
     }
     const bool unchanged = recovery_store::source_unchanged(orphan.header, &content->base);
-    QString detail;
-    if (unchanged)
-        detail = QStringLiteral("Restore brings them back into %1 as unsaved changes, one step that Undo takes back.")
-                     .arg(QDir::toNativeSeparators(source));
-    else
-        detail = QStringLiteral("%1 was changed or removed since: Restore shows the tile as the changes left it, "
-                                "unsaved, for Save As… to write elsewhere.")
-                     .arg(QDir::toNativeSeparators(source));
-    if (content->lost > 0) detail += QStringLiteral(" The last change was cut short and is lost.");
     m_offering = true;
-    const int chosen = m_dialogs.ask(
-        this, Question{kTitle,
-                       QStringLiteral("%1 has unsaved changes from %2 that were not saved. Restore them?")
-                           .arg(name, recovery_store::time_text(content->last_change())),
-                       detail,
-                       {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")},
-                       0});
-    bool restored = false;
-    if (chosen == 0) restored = restore_recovery(orphan, *content);
-    else if (chosen == 1) QFile::remove(orphan.file);
+    const int chosen =
+        m_dialogs.ask(this, recovery_offer::question(kTitle, orphan, *content, unchanged, QStringLiteral("tile")));
+    const bool restored =
+        recovery_offer::answer(chosen, orphan) == recovery_offer::Answer::restore && restore_recovery(orphan, *content);
     m_offering = false;
     return restored;
 }

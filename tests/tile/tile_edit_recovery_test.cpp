@@ -86,7 +86,7 @@ TEST_F(TileRecoveryTest, WorkOnAFileChangedSinceComesBackUnsaved) {
     dialogs.choices.push_back(0);
     std::unique_ptr<TileEditWindow> w = open_window(p003);
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_TRUE(dialogs.asked[0].detail.contains("was changed or removed since")) << dialogs.asked[0].detail.toStdString();
+    EXPECT_TRUE(dialogs.asked[0].detail.contains("was changed since")) << dialogs.asked[0].detail.toStdString();
     EXPECT_EQ(w->model().object_count(), 3);  // the two it began from, and the light
     // Undone, it is the tile as it was, which is on disk no more.
     w->findChild<QAction*>("undo")->trigger();

@@ -3,6 +3,7 @@
 #include "map/window/map_window.h"
 
 #include "recovery/map_replay.h"
+#include "recovery/recovery_offer.h"
 #include "ui/dialogs.h"
 #include "ui/warning_bar.h"
 
@@ -116,30 +117,11 @@ bool MapWindow::offer_recovery(const recovery_store::Orphan& orphan) {
         return false;
     }
     const bool unchanged = recovery_store::source_unchanged(orphan.header, &content->base);
-    QString detail;
-    if (unchanged)
-        detail = QStringLiteral("Restore brings them back into %1 as unsaved changes, one step that Undo takes back.")
-                     .arg(QDir::toNativeSeparators(source));
-    else if (QFileInfo::exists(source))
-        detail = QStringLiteral("%1 was changed since, by another program: Restore shows the map as it was with the "
-                                "changes, unsaved, for Save As… to write elsewhere.")
-                     .arg(QDir::toNativeSeparators(source));
-    else
-        detail = QStringLiteral("%1 is gone: Restore shows the map as it was with the changes, unsaved, for Save to "
-                                "write again.")
-                     .arg(QDir::toNativeSeparators(source));
-    if (content->lost > 0) detail += QStringLiteral(" The last change was cut short and is lost.");
     m_offering = true;
     const int chosen = m_dialogs.ask(
-        this, Question{m_config.close_title,
-                       QStringLiteral("%1 has unsaved changes from %2 that were not saved. Restore them?")
-                           .arg(name, recovery_store::time_text(content->last_change())),
-                       detail,
-                       {QStringLiteral("Restore"), QStringLiteral("Discard"), QStringLiteral("Later")},
-                       0});
-    bool restored = false;
-    if (chosen == 0) restored = restore_recovery(orphan, *content);
-    else if (chosen == 1) QFile::remove(orphan.file);
+        this, recovery_offer::question(m_config.close_title, orphan, *content, unchanged, QStringLiteral("map")));
+    const bool restored =
+        recovery_offer::answer(chosen, orphan) == recovery_offer::Answer::restore && restore_recovery(orphan, *content);
     m_offering = false;
     return restored;
 }
