@@ -318,9 +318,9 @@ TileEditModel::Changes TileEditModel::restore_definition(const TileDefinition& d
     return changes;
 }
 
-std::optional<QString> TileEditModel::save_file(const QString& path, Changes* changes) {
+std::optional<QString> TileEditModel::save_file(const QString& path, Changes* changes, QString* ownership) {
     QString reason;
-    if (!write_tile_file(path, m_def, &reason)) return reason;
+    if (!write_tile_file(path, m_def, &reason, ownership)) return reason;
     m_file_bytes = tile_file_bytes(m_def);
     // Names the file cannot carry were written in their writable form; the
     // editor takes that form too (as a step of its own), so what it shows

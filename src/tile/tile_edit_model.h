@@ -118,7 +118,9 @@ public:
     // Writes the definition to `path`; on success it becomes the current
     // file, the history's clean state, and names the file cannot carry read
     // as written. On error the reason, and the target is left as it was.
-    std::optional<QString> save_file(const QString& path, Changes* changes);
+    // `ownership` (if given) says what of the old file's owner and group
+    // could not be kept, empty when all was.
+    std::optional<QString> save_file(const QString& path, Changes* changes, QString* ownership = nullptr);
     // Edits since the definition was last read or saved (or undone back to
     // that state).
     bool unsaved() const { return !m_history.isClean(); }

@@ -534,7 +534,8 @@ bool TileEditWindow::save_to(const QString& path) {
         statusBar()->showMessage(QStringLiteral("Could not save %1: it is open in %2").arg(QDir::toNativeSeparators(path), holder));
         return false;
     }
-    if (const auto reason = m_model.save_file(path, &changes)) {
+    QString ownership;
+    if (const auto reason = m_model.save_file(path, &changes, &ownership)) {
         if (same_file) m_lock = std::move(lock);
         statusBar()->showMessage(
             QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
@@ -545,7 +546,9 @@ bool TileEditWindow::save_to(const QString& path) {
     m_disk.remember(m_model.current_path(), m_model.file_bytes());
     m_discarded_at.reset();
     start_recording();
-    statusBar()->clearMessage();
+    // Saved, but the old file's owner or group could not be kept.
+    if (ownership.isEmpty()) statusBar()->clearMessage();
+    else statusBar()->showMessage(ownership);
     apply(changes | TileEditModel::Commands);
     emit tile_saved(m_model.current_path());
     // The list shows where the file went, with the file selected.

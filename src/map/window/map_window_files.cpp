@@ -268,7 +268,8 @@ bool MapWindow::save_map(const QString& path) {
     }
     const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
     QString error;
-    if (!save_file(path, bytes, &error, save_file_factory)) {
+    QString ownership;
+    if (!save_file(path, bytes, &error, save_file_factory, &ownership)) {
         Warning failed{kSaveTopic, WarningKind::error, error, {}};
         failed.actions.push_back({QStringLiteral("Try Again"), [this, path] {
                                       if (path == m_map_path)
@@ -282,6 +283,9 @@ bool MapWindow::save_map(const QString& path) {
     }
     m_warnings->dismiss_topic(kSaveTopic);
     m_warnings->dismiss_topic(kDiskTopic);
+    // Saved, but the old file's owner or group could not be kept: the
+    // group's members may have lost the right to write it.
+    if (!ownership.isEmpty()) m_warnings->post(Warning{kSaveTopic, WarningKind::warning, ownership + QLatin1Char('.'), {}});
     // The held file is now the written one: same headers, the grid's pixels.
     m_map.bytes = bytes;
     m_journal.mark_saved();
@@ -304,7 +308,7 @@ bool MapWindow::save_map(const QString& path) {
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;
     redraw_view();
-    tell(QStringLiteral("Saved %1").arg(path));
+    tell(ownership.isEmpty() ? QStringLiteral("Saved %1").arg(path) : ownership);
     return true;
 }
 
