@@ -39,4 +39,28 @@ Answer answer(int chosen, const recovery_store::Orphan& orphan) {
     return Answer::later;
 }
 
+bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const QString& path, EditLock& held,
+                 EditLock& lock, bool& read_only, QString* refusal) {
+    read_only = false;
+    if (!held.path().isEmpty() && recovery_store::key_of(path) == recovery_store::key_of(held.path())) {
+        lock = std::move(held);  // the window's own file again
+        return true;
+    }
+    QString holder;
+    if (lock.take(path, &holder)) return true;
+    const QString text = QStringLiteral("%1 is open in %2").arg(QFileInfo(path).fileName(), holder);
+    const int chosen = dialogs.ask(
+        parent, Question{title, text + QLatin1Char('.'),
+                         QStringLiteral("Only one window edits a file at a time. Open it read-only, to look at it or to "
+                                        "write a copy with Save As…?"),
+                         {QStringLiteral("Open Read-Only"), QStringLiteral("Cancel")},
+                         1});
+    if (chosen != 0) {
+        if (refusal) *refusal = text;
+        return false;
+    }
+    read_only = true;
+    return true;
+}
+
 }  // namespace recovery_offer

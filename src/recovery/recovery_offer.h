@@ -17,4 +17,13 @@ Question question(const QString& title, const recovery_store::Orphan& orphan, co
 // What the button chosen means. Discard has removed the recovery file.
 Answer answer(int chosen, const recovery_store::Orphan& orphan);
 
+// The lock of `path` for a window about to show it: `held` is the lock the
+// window holds now. True with `lock` holding it (moved from `held` when it
+// is the window's own file again), or with `read_only` set when another
+// window or program holds it and the user chose Open Read-Only. False when
+// they cancelled; `refusal` then says so ("p003.def is open in another
+// window").
+bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const QString& path, EditLock& held,
+                 EditLock& lock, bool& read_only, QString* refusal);
+
 }  // namespace recovery_offer

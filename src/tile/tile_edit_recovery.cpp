@@ -27,26 +27,10 @@ std::optional<TileDefinition> newest_definition(const RecoveryContent& content, 
 }  // namespace
 
 bool TileEditWindow::lock_for_read(const QString& path, EditLock& lock, bool& read_only) {
-    read_only = false;
-    if (!m_lock.path().isEmpty() && recovery_store::key_of(path) == recovery_store::key_of(m_lock.path())) {
-        lock = std::move(m_lock);  // the window's own file again
-        return true;
-    }
-    QString holder;
-    if (lock.take(path, &holder)) return true;
-    const QString name = QFileInfo(path).fileName();
-    const int chosen = m_dialogs.ask(
-        this, Question{kTitle, QStringLiteral("%1 is open in %2.").arg(name, holder),
-                       QStringLiteral("Only one window edits a file at a time. Open it read-only, to look at it or to "
-                                      "write a copy with Save As…?"),
-                       {QStringLiteral("Open Read-Only"), QStringLiteral("Cancel")},
-                       1});
-    if (chosen != 0) {
-        statusBar()->showMessage(QStringLiteral("Not opened: %1 is open in %2").arg(name, holder));
-        return false;
-    }
-    read_only = true;
-    return true;
+    QString refusal;
+    if (recovery_offer::lock_or_ask(m_dialogs, this, kTitle, path, m_lock, lock, read_only, &refusal)) return true;
+    statusBar()->showMessage(QStringLiteral("Not opened: ") + refusal);
+    return false;
 }
 
 void TileEditWindow::start_recording() {

@@ -27,26 +27,11 @@ QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 }  // namespace
 
 bool MapWindow::lock_for_load(const QString& path, EditLock& lock, bool& read_only) {
-    read_only = false;
-    if (!m_lock.path().isEmpty() && recovery_store::key_of(path) == recovery_store::key_of(m_lock.path())) {
-        lock = std::move(m_lock);  // the window's own file again
+    QString refusal;
+    if (recovery_offer::lock_or_ask(m_dialogs, this, m_config.close_title, path, m_lock, lock, read_only, &refusal))
         return true;
-    }
-    QString holder;
-    if (lock.take(path, &holder)) return true;
-    const QString name = file_name_of(path);
-    const int chosen = m_dialogs.ask(
-        this, Question{m_config.close_title, QStringLiteral("%1 is open in %2.").arg(name, holder),
-                       QStringLiteral("Only one window edits a file at a time. Open it read-only, to look at it or to "
-                                      "write a copy with Save As…?"),
-                       {QStringLiteral("Open Read-Only"), QStringLiteral("Cancel")},
-                       1});
-    if (chosen != 0) {
-        tell(QStringLiteral("Not loaded: %1 is open in %2").arg(name, holder));
-        return false;
-    }
-    read_only = true;
-    return true;
+    tell(QStringLiteral("Not loaded: ") + refusal);
+    return false;
 }
 
 void MapWindow::give_up_file() {
