@@ -2,6 +2,7 @@
 
 #include "map/model/cell_runs.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -26,6 +27,26 @@ bool replay_one(const RecoveryRecord& record, std::vector<std::uint8_t>& cells) 
 }
 
 }  // namespace
+
+CellDifference difference_of(const std::vector<std::uint8_t>& base, const std::vector<std::uint8_t>& now) {
+    CellDifference d;
+    const std::size_t n = std::min(base.size(), now.size());
+    std::size_t previous_end = 0;
+    for (std::size_t i = 0; i < n;) {
+        if (base[i] == now[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && base[end] != now[end]) ++end;
+        cell_runs::append_number(d.runs, static_cast<std::uint32_t>(i - previous_end));
+        cell_runs::append_number(d.runs, static_cast<std::uint32_t>(end - i));
+        d.values.insert(d.values.end(), now.begin() + static_cast<std::ptrdiff_t>(i), now.begin() + static_cast<std::ptrdiff_t>(end));
+        previous_end = end;
+        i = end;
+    }
+    return d;
+}
 
 int replay_cells(const RecoveryContent& content, std::vector<std::uint8_t>& cells) {
     int done = 0;

@@ -77,23 +77,28 @@ bool RecoveryRecorder::record_cells(const CellChange& change) {
 bool RecoveryRecorder::record_definition(const QByteArray& definition) {
     if (!recording()) return false;
     const QByteArray record = recovery_format::definition_record(definition, clock());
-    if (m_open.fd >= 0 && m_open.size + record.size() > kCompactAbove) {
-        // Only the newest definition counts: a new file with it alone
-        // takes the old one's place, which is held until then.
-        Open old = m_open;
-        const QString old_file = m_file;
-        m_open = Open{};
-        if (!create(record)) {
-            m_open = old;
-            m_file = old_file;
-            return false;
-        }
-        ::munmap(old.map, static_cast<std::size_t>(old.map_size));
-        ::close(old.fd);
-        if (old_file != m_file) QFile::remove(old_file);
-        return true;
-    }
+    // Only the newest definition counts.
+    if (m_open.fd >= 0 && m_open.size + record.size() > compact_above) return start_again_with(record);
     return append(record);
+}
+
+bool RecoveryRecorder::compact_cells(const CellChange& change) {
+    if (!recording() || m_open.fd < 0) return false;
+    return start_again_with(recovery_format::cells_record(change, clock()));
+}
+
+bool RecoveryRecorder::start_again_with(const QByteArray& record) {
+    Open old = m_open;
+    const QString old_file = m_file;
+    m_open = Open{};
+    if (!create(record)) {
+        m_open = old;
+        m_file = old_file;
+        return false;
+    }
+    close_open(old);
+    if (old_file != m_file) QFile::remove(old_file);
+    return true;
 }
 
 bool RecoveryRecorder::failed(const QString& path) {

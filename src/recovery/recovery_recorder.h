@@ -42,8 +42,15 @@ public:
     // A step of a map's work; false (error() says why) when it could not
     // be written.
     bool record_cells(const CellChange& change);
-    // A tile's whole definition after a step.
+    // A tile's whole definition after a step. Once the file is larger than
+    // compact_above it is written anew with this one alone.
     bool record_definition(const QByteArray& definition);
+    // A map's steps in one: `change` takes the work from its start to now.
+    // The file is written anew with it alone (the window does so once the
+    // file grew past needs_compacting()).
+    bool compact_cells(const CellChange& change);
+    // Whether the file has grown past compact_above.
+    bool needs_compacting() const { return m_open.fd >= 0 && m_open.size > compact_above; }
 
     // Pushes what was appended to the disk; does nothing when nothing was.
     void sync();
@@ -63,8 +70,10 @@ public:
     // The time records are stamped with; tests set their own.
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTimeUtc(); };
 
-    // A tile's file is written anew once it is larger than this.
-    static constexpr qsizetype kCompactAbove = 256 * 1024;
+    // How large the file may grow before it is written anew with the work
+    // in one record: a map's steps pile up (a random brush over the whole
+    // map is a megabyte a step), a tile's records are whole definitions.
+    qint64 compact_above = 32 * 1024 * 1024;
 
 private:
     // The open recovery file: its descriptor, the room mapped at its end
@@ -77,6 +86,9 @@ private:
         qint64 size = 0;
     };
     bool append(const QByteArray& record);
+    // A new file with `record` alone takes the place of the one written so
+    // far, which is held until then.
+    bool start_again_with(const QByteArray& record);
     // Makes the file: the start and `first` record under a temporary name,
     // locked, then renamed into place, with room mapped after them.
     bool create(const QByteArray& first);

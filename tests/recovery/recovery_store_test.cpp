@@ -99,6 +99,7 @@ TEST_F(RecoveryStoreTest, ATileFileKeepsOnlyItsNewestDefinitionOnceLarge) {
     RecoveryRecorder recorder(folder.path());
     qint64 now = 1'800'000'000'000;
     recorder.clock = [&] { return QDateTime::fromMSecsSinceEpoch(now += 500, Qt::UTC); };
+    recorder.compact_above = 256 * 1024;
     recorder.start_from(RecoveryHeader::Kind::tile, "tile_edit", scenery.filePath("p001.def"), "1\n");
     const QByteArray big(40 * 1024, 'x');
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(recorder.record_definition(big + QByteArray::number(i)));

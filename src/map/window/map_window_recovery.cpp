@@ -78,6 +78,13 @@ void MapWindow::record_step(const CellChange& change) {
                      {{QStringLiteral("Save"), [this] { save(); }}}});
         return;
     }
+    if (m_recovery.needs_compacting()) {
+        // The steps so far in one: the cells that differ from the file as
+        // the work began.
+        CellGrid base;
+        read_map(m_map, base);
+        m_recovery.compact_cells(difference_of(base.cells, m_grid.cells).change());
+    }
     if (!m_recovery_sync->isActive()) m_recovery_sync->start();
 }
 

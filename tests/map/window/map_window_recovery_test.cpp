@@ -4,6 +4,7 @@
 // offered it. Saving, dropping or undoing the work removes it.
 #include "app/scenery_map_config.h"
 #include "map/window/map_window.h"
+#include "recovery/recovery_file.h"
 #include "recovery/recovery_store.h"
 #include "support/map_window_fixture.h"
 #include "texture/swatch_palette.h"
@@ -102,6 +103,25 @@ TEST_F(MapRecoveryTest, WorkOfAWindowThatDiedIsRestoredAsOneStep) {
     EXPECT_EQ(read_bytes(map_path), map_bytes);
     EXPECT_EQ(w->grid().at(3, 4), (3 + 4) % 3);
     EXPECT_TRUE(w->recovery_file().isEmpty());
+}
+
+TEST_F(MapRecoveryTest, ALongSessionsFileIsWrittenAnewWithItsWorkInOneStep) {
+    std::vector<std::uint8_t> before_kill;
+    {
+        std::unique_ptr<MapWindow> w = open_window();
+        w->recovery().compact_above = 3000;  // the map file's copy and a few steps
+        for (int i = 0; i < 40; ++i) {
+            drop(*w, 1 + i % 9, i % 32, (i * 7) % 32);
+            if (i % 10 == 9) w->undo();
+        }
+        before_kill = w->grid().cells;
+    }
+    const auto left = recovery_format::read(orphans().at(0).file);
+    ASSERT_TRUE(left);
+    EXPECT_LT(left->records.size(), 40u);  // written anew on the way
+    dialogs.choices.push_back("Restore");
+    std::unique_ptr<MapWindow> w = open_window();
+    EXPECT_EQ(w->grid().cells, before_kill);
 }
 
 TEST_F(MapRecoveryTest, AFileCutInItsLastStepRestoresTheStepsBefore) {
