@@ -8,9 +8,10 @@
 // being killed) when record_* returns, at the cost of a memory copy. sync()
 // pushes it to the disk itself (against a power cut); the window calls it
 // within a second or two of a step. Room that was never used reads as
-// zeros, which the reader takes for the end. A tile editor's file, whose
-// records are whole definitions, is written anew with only the newest one
-// once it has grown past a few of them.
+// zeros, which the reader takes for the end. A file grown past
+// compact_above is written anew with the work in one record: a tile's
+// newest definition, or for a map the cells that differ from the file as
+// the work began (compact_cells).
 //
 // discard() removes the file (the work was saved, dropped, or undone back
 // to the saved state). Destroying the recorder only closes the file: the
