@@ -33,6 +33,7 @@ shots=(
   "texture-editor  | Contents of .*/texture.bmp | menu View 1; wait_for 'Texture editor'; key ctrl+o; wait_for 'Load your texture.bmp'; type_text \"\$scenery/texture.bmp\"; key Return"
   "view3d          | 3D View - .*/demo          | key F3; wait_for '3D View - '; settle 4"
   "broken-tile     | Contents of .*/obj.bmp     | hover_palette 3"
+  "restore         | ^Groundloom$               | key i; click 197 120; key b bracketright bracketright bracketright; drag 60 300 300 330; settle 1; kill_and_restart"
   "refused-map     | Groundloom - Groundloom    | pointer 300 150"
   "cli-render      | -                          | cli render \"\$scenery/obj.bmp\" -o \"\$shot\" --zoom 2"
   "cli-tile        | -                          | cli tile render \"\$scenery/p004.def\" -o \"\$shot\" --front --size 320x320"
@@ -124,6 +125,15 @@ at_window() {
   settle
 }
 cli() { QT_QPA_PLATFORM=offscreen "$bin/groundloom-cli" "$@" >/dev/null; }
+# Kills the editor as a crash would (its unsaved work stays in its recovery
+# file) and starts it again on the same map, which offers to restore it.
+kill_and_restart() {
+  kill -9 "$editor"
+  wait "$editor" 2>/dev/null || true
+  HOME=$work/home XDG_RUNTIME_DIR=$work/home "$bin/groundloom" "$scenery/obj.bmp" >>"$work/$name.log" 2>&1 &
+  editor=$!
+  settle 2
+}
 
 # Writes window $1 with its frame, and the menus and tips of the editor
 # that show over or beside it, to the picture $2.

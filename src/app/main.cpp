@@ -35,11 +35,14 @@ int main(int argc, char** argv) {
     const StartupRequest start = parse_startup(QApplication::arguments());
     if (start.exit_code) return print(start);
     SceneryWindow window(default_dialogs());
-    // Shown first, so that a question its Load asks (the work a program
-    // that died left for the map) comes over the window it is about.
-    window.show();
+    // The work a program that died left is offered once the windows show,
+    // over them, rather than by the Loads of the start.
+    window.hold_recovery_offers(true);
     open_startup_map(window, start);
-    // Then the work left for the scenery's other files.
-    QTimer::singleShot(0, &window, &SceneryWindow::offer_recovered_work);
+    window.show();
+    QTimer::singleShot(0, &window, [&window] {
+        window.hold_recovery_offers(false);
+        window.offer_recovered_work();
+    });
     return app.exec();
 }

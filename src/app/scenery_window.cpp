@@ -197,6 +197,7 @@ MapWindow& SceneryWindow::texture_window_made() {
         // editor then makes a new one.
         m_texture->setAttribute(Qt::WA_DeleteOnClose);
         m_texture->on_exit = [this] { exit_program(); };
+        m_texture->hold_recovery_offers = m_holding_offers;
         m_view3d->attach_texture_window(*m_texture);
         join(*m_texture);
         place_beside(*m_texture, *this);
@@ -270,18 +271,21 @@ void SceneryWindow::offer_recovered_work() {
         // Dealt with already, while another file of the scenery loaded.
         if (!QFileInfo::exists(orphan.file)) continue;
         const RecoveryHeader& header = orphan.header;
-        const QString source = QFileInfo(header.source).absoluteFilePath();
         if (header.kind == RecoveryHeader::Kind::tile) {
             show_tile_editor();
-            if (m_tile->model().current_path() != source) m_tile->offer_recovery(orphan);
+            m_tile->offer_recovery(orphan);
             continue;
         }
         const bool textures = header.window == texture_window_config().object_name;
         MapWindow& window = textures ? texture_window_made() : *this;
-        // A map open there already was offered as it loaded.
-        if (window.map_path() == source) continue;
         if (window.offer_recovery(orphan) && textures && m_texture->isHidden()) show_texture_beside();
     }
+}
+
+void SceneryWindow::hold_recovery_offers(bool hold) {
+    m_holding_offers = hold;
+    MapWindow::hold_recovery_offers = hold;
+    if (m_texture) m_texture->hold_recovery_offers = hold;
 }
 
 void SceneryWindow::show_about() {

@@ -55,6 +55,9 @@ public:
     // offered, each in the window of its kind (this one, the texture
     // window, the tile editor), and loaded there when restored.
     void offer_recovered_work();
+    // While held, the Loads of the map windows (this one, the texture
+    // window) do not offer recovered work themselves.
+    void hold_recovery_offers(bool hold);
 
     // File > Exit of this window or of the texture window: asks about every
     // window with unsaved work, then closes them all; a Cancel anywhere
@@ -120,4 +123,5 @@ private:
     QPointer<QAction> m_follow_there;  // in the texture window's View menu
     std::unique_ptr<ViewFollow> m_follow;
     bool m_pairing = false;  // one window loads the other's map: no pairing back
+    bool m_holding_offers = false;
 };

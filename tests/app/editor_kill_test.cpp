@@ -121,7 +121,8 @@ protected:
     // The same, waited for.
     QString window(const QString& name) {
         QString id;
-        QTest::qWaitFor([&] { return !(id = find(name)).isEmpty(); }, kWaitMs);
+        // An empty id after the wait is what the caller checks.
+        static_cast<void>(QTest::qWaitFor([&] { return !(id = find(name)).isEmpty(); }, kWaitMs));
         return id;
     }
     // Starts the editor on the map; with `offered`, the offer to restore the

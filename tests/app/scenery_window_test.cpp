@@ -429,7 +429,13 @@ TEST_F(SceneryWindowTest, TheStartOffersTheWorkOfAProgramThatDiedEachInItsWindow
         first->tile_window()->add_object(TileObjectKind::light);
     }  // gone without closing, as when the program is killed
 
+    // The start: the map given on the command line loads (with its
+    // texture map) while offers are held, then everything is offered.
     dialogs.asked.clear();
+    w.hold_recovery_offers(true);
+    ASSERT_TRUE(w.load_map(obj_path));
+    EXPECT_TRUE(dialogs.asked.empty());
+    w.hold_recovery_offers(false);
     dialogs.choices = {"Restore", "Restore", "Restore"};
     w.offer_recovered_work();
     ASSERT_EQ(dialogs.asked.size(), 3u);

@@ -160,6 +160,9 @@ public:
     // Gives the window's file to another window: its lock is let go of and
     // this window shows the map read-only.
     void give_up_file();
+    // While set, a Load does not offer what programs that are gone left for
+    // its file (the start offers it all once the windows show).
+    bool hold_recovery_offers = false;
 
     // Builds the palette again from its files, keeping the map, the edits
     // and the undo history. Runs by itself within a moment of a palette

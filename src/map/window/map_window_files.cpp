@@ -72,7 +72,7 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
         m_read_only = read_only;
     }
     show_loaded_map(path, std::move(*loaded.map), view);
-    if (!m_reloading && !m_read_only) offer_recoveries();
+    if (!m_reloading && !m_read_only && !hold_recovery_offers) offer_recoveries();
     return true;
 }
 
