@@ -204,8 +204,9 @@ int main(int argc, char** argv) {
         const double a = threads_at_work(f.baseline);
         const double b = threads_at_work(f.groundloom);
         if (std::max(a, b) > 1.15 && std::max(a, b) > 1.15 * std::min(a, b) && f.baseline.cpu > 0)
-            std::printf("%-34s %12.3f %12.3f %8.2f         processor time, all threads (%.1f and %.1f threads at work)\n",
-                        "", f.baseline.cpu * 1e3, f.groundloom.cpu * 1e3, f.groundloom.cpu / f.baseline.cpu, a, b);
+            std::printf(
+                "%-34s %12.3f %12.3f %8.2f         processor time, all threads (%.1f and %.1f threads at work)\n", "",
+                f.baseline.cpu * 1e3, f.groundloom.cpu * 1e3, f.groundloom.cpu / f.baseline.cpu, a, b);
         for (const std::string& text : figures::notes()[figure]) std::printf("%-34s %s\n", "", text.c_str());
     }
     for (const MeasuredRun& run : measured_runs) {
@@ -221,7 +222,8 @@ int main(int argc, char** argv) {
         const bool met = ratio <= m.max_ratio;
         missed += met ? 0 : 1;
         std::printf("%-34s %9.1f %-2s %9.1f %-2s %8.2f %6s  %s  %s\n", run.figure.c_str(), run.baseline, m.unit.c_str(),
-                    run.groundloom, m.unit.c_str(), ratio, goal_text.c_str(), met ? "met" : "MISSED", m.description.c_str());
+                    run.groundloom, m.unit.c_str(), ratio, goal_text.c_str(), met ? "met" : "MISSED",
+                    m.description.c_str());
     }
     if (failed > 0) {
         std::printf("%d figure%s FAILED%s\n", failed, failed == 1 ? "" : "s", missed ? ", some goals missed" : "");

@@ -38,6 +38,6 @@ bool measured(const std::string& figure, double max_ratio, const std::string& un
 
 // GL_PAIR_IN("tile_numbers_1400", to_chars_texts, print_forms, benchmark::kMicrosecond):
 // the same in another unit.
-#define GL_PAIR_IN(figure, baseline, groundloom, unit)                                                  \
+#define GL_PAIR_IN(figure, baseline, groundloom, unit)                                                 \
     BENCHMARK(baseline)->Name(figure "/baseline")->Unit(unit)->MeasureProcessCPUTime()->UseRealTime(); \
     BENCHMARK(groundloom)->Name(figure "/groundloom")->Unit(unit)->MeasureProcessCPUTime()->UseRealTime()

@@ -4,26 +4,26 @@
 // pass, Undo and Redo against copying the cells and a frame.
 #include "figures.h"
 
-#include "support/bmp_writer.h"
 #include "app/scenery_map_config.h"
-#include "map/model/cell_usage.h"
-#include "map/window/map_window.h"
-#include "map/window/palette_column.h"
-#include "ui/dialogs.h"
-#include "map/model/edit_journal.h"
 #include "map/file/map_file.h"
-#include "map/view/map_renderer.h"
-#include "map/view/overview.h"
-#include "map/view/view_frame.h"
+#include "map/model/cell_usage.h"
+#include "map/model/edit_journal.h"
+#include "map/model/viewport.h"
 #include "map/palette/palette.h"
-#include "tile/tile_palette.h"
 #include "map/tools/brush_tool.h"
 #include "map/tools/cell_edits.h"
 #include "map/tools/pointer_router.h"
 #include "map/tools/select_tool.h"
 #include "map/tools/tool_preview.h"
 #include "map/tools/wand_tool.h"
-#include "map/model/viewport.h"
+#include "map/view/map_renderer.h"
+#include "map/view/overview.h"
+#include "map/view/view_frame.h"
+#include "map/window/map_window.h"
+#include "map/window/palette_column.h"
+#include "support/bmp_writer.h"
+#include "tile/tile_palette.h"
+#include "ui/dialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -157,13 +157,15 @@ void copy_scaled_pictures(benchmark::State& state) {
         uchar* bits = frame.bits();
         const qsizetype stride = frame.bytesPerLine();
         for (int j = 0; j < rows; ++j) {
-            const std::uint8_t* cells = &scene.grid.cells[static_cast<std::size_t>(vp.first_row + j) * kSide + vp.first_col];
+            const std::uint8_t* cells =
+                &scene.grid.cells[static_cast<std::size_t>(vp.first_row + j) * kSide + vp.first_col];
             for (int i = 0; i < cols; ++i) row_tiles[static_cast<std::size_t>(i)] = scaled[cells[i] - 1].data();
             const int h = std::min(zoom, kView.height() - j * zoom);
             for (int py = 0; py < h; ++py) {
                 auto* dst = reinterpret_cast<QRgb*>(bits + stride * (j * zoom + py));
                 for (int i = 0; i + 1 < cols; ++i)
-                    std::memcpy(dst + i * zoom, row_tiles[static_cast<std::size_t>(i)] + py * zoom, zoom * sizeof(QRgb));
+                    std::memcpy(dst + i * zoom, row_tiles[static_cast<std::size_t>(i)] + py * zoom,
+                                zoom * sizeof(QRgb));
                 std::memcpy(dst + (cols - 1) * zoom, row_tiles[static_cast<std::size_t>(cols - 1)] + py * zoom,
                             last_width * sizeof(QRgb));
             }
@@ -362,8 +364,8 @@ struct Scenery {
             QByteArray text = QByteArray::number(12) + "\r\n";
             for (int i = 0; i < 12; ++i) {
                 text += QByteArray(kinds[(n + i) % 8]) + " " + QByteArray::number(0.05 + 0.07 * i) + " " +
-                        QByteArray::number(0.9 - 0.06 * i) + " 0.3 " + QByteArray::number(5 + i) +
-                        " 1.5 0.2 " + QByteArray::number(100 + 10 * i) + "\r\n";
+                        QByteArray::number(0.9 - 0.06 * i) + " 0.3 " + QByteArray::number(5 + i) + " 1.5 0.2 " +
+                        QByteArray::number(100 + 10 * i) + "\r\n";
             }
             text += "@\r\nThis file was made by Marrowdale.\r\n";
             QFile f(dir.filePath(QStringLiteral("p%1.def").arg(n, 3, 10, QLatin1Char('0'))));
@@ -691,7 +693,8 @@ void undo_whole_map_fill(benchmark::State& state) {
     static bool told = false;
     if (!told) {
         told = true;
-        figures::note("undo_fill_1024_z9", "the step holds " + std::to_string(double(f.g.journal.step_bytes(0)) / (kSide * kSide)) +
+        figures::note("undo_fill_1024_z9", "the step holds " +
+                                               std::to_string(double(f.g.journal.step_bytes(0)) / (kSide * kSide)) +
                                                " bytes per changed cell");
     }
     for (auto _ : state) {
@@ -779,7 +782,9 @@ void move_selection_frame(benchmark::State& state) {
     const QRect cells(vp.first_col + 100, vp.first_row + 60, 256, 256);
     select.select(cells);
     context.selection.select_rect(QRect(cells.left() + 40, cells.top() + 20, 30, 20), SelectMode::Remove);
-    const auto over = [](int c, int r) { return ToolPointer{0, 0, CellPos{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)}}; };
+    const auto over = [](int c, int r) {
+        return ToolPointer{0, 0, CellPos{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)}};
+    };
     select.press(over(cells.left() + 10, cells.top() + 10));
     QRegion shown;
     int step = 0;
@@ -836,13 +841,15 @@ GL_PAIR("zoom_frame_z9", copy_scaled_pictures<9>, zoom_frame<9>);
 GL_PAIR("zoom_frame_z17", copy_scaled_pictures<17>, zoom_frame<17>);
 
 // Twice what the same redraw without textures may take (redraw_all_tiles_z17).
-GL_FIGURE_GOAL("textures_beneath_z17", 3.0, "full redraw with textures beneath, every cell a tile / copying scaled tiles");
+GL_FIGURE_GOAL("textures_beneath_z17", 3.0,
+               "full redraw with textures beneath, every cell a tile / copying scaled tiles");
 GL_PAIR("textures_beneath_z17", copy_scaled_pictures<17>, redraw_all_tiles_beneath<17>);
 
 GL_FIGURE_GOAL("fit_1024_half", 1.5, "Fit Map of a 1024^2 map at 1/2 in a 1920 x 1080 view / copying a frame");
 GL_PAIR("fit_1024_half", copy_frame, fit_half);
 
-GL_FIGURE_GOAL("overview_brush_15", 5.0, "a 15 x 15 brush stamp with the overview's update / copying the overview's picture");
+GL_FIGURE_GOAL("overview_brush_15", 5.0,
+               "a 15 x 15 brush stamp with the overview's update / copying the overview's picture");
 GL_PAIR("overview_brush_15", copy_overview_picture, overview_brush);
 
 GL_FIGURE_GOAL("usage_brush_frame", 0.05, "cell counts after a 15 x 15 brush-stroke frame / counting the whole map");
@@ -854,7 +861,8 @@ GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);
 GL_FIGURE_GOAL("save_map", 1.5, "Save / writing the same bytes through QSaveFile");
 GL_PAIR("save_map", write_same_bytes, save_map);
 
-GL_FIGURE_GOAL("flood_fill_1024", 10.0, "Fill of a 1024 x 1024 map of one value, with its undo step / the fastest replacing pass");
+GL_FIGURE_GOAL("flood_fill_1024", 10.0,
+               "Fill of a 1024 x 1024 map of one value, with its undo step / the fastest replacing pass");
 GL_PAIR("flood_fill_1024", replace_pass<false>, flood_whole_region<false>);
 GL_FIGURE_GOAL("flood_fill_1024_islands", 10.0,
                "Fill of the sea around 65 536 islands, with its undo step / the fastest replacing pass");
@@ -863,9 +871,11 @@ GL_PAIR("flood_fill_1024_islands", replace_pass<true>, flood_whole_region<true>)
 GL_FIGURE_GOAL("brush_frame_z9", 0.1, "one brush-stroke frame, changed cells only / copying a frame");
 GL_PAIR("brush_frame_z9", copy_frame, brush_stroke_frame);
 
-GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0, "Undo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
+GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0,
+               "Undo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
 GL_PAIR("undo_fill_1024_z9", copy_cells_and_frame, undo_whole_map_fill);
-GL_FIGURE_GOAL("redo_fill_1024_z9", 2.0, "Redo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
+GL_FIGURE_GOAL("redo_fill_1024_z9", 2.0,
+               "Redo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
 GL_PAIR("redo_fill_1024_z9", copy_cells_and_frame, redo_whole_map_fill);
 
 GL_FIGURE_GOAL("wand_1024", 3.0, "magic wand on a 1024 x 1024 map of one value / the fastest replacing pass");
@@ -874,5 +884,6 @@ GL_PAIR("wand_1024", replace_pass<false>, wand_whole_map);
 GL_FIGURE_GOAL("select_same_1024", 1.5, "Select Same on a 1024 x 1024 map / one pass reading every cell");
 GL_PAIR("select_same_1024", one_pass, select_same);
 
-GL_FIGURE_GOAL("move_selection_z9", 0.5, "a frame of moving a 256 x 256 selection (with a hole) at zoom 9 / full redraw at zoom 9");
+GL_FIGURE_GOAL("move_selection_z9", 0.5,
+               "a frame of moving a 256 x 256 selection (with a hole) at zoom 9 / full redraw at zoom 9");
 GL_PAIR("move_selection_z9", redraw_some_tiles<9>, move_selection_frame);

@@ -178,7 +178,8 @@ void record_first_fill(benchmark::State& state) {
 
 }  // namespace
 
-GL_FIGURE_GOAL("recovery_stamp_225", 0.1, "recording a 15 x 15 brush stamp for recovery / redrawing its cells at zoom 9");
+GL_FIGURE_GOAL("recovery_stamp_225", 0.1,
+               "recording a 15 x 15 brush stamp for recovery / redrawing its cells at zoom 9");
 GL_PAIR_IN("recovery_stamp_225", redraw_stamp, record_stamp, benchmark::kMicrosecond);
 GL_FIGURE_GOAL("recovery_first_fill_1024", 2.0,
                "a whole-map fill recorded as the first step after a Load / writing the map file");

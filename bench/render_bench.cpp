@@ -26,8 +26,8 @@
 #include <isa-l/igzip_lib.h>
 #include <sys/resource.h>
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -65,7 +65,8 @@ struct BigScenery {
             for (const PaletteEntry& entry : palette.entries)
                 if (entry.readable) tiles.push_back(static_cast<char>(entry.number));
             for (qsizetype i = 0; i < pixels.size(); ++i)
-                pixels[i] = tiles[static_cast<std::size_t>(static_cast<unsigned char>(pixels[i]) + i / 7) % tiles.size()];
+                pixels[i] =
+                    tiles[static_cast<std::size_t>(static_cast<unsigned char>(pixels[i]) + i / 7) % tiles.size()];
         }
         QByteArray head = small.bytes.left(offset);
         auto put = [&head](int at, std::uint32_t v) {
@@ -104,8 +105,9 @@ struct BigScenery {
             const QString out = out_path(run.out);
             const double peak = tool_peak_mib({"render", map_path(), "-o", out, "--zoom", QString::number(run.zoom)});
             figures::note(run.figure, "groundloom-cli render peak memory " + std::to_string(int(peak + 0.5)) +
-                                          " MiB (this process held " + std::to_string(int(self.ru_maxrss / 1024.0 + 0.5)) +
-                                          "), file " + std::to_string(QFileInfo(out).size() / 1024) + " KiB");
+                                          " MiB (this process held " +
+                                          std::to_string(int(self.ru_maxrss / 1024.0 + 0.5)) + "), file " +
+                                          std::to_string(QFileInfo(out).size() / 1024) + " KiB");
         }
     }
 
@@ -256,9 +258,7 @@ void encode_in_memory_png_all_tiles(benchmark::State& state) {
         write_from_memory(state, encoder, p, s.out_path("memory.png"));
     }
 }
-void render_png_z9_all_tiles(benchmark::State& state) {
-    render_to_file(state, 9, "z9.png", all_tiles_scenery());
-}
+void render_png_z9_all_tiles(benchmark::State& state) { render_to_file(state, 9, "z9.png", all_tiles_scenery()); }
 
 // The fastest compressor a PNG writer has, igzip at the tool's level, over
 // the picture's index bytes already in memory (each line behind the PNG
@@ -303,7 +303,8 @@ void igzip_index_bytes_z2(benchmark::State& state) {
 
 GL_FIGURE_GOAL("render_1024_z9_png", 1.0, "draw + write 9216^2 PNG / write it from memory, one thread");
 GL_FIGURE_GOAL("render_1024_z9_bmp", 1.0, "draw + write 9216^2 BMP / write it from memory, one thread");
-GL_FIGURE_GOAL("render_1024_z2_png", 3.0, "draw + write 2048^2 palette PNG / igzip of its index bytes in memory, one thread");
+GL_FIGURE_GOAL("render_1024_z2_png", 3.0,
+               "draw + write 2048^2 palette PNG / igzip of its index bytes in memory, one thread");
 GL_PAIR("render_1024_z9_png", encode_in_memory_png, render_png_z9);
 GL_PAIR("render_1024_z9_bmp", encode_in_memory_bmp, render_bmp_z9);
 GL_PAIR("render_1024_z2_png", igzip_index_bytes_z2, render_png_z2);

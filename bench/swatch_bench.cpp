@@ -2,8 +2,8 @@
 // folder of huge swatches costs little more than reading their headers.
 #include "figures.h"
 
-#include "support/bmp_writer.h"
 #include "map/palette/palette.h"
+#include "support/bmp_writer.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 
@@ -81,5 +81,6 @@ void palette_of_200_huge_swatches(benchmark::State& state) {
 GL_FIGURE_GOAL("swatch_huge_refused", 5.0, "5600 x 5600 swatch refused / reading its header");
 GL_PAIR("swatch_huge_refused", read_one_header, refuse_huge_swatch);
 
-GL_FIGURE_GOAL("palette_200_huge_swatches", 5.0, "palette of 200 huge swatches / listing the folder and reading 200 headers");
+GL_FIGURE_GOAL("palette_200_huge_swatches", 5.0,
+               "palette of 200 huge swatches / listing the folder and reading 200 headers");
 GL_PAIR("palette_200_huge_swatches", read_200_headers, palette_of_200_huge_swatches);

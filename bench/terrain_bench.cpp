@@ -25,7 +25,8 @@ constexpr float kPi = 3.14159265f;
 // bends and stubs in every direction), written once and read by both sides.
 struct TileFolder {
     TileFolder() {
-        const char* others[] = {"OakSphere", "StreetLight", "HouseArray", "Thermal", "TarPatch", "Tower", "Smoke", "Bush"};
+        const char* others[] = {"OakSphere", "StreetLight", "HouseArray", "Thermal",
+                                "TarPatch",  "Tower",       "Smoke",      "Bush"};
         for (int n = 1; n <= kTiles; ++n) {
             TileDefinition def;
             for (int i = 0; i < 12; ++i) {
@@ -34,11 +35,18 @@ struct TileFolder {
                     // A road from an edge's middle, straight or bending.
                     const int edge = (n + i) % 4;
                     const float x[] = {0.5f, 1, 0.5f, 0}, y[] = {1, 0.5f, 0, 0.5f};
-                    o = TileObject{"MainRoad", x[edge], y[edge], 0.5f + 0.05f * (i % 5), 160,
-                                   kPi * (1.5f - 0.5f * edge), (n % 3) * 0.3f, 0};
+                    o = TileObject{
+                        "MainRoad",     x[edge], y[edge], 0.5f + 0.05f * (i % 5), 160, kPi * (1.5f - 0.5f * edge),
+                        (n % 3) * 0.3f, 0};
                 } else {
-                    o = TileObject{others[(n + i) % 8], 0.05f + 0.07f * i, 0.9f - 0.06f * i, 0.3f,
-                                   static_cast<float>(5 + i), 1.5f, 0.2f, static_cast<float>(100 + 10 * i)};
+                    o = TileObject{others[(n + i) % 8],
+                                   0.05f + 0.07f * i,
+                                   0.9f - 0.06f * i,
+                                   0.3f,
+                                   static_cast<float>(5 + i),
+                                   1.5f,
+                                   0.2f,
+                                   static_cast<float>(100 + 10 * i)};
                 }
             }
             const QString path = dir.filePath(QStringLiteral("p%1.def").arg(n, 3, 10, QLatin1Char('0')));
@@ -143,5 +151,6 @@ void road_drag(benchmark::State& state) {
 GL_FIGURE_GOAL("road_ends_200_tiles", 0.5, "road ends of 200 tile files / reading and parsing them");
 GL_PAIR("road_ends_200_tiles", read_and_parse_tiles, road_ends_of_tiles);
 
-GL_FIGURE_GOAL("road_drag_1000", 2.0, "Road drag of 1,000 cells crossing 26 old roads / the Brush painting the same cells");
+GL_FIGURE_GOAL("road_drag_1000", 2.0,
+               "Road drag of 1,000 cells crossing 26 old roads / the Brush painting the same cells");
 GL_PAIR("road_drag_1000", brush_drag, road_drag);

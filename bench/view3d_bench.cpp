@@ -45,7 +45,8 @@ struct DemoScene {
         texture = std::make_unique<SceneryMap>();
         // Both maps take the demo's files (headers and colour tables) with
         // cells of their own: the picture is as large as the scene.
-        for (auto [out, in] : {std::pair{objects.get(), demo_objects.get()}, std::pair{texture.get(), demo_texture.get()}}) {
+        for (auto [out, in] :
+             {std::pair{objects.get(), demo_objects.get()}, std::pair{texture.get(), demo_texture.get()}}) {
             out->file = in->file;
             out->file.width = side;
             out->file.height = side;
@@ -145,15 +146,20 @@ void draw_frames(benchmark::State& state, DemoScene& s, const Camera& camera, bo
     if (!noted.insert(std::string(figure) + (objects ? "/whole" : "/ground")).second) return;
     figures::note(figure, std::string(objects ? "whole frame: " : "ground alone: ") + thousands(stats.triangles) +
                               " triangles, " + thousands(stats.points) + " lights, " +
-                              std::to_string(stats.draw_calls) + " draw calls, " +
-                              std::to_string(stats.object_blocks) + " blocks with objects, " +
-                              std::to_string(stats.light_blocks) + " with lights only");
+                              std::to_string(stats.draw_calls) + " draw calls, " + std::to_string(stats.object_blocks) +
+                              " blocks with objects, " + std::to_string(stats.light_blocks) + " with lights only");
 }
 
-void frame_64_ground(benchmark::State& state) { draw_frames(state, block_scene(), across_block(), false, "view3d_frame_64"); }
+void frame_64_ground(benchmark::State& state) {
+    draw_frames(state, block_scene(), across_block(), false, "view3d_frame_64");
+}
 void frame_64(benchmark::State& state) { draw_frames(state, block_scene(), across_block(), true, "view3d_frame_64"); }
-void home_1024_ground(benchmark::State& state) { draw_frames(state, whole_map(), home(whole_map()), false, "view3d_home_1024"); }
-void home_1024(benchmark::State& state) { draw_frames(state, whole_map(), home(whole_map()), true, "view3d_home_1024"); }
+void home_1024_ground(benchmark::State& state) {
+    draw_frames(state, whole_map(), home(whole_map()), false, "view3d_home_1024");
+}
+void home_1024(benchmark::State& state) {
+    draw_frames(state, whole_map(), home(whole_map()), true, "view3d_home_1024");
+}
 
 // What an edit of `cells` costs the view: its blocks' tiles found again and
 // its ground values uploaded, waited for.

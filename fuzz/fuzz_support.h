@@ -23,9 +23,9 @@ inline void start_app(int* argc, char*** argv) {
     std::abort();
 }
 
-#define FUZZ_CHECK(cond)                          \
-    do {                                          \
-        if (!(cond)) ::fuzz::broken(#cond);       \
+#define FUZZ_CHECK(cond)                    \
+    do {                                    \
+        if (!(cond)) ::fuzz::broken(#cond); \
     } while (0)
 
 // The input as a QByteArray over the fuzzer's own buffer (no copy), so a read

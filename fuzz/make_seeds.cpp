@@ -105,20 +105,22 @@ int main(int argc, char** argv) {
     }
 
     ok &= save(tiles + "/seed_empty.def", def_of({}));
-    ok &= save(tiles + "/seed_two.def", def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0),
-                                                object("Light", -0.1f, 1.5f, 2, 0, 0, 0, 0)}));
-    ok &= save(tiles + "/seed_kinds.def",
-               def_of({object("Thermal", 0.2f, 0.3f, 0, 1, 0, 0, 0), object("Smoke", 0.7f, 0.3f, 0, 1, 0, 0, 0),
-                       object("Array", 0.5f, 0.5f, 0, 1, 0, 0, 512), object("Road", 0.1f, 0.1f, 1, 8, 0.5f, 1, 0),
-                       object("Patch", 0.9f, 0.9f, 0.5f, 4, 3.1f, -2, 0),
-                       object("Hangar", 0.5f, 0.8f, 0.1f, 1, 20, 10, 30)}));
+    ok &= save(tiles + "/seed_two.def",
+               def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0), object("Light", -0.1f, 1.5f, 2, 0, 0, 0, 0)}));
+    ok &= save(
+        tiles + "/seed_kinds.def",
+        def_of({object("Thermal", 0.2f, 0.3f, 0, 1, 0, 0, 0), object("Smoke", 0.7f, 0.3f, 0, 1, 0, 0, 0),
+                object("Array", 0.5f, 0.5f, 0, 1, 0, 0, 512), object("Road", 0.1f, 0.1f, 1, 8, 0.5f, 1, 0),
+                object("Patch", 0.9f, 0.9f, 0.5f, 4, 3.1f, -2, 0), object("Hangar", 0.5f, 0.8f, 0.1f, 1, 20, 10, 30)}));
     ok &= save(tiles + "/seed_numbers.def",
                def_of({object("Sphere", 0.123456789f, 12345678.0f, 1e-6f, -0.25f, 1e20f, -3e-20f, 0.5f)}));
     ok &= save(tiles + "/seed_tabs.def", QByteArray(" 1 \r\nRoad\t0.5\t0.5\t1\t8\t0\t0\t0\r\n@\r\n"));
-    ok &= save(tiles + "/seed_line_feeds.def", QByteArray(" 2 \nSphere 0.5  0.5  0  20  0  0  0 \nLight 0.1 0.2 0 0 0 0 0\n@\n"));
+    ok &= save(tiles + "/seed_line_feeds.def",
+               QByteArray(" 2 \nSphere 0.5  0.5  0  20  0  0  0 \nLight 0.1 0.2 0 0 0 0 0\n@\n"));
     ok &= save(tiles + "/seed_commas.def", QByteArray("1,\r\nSphere 0.5,0.5,0,20,0,0,0\r\n@\r\n"));
     ok &= save(tiles + "/seed_count_too_big.def", QByteArray(" 3 \r\nSphere 0.5  0.5  0  20  0  0  0 \r\n@\r\n"));
-    ok &= save(tiles + "/seed_name_with_space.def", QByteArray(" 2 \r\nBig Sphere 0.5 0.5 0 20 0 0 0\r\nLight 1 2 3 4 5 6 7\r\n@\r\n"));
+    ok &= save(tiles + "/seed_name_with_space.def",
+               QByteArray(" 2 \r\nBig Sphere 0.5 0.5 0 20 0 0 0\r\nLight 1 2 3 4 5 6 7\r\n@\r\n"));
 
     const auto block = [](int width, int height) {
         CellBlock b{width, height, {}};
@@ -153,7 +155,8 @@ int main(int argc, char** argv) {
         RecoveryHeader h;
         h.kind = kind;
         h.window = kind == RecoveryHeader::Kind::map ? QStringLiteral("map_edit") : QStringLiteral("tile_edit");
-        h.source = kind == RecoveryHeader::Kind::map ? QStringLiteral("/scenery/obj.bmp") : QStringLiteral("/scenery/p001.def");
+        h.source = kind == RecoveryHeader::Kind::map ? QStringLiteral("/scenery/obj.bmp")
+                                                     : QStringLiteral("/scenery/p001.def");
         h.source_size = base.size();
         h.source_crc32 = recovery_format::crc32_of(base);
         h.started = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000, Qt::UTC);
@@ -168,8 +171,8 @@ int main(int argc, char** argv) {
     ok &= save(recoveries + "/seed_map_two_steps", map_file);
     ok &= save(recoveries + "/seed_map_cut_in_last_step", map_file.left(map_file.size() - 4));
     ok &= save(recoveries + "/seed_map_unused_room", map_file + QByteArray(64, '\0'));
-    ok &= save(recoveries + "/seed_tile", recovery(RecoveryHeader::Kind::tile, def_of({})) +
-                                              recovery_format::definition_record(
-                                                  def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0)}), made));
+    ok &= save(recoveries + "/seed_tile",
+               recovery(RecoveryHeader::Kind::tile, def_of({})) +
+                   recovery_format::definition_record(def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0)}), made));
     return ok ? 0 : 1;
 }

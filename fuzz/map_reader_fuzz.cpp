@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grid.side = map.side();
     read_map(map, grid);
     // Cells outside the square stay empty.
-    for (int c = 0; c < CellGrid::kSize; c += 97) FUZZ_CHECK(grid.at(c, CellGrid::kSize - 1) == 0 || side == CellGrid::kSize);
+    for (int c = 0; c < CellGrid::kSize; c += 97)
+        FUZZ_CHECK(grid.at(c, CellGrid::kSize - 1) == 0 || side == CellGrid::kSize);
 
     const QByteArray written = map_bytes_with_grid(map, grid);
     FUZZ_CHECK(written == map.bytes);

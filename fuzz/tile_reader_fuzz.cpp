@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Lines warned about lie after the count line and name a count other
     // than seven.
-    for (const UnevenObjectLine& u : uneven_object_lines(bytes)) FUZZ_CHECK(u.line > 1 && u.numbers >= 0 && u.numbers != 7);
+    for (const UnevenObjectLine& u : uneven_object_lines(bytes))
+        FUZZ_CHECK(u.line > 1 && u.numbers >= 0 && u.numbers != 7);
 
     DrawingSurface thumb(QSize(kThumbnailSize, kThumbnailSize));
     draw_thumbnail(thumb, def);
@@ -64,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!back_error);
     FUZZ_CHECK(back.object_count == def.object_count);
     for (int i = 1; i <= def.object_count; ++i) {
-        for (int column = 1; column <= 7; ++column)
-            FUZZ_CHECK(back.row(i).column(column) == def.row(i).column(column));
+        for (int column = 1; column <= 7; ++column) FUZZ_CHECK(back.row(i).column(column) == def.row(i).column(column));
     }
     FUZZ_CHECK(tile_file_bytes(back) == written);
     // What the writer makes has seven numbers on every object line.

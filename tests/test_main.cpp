@@ -2,10 +2,10 @@
 // drawing tests run headless, and settings (Recent Maps) kept in a folder
 // of the test run's own, never the user's; so are the recovery files and
 // edit locks of the user's data folder.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

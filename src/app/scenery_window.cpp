@@ -3,14 +3,13 @@
 #include "app/about_box.h"
 #include "app/scenery_map_config.h"
 #include "app/user_guide.h"
+#include "map/palette/palette.h"
 #include "texture/texture_window.h"
 #include "tile/tile_edit_window.h"
-#include "map/palette/palette.h"
 #include "ui/dialogs.h"
 #include "ui/mnemonics.h"
 #include "ui/warning_bar.h"
 #include "ui/window_placement.h"
-#include "map/palette/palette.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -69,7 +68,8 @@ SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
 void SceneryWindow::join(MapWindow& window) {
     window.on_open_scenery = [this](const QString& folder, bool remembered) { open_scenery(folder, remembered); };
     window.divert_map = [this, w = &window](const QString& path) { return divert(*w, path); };
-    connect(&window, &MapWindow::map_loaded, this, [this, w = &window](const QString& path) { pair_after_load(*w, path); });
+    connect(&window, &MapWindow::map_loaded, this,
+            [this, w = &window](const QString& path) { pair_after_load(*w, path); });
 }
 
 namespace {
@@ -91,13 +91,16 @@ void SceneryWindow::pair_after_load(MapWindow& window, const QString& path) {
     MapWindow* other = from_objects ? m_texture.data() : this;
     if (other && other->map_path() == other_path) return;  // open there already
     if (other && other->journal().unsaved()) {
-        const QString which = from_objects ? QStringLiteral("The texture window") : QStringLiteral("The scenery window");
+        const QString which =
+            from_objects ? QStringLiteral("The texture window") : QStringLiteral("The scenery window");
         const int chosen = m_dialogs.ask(
-            &window, Question{config().close_title,
-                              QStringLiteral("%1 has unsaved changes to %2.").arg(which, QFileInfo(other->map_path()).fileName()),
-                              QStringLiteral("Load the %1 of this scenery there too?").arg(QFileInfo(other_path).fileName()),
-                              {QStringLiteral("Save, Then Load"), QStringLiteral("Load Without Saving"), QStringLiteral("Keep")},
-                              2});
+            &window,
+            Question{
+                config().close_title,
+                QStringLiteral("%1 has unsaved changes to %2.").arg(which, QFileInfo(other->map_path()).fileName()),
+                QStringLiteral("Load the %1 of this scenery there too?").arg(QFileInfo(other_path).fileName()),
+                {QStringLiteral("Save, Then Load"), QStringLiteral("Load Without Saving"), QStringLiteral("Keep")},
+                2});
         if (chosen == 2 || (chosen == 0 && !other->save())) return;
     }
     m_pairing = true;
@@ -129,16 +132,20 @@ bool SceneryWindow::divert(MapWindow& window, const QString& path) {
     const QString kind = here_objects ? QStringLiteral("a texture map") : QStringLiteral("an object map");
     const QString target = here_objects ? QStringLiteral("Texture Window") : QStringLiteral("Scenery Window");
     const int chosen = m_dialogs.ask(
-        &window, Question{config().close_title, QStringLiteral("%1 is %2.").arg(name, kind),
-                          QStringLiteral("Open it in the %1, where it belongs, or here as this window's map?").arg(target.toLower()),
-                          {QStringLiteral("Open in ") + target, QStringLiteral("Open Here"), QStringLiteral("Cancel")},
-                          0});
+        &window,
+        Question{
+            config().close_title,
+            QStringLiteral("%1 is %2.").arg(name, kind),
+            QStringLiteral("Open it in the %1, where it belongs, or here as this window's map?").arg(target.toLower()),
+            {QStringLiteral("Open in ") + target, QStringLiteral("Open Here"), QStringLiteral("Cancel")},
+            0});
     if (chosen == 1) return false;
     if (chosen == 0) {
         MapWindow& own = here_objects ? texture_window_made() : *this;
         // A file this window holds moves: it lets go of it first, and
         // keeps showing it read-only until it loads another.
-        if (QFileInfo(path).absoluteFilePath() == window.map_path() && !window.journal().unsaved()) window.give_up_file();
+        if (QFileInfo(path).absoluteFilePath() == window.map_path() && !window.journal().unsaved())
+            window.give_up_file();
         bring_forward(own);
         own.open_map(path);
     }
@@ -149,10 +156,12 @@ void SceneryWindow::open_scenery(const QString& folder, bool remembered) {
     const std::optional<QString> objects = map_in_folder(folder, config(), remembered);
     const std::optional<QString> textures = map_in_folder(folder, texture_window_config(), remembered);
     if (!objects && !textures) {
-        warning_bar()->post(Warning{QStringLiteral("load"), WarningKind::error,
-                                    QStringLiteral("%1 holds neither %2 nor %3: it is no scenery folder.")
-                                        .arg(QDir::toNativeSeparators(folder), config().preset, texture_window_config().preset),
-                                    {}});
+        warning_bar()->post(
+            Warning{QStringLiteral("load"),
+                    WarningKind::error,
+                    QStringLiteral("%1 holds neither %2 nor %3: it is no scenery folder.")
+                        .arg(QDir::toNativeSeparators(folder), config().preset, texture_window_config().preset),
+                    {}});
         return;
     }
     m_pairing = true;
@@ -231,9 +240,9 @@ void SceneryWindow::load_textures_beside() {
         m_pairing = true;  // the object map stays what it is
         textures.load_map(*path);
         m_pairing = false;
-    }
-    else
-        statusBar()->showMessage(QStringLiteral("Textures Beneath: no texture.bmp beside %1").arg(QFileInfo(map_path()).fileName()));
+    } else
+        statusBar()->showMessage(
+            QStringLiteral("Textures Beneath: no texture.bmp beside %1").arg(QFileInfo(map_path()).fileName()));
 }
 
 void SceneryWindow::show_textures_beneath(bool on) {
@@ -301,7 +310,8 @@ void SceneryWindow::show_user_guide() {
     if (!guide) {
         QStringList places;
         for (const QString& place : user_guide_places(program_dir)) places << QDir::toNativeSeparators(place);
-        m_dialogs.ask(this, Question{QStringLiteral("User Guide"), QStringLiteral("The user guide is not installed."),
+        m_dialogs.ask(this, Question{QStringLiteral("User Guide"),
+                                     QStringLiteral("The user guide is not installed."),
                                      QStringLiteral("Looked for:\n%1").arg(places.join(QLatin1Char('\n'))),
                                      {QStringLiteral("OK")}});
         return;
@@ -309,10 +319,11 @@ void SceneryWindow::show_user_guide() {
     const QString path = *guide;
     open_url(QUrl::fromLocalFile(path), [window = QPointer<SceneryWindow>(this), path](bool shown) {
         if (shown || !window) return;
-        window->m_dialogs.ask(window, Question{QStringLiteral("User Guide"),
-                                               QStringLiteral("No program to show the user guide was found."),
-                                               QStringLiteral("Open %1 in a web browser.").arg(QDir::toNativeSeparators(path)),
-                                               {QStringLiteral("OK")}});
+        window->m_dialogs.ask(window,
+                              Question{QStringLiteral("User Guide"),
+                                       QStringLiteral("No program to show the user guide was found."),
+                                       QStringLiteral("Open %1 in a web browser.").arg(QDir::toNativeSeparators(path)),
+                                       {QStringLiteral("OK")}});
     });
 }
 

@@ -11,7 +11,8 @@
 
 StartupRequest parse_startup(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Groundloom: an editor for the object map, texture map and tile files of a scenery."));
+    parser.setApplicationDescription(
+        QStringLiteral("Groundloom: an editor for the object map, texture map and tile files of a scenery."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information."));

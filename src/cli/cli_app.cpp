@@ -24,30 +24,30 @@ const QString kTool = QStringLiteral("groundloom-cli");
 
 QString general_help() {
     return QStringLiteral(
-        "Usage: %1 COMMAND [options]\n"
-        "Pictures and checks of Groundloom sceneries, without the editor.\n"
-        "\n"
-        "Commands:\n"
-        "  render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]\n"
-        "      Draws MAP as the map window shows it (PNG or BMP by OUT's extension).\n"
-        "  render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]\n"
-        "      Draws the scenery of MAP as the 3D view shows it.\n"
-        "  tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]\n"
-        "      Draws a tile file as the tile editor or the palette shows it.\n"
-        "  check FOLDER [--json]\n"
-        "      Checks the maps, tile files and swatches of a scenery folder.\n"
-        "  tiles FOLDER [--json]\n"
-        "      Lists the tile files of a scenery folder: objects and road ends.\n"
-        "  edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
-        "                  [--replace A=B] [--paste FILE.bmp@C,R]\n"
-        "                  [--road C1,R1,C2,R2[,...]] [--seed N]...\n"
-        "      Edits the cells of a map as the map windows' tools do.\n"
-        "\n"
-        "Options:\n"
-        "  -h, --help     Shows this help; COMMAND --help shows a command's.\n"
-        "  -v, --version  Shows the version.\n"
-        "\n"
-        "Exit codes: 0 done, 1 problems found, 2 wrong command line.\n")
+               "Usage: %1 COMMAND [options]\n"
+               "Pictures and checks of Groundloom sceneries, without the editor.\n"
+               "\n"
+               "Commands:\n"
+               "  render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]\n"
+               "      Draws MAP as the map window shows it (PNG or BMP by OUT's extension).\n"
+               "  render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]\n"
+               "      Draws the scenery of MAP as the 3D view shows it.\n"
+               "  tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]\n"
+               "      Draws a tile file as the tile editor or the palette shows it.\n"
+               "  check FOLDER [--json]\n"
+               "      Checks the maps, tile files and swatches of a scenery folder.\n"
+               "  tiles FOLDER [--json]\n"
+               "      Lists the tile files of a scenery folder: objects and road ends.\n"
+               "  edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
+               "                  [--replace A=B] [--paste FILE.bmp@C,R]\n"
+               "                  [--road C1,R1,C2,R2[,...]] [--seed N]...\n"
+               "      Edits the cells of a map as the map windows' tools do.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help     Shows this help; COMMAND --help shows a command's.\n"
+               "  -v, --version  Shows the version.\n"
+               "\n"
+               "Exit codes: 0 done, 1 problems found, 2 wrong command line.\n")
         .arg(kTool);
 }
 
@@ -79,7 +79,8 @@ public:
     }
 
     int usage_error(const QString& message, QTextStream& err) const {
-        err << kTool << ": " << message << "\n" << "Usage: " << m_usage << "\n"
+        err << kTool << ": " << message << "\n"
+            << "Usage: " << m_usage << "\n"
             << "Try '" << kTool << " --help' for more.\n";
         return kExitUsage;
     }
@@ -127,7 +128,8 @@ std::optional<QSize> size_value(CommandParser& p, QTextStream& err, int* code) {
     const QString text = p.parser().value(QStringLiteral("size"));
     const auto size = parse_size(text);
     if (!size)
-        *code = p.usage_error(QStringLiteral("--size %1: give WIDTHxHEIGHT, each 1 to %2").arg(text).arg(kMaxPictureSide), err);
+        *code = p.usage_error(
+            QStringLiteral("--size %1: give WIDTHxHEIGHT, each 1 to %2").arg(text).arg(kMaxPictureSide), err);
     return size;
 }
 
@@ -157,11 +159,10 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
                         .arg(kMaxPictureSide));
     p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The map file (obj.bmp or texture.bmp)."));
     p.parser().addOption(output_option());
-    p.parser().addOption(QCommandLineOption(QStringLiteral("zoom"),
-                                            QStringLiteral("Pixels per cell, %1 to %2 (default 2).")
-                                                .arg(Viewport::kMinZoom)
-                                                .arg(Viewport::kMaxZoom),
-                                            QStringLiteral("Z"), QStringLiteral("2")));
+    p.parser().addOption(QCommandLineOption(
+        QStringLiteral("zoom"),
+        QStringLiteral("Pixels per cell, %1 to %2 (default 2).").arg(Viewport::kMinZoom).arg(Viewport::kMaxZoom),
+        QStringLiteral("Z"), QStringLiteral("2")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("origin"),
                                             QStringLiteral("Cell at the picture's top-left corner (default 0,0)."),
                                             QStringLiteral("C,R"), QStringLiteral("0,0")));
@@ -225,7 +226,8 @@ int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
     p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The object map (obj.bmp)."));
     p.parser().addOption(output_option());
     p.parser().addOption(size_option(QStringLiteral("Picture size in pixels (default 960x540).")));
-    p.parser().addOption(QCommandLineOption(QStringLiteral("eye"), QStringLiteral("Where the eye is."), QStringLiteral("X,Y,Z")));
+    p.parser().addOption(
+        QCommandLineOption(QStringLiteral("eye"), QStringLiteral("Where the eye is."), QStringLiteral("X,Y,Z")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("at"), QStringLiteral("The point the eye looks at."),
                                             QStringLiteral("X,Y,Z")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("fov"),
@@ -243,7 +245,8 @@ int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
     request.output = *path;
     if (const auto size = size_value(p, err, &code)) request.size = *size;
     if (code != kExitOk) return code;
-    for (const auto& [name, point] : {std::pair{QStringLiteral("eye"), &request.eye}, std::pair{QStringLiteral("at"), &request.at}}) {
+    for (const auto& [name, point] :
+         {std::pair{QStringLiteral("eye"), &request.eye}, std::pair{QStringLiteral("at"), &request.at}}) {
         if (!p.parser().isSet(name)) continue;
         const QString text = p.parser().value(name);
         *point = parse_point(text);
@@ -271,7 +274,8 @@ int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
     p.parser().addPositionalArgument(QStringLiteral("render"), QStringLiteral("The only tile command."));
     p.parser().addPositionalArgument(QStringLiteral("FILE.def"), QStringLiteral("The tile file."));
     p.parser().addOption(output_option());
-    p.parser().addOption(QCommandLineOption(QStringLiteral("front"), QStringLiteral("The front view instead of the top view.")));
+    p.parser().addOption(
+        QCommandLineOption(QStringLiteral("front"), QStringLiteral("The front view instead of the top view.")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("thumbnail"), QStringLiteral("The palette's thumbnail.")));
     p.parser().addOption(size_option(QStringLiteral("Picture size in pixels (default %1x%2, thumbnails %3x%3).")
                                          .arg(kTileViewSize.width())
@@ -279,7 +283,8 @@ int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
                                          .arg(40)));
     if (auto done = p.parse(args, 2, out, err)) return *done;
     if (p.parser().positionalArguments().front() != QLatin1String("render"))
-        return p.usage_error(QStringLiteral("unknown tile command '%1'").arg(p.parser().positionalArguments().front()), err);
+        return p.usage_error(QStringLiteral("unknown tile command '%1'").arg(p.parser().positionalArguments().front()),
+                             err);
 
     int code = kExitOk;
     const auto path = output_path(p, err, &code);
@@ -303,8 +308,10 @@ int run_check(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (auto done = p.parse(args, 1, out, err)) return *done;
 
     const CheckReport report = check_scenery(p.parser().positionalArguments().front());
-    if (p.parser().isSet(QStringLiteral("json"))) out << QString::fromUtf8(check_json(report));
-    else out << check_text(report);
+    if (p.parser().isSet(QStringLiteral("json")))
+        out << QString::fromUtf8(check_json(report));
+    else
+        out << check_text(report);
     return report.problems() == 0 ? kExitOk : kExitProblems;
 }
 
@@ -316,7 +323,8 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     int code = kExitUsage;
     if (command.isEmpty()) {
         err << general_help();
-    } else if (command == QLatin1String("-h") || command == QLatin1String("--help") || command == QLatin1String("help")) {
+    } else if (command == QLatin1String("-h") || command == QLatin1String("--help") ||
+               command == QLatin1String("help")) {
         out << general_help();
         code = kExitOk;
     } else if (command == QLatin1String("-v") || command == QLatin1String("--version")) {
@@ -335,7 +343,8 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     } else if (command == QLatin1String("tiles")) {
         code = run_tiles(rest.mid(1), out, err);
     } else {
-        err << kTool << ": unknown command '" << command << "'\n" << "Try '" << kTool << " --help'.\n";
+        err << kTool << ": unknown command '" << command << "'\n"
+            << "Try '" << kTool << " --help'.\n";
     }
     out.flush();
     err.flush();

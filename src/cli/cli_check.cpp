@@ -1,8 +1,8 @@
 #include "cli/cli_check.h"
 
 #include "common/file_verdict.h"
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
+#include "map/model/cell_grid.h"
 #include "map/palette/palette.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
@@ -118,9 +118,7 @@ int found(const std::vector<QString>& files) {
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-QString map_name(const MapCheck& m) {
-    return m.path.isEmpty() ? m.kind : QFileInfo(m.path).fileName();
-}
+QString map_name(const MapCheck& m) { return m.path.isEmpty() ? m.kind : QFileInfo(m.path).fileName(); }
 
 }  // namespace
 
@@ -144,9 +142,9 @@ CheckReport check_scenery(const QString& folder) {
     const FileVerdict verdict = file_verdict(report.folder);
     if (verdict.kind != FileKind::folder) {
         report.folder_ok = false;
-        report.folder_error = verdict.kind == FileKind::missing  ? QStringLiteral("no such folder")
-                              : verdict.kind == FileKind::file ? QStringLiteral("not a folder (a file)")
-                                                                 : verdict.reason;
+        report.folder_error = verdict.kind == FileKind::missing ? QStringLiteral("no such folder")
+                              : verdict.kind == FileKind::file  ? QStringLiteral("not a folder (a file)")
+                                                                : verdict.reason;
         return report;
     }
     const QDir dir(report.folder);
@@ -184,12 +182,18 @@ QString check_text(const CheckReport& report) {
             line(QStringLiteral("%1: does not read: %2").arg(map_name(m), m.error));
             continue;
         }
-        line(QStringLiteral("%1: %2 x %3 pixels, %4 x %4 cells").arg(map_name(m)).arg(m.width).arg(m.height).arg(m.side));
-        const QString word = m.kind == QLatin1String("obj.bmp") ? QStringLiteral("tile file") : QStringLiteral("swatch");
+        line(QStringLiteral("%1: %2 x %3 pixels, %4 x %4 cells")
+                 .arg(map_name(m))
+                 .arg(m.width)
+                 .arg(m.height)
+                 .arg(m.side));
+        const QString word =
+            m.kind == QLatin1String("obj.bmp") ? QStringLiteral("tile file") : QStringLiteral("swatch");
         for (const MissingValue& v : m.missing) {
-            const QString what = v.file_name.isEmpty()
-                ? QStringLiteral("value %1 has no %2 (only 1 to 200 have one)").arg(v.value).arg(word)
-                : QStringLiteral("value %1 has no %2 %3").arg(v.value).arg(word, v.file_name);
+            const QString what =
+                v.file_name.isEmpty()
+                    ? QStringLiteral("value %1 has no %2 (only 1 to 200 have one)").arg(v.value).arg(word)
+                    : QStringLiteral("value %1 has no %2 %3").arg(v.value).arg(word, v.file_name);
             line(QStringLiteral("%1: %2: %3 %4, the first at column %5, row %6")
                      .arg(map_name(m), what)
                      .arg(v.count)
@@ -200,8 +204,10 @@ QString check_text(const CheckReport& report) {
     }
     if (!any_map) line(QStringLiteral("no obj.bmp or texture.bmp in this folder"));
     for (const FileFinding& f : report.bad_files) {
-        if (f.line > 0) line(QStringLiteral("%1, line %2: %3").arg(native(f.file)).arg(f.line).arg(f.reason));
-        else line(QStringLiteral("%1: %2").arg(native(f.file), f.reason));
+        if (f.line > 0)
+            line(QStringLiteral("%1, line %2: %3").arg(native(f.file)).arg(f.line).arg(f.reason));
+        else
+            line(QStringLiteral("%1: %2").arg(native(f.file), f.reason));
     }
     for (const FileFinding& w : report.warnings)
         line(QStringLiteral("%1:%2: %3").arg(native(w.file)).arg(w.line).arg(w.reason));
@@ -237,11 +243,12 @@ QByteArray check_json(const CheckReport& report) {
         }
         QJsonArray missing;
         for (const MissingValue& v : m.missing) {
-            missing.append(QJsonObject{{QStringLiteral("value"), v.value},
-                                       {QStringLiteral("file"), v.file_name.isEmpty() ? QJsonValue() : QJsonValue(v.file_name)},
-                                       {QStringLiteral("count"), v.count},
-                                       {QStringLiteral("first_col"), v.first_col},
-                                       {QStringLiteral("first_row"), v.first_row}});
+            missing.append(
+                QJsonObject{{QStringLiteral("value"), v.value},
+                            {QStringLiteral("file"), v.file_name.isEmpty() ? QJsonValue() : QJsonValue(v.file_name)},
+                            {QStringLiteral("count"), v.count},
+                            {QStringLiteral("first_col"), v.first_col},
+                            {QStringLiteral("first_row"), v.first_row}});
         }
         o[QStringLiteral("missing")] = missing;
         maps.append(o);

@@ -19,10 +19,10 @@ struct MissingValue {
 };
 
 struct MapCheck {
-    QString kind;       // "obj.bmp" or "texture.bmp"
-    QString path;       // the file found (any case); empty when there is none
+    QString kind;  // "obj.bmp" or "texture.bmp"
+    QString path;  // the file found (any case); empty when there is none
     bool readable = false;
-    QString error;      // why it does not read
+    QString error;  // why it does not read
     int width = 0;
     int height = 0;
     int side = 0;
@@ -32,23 +32,23 @@ struct MapCheck {
 // What was found about a palette file (tile file or swatch): why it does not
 // read, or a warning about a file that reads.
 struct FileFinding {
-    QString path;   // absolute
-    QString file;   // relative to the scenery folder ("models/p012.def")
-    int line = 0;   // 1-based; 0 when no line applies
+    QString path;  // absolute
+    QString file;  // relative to the scenery folder ("models/p012.def")
+    int line = 0;  // 1-based; 0 when no line applies
     QString reason;
 };
 
 struct CheckReport {
-    QString folder;   // absolute
-    bool folder_ok = true;  // false when the folder does not exist or cannot be used
-    QString folder_error;   // why not: "no such folder", "name is not valid UTF-8: cannot be opened"...
+    QString folder;              // absolute
+    bool folder_ok = true;       // false when the folder does not exist or cannot be used
+    QString folder_error;        // why not: "no such folder", "name is not valid UTF-8: cannot be opened"...
     std::vector<MapCheck> maps;  // obj.bmp, texture.bmp
     std::vector<FileFinding> bad_files;
     // Tile files that read but not as their lines look: object lines
     // without seven numbers. Warnings, not problems.
     std::vector<FileFinding> warnings;
-    int tile_files = 0;     // tile files found
-    int swatch_files = 0;   // swatches found
+    int tile_files = 0;    // tile files found
+    int swatch_files = 0;  // swatches found
     // Problems: a missing folder, no map at all, a map that does not read,
     // each value without a file, each file that does not read.
     int problems() const;

@@ -1,8 +1,8 @@
 #include "cli/cli_common.h"
 
+#include "common/pixel_pack.h"
 #include "picture/bmp_encoder.h"
 #include "picture/picture_file.h"
-#include "common/pixel_pack.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,14 +67,15 @@ bool save_picture(const QImage& image, const QString& path, QString* error, QStr
         return false;
     }
     const BandSource whole_picture{1, 1, [&](int, int, PictureBand& band) {
-        band.first_line = 0;
-        band.lines = rgb.height();
-        band.repeats.clear();
-        band.bytes.resize(layout.line_bytes() * static_cast<std::size_t>(rgb.height()));
-        for (int y = 0; y < rgb.height(); ++y)
-            pack_line(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
-                          band.bytes.data() + layout.line_bytes() * static_cast<std::size_t>(y));
-    }};
+                                       band.first_line = 0;
+                                       band.lines = rgb.height();
+                                       band.repeats.clear();
+                                       band.bytes.resize(layout.line_bytes() * static_cast<std::size_t>(rgb.height()));
+                                       for (int y = 0; y < rgb.height(); ++y)
+                                           pack_line(
+                                               reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
+                                               band.bytes.data() + layout.line_bytes() * static_cast<std::size_t>(y));
+                                   }};
     return write_picture_file(path, *encoder, whole_picture, error, warning);
 }
 

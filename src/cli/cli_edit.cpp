@@ -2,9 +2,9 @@
 
 #include "cli/cli_common.h"
 #include "cli/cli_tiles.h"
+#include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
 #include "map/model/edit_journal.h"
-#include "map/file/map_file.h"
 #include "map/tools/cell_edits.h"
 #include "terrain/road_choice.h"
 
@@ -24,7 +24,7 @@ const QString kUsage = QStringLiteral(
     "groundloom-cli edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V] [--replace A=B] "
     "[--paste FILE.bmp@C,R] [--road C1,R1,C2,R2[,C3,R3...]] [--seed N]...");
 
-const QStringList kEdits = {QStringLiteral("--rect"), QStringLiteral("--line"), QStringLiteral("--flood"),
+const QStringList kEdits = {QStringLiteral("--rect"),    QStringLiteral("--line"),  QStringLiteral("--flood"),
                             QStringLiteral("--replace"), QStringLiteral("--paste"), QStringLiteral("--road")};
 
 std::optional<int> number(const QString& text, int low, int high) { return parse_int(text.trimmed(), low, high); }
@@ -43,8 +43,10 @@ std::optional<PaintSet> paint_values(const QString& text) {
     for (const QString& part : text.split(QLatin1Char('|'))) {
         const std::optional<std::uint8_t> v = cell_value(part);
         if (!v) return std::nullopt;
-        if (first) set.choose(*v);
-        else set.add(*v);
+        if (first)
+            set.choose(*v);
+        else
+            set.add(*v);
         first = false;
     }
     return set;
@@ -86,7 +88,8 @@ std::optional<CellBlock> map_block(const QString& path, QString* error) {
     block.height = map.height;
     block.cells.reserve(static_cast<std::size_t>(map.width) * map.height);
     for (int r = 0; r < map.height; ++r)
-        for (int c = 0; c < map.width; ++c) block.cells.push_back(static_cast<std::uint8_t>(map.bytes.at(map.pixel_at(c, r))));
+        for (int c = 0; c < map.width; ++c)
+            block.cells.push_back(static_cast<std::uint8_t>(map.bytes.at(map.pixel_at(c, r))));
     return block;
 }
 
@@ -105,7 +108,8 @@ long long lay(const MapEdit& edit, CellGrid& grid, EditJournal& journal, EditRun
     long long cells = 0;
     for (std::size_t i = 0; i + 1 < edit.points.size(); ++i) {
         const std::vector<CellPos> part = side_step_line(edit.points[i], edit.points[i + 1]);
-        for (std::size_t k = i == 0 ? 0 : 1; k < part.size(); ++k) cells += grid.editable(part[k].col, part[k].row) ? 1 : 0;
+        for (std::size_t k = i == 0 ? 0 : 1; k < part.size(); ++k)
+            cells += grid.editable(part[k].col, part[k].row) ? 1 : 0;
     }
     if (!run.roads->any()) {
         run.warning = QStringLiteral("no tile file beside the map has a road that leaves its cell");
@@ -125,25 +129,25 @@ long long apply(const MapEdit& edit, const CellBlock* pasted, CellGrid& grid, Ed
     journal.begin(edit.text);
     long long cells = 0;
     switch (edit.kind) {
-    case MapEdit::Kind::Rect:
-        cells = fill_rect(ink, edit.cells);
-        break;
-    case MapEdit::Kind::Line:
-        cells = paint_line(ink, edit.from, edit.to, 1);
-        break;
-    case MapEdit::Kind::Flood:
-        cells = flood_fill(ink, grid, edit.from);
-        break;
-    case MapEdit::Kind::Replace:
-        cells = replace_value(journal, grid, edit.replaced, edit.paint.first());
-        if (cells == 0) cells = -1;  // nothing held A: not an edit outside the map
-        break;
-    case MapEdit::Kind::Paste:
-        cells = paste_block(journal, *pasted, edit.from);
-        break;
-    case MapEdit::Kind::Road:
-        cells = lay(edit, grid, journal, run);
-        break;
+        case MapEdit::Kind::Rect:
+            cells = fill_rect(ink, edit.cells);
+            break;
+        case MapEdit::Kind::Line:
+            cells = paint_line(ink, edit.from, edit.to, 1);
+            break;
+        case MapEdit::Kind::Flood:
+            cells = flood_fill(ink, grid, edit.from);
+            break;
+        case MapEdit::Kind::Replace:
+            cells = replace_value(journal, grid, edit.replaced, edit.paint.first());
+            if (cells == 0) cells = -1;  // nothing held A: not an edit outside the map
+            break;
+        case MapEdit::Kind::Paste:
+            cells = paste_block(journal, *pasted, edit.from);
+            break;
+        case MapEdit::Kind::Road:
+            cells = lay(edit, grid, journal, run);
+            break;
     }
     journal.end();
     return cells;
@@ -165,7 +169,8 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
         edit.kind = MapEdit::Kind::Rect;
         const auto n = numbers(target, 4);
         if (!n || !v || (*n)[2] < 1 || (*n)[3] < 1)
-            return refuse(QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255 or A|B|C)"));
+            return refuse(
+                QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255 or A|B|C)"));
         edit.cells = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--line")) {
         edit.kind = MapEdit::Kind::Line;
@@ -207,35 +212,35 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
 
 QString edit_help() {
     return QStringLiteral(
-        "Usage: %1\n"
-        "Edits the cells of a map as the map windows' tools do and writes it to OUT\n"
-        "(which may be MAP itself). The edits run in the order given; each changes\n"
-        "only the editable cells (inside the picture and its square) and leaves\n"
-        "every other byte of the file as it was. Row 0 is the top row.\n"
-        "\n"
-        "Options:\n"
-        "  -o, --output OUT          The map file to write.\n"
-        "  --rect C,R,W,H=V          Fills W x H cells from column C, row R with V.\n"
-        "  --line C1,R1,C2,R2=V      Paints V along the line from (C1,R1) to (C2,R2),\n"
-        "                            both ends included, as a 1-cell brush does.\n"
-        "  --flood C,R=V             Floods the 4-connected region of cells holding the\n"
-        "                            value at (C,R) with V.\n"
-        "  --replace A=B             Turns every cell holding A into B.\n"
-        "  --paste FILE.bmp@C,R      Places the cells of another 8-bit map with its\n"
-        "                            top-left cell at (C,R).\n"
-        "  --road C1,R1,C2,R2[,...]  Lays a road along the polyline through the cells,\n"
-        "                            as the Road tool does: each cell gets the tile file\n"
-        "                            (beside the map, in models/ or ../../models/)\n"
-        "                            whose roads join its neighbours'; old roads met\n"
-        "                            become junctions. A missing piece is warned about.\n"
-        "  --seed N                  Seeds the random choice among A|B|C values, so that\n"
-        "                            the same command writes the same cells.\n"
-        "  -h, --help                Shows this help.\n"
-        "\n"
-        "Values are 0 to 255; A|B|C (in --rect, --line and --flood) paints each cell\n"
-        "with one of them at random, a value given twice weighing twice.\n"
-        "An edit that covers no editable cell fails (exit 1)\n"
-        "and nothing is written; a malformed edit is a wrong command line (exit 2).\n")
+               "Usage: %1\n"
+               "Edits the cells of a map as the map windows' tools do and writes it to OUT\n"
+               "(which may be MAP itself). The edits run in the order given; each changes\n"
+               "only the editable cells (inside the picture and its square) and leaves\n"
+               "every other byte of the file as it was. Row 0 is the top row.\n"
+               "\n"
+               "Options:\n"
+               "  -o, --output OUT          The map file to write.\n"
+               "  --rect C,R,W,H=V          Fills W x H cells from column C, row R with V.\n"
+               "  --line C1,R1,C2,R2=V      Paints V along the line from (C1,R1) to (C2,R2),\n"
+               "                            both ends included, as a 1-cell brush does.\n"
+               "  --flood C,R=V             Floods the 4-connected region of cells holding the\n"
+               "                            value at (C,R) with V.\n"
+               "  --replace A=B             Turns every cell holding A into B.\n"
+               "  --paste FILE.bmp@C,R      Places the cells of another 8-bit map with its\n"
+               "                            top-left cell at (C,R).\n"
+               "  --road C1,R1,C2,R2[,...]  Lays a road along the polyline through the cells,\n"
+               "                            as the Road tool does: each cell gets the tile file\n"
+               "                            (beside the map, in models/ or ../../models/)\n"
+               "                            whose roads join its neighbours'; old roads met\n"
+               "                            become junctions. A missing piece is warned about.\n"
+               "  --seed N                  Seeds the random choice among A|B|C values, so that\n"
+               "                            the same command writes the same cells.\n"
+               "  -h, --help                Shows this help.\n"
+               "\n"
+               "Values are 0 to 255; A|B|C (in --rect, --line and --flood) paints each cell\n"
+               "with one of them at random, a value given twice weighing twice.\n"
+               "An edit that covers no editable cell fails (exit 1)\n"
+               "and nothing is written; a malformed edit is a wrong command line (exit 2).\n")
         .arg(kUsage);
 }
 
@@ -260,7 +265,8 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         const bool is_output = option == QLatin1String("-o") || option == QLatin1String("--output");
         const bool is_seed = option == QLatin1String("--seed");
         if (!is_output && !is_seed && !kEdits.contains(option)) {
-            if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) return usage_error(QStringLiteral("unknown option '%1'").arg(arg), err);
+            if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1)
+                return usage_error(QStringLiteral("unknown option '%1'").arg(arg), err);
             positional << arg;
             continue;
         }
@@ -275,7 +281,9 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (is_seed) {
             bool ok = false;
             const qulonglong n = value->trimmed().toULongLong(&ok);
-            if (!ok || n > 0xffffffffull) return usage_error(QStringLiteral("--seed %1: give a whole number from 0 to 4294967295").arg(*value), err);
+            if (!ok || n > 0xffffffffull)
+                return usage_error(QStringLiteral("--seed %1: give a whole number from 0 to 4294967295").arg(*value),
+                                   err);
             seed = static_cast<std::uint32_t>(n);
             continue;
         }

@@ -28,13 +28,13 @@ namespace cli {
 struct MapEdit {
     enum class Kind { Rect, Line, Flood, Replace, Paste, Road };
     Kind kind = Kind::Rect;
-    QString text;  // as given: "--rect 300,0,4,4=1"
-    QRect cells;   // --rect
-    CellPos from;  // --line's first end, --flood's cell, --paste's top-left cell
-    CellPos to;    // --line's last end
-    PaintSet paint;            // the value written, or several to draw from
-    std::uint8_t replaced = 0; // --replace's A
-    QString file;  // --paste's map
+    QString text;                 // as given: "--rect 300,0,4,4=1"
+    QRect cells;                  // --rect
+    CellPos from;                 // --line's first end, --flood's cell, --paste's top-left cell
+    CellPos to;                   // --line's last end
+    PaintSet paint;               // the value written, or several to draw from
+    std::uint8_t replaced = 0;    // --replace's A
+    QString file;                 // --paste's map
     std::vector<CellPos> points;  // --road's polyline
 };
 

@@ -1,11 +1,11 @@
 #include "cli/cli_render.h"
 
 #include "cli/map_view_bands.h"
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
-#include "map/view/map_renderer.h"
-#include "map/palette/palette.h"
+#include "map/model/cell_grid.h"
 #include "map/model/viewport.h"
+#include "map/palette/palette.h"
+#include "map/view/map_renderer.h"
 #include "picture/picture_file.h"
 #include "texture/swatch_palette.h"
 #include "tile/thumbnail.h"
@@ -68,13 +68,14 @@ CommandResult render_map_picture(const MapRenderRequest& request) {
     return result;
 }
 
-CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
-                             QSize size, const QString& output, int png_level) {
+CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map,
+                             const Viewport& view, QSize size, const QString& output, int png_level) {
     const bool bmp = picture_format(output) == "BMP";
     MapViewBands bands(renderer, grid, map, view, size, picture_workers(), bmp);
     const std::unique_ptr<PictureEncoder> encoder = picture_encoder(output, bands.layout(), png_level);
     if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
-    const BandSource source{bands.count(), bands.workers(), [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
+    const BandSource source{bands.count(), bands.workers(),
+                            [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
     QString error;
     QString warning;
     if (!write_picture_file(output, *encoder, source, &error, &warning)) return {error, kExitProblems};

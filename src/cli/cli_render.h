@@ -2,10 +2,10 @@
 // Pictures of a map as the map window's full redraw shows them, and of a
 // tile file as the tile editor or the palette draws it.
 #include "cli/cli_common.h"
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
-#include "map/view/map_renderer.h"
+#include "map/model/cell_grid.h"
 #include "map/model/viewport.h"
+#include "map/view/map_renderer.h"
 #include "picture/png_encoder.h"
 
 #include <QSize>
@@ -39,8 +39,8 @@ CommandResult render_map_picture(const MapRenderRequest& request);
 
 // The drawing and writing part of render_map_picture: `view` (first cells
 // computed) of `size` drawn by `renderer` and written to `output`.
-CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
-                             QSize size, const QString& output, int png_level = kDefaultPngLevel);
+CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map,
+                             const Viewport& view, QSize size, const QString& output, int png_level = kDefaultPngLevel);
 
 // The message refusing a picture of `size`, naming the limit.
 QString picture_too_large(QSize size);

@@ -59,8 +59,9 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
 
     const std::unique_ptr<PictureRenderer> renderer = PictureRenderer::create(&error);
     if (!renderer) {
-        result.error = QStringLiteral("render3d needs OpenGL 3.3, which cannot be had here (%1); "
-                                      "on a machine without a GPU, Mesa's EGL and llvmpipe drivers give it")
+        result.error = QStringLiteral(
+                           "render3d needs OpenGL 3.3, which cannot be had here (%1); "
+                           "on a machine without a GPU, Mesa's EGL and llvmpipe drivers give it")
                            .arg(error);
         result.code = kExitProblems;
         return result;

@@ -41,9 +41,9 @@ TilesReport list_tiles(const QString& folder) {
     report.folder = QFileInfo(folder).absoluteFilePath();
     const FileVerdict verdict = file_verdict(report.folder);
     if (verdict.kind != FileKind::folder) {
-        report.folder_error = verdict.kind == FileKind::missing  ? QStringLiteral("no such folder")
-                              : verdict.kind == FileKind::file ? QStringLiteral("not a folder (a file)")
-                                                                 : verdict.reason;
+        report.folder_error = verdict.kind == FileKind::missing ? QStringLiteral("no such folder")
+                              : verdict.kind == FileKind::file  ? QStringLiteral("not a folder (a file)")
+                                                                : verdict.reason;
         return report;
     }
     const PaletteSource source = tile_palette_source();
@@ -83,7 +83,8 @@ QString tiles_text(const TilesReport& report) {
         for (const auto& [kind, count] : t.objects) objects << QStringLiteral("%1 %2").arg(kind).arg(count);
         s << (objects.isEmpty() ? QStringLiteral("no objects") : objects.join(QStringLiteral(", ")));
         QStringList ends;
-        for (const RoadEnd& e : t.roads.ends) ends << QStringLiteral("%1 at %2").arg(edge_name(e.edge)).arg(rounded(e.at));
+        for (const RoadEnd& e : t.roads.ends)
+            ends << QStringLiteral("%1 at %2").arg(edge_name(e.edge)).arg(rounded(e.at));
         if (!ends.isEmpty()) s << "; roads leave " << ends.join(QStringLiteral(", "));
         s << "\n";
     }
@@ -113,7 +114,8 @@ QByteArray tiles_json(const TilesReport& report) {
             o[QStringLiteral("objects")] = objects;
             QJsonArray roads;
             for (const RoadEnd& e : t.roads.ends)
-                roads.append(QJsonObject{{QStringLiteral("edge"), edge_name(e.edge)}, {QStringLiteral("at"), rounded(e.at)}});
+                roads.append(
+                    QJsonObject{{QStringLiteral("edge"), edge_name(e.edge)}, {QStringLiteral("at"), rounded(e.at)}});
             o[QStringLiteral("roads")] = roads;
         }
         tiles.append(o);
@@ -172,8 +174,10 @@ int run_tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << kTool << ": " << QDir::toNativeSeparators(report.folder) << ": " << report.folder_error << "\n";
         return kExitProblems;
     }
-    if (json) out << QString::fromUtf8(tiles_json(report));
-    else out << tiles_text(report);
+    if (json)
+        out << QString::fromUtf8(tiles_json(report));
+    else
+        out << tiles_text(report);
     return report.unreadable() == 0 ? kExitOk : kExitProblems;
 }
 

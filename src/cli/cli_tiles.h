@@ -17,8 +17,8 @@ namespace cli {
 
 struct TileListing {
     int number = 0;
-    QString file;   // relative to the folder ("models/p012.def")
-    QString error;  // why it does not read; empty when it did
+    QString file;                    // relative to the folder ("models/p012.def")
+    QString error;                   // why it does not read; empty when it did
     std::map<QString, int> objects;  // kind ("road", "sphere", ...) -> count
     RoadPiece roads;
 };

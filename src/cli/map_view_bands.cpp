@@ -4,8 +4,7 @@
 #include <set>
 
 MapViewBands::MapViewBands(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
-                           QSize size, int workers, bool blue_first, std::size_t band_bytes,
-                           std::size_t frame_bytes)
+                           QSize size, int workers, bool blue_first, std::size_t band_bytes, std::size_t frame_bytes)
     : m_grid(grid), m_map(map), m_view(view), m_size(size) {
     m_layout.width = size.width();
     m_layout.height = size.height();
@@ -15,13 +14,16 @@ MapViewBands::MapViewBands(const MapRenderer& renderer, const CellGrid& grid, co
     const int zoom = std::max(1, int(view.zoom));
     const std::size_t cell_row_bytes = static_cast<std::size_t>(zoom) * std::max<std::size_t>(1, m_layout.line_bytes());
     m_cell_rows_a_band = static_cast<int>(std::max<std::size_t>(1, band_bytes / cell_row_bytes));
-    const std::size_t frame_row_bytes = static_cast<std::size_t>(zoom) * static_cast<std::size_t>(std::max(1, size.width())) * sizeof(QRgb);
-    m_cell_rows_a_frame = static_cast<int>(std::clamp<std::size_t>(frame_bytes / frame_row_bytes, 1, m_cell_rows_a_band));
+    const std::size_t frame_row_bytes =
+        static_cast<std::size_t>(zoom) * static_cast<std::size_t>(std::max(1, size.width())) * sizeof(QRgb);
+    m_cell_rows_a_frame =
+        static_cast<int>(std::clamp<std::size_t>(frame_bytes / frame_row_bytes, 1, m_cell_rows_a_band));
     const int band_lines = m_cell_rows_a_band * zoom;
     // A worker holds its band, about five times over at most: the lines,
     // a filtered copy, the compressed data twice, and a frame.
     const std::size_t worker_bytes = 5 * cell_row_bytes * static_cast<std::size_t>(m_cell_rows_a_band);
-    const int allowed = static_cast<int>(std::clamp<std::size_t>(kWorkersMemory / worker_bytes, 1, std::max(1, workers)));
+    const int allowed =
+        static_cast<int>(std::clamp<std::size_t>(kWorkersMemory / worker_bytes, 1, std::max(1, workers)));
     while (static_cast<int>(m_workers.size()) < allowed) m_workers.emplace_back(renderer);
     m_count = (size.height() + band_lines - 1) / band_lines;
 }
@@ -91,7 +93,8 @@ void MapViewBands::make(int index, int worker_index, PictureBand& band) {
         for (int y = 0; y < lines; ++y) {
             // A line the renderer left unwritten is the line above; its
             // bytes are left unset.
-            const bool repeat = (band.repeats[static_cast<std::size_t>(top + y)] = y > 0 && worker.repeats[static_cast<std::size_t>(y)]);
+            const bool repeat = (band.repeats[static_cast<std::size_t>(top + y)] =
+                                     y > 0 && worker.repeats[static_cast<std::size_t>(y)]);
             if (repeat) continue;
             const auto* src = reinterpret_cast<const QRgb*>(worker.frame.constScanLine(y));
             std::uint8_t* dst = band.bytes.data() + line_bytes * static_cast<std::size_t>(top + y);

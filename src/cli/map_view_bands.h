@@ -5,10 +5,10 @@
 // shows at most 256 colours (no cell pictures in it). Several workers make
 // bands at once, each with its own copy of the renderer, so memory stays the
 // same whatever the picture's size.
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
-#include "map/view/map_renderer.h"
+#include "map/model/cell_grid.h"
 #include "map/model/viewport.h"
+#include "map/view/map_renderer.h"
 #include "picture/picture_band.h"
 
 #include <QImage>
@@ -35,9 +35,9 @@ public:
     // bands. `workers`: how many may make bands at once, at most (fewer when
     // their bands would take more than kWorkersMemory). `blue_first`: 24-bit
     // bands in a BMP's byte order.
-    MapViewBands(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view, QSize size,
-                 int workers, bool blue_first = false,
-                 std::size_t band_bytes = kBandBytes, std::size_t frame_bytes = kFrameBytes);
+    MapViewBands(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
+                 QSize size, int workers, bool blue_first = false, std::size_t band_bytes = kBandBytes,
+                 std::size_t frame_bytes = kFrameBytes);
 
     const PictureLayout& layout() const { return m_layout; }
     int count() const { return m_count; }

@@ -52,12 +52,14 @@ QString group_name(gid_t gid) {
 QString ownership_lost(const QString& target, const struct stat& old, const struct stat& now) {
     QStringList lost;
     if (now.st_uid != old.st_uid)
-        lost << QStringLiteral("its owner could not be kept (only an administrator may give a file to another "
-                               "user): it was %1 and is now %2")
+        lost << QStringLiteral(
+                    "its owner could not be kept (only an administrator may give a file to another "
+                    "user): it was %1 and is now %2")
                     .arg(user_name(old.st_uid), user_name(now.st_uid));
     if (now.st_gid != old.st_gid)
-        lost << QStringLiteral("its group could not be kept (only a member of a group may give a file to it): it "
-                               "was %1 and is now %2")
+        lost << QStringLiteral(
+                    "its group could not be kept (only a member of a group may give a file to it): it "
+                    "was %1 and is now %2")
                     .arg(group_name(old.st_gid), group_name(now.st_gid));
     if (lost.isEmpty()) return {};
     return QStringLiteral("%1 was saved, but %2").arg(shown_name(target), lost.join(QStringLiteral("; ")));

@@ -48,8 +48,8 @@ bool keep_owner_and_mode(int fd, const QString& target, QString* reason, QString
 // it was, removes the new file and sets `error` to "<file name>: <reason>".
 // On success `warning` (if given) is empty, or says what of the old file
 // could not be kept (its owner or group).
-bool save_file(const QString& path, const QByteArray& bytes, QString* error,
-               const SaveFileFactory& make_file = {}, QString* warning = nullptr);
+bool save_file(const QString& path, const QByteArray& bytes, QString* error, const SaveFileFactory& make_file = {},
+               QString* warning = nullptr);
 // The same, for content written by `write` (a picture writer, say).
-bool save_file(const QString& path, const ContentWriter& write, QString* error,
-               const SaveFileFactory& make_file = {}, QString* warning = nullptr);
+bool save_file(const QString& path, const ContentWriter& write, QString* error, const SaveFileFactory& make_file = {},
+               QString* warning = nullptr);

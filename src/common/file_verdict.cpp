@@ -12,8 +12,8 @@
 namespace {
 
 FileVerdict not_a_file(FileKind kind, const char* what, bool through_link) {
-    const QString thing = QStringLiteral("a %1%2").arg(through_link ? QStringLiteral("link to a ") : QString(),
-                                                       QLatin1String(what));
+    const QString thing =
+        QStringLiteral("a %1%2").arg(through_link ? QStringLiteral("link to a ") : QString(), QLatin1String(what));
     return {kind, QStringLiteral("not a file (%1)").arg(thing), thing};
 }
 
@@ -44,7 +44,8 @@ FileVerdict file_verdict(const QString& path) {
     if (link && ::stat(name.constData(), &info) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR || error == ELOOP)
-            return {FileKind::broken_link, QStringLiteral("not a file (a broken link)"), QStringLiteral("a broken link")};
+            return {FileKind::broken_link, QStringLiteral("not a file (a broken link)"),
+                    QStringLiteral("a broken link")};
         return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error))};
     }
     if (S_ISDIR(info.st_mode)) return not_a_file(FileKind::folder, "folder", link);
@@ -63,20 +64,20 @@ QString save_refusal(const QString& path) {
     QString name = path.section(QLatin1Char('/'), -1);
     if (name.isEmpty()) name = path;
     switch (verdict.kind) {
-    case FileKind::file:
-    case FileKind::missing:
-    case FileKind::unreadable:
-        return {};
-    case FileKind::bad_name:
-        return QStringLiteral("%1: %2: nothing written").arg(name, verdict.reason);
-    case FileKind::folder:
-    case FileKind::fifo:
-    case FileKind::device:
-    case FileKind::socket:
-    case FileKind::broken_link:
-        break;
-    case FileKind::other:
-        return QStringLiteral("%1 is not a file: nothing written").arg(name);
+        case FileKind::file:
+        case FileKind::missing:
+        case FileKind::unreadable:
+            return {};
+        case FileKind::bad_name:
+            return QStringLiteral("%1: %2: nothing written").arg(name, verdict.reason);
+        case FileKind::folder:
+        case FileKind::fifo:
+        case FileKind::device:
+        case FileKind::socket:
+        case FileKind::broken_link:
+            break;
+        case FileKind::other:
+            return QStringLiteral("%1 is not a file: nothing written").arg(name);
     }
     return QStringLiteral("%1 is %2, not a file: nothing written").arg(name, verdict.thing);
 }

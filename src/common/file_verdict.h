@@ -7,15 +7,15 @@
 #include <QString>
 
 enum class FileKind {
-    file,           // an ordinary file that can be read (also through a link)
-    missing,        // nothing of that name
+    file,     // an ordinary file that can be read (also through a link)
+    missing,  // nothing of that name
     folder,
     fifo,
     device,
     socket,
-    broken_link,    // a link whose target does not exist
-    unreadable,     // there, but this process may not read it
-    bad_name,       // its name, or a folder's on its path, is not valid UTF-8: Qt cannot open it
+    broken_link,  // a link whose target does not exist
+    unreadable,   // there, but this process may not read it
+    bad_name,     // its name, or a folder's on its path, is not valid UTF-8: Qt cannot open it
     other,
 };
 

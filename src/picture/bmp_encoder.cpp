@@ -72,7 +72,8 @@ void BmpEncoder::encode(const PictureBand& band, EncodedBand& out) const {
     for (int y = 0; y < band.lines; ++y) {
         const std::uint8_t* src = band.bytes.data() + line * static_cast<std::size_t>(y);
         // The band's bottom line is stored first.
-        auto* dst = reinterpret_cast<std::uint8_t*>(out.bytes.data()) + padded * static_cast<std::size_t>(band.lines - 1 - y);
+        auto* dst =
+            reinterpret_cast<std::uint8_t*>(out.bytes.data()) + padded * static_cast<std::size_t>(band.lines - 1 - y);
         std::memset(dst + line, 0, padded - line);
         if (band.repeats_line_above(y, line)) {
             std::memcpy(dst, dst + padded, line);  // the line above is stored after it

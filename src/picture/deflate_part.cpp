@@ -14,7 +14,9 @@ std::size_t output_room(std::size_t size) { return size + size / 8 + 1024; }
 QByteArray deflate_igzip(const std::uint8_t* data, std::size_t size, int level, bool last) {
     // igzip's working memory, kept by each thread from part to part.
     thread_local std::vector<std::uint8_t> level_buffer;
-    const std::size_t needed = level == 1 ? ISAL_DEF_LVL1_DEFAULT : level == 2 ? ISAL_DEF_LVL2_DEFAULT : ISAL_DEF_LVL3_DEFAULT;
+    const std::size_t needed = level == 1   ? ISAL_DEF_LVL1_DEFAULT
+                               : level == 2 ? ISAL_DEF_LVL2_DEFAULT
+                                            : ISAL_DEF_LVL3_DEFAULT;
     if (level_buffer.size() < needed) level_buffer.resize(needed);
     isal_zstream stream;
     isal_deflate_init(&stream);

@@ -26,7 +26,9 @@ struct PictureLayout {
     bool blue_first = false;
 
     int bytes_per_pixel() const { return palette.isEmpty() ? 3 : 1; }
-    std::size_t line_bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes_per_pixel()); }
+    std::size_t line_bytes() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes_per_pixel());
+    }
 };
 
 // Makes elements without setting them to zero: buffers that are filled

@@ -44,7 +44,8 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
         return fail(error, shown, QStringLiteral("no such folder"));
     if (read_only_file(target))
-        return fail(error, shown, QStringLiteral("the file is read-only (no one may write to it); it was not replaced"));
+        return fail(error, shown,
+                    QStringLiteral("the file is read-only (no one may write to it); it was not replaced"));
 
     QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName() +
                         QStringLiteral(".XXXXXX"));
@@ -77,8 +78,10 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     // A file of known size gets all its room first: a full disk shows at
     // once, and writes go to room already found (where the file system
     // cannot do this, the writes find it as they go).
-    if (const std::int64_t size = encoder.file_size(); size > 0 && ::fallocate(handle, 0, 0, static_cast<off_t>(size)) != 0) {
-        if (errno != EOPNOTSUPP && errno != ENOSYS) return fail(error, shown, QString::fromLocal8Bit(std::strerror(errno)));
+    if (const std::int64_t size = encoder.file_size();
+        size > 0 && ::fallocate(handle, 0, 0, static_cast<off_t>(size)) != 0) {
+        if (errno != EOPNOTSUPP && errno != ENOSYS)
+            return fail(error, shown, QString::fromLocal8Bit(std::strerror(errno)));
     }
     auto start = [&](int index) {
         const int worker = index % workers;

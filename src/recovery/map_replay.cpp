@@ -41,7 +41,8 @@ CellDifference difference_of(const std::vector<std::uint8_t>& base, const std::v
         while (end < n && base[end] != now[end]) ++end;
         cell_runs::append_number(d.runs, static_cast<std::uint32_t>(i - previous_end));
         cell_runs::append_number(d.runs, static_cast<std::uint32_t>(end - i));
-        d.values.insert(d.values.end(), now.begin() + static_cast<std::ptrdiff_t>(i), now.begin() + static_cast<std::ptrdiff_t>(end));
+        d.values.insert(d.values.end(), now.begin() + static_cast<std::ptrdiff_t>(i),
+                        now.begin() + static_cast<std::ptrdiff_t>(end));
         previous_end = end;
         i = end;
     }

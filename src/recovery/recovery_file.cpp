@@ -24,7 +24,8 @@ constexpr quint32 kMaxHeader = 64 * 1024;
 constexpr quint64 kMaxBase = 512ull * 1024 * 1024;
 
 quint32 crc_of(const char* data, qsizetype size) {
-    return static_cast<quint32>(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+    return static_cast<quint32>(
+        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
 }
 
 template <typename T>
@@ -86,9 +87,12 @@ std::optional<RecoveryHeader> header_from_json(const QByteArray& json) {
     const QJsonObject o = doc.object();
     RecoveryHeader h;
     const QString kind = o.value(QStringLiteral("kind")).toString();
-    if (kind == QLatin1String("map")) h.kind = RecoveryHeader::Kind::map;
-    else if (kind == QLatin1String("tile")) h.kind = RecoveryHeader::Kind::tile;
-    else return std::nullopt;
+    if (kind == QLatin1String("map"))
+        h.kind = RecoveryHeader::Kind::map;
+    else if (kind == QLatin1String("tile"))
+        h.kind = RecoveryHeader::Kind::tile;
+    else
+        return std::nullopt;
     h.window = o.value(QStringLiteral("window")).toString();
     h.source = o.value(QStringLiteral("source")).toString();
     bool size_ok = false, time_ok = false, crc_ok = false;
@@ -148,14 +152,11 @@ bool parse_record(const char* data, qsizetype size, RecoveryRecord& out) {
 
 }  // namespace
 
-QDateTime RecoveryContent::last_change() const {
-    return records.empty() ? header.started : records.back().made;
-}
+QDateTime RecoveryContent::last_change() const { return records.empty() ? header.started : records.back().made; }
 
 namespace recovery_format {
 
 quint32 crc32_of(const QByteArray& bytes) { return crc_of(bytes.constData(), bytes.size()); }
-
 
 QByteArray file_start(const RecoveryHeader& header, qint64 base_size) {
     QByteArray out(kMagic, kMagicSize);

@@ -12,14 +12,17 @@ Question question(const QString& title, const recovery_store::Orphan& orphan, co
     const QString shown = QDir::toNativeSeparators(source);
     QString detail;
     if (unchanged)
-        detail = QStringLiteral("Restore brings them back into %1 as unsaved changes, one step that Undo takes back.").arg(shown);
+        detail = QStringLiteral("Restore brings them back into %1 as unsaved changes, one step that Undo takes back.")
+                     .arg(shown);
     else if (QFileInfo::exists(source))
-        detail = QStringLiteral("%1 was changed since, by another program: Restore shows the %2 as it was with the "
-                                "changes, unsaved, for Save As… to write elsewhere.")
+        detail = QStringLiteral(
+                     "%1 was changed since, by another program: Restore shows the %2 as it was with the "
+                     "changes, unsaved, for Save As… to write elsewhere.")
                      .arg(shown, thing);
     else
-        detail = QStringLiteral("%1 is gone: Restore shows the %2 as it was with the changes, unsaved, for Save to "
-                                "write again.")
+        detail = QStringLiteral(
+                     "%1 is gone: Restore shows the %2 as it was with the changes, unsaved, for Save to "
+                     "write again.")
                      .arg(shown, thing);
     if (content.lost > 0) detail += QStringLiteral(" The last change was cut short and is lost.");
     return Question{title,
@@ -50,11 +53,13 @@ bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const 
     if (lock.take(path, &holder)) return true;
     const QString text = QStringLiteral("%1 is open in %2").arg(QFileInfo(path).fileName(), holder);
     const int chosen = dialogs.ask(
-        parent, Question{title, text + QLatin1Char('.'),
-                         QStringLiteral("Only one window edits a file at a time. Open it read-only, to look at it or to "
-                                        "write a copy with Save As…?"),
-                         {QStringLiteral("Open Read-Only"), QStringLiteral("Cancel")},
-                         1});
+        parent,
+        Question{title,
+                 text + QLatin1Char('.'),
+                 QStringLiteral("Only one window edits a file at a time. Open it read-only, to look at it or to "
+                                "write a copy with Save As…?"),
+                 {QStringLiteral("Open Read-Only"), QStringLiteral("Cancel")},
+                 1});
     if (chosen != 0) {
         if (refusal) *refusal = text;
         return false;

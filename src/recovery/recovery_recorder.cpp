@@ -25,7 +25,8 @@ constexpr qint64 kRoom = 64 * 1024;
 bool write_all(int fd, std::vector<iovec> parts) {
     std::size_t first = 0;
     while (first < parts.size()) {
-        const ssize_t n = ::writev(fd, parts.data() + first, static_cast<int>(std::min<std::size_t>(parts.size() - first, IOV_MAX)));
+        const ssize_t n =
+            ::writev(fd, parts.data() + first, static_cast<int>(std::min<std::size_t>(parts.size() - first, IOV_MAX)));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -128,13 +129,15 @@ bool RecoveryRecorder::append(const QByteArray& record) {
     if (m_open.fd < 0) return create(record);
     if (!make_room(record.size())) {
         // No room to map: written as it comes.
-        if (::pwrite(m_open.fd, record.constData(), static_cast<std::size_t>(record.size()), m_open.size) != record.size())
+        if (::pwrite(m_open.fd, record.constData(), static_cast<std::size_t>(record.size()), m_open.size) !=
+            record.size())
             return failed(m_file);
         m_open.size += record.size();
         m_unsynced = true;
         return true;
     }
-    std::memcpy(m_open.map + (m_open.size - m_open.map_at), record.constData(), static_cast<std::size_t>(record.size()));
+    std::memcpy(m_open.map + (m_open.size - m_open.map_at), record.constData(),
+                static_cast<std::size_t>(record.size()));
     m_open.size += record.size();
     m_unsynced = true;
     m_error.clear();

@@ -69,7 +69,8 @@ std::vector<Orphan> orphans(const QString& folder, const std::optional<QString>&
 
 bool source_unchanged(const RecoveryHeader& header, const QByteArray* base) {
     QFile f(header.source);
-    if (!QFileInfo(header.source).isFile() || f.size() != header.source_size || !f.open(QIODevice::ReadOnly)) return false;
+    if (!QFileInfo(header.source).isFile() || f.size() != header.source_size || !f.open(QIODevice::ReadOnly))
+        return false;
     const QByteArray now = f.readAll();
     return base ? now == *base : recovery_format::crc32_of(now) == header.source_crc32;
 }
@@ -97,7 +98,8 @@ bool EditLock::take(const QString& path, QString* holder) {
         m_path = absolute;
         return true;
     }
-    auto lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(recovery_store::key_of(absolute) + QStringLiteral(".lock")));
+    auto lock = std::make_unique<QLockFile>(
+        QDir(m_folder).filePath(recovery_store::key_of(absolute) + QStringLiteral(".lock")));
     // Only a lock whose process is gone is stale, however long it was held.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) {

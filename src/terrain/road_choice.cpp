@@ -18,7 +18,9 @@ Edge edge_towards(CellPos from, CellPos to) {
     return to.col > from.col ? Edge::East : Edge::West;
 }
 
-bool same_width(float a, std::optional<float> b) { return b && std::fabs(a - *b) <= 1e-3f * std::max(1.0f, std::fabs(a)); }
+bool same_width(float a, std::optional<float> b) {
+    return b && std::fabs(a - *b) <= 1e-3f * std::max(1.0f, std::fabs(a));
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ QString RoadShortfall::text(const RoadTable& table) const {
     const QString wanted_text = QStringLiteral("no tile joins %1").arg(edges_text(wanted));
     if (!used) return wanted_text + QStringLiteral(": the palette has no road tiles");
     return QStringLiteral("%1: used %2 (%3)")
-        .arg(wanted_text, table.name(*used), edges_text(table.piece(*used).edges()).replace(QStringLiteral(" and "), QStringLiteral(", ")));
+        .arg(wanted_text, table.name(*used),
+             edges_text(table.piece(*used).edges()).replace(QStringLiteral(" and "), QStringLiteral(", ")));
 }
 
 std::vector<CellPos> side_step_line(CellPos from, CellPos to) {
@@ -78,7 +81,8 @@ RoadPath::CellState& RoadPath::state(CellPos c) {
 const RoadPath::CellState* RoadPath::find(CellPos c) const {
     if (CellGrid::inside(c.col, c.row)) {
         if (m_index.empty()) return nullptr;
-        const std::uint32_t slot = m_index[static_cast<std::size_t>(c.row) * CellGrid::kSize + static_cast<std::size_t>(c.col)];
+        const std::uint32_t slot =
+            m_index[static_cast<std::size_t>(c.row) * CellGrid::kSize + static_cast<std::size_t>(c.col)];
         return slot ? &m_cells[slot - 1] : nullptr;
     }
     const auto it = m_outside.find(key(c));
@@ -112,7 +116,8 @@ void RoadPath::start(CellPos cell) {
     // Only the entries of the cells reached are cleared.
     for (const CellState& s : m_cells) {
         const int col = static_cast<int>(s.key & 0xffffu) - 32768, row = static_cast<int>(s.key >> 16) - 32768;
-        if (CellGrid::inside(col, row)) m_index[static_cast<std::size_t>(row) * CellGrid::kSize + static_cast<std::size_t>(col)] = 0;
+        if (CellGrid::inside(col, row))
+            m_index[static_cast<std::size_t>(row) * CellGrid::kSize + static_cast<std::size_t>(col)] = 0;
     }
     m_cells.clear();
     m_outside.clear();
@@ -213,7 +218,8 @@ std::uint8_t RoadPath::pick(CellPos c, CellState& s, EdgeSet wanted, const std::
             int as_wide = 0;
             for (Edge e : kEdges) {
                 const Around& n = around[static_cast<std::size_t>(e)];
-                if (!(wanted & edge_bit(e)) || n.pending || !(m_table.edges(n.current) & edge_bit(opposite(e)))) continue;
+                if (!(wanted & edge_bit(e)) || n.pending || !(m_table.edges(n.current) & edge_bit(opposite(e))))
+                    continue;
                 const RoadPiece& other = m_table.piece(n.current);
                 if (!piece.joins(e, other)) joins_all = false;
                 if (same_width(*other.width_at(opposite(e)), piece.width_at(e))) ++as_wide;
@@ -233,7 +239,8 @@ std::uint8_t RoadPath::pick(CellPos c, CellState& s, EdgeSet wanted, const std::
         const auto value = static_cast<std::uint8_t>(v);
         if (!m_table.has_road(value)) continue;
         const EdgeSet edges = m_table.edges(value);
-        const std::tuple<int, int, bool> score{edge_count(edges & wanted), -edge_count(edges & ~wanted), value == s.original};
+        const std::tuple<int, int, bool> score{edge_count(edges & wanted), -edge_count(edges & ~wanted),
+                                               value == s.original};
         if (score > best_score) {
             best_score = score;
             s.shortfall.used = value;
@@ -260,7 +267,8 @@ void RoadPath::choose(CellPos c, CellState& s) {
         // old road faces the cell.
         wanted = s.path_edges | s.joined;
         for (Edge e : kEdges)
-            if (!(s.path_edges & edge_bit(e)) && (m_table.edges(around[static_cast<std::size_t>(e)].original) & edge_bit(opposite(e))))
+            if (!(s.path_edges & edge_bit(e)) &&
+                (m_table.edges(around[static_cast<std::size_t>(e)].original) & edge_bit(opposite(e))))
                 wanted |= edge_bit(e);
     } else if (s.joined) {
         wanted = m_table.edges(s.original) | s.joined;

@@ -8,21 +8,28 @@
 
 Edge opposite(Edge e) {
     switch (e) {
-    case Edge::North: return Edge::South;
-    case Edge::East: return Edge::West;
-    case Edge::South: return Edge::North;
-    case Edge::West: return Edge::East;
+        case Edge::North:
+            return Edge::South;
+        case Edge::East:
+            return Edge::West;
+        case Edge::South:
+            return Edge::North;
+        case Edge::West:
+            return Edge::East;
     }
     return Edge::North;
 }
 
-
 QString edge_name(Edge e) {
     switch (e) {
-    case Edge::North: return QStringLiteral("north");
-    case Edge::East: return QStringLiteral("east");
-    case Edge::South: return QStringLiteral("south");
-    case Edge::West: return QStringLiteral("west");
+        case Edge::North:
+            return QStringLiteral("north");
+        case Edge::East:
+            return QStringLiteral("east");
+        case Edge::South:
+            return QStringLiteral("south");
+        case Edge::West:
+            return QStringLiteral("west");
     }
     return {};
 }

@@ -15,10 +15,11 @@ SwatchImage read_swatch_image(const QString& file_name) {
     // before any of it is decoded.
     const QSize size = reader.size();
     if (size.width() > kMaxSwatchSide || size.height() > kMaxSwatchSide) {
-        return {QImage(), QStringLiteral("cannot be read as a picture (%1 x %2 pixels, more than the %3 x %3 of a swatch)")
-                              .arg(size.width())
-                              .arg(size.height())
-                              .arg(kMaxSwatchSide)};
+        return {QImage(),
+                QStringLiteral("cannot be read as a picture (%1 x %2 pixels, more than the %3 x %3 of a swatch)")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(kMaxSwatchSide)};
     }
     // Formats that can decode straight to the button's size do so; the
     // others are decoded whole and stretched by draw_swatch().

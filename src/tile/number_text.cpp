@@ -49,19 +49,16 @@ std::size_t write_magnitude(float magnitude, char* out) {
                                 .ptr;
         float back = 0;
         const auto read = std::from_chars(rounded, rounded_end, back, std::chars_format::scientific);
-        if (read.ec == std::errc() && back == target)
-            sci_end = std::copy(rounded, rounded_end, sci);
+        if (read.ec == std::errc() && back == target) sci_end = std::copy(rounded, rounded_end, sci);
     }
     // The significant digits without the point, trailing zeros dropped.
     const char* e_pos = std::find(sci, sci_end, 'e');
     char digits[kTextRoom];
     std::size_t digit_count = 0;
     for (const char* p = sci; p != e_pos; ++p) {
-        if (*p != '.')
-            digits[digit_count++] = *p;
+        if (*p != '.') digits[digit_count++] = *p;
     }
-    while (digit_count > 1 && digits[digit_count - 1] == '0')
-        --digit_count;
+    while (digit_count > 1 && digits[digit_count - 1] == '0') --digit_count;
     int exponent = 0;
     std::from_chars(e_pos + (e_pos[1] == '+' ? 2 : 1), sci_end, exponent);
 
@@ -71,31 +68,25 @@ std::size_t write_magnitude(float magnitude, char* out) {
         put(digits[0]);
         if (digit_count > 1) {
             put('.');
-            for (std::size_t i = 1; i < digit_count; ++i)
-                put(digits[i]);
+            for (std::size_t i = 1; i < digit_count; ++i) put(digits[i]);
         }
         const int e_abs = exponent < 0 ? -exponent : exponent;
         put('E');
         put(exponent < 0 ? '-' : '+');
-        if (e_abs < 10)
-            put('0');
+        if (e_abs < 10) put('0');
         n = static_cast<std::size_t>(std::to_chars(out + n, out + kTextRoom, e_abs).ptr - out);
     } else if (exponent >= 0) {
         const auto int_len = static_cast<std::size_t>(exponent) + 1;
-        for (std::size_t i = 0; i < int_len; ++i)
-            put(i < digit_count ? digits[i] : '0');
+        for (std::size_t i = 0; i < int_len; ++i) put(i < digit_count ? digits[i] : '0');
         if (digit_count > int_len) {
             put('.');
-            for (std::size_t i = int_len; i < digit_count; ++i)
-                put(digits[i]);
+            for (std::size_t i = int_len; i < digit_count; ++i) put(digits[i]);
         }
     } else {
         put('0');
         put('.');
-        for (int i = 0; i < -exponent - 1; ++i)
-            put('0');
-        for (std::size_t i = 0; i < digit_count; ++i)
-            put(digits[i]);
+        for (int i = 0; i < -exponent - 1; ++i) put('0');
+        for (std::size_t i = 0; i < digit_count; ++i) put(digits[i]);
     }
     return n;
 }
@@ -122,12 +113,11 @@ void append_print_form(QByteArray& out, float value) {
 }
 
 float seven_digit_value(float value) {
-    if (!std::isfinite(value))
-        return value;
+    if (!std::isfinite(value)) return value;
     char text[kTextRoom];
-    char* end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::scientific,
-                              kDigits - 1)
-                    .ptr;
+    char* end =
+        std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::scientific, kDigits - 1)
+            .ptr;
     float back = value;
     std::from_chars(text, end, back, std::chars_format::scientific);
     return back;
@@ -181,8 +171,7 @@ NumberField parse_number_field(std::string_view text) {
             ++i;
         }
     }
-    if (digit_count == 0)
-        return result;
+    if (digit_count == 0) return result;
     long exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -193,17 +182,13 @@ NumberField parse_number_field(std::string_view text) {
         }
         const std::size_t exp_start = i;
         while (i < n && is_digit(text[i])) {
-            if (exponent < 1'000'000)
-                exponent = exponent * 10 + (text[i] - '0');
+            if (exponent < 1'000'000) exponent = exponent * 10 + (text[i] - '0');
             ++i;
         }
-        if (i == exp_start)
-            return result;
-        if (exp_negative)
-            exponent = -exponent;
+        if (i == exp_start) return result;
+        if (exp_negative) exponent = -exponent;
     }
-    if (i != n)
-        return result;
+    if (i != n) return result;
 
     // from_chars takes no leading '+', and reads no special words here since
     // the grammar above already held.
@@ -228,12 +213,11 @@ NumberField parse_number_field(std::string_view text) {
 std::optional<float> parse_field_number(const QString& text) {
     const QString trimmed = text.trimmed();
     for (const QChar c : trimmed) {
-        if (c.unicode() > 0x7f)
-            return std::nullopt;
+        if (c.unicode() > 0x7f) return std::nullopt;
     }
     const QByteArray bytes = trimmed.toLatin1();
-    const NumberField field = parse_number_field(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (field.status != NumberField::ok)
-        return std::nullopt;
+    const NumberField field =
+        parse_number_field(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (field.status != NumberField::ok) return std::nullopt;
     return field.value;
 }

@@ -64,7 +64,8 @@ std::vector<RoadEnd> chain_road_ends(const TileObject& object) {
             if (beyond(a, e) == beyond(b, e)) continue;
             const double ca = coordinate(a, e.axis), cb = coordinate(b, e.axis);
             const double t = (e.level - ca) / (cb - ca);
-            const double along = coordinate(a, 1 - e.axis) + t * (coordinate(b, 1 - e.axis) - coordinate(a, 1 - e.axis));
+            const double along =
+                coordinate(a, 1 - e.axis) + t * (coordinate(b, 1 - e.axis) - coordinate(a, 1 - e.axis));
             if (along >= 0 && along <= 1) add_end(ends, e.edge, along, object.s);
         }
     }
@@ -79,8 +80,7 @@ RoadPiece tile_road_piece(const TileDefinition& def) {
         if (object_kind(o.name) != TileObjectKind::road) continue;
         for (const RoadEnd& end : chain_road_ends(o)) add_end(piece.ends, end.edge, end.at, end.width);
     }
-    std::sort(piece.ends.begin(), piece.ends.end(), [](const RoadEnd& a, const RoadEnd& b) {
-        return a.edge != b.edge ? a.edge < b.edge : a.at < b.at;
-    });
+    std::sort(piece.ends.begin(), piece.ends.end(),
+              [](const RoadEnd& a, const RoadEnd& b) { return a.edge != b.edge ? a.edge < b.edge : a.at < b.at; });
     return piece;
 }

@@ -4,8 +4,8 @@
 // roads and patches in thick grey lines.
 #include "terrain/road_ends.h"
 #include "tile/tile_definition.h"
-#include "ui/unreadable_picture.h"
 #include "ui/drawing_surface.h"
+#include "ui/unreadable_picture.h"
 
 #include <QImage>
 #include <QString>

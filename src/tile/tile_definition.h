@@ -20,24 +20,45 @@ struct TileObject {
     // Columns 1 to 7: "X pos", "Y pos", "Z pos", "S", "Sx", "Sy", "Sz".
     float column(int i) const {
         switch (i) {
-        case 1: return x_pos;
-        case 2: return y_pos;
-        case 3: return z_pos;
-        case 4: return s;
-        case 5: return sx;
-        case 6: return sy;
-        default: return sz;
+            case 1:
+                return x_pos;
+            case 2:
+                return y_pos;
+            case 3:
+                return z_pos;
+            case 4:
+                return s;
+            case 5:
+                return sx;
+            case 6:
+                return sy;
+            default:
+                return sz;
         }
     }
     void set_column(int i, float v) {
         switch (i) {
-        case 1: x_pos = v; break;
-        case 2: y_pos = v; break;
-        case 3: z_pos = v; break;
-        case 4: s = v; break;
-        case 5: sx = v; break;
-        case 6: sy = v; break;
-        default: sz = v; break;
+            case 1:
+                x_pos = v;
+                break;
+            case 2:
+                y_pos = v;
+                break;
+            case 3:
+                z_pos = v;
+                break;
+            case 4:
+                s = v;
+                break;
+            case 5:
+                sx = v;
+                break;
+            case 6:
+                sy = v;
+                break;
+            default:
+                sz = v;
+                break;
         }
     }
     bool operator==(const TileObject&) const = default;

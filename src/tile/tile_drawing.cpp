@@ -16,8 +16,7 @@ namespace {
 void centred_box(DrawingSurface& surface, double x, double v, double half_x, double half_v,
                  std::optional<QColor> color) {
     const double hx = single(half_x), hv = single(half_v);
-    surface.line(single(x - hx), single(v - hv), single(x + hx), single(v + hv), color,
-                 DrawingSurface::LineForm::Box);
+    surface.line(single(x - hx), single(v - hv), single(x + hx), single(v + hv), color, DrawingSurface::LineForm::Box);
 }
 }  // namespace
 
@@ -26,26 +25,26 @@ bool draw_plain_glyph(DrawingSurface& surface, TileObjectKind kind, const TileOb
     const double v = top_view ? o.y_pos : o.z_pos;
     constexpr double mark = 0.02;
     switch (kind) {
-    case TileObjectKind::sphere:
-        surface.circle(x, v, single(double(o.s) * 0.01));
-        return true;
-    case TileObjectKind::light:
-        surface.line(single(x - mark), single(v - mark), single(x + mark), single(v + mark));
-        surface.line(single(x - mark), single(v + mark), single(x + mark), single(v - mark));
-        return true;
-    case TileObjectKind::thermal:
-    case TileObjectKind::smoke:
-        surface.line(single(x - mark), v, single(x + mark), v);
-        surface.line(x, single(v - mark), x, single(v + mark));
-        return true;
-    case TileObjectKind::other:
-        // Sx and Sz are the extent on the ground, Sy the height.
-        centred_box(surface, x, v, double(o.sx) * 0.005, double(top_view ? o.sz : o.sy) * 0.005, std::nullopt);
-        return true;
-    case TileObjectKind::array:
-    case TileObjectKind::road:
-    case TileObjectKind::patch:
-        return false;
+        case TileObjectKind::sphere:
+            surface.circle(x, v, single(double(o.s) * 0.01));
+            return true;
+        case TileObjectKind::light:
+            surface.line(single(x - mark), single(v - mark), single(x + mark), single(v + mark));
+            surface.line(single(x - mark), single(v + mark), single(x + mark), single(v - mark));
+            return true;
+        case TileObjectKind::thermal:
+        case TileObjectKind::smoke:
+            surface.line(single(x - mark), v, single(x + mark), v);
+            surface.line(x, single(v - mark), x, single(v + mark));
+            return true;
+        case TileObjectKind::other:
+            // Sx and Sz are the extent on the ground, Sy the height.
+            centred_box(surface, x, v, double(o.sx) * 0.005, double(top_view ? o.sz : o.sy) * 0.005, std::nullopt);
+            return true;
+        case TileObjectKind::array:
+        case TileObjectKind::road:
+        case TileObjectKind::patch:
+            return false;
     }
     return false;
 }
@@ -101,11 +100,9 @@ void draw_road(DrawingSurface& surface, const TileObject& o, const TileView& vie
 
 }  // namespace
 
-void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view,
-                      int selected_index) {
+void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view, int selected_index) {
     // A view with no extent (or a reversed one) has nothing sensible to show.
-    if (!(view.span > 0) || !std::isfinite(view.span) || !std::isfinite(view.centre_x) ||
-        !std::isfinite(view.centre_y))
+    if (!(view.span > 0) || !std::isfinite(view.span) || !std::isfinite(view.centre_x) || !std::isfinite(view.centre_y))
         return;
     const double cx = view.centre_x, cy = view.centre_y, half = double(view.span) / 2;
     surface.scale(cx - half, cy + half, cx + half, cy - half);

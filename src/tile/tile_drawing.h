@@ -34,8 +34,7 @@ inline const QColor road{127, 127, 127};
 // left it. The road and patch pen width is scaled by the surface's height
 // in pixels. A view whose span is not above 0 (or not a number) is not
 // drawn at all: the surface keeps its picture.
-void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view,
-                      int selected_index);
+void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view, int selected_index);
 
 // "Contents of " + folder + separator + file name. The folder is shown with
 // the platform's separators; a folder that already ends with one (a root)

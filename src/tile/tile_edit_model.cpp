@@ -35,31 +35,31 @@ TileObject new_object(TileObjectKind kind, const TileView& view) {
     o.y_pos = view.top_view ? view.centre_y : 0.5f;
     o.z_pos = view.top_view ? 0.0f : view.centre_y;
     switch (kind) {
-    case TileObjectKind::sphere:
-        o.s = size * 100;  // radius x 100
-        break;
-    case TileObjectKind::light:
-    case TileObjectKind::thermal:
-    case TileObjectKind::smoke:
-        break;  // drawn as a fixed mark
-    case TileObjectKind::array:
-        o.sy = size * 1024;  // height x 1024
-        o.sz = size * 1024;  // footprint edge x 1024
-        break;
-    case TileObjectKind::road:
-    case TileObjectKind::patch:
-        // A straight run from a little left of the centre, width a fifth of
-        // its length; Z is the length, Sz the height the front view shows.
-        o.x_pos = view.centre_x - size;
-        o.z_pos = 2 * size;
-        o.s = size / 5 * 1024;
-        o.sz = view.top_view ? 0.0f : view.centre_y * 200;
-        break;
-    case TileObjectKind::other:
-        o.sx = size * 100;
-        o.sy = size * 100;
-        o.sz = size * 100;
-        break;
+        case TileObjectKind::sphere:
+            o.s = size * 100;  // radius x 100
+            break;
+        case TileObjectKind::light:
+        case TileObjectKind::thermal:
+        case TileObjectKind::smoke:
+            break;  // drawn as a fixed mark
+        case TileObjectKind::array:
+            o.sy = size * 1024;  // height x 1024
+            o.sz = size * 1024;  // footprint edge x 1024
+            break;
+        case TileObjectKind::road:
+        case TileObjectKind::patch:
+            // A straight run from a little left of the centre, width a fifth of
+            // its length; Z is the length, Sz the height the front view shows.
+            o.x_pos = view.centre_x - size;
+            o.z_pos = 2 * size;
+            o.s = size / 5 * 1024;
+            o.sz = view.top_view ? 0.0f : view.centre_y * 200;
+            break;
+        case TileObjectKind::other:
+            o.sx = size * 100;
+            o.sy = size * 100;
+            o.sz = size * 100;
+            break;
     }
     return o;
 }

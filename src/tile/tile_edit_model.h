@@ -29,12 +29,12 @@ public:
     // Parts of the window to bring up to date after an operation.
     enum Change : unsigned {
         None = 0,
-        Fields = 1,      // the eight field texts
-        Selection = 2,   // the selected entry of the object list
-        ListEntry = 4,   // the text of the selected entry (its name changed)
-        List = 8,        // every entry of the object list
-        Drawing = 16,    // the picture and the caption
-        Commands = 32,   // Add and Delete enabled or not
+        Fields = 1,     // the eight field texts
+        Selection = 2,  // the selected entry of the object list
+        ListEntry = 4,  // the text of the selected entry (its name changed)
+        List = 8,       // every entry of the object list
+        Drawing = 16,   // the picture and the caption
+        Commands = 32,  // Add and Delete enabled or not
     };
     using Changes = unsigned;
 

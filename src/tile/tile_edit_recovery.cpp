@@ -47,8 +47,8 @@ void TileEditWindow::start_recording() {
 void TileEditWindow::record_step() {
     if (!m_model.unsaved() || !m_recovery.recording()) return;
     if (!m_recovery.record_definition(tile_file_bytes(m_model.definition())))
-        statusBar()->showMessage(
-            QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them").arg(m_recovery.error()));
+        statusBar()->showMessage(QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them")
+                                     .arg(m_recovery.error()));
 }
 
 void TileEditWindow::offer_recoveries() {
@@ -101,7 +101,8 @@ bool TileEditWindow::restore_recovery(const recovery_store::Orphan& orphan, cons
         if (!lock_for_read(source, lock, read_only) || read_only) return false;
         TileEditModel::Changes changes = TileEditModel::None;
         if (const auto error = m_model.read_bytes(source, content.base, &changes)) {
-            statusBar()->showMessage(QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, *error));
+            statusBar()->showMessage(
+                QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, *error));
             return false;
         }
         m_lock = std::move(lock);

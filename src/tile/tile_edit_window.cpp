@@ -2,19 +2,19 @@
 
 #include "tile/tile_drawing.h"
 #include "tile/tile_edit_layout.h"
-#include "ui/window_placement.h"
 #include "ui/dialogs.h"
 #include "ui/mnemonics.h"
 #include "ui/status_texts.h"
 #include "ui/surface_widget.h"
+#include "ui/window_placement.h"
 #include "view3d/scene/scene_model.h"
 #include "view3d/window/gl_support.h"
 #include "view3d/window/scene_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,11 +37,9 @@ const QString kQuestionTitle = QStringLiteral("Groundloom");
 const QString kQuestion = QStringLiteral("Do you want to save your work ?");
 const QSize kInnerSize(8160 / kTwipsPerPixel, 6690 / kTwipsPerPixel);
 
-const char* const kCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos",
-                                                           "S",    "Sx",    "Sy",    "Sz"};
+const char* const kCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos", "S", "Sx", "Sy", "Sz"};
 // Object names of the fields and their captions: "field_x_pos", "caption_x_pos".
-const char* const kFieldKeys[TileEditModel::kFieldCount] = {"name", "x_pos", "y_pos", "z_pos",
-                                                            "s",    "sx",    "sy",    "sz"};
+const char* const kFieldKeys[TileEditModel::kFieldCount] = {"name", "x_pos", "y_pos", "z_pos", "s", "sx", "sy", "sz"};
 
 // The kinds Edit > Add offers, with their menu texts and object names.
 struct AddEntry {
@@ -103,8 +101,7 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
     show_folder(m_folder);
     apply(TileEditModel::Fields | TileEditModel::List | TileEditModel::Commands);
 
-    resize(kInnerSize.width(),
-           kInnerSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    resize(kInnerSize.width(), kInnerSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     fit_on_screen(*this);
 }
 
@@ -322,8 +319,8 @@ void TileEditWindow::redraw_tile_view() {
 
 void TileEditWindow::show_folder(const QString& folder) {
     m_folder = clean_folder(folder);
-    const QStringList names = QDir(m_folder).entryList({QStringLiteral("*.def")}, QDir::Files | QDir::Hidden,
-                                                       QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        QDir(m_folder).entryList({QStringLiteral("*.def")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     const QSignalBlocker block(m_file_list);
     m_file_list->clear();
     m_file_list->addItems(names);
@@ -448,7 +445,8 @@ bool TileEditWindow::read_file(const QString& path) {
     if (const auto error = m_model.read_file(path, &changes)) {
         statusBar()->showMessage(*error);
         // The window keeps its file, and the lock of it.
-        if (!lock.path().isEmpty() && recovery_store::key_of(lock.path()) == recovery_store::key_of(m_model.current_path()))
+        if (!lock.path().isEmpty() &&
+            recovery_store::key_of(lock.path()) == recovery_store::key_of(m_model.current_path()))
             m_lock = std::move(lock);
         return false;
     }
@@ -471,7 +469,8 @@ void TileEditWindow::file_changed_on_disk() {
             QStringLiteral("%1 was changed by another program; Save will ask before replacing it").arg(name));
         return;
     }
-    if (read_file(path)) statusBar()->showMessage(QStringLiteral("%1 was changed by another program: read again").arg(name));
+    if (read_file(path))
+        statusBar()->showMessage(QStringLiteral("%1 was changed by another program: read again").arg(name));
 }
 
 void TileEditWindow::select_listed_file(const QString& file_name) {
@@ -484,9 +483,12 @@ bool TileEditWindow::save() {
     const QString path = m_model.current_path();
     if (path.isEmpty()) return save_as();
     if (m_read_only) {
-        const QString text = QStringLiteral("%1 is open read-only here: it was not replaced.").arg(QFileInfo(path).fileName());
+        const QString text =
+            QStringLiteral("%1 is open read-only here: it was not replaced.").arg(QFileInfo(path).fileName());
         statusBar()->showMessage(text);
-        const int chosen = m_dialogs.ask(this, Question{kQuestionTitle, text, QStringLiteral("Save the tile under another name?"),
+        const int chosen = m_dialogs.ask(this, Question{kQuestionTitle,
+                                                        text,
+                                                        QStringLiteral("Save the tile under another name?"),
                                                         {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
         return chosen == 0 && save_as();
     }
@@ -495,7 +497,8 @@ bool TileEditWindow::save() {
     if (QFileInfo::exists(path) && m_disk.changed_on_disk()) {
         const QString name = QFileInfo(path).fileName();
         const int chosen = m_dialogs.ask(
-            this, Question{kQuestionTitle, QStringLiteral("%1 was changed by another program since it was read.").arg(name),
+            this, Question{kQuestionTitle,
+                           QStringLiteral("%1 was changed by another program since it was read.").arg(name),
                            QStringLiteral("Overwrite replaces it with the tile shown here."),
                            {QStringLiteral("Overwrite"), QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
         if (chosen == 1) return save_as();
@@ -531,14 +534,14 @@ bool TileEditWindow::save_to(const QString& path) {
     if (same_file) {
         lock = std::move(m_lock);
     } else if (!lock.take(path, &holder)) {
-        statusBar()->showMessage(QStringLiteral("Could not save %1: it is open in %2").arg(QDir::toNativeSeparators(path), holder));
+        statusBar()->showMessage(
+            QStringLiteral("Could not save %1: it is open in %2").arg(QDir::toNativeSeparators(path), holder));
         return false;
     }
     QString ownership;
     if (const auto reason = m_model.save_file(path, &changes, &ownership)) {
         if (same_file) m_lock = std::move(lock);
-        statusBar()->showMessage(
-            QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
+        statusBar()->showMessage(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
         return false;
     }
     m_lock = std::move(lock);
@@ -547,8 +550,10 @@ bool TileEditWindow::save_to(const QString& path) {
     m_discarded_at.reset();
     start_recording();
     // Saved, but the old file's owner or group could not be kept.
-    if (ownership.isEmpty()) statusBar()->clearMessage();
-    else statusBar()->showMessage(ownership);
+    if (ownership.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(ownership);
     apply(changes | TileEditModel::Commands);
     emit tile_saved(m_model.current_path());
     // The list shows where the file went, with the file selected.
@@ -565,13 +570,13 @@ void TileEditWindow::exit() { close(); }
 bool TileEditWindow::confirm_close() {
     if (!m_model.unsaved()) return true;
     switch (m_dialogs.ask_save(this, kQuestionTitle, kQuestion)) {
-    case Dialogs::Answer::Yes:
-        return save();
-    case Dialogs::Answer::No:
-        m_discarded_at = m_model.history().index();
-        return true;
-    case Dialogs::Answer::Cancel:
-        break;
+        case Dialogs::Answer::Yes:
+            return save();
+        case Dialogs::Answer::No:
+            m_discarded_at = m_model.history().index();
+            return true;
+        case Dialogs::Answer::Cancel:
+            break;
     }
     return false;
 }

@@ -31,12 +31,10 @@ struct Cursor {
 
     // Steps over one line end when one starts here.
     bool take_line_end() {
-        if (at_end())
-            return false;
+        if (at_end()) return false;
         if (peek() == '\r') {
             ++pos;
-            if (!at_end() && peek() == '\n')
-                ++pos;
+            if (!at_end() && peek() == '\n') ++pos;
         } else if (peek() == '\n') {
             ++pos;
         } else {
@@ -60,18 +58,14 @@ struct Field {
 // one comma or one line end belong to it. Empty when the bytes end first.
 std::optional<Field> next_field(Cursor& c) {
     while (!c.at_end() && (is_blank(c.peek()) || is_line_end(c.peek()))) {
-        if (!c.take_line_end())
-            ++c.pos;
+        if (!c.take_line_end()) ++c.pos;
     }
-    if (c.at_end())
-        return std::nullopt;
+    if (c.at_end()) return std::nullopt;
     const qsizetype start = c.pos;
     const int line = c.line;
-    while (!c.at_end() && !is_blank(c.peek()) && c.peek() != ',' && !is_line_end(c.peek()))
-        ++c.pos;
+    while (!c.at_end() && !is_blank(c.peek()) && c.peek() != ',' && !is_line_end(c.peek())) ++c.pos;
     const Field field{std::string_view(c.bytes.constData() + start, static_cast<std::size_t>(c.pos - start)), line};
-    while (!c.at_end() && c.peek() == ' ')
-        ++c.pos;
+    while (!c.at_end() && c.peek() == ' ') ++c.pos;
     if (!c.at_end() && c.peek() == ',')
         ++c.pos;
     else
@@ -85,19 +79,16 @@ QString shown_field(std::string_view field) {
     constexpr std::size_t kShown = 24;
     QString text = QString::fromLatin1(field.data(), static_cast<qsizetype>(std::min(field.size(), kShown)));
     for (QChar& ch : text) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
-            ch = QLatin1Char('?');
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f) ch = QLatin1Char('?');
     }
-    if (field.size() > kShown)
-        text += QStringLiteral("...");
+    if (field.size() > kShown) text += QStringLiteral("...");
     return text;
 }
 
 // Reads the object count at the start of the file; both passes begin so.
 std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int& count) {
     const auto field = next_field(c);
-    if (!field)
-        return TileReadError{file_name, 0, QStringLiteral("the file holds no object count")};
+    if (!field) return TileReadError{file_name, 0, QStringLiteral("the file holds no object count")};
     const NumberField number = parse_number_field(field->text);
     if (number.status == NumberField::not_a_number)
         return TileReadError{file_name, field->line,
@@ -114,20 +105,18 @@ std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int
     // would start the first object line, and other text has no place.
     c.pos = (field->text.data() + field->text.size()) - c.bytes.constData();
     c.line = field->line;
-    while (!c.at_end() && is_blank(c.peek()))
-        ++c.pos;
+    while (!c.at_end() && is_blank(c.peek())) ++c.pos;
     if (!c.at_end() && c.peek() == ',') {
         ++c.pos;
-        while (!c.at_end() && is_blank(c.peek()))
-            ++c.pos;
+        while (!c.at_end() && is_blank(c.peek())) ++c.pos;
     }
     if (!c.at_end() && !c.take_line_end()) {
         qsizetype rest_end = c.pos;
-        while (rest_end < c.bytes.size() && !is_line_end(c.bytes[rest_end]))
-            ++rest_end;
+        while (rest_end < c.bytes.size() && !is_line_end(c.bytes[rest_end])) ++rest_end;
         const std::string_view rest(c.bytes.constData() + c.pos, static_cast<std::size_t>(rest_end - c.pos));
-        return TileReadError{file_name, field->line,
-                             QStringLiteral("the count line holds \"%1\" after the object count").arg(shown_field(rest))};
+        return TileReadError{
+            file_name, field->line,
+            QStringLiteral("the count line holds \"%1\" after the object count").arg(shown_field(rest))};
     }
     count = *value;
     return std::nullopt;
@@ -179,10 +168,9 @@ std::optional<TileReadError> read_numbers(Cursor& c, const QString& file_name, i
             }
             const NumberField number = parse_number_field(field->text);
             if (number.status == NumberField::out_of_range)
-                return TileReadError{file_name, field->line,
-                                     QStringLiteral("the number \"%1\" of object %2 is too large")
-                                         .arg(shown_field(field->text))
-                                         .arg(i)};
+                return TileReadError{
+                    file_name, field->line,
+                    QStringLiteral("the number \"%1\" of object %2 is too large").arg(shown_field(field->text)).arg(i)};
             // A field that is not a number reads as 0.
             def.row(i).set_column(f, number.status == NumberField::ok ? number.value : 0.0f);
         }
@@ -197,37 +185,30 @@ QString shown_file_name(const QString& path) {
 }
 
 TileReadError too_large(const QString& file_name) {
-    return TileReadError{file_name, 0,
-                         QStringLiteral("the file is larger than %1 bytes, too large for a tile definition")
-                             .arg(kMaxTileFileBytes)};
+    return TileReadError{
+        file_name, 0,
+        QStringLiteral("the file is larger than %1 bytes, too large for a tile definition").arg(kMaxTileFileBytes)};
 }
 
 }  // namespace
 
 QString TileReadError::message() const {
-    if (line > 0)
-        return QStringLiteral("%1, line %2: %3").arg(file, QString::number(line), reason);
+    if (line > 0) return QStringLiteral("%1, line %2: %3").arg(file, QString::number(line), reason);
     return QStringLiteral("%1: %2").arg(file, reason);
 }
 
-std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name,
-                                              TileDefinition& out) {
-    if (bytes.size() > kMaxTileFileBytes)
-        return too_large(file_name);
+std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name, TileDefinition& out) {
+    if (bytes.size() > kMaxTileFileBytes) return too_large(file_name);
     TileDefinition fresh;
 
     int count = 0;
     Cursor names{bytes};
-    if (auto error = read_count(names, file_name, count))
-        return error;
-    if (auto error = read_names(names, file_name, count, fresh))
-        return error;
+    if (auto error = read_count(names, file_name, count)) return error;
+    if (auto error = read_names(names, file_name, count, fresh)) return error;
 
     Cursor fields{bytes};
-    if (auto error = read_count(fields, file_name, count))
-        return error;
-    if (auto error = read_numbers(fields, file_name, count, fresh))
-        return error;
+    if (auto error = read_count(fields, file_name, count)) return error;
+    if (auto error = read_numbers(fields, file_name, count, fresh)) return error;
 
     fresh.object_count = static_cast<std::int16_t>(count);
     out = std::move(fresh);
@@ -239,13 +220,11 @@ std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& by
     // Folders, pipes and devices are refused unopened: they are no tile
     // files, and reading a pipe could wait for ever.
     const FileVerdict verdict = file_verdict(path);
-    if (!verdict.readable_file())
-        return TileReadError{file_name, 0, verdict.reason};
+    if (!verdict.readable_file()) return TileReadError{file_name, 0, verdict.reason};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TileReadError{file_name, 0, QStringLiteral("cannot open the file (%1)").arg(file.errorString())};
-    if (file.size() > kMaxTileFileBytes)
-        return too_large(file_name);
+    if (file.size() > kMaxTileFileBytes) return too_large(file_name);
     // One byte more than allowed tells a too-large stream from one that fits.
     bytes = file.read(kMaxTileFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
@@ -255,11 +234,9 @@ std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& by
 
 std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out, QByteArray* bytes_read) {
     QByteArray bytes;
-    if (auto error = read_tile_bytes(path, bytes))
-        return error;
+    if (auto error = read_tile_bytes(path, bytes)) return error;
     auto error = parse_tile_bytes(bytes, shown_file_name(path), out);
-    if (!error && bytes_read)
-        *bytes_read = bytes;
+    if (!error && bytes_read) *bytes_read = bytes;
     return error;
 }
 
@@ -267,42 +244,33 @@ std::vector<UnevenObjectLine> uneven_object_lines(const QByteArray& bytes) {
     std::vector<UnevenObjectLine> out;
     Cursor c{bytes};
     int count = 0;
-    if (read_count(c, QString(), count))
-        return out;
+    if (read_count(c, QString(), count)) return out;
     for (int i = 1; i <= count && !c.at_end(); ++i) {
         const int line = c.line;
         // The fields of this line alone, cut as next_field() cuts them.
         int fields = 0;
         for (;;) {
-            while (!c.at_end() && is_blank(c.peek()))
-                ++c.pos;
-            if (c.at_end() || is_line_end(c.peek()))
-                break;
-            while (!c.at_end() && !is_blank(c.peek()) && c.peek() != ',' && !is_line_end(c.peek()))
-                ++c.pos;
+            while (!c.at_end() && is_blank(c.peek())) ++c.pos;
+            if (c.at_end() || is_line_end(c.peek())) break;
+            while (!c.at_end() && !is_blank(c.peek()) && c.peek() != ',' && !is_line_end(c.peek())) ++c.pos;
             ++fields;
-            while (!c.at_end() && c.peek() == ' ')
-                ++c.pos;
-            if (!c.at_end() && c.peek() == ',')
-                ++c.pos;
+            while (!c.at_end() && c.peek() == ' ') ++c.pos;
+            if (!c.at_end() && c.peek() == ',') ++c.pos;
         }
         c.take_line_end();
         constexpr int kNumbersPerObject = 7;
         // A line of blanks alone has not even a name field.
         const int numbers = std::max(0, fields - 1);
-        if (numbers != kNumbersPerObject)
-            out.push_back({line, numbers});
+        if (numbers != kNumbersPerObject) out.push_back({line, numbers});
     }
     return out;
 }
 
 QByteArray writable_name(const QByteArray& name) {
-    if (name.isEmpty())
-        return kDefaultName;
+    if (name.isEmpty()) return kDefaultName;
     QByteArray out = name;
     for (char& c : out) {
-        if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n')
-            c = '_';
+        if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') c = '_';
     }
     return out;
 }
@@ -316,10 +284,8 @@ QByteArray tile_file_bytes(const TileDefinition& def) {
     for (int i = 1; i <= count; ++i) {
         const TileObject& object = def.row(i);
         out += writable_name(object.name);
-        if (object.x_pos < 0)
-            out += ' ';
-        for (int column = 1; column <= 7; ++column)
-            append_print_form(out, object.column(column));
+        if (object.x_pos < 0) out += ' ';
+        for (int column = 1; column <= 7; ++column) append_print_form(out, object.column(column));
         out += kCrLf;
     }
     out += kEndMark;

@@ -17,8 +17,8 @@
 inline constexpr qint64 kMaxTileFileBytes = 1024 * 1024;
 
 struct TileReadError {
-    QString file;    // file name shown to the user (no folder)
-    int line = 0;    // 1-based line the reading stopped at; 0 when none applies
+    QString file;  // file name shown to the user (no folder)
+    int line = 0;  // 1-based line the reading stopped at; 0 when none applies
     QString reason;
     // "p001.def, line 3: <reason>", or "p001.def: <reason>" when no line applies.
     QString message() const;
@@ -26,8 +26,7 @@ struct TileReadError {
 
 // Reads a whole file held in memory. On success `out` becomes the read
 // definition (rows above the count are empty); on error `out` is unchanged.
-std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name,
-                                              TileDefinition& out);
+std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QString& file_name, TileDefinition& out);
 
 // The bytes of the file at `path`, after checking that it is a readable
 // file no larger than kMaxTileFileBytes.
@@ -35,8 +34,7 @@ std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& by
 
 // Reads the file at `path`; `out` is unchanged on error. On success
 // `bytes_read`, when given, becomes the file's bytes.
-std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out,
-                                            QByteArray* bytes_read = nullptr);
+std::optional<TileReadError> read_tile_file(const QString& path, TileDefinition& out, QByteArray* bytes_read = nullptr);
 
 // An object line whose count of numbers is not seven. The reader takes the
 // numbers as one stream, so such a line takes values from the next line (or

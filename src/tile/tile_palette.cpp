@@ -39,10 +39,10 @@ QString describe_objects(const TileDefinition& def) {
         const char* many;
     };
     static constexpr Name kNames[] = {
-        {TileObjectKind::sphere, "sphere", "spheres"},     {TileObjectKind::light, "light", "lights"},
-        {TileObjectKind::thermal, "thermal", "thermals"},  {TileObjectKind::smoke, "smoke", "smokes"},
-        {TileObjectKind::array, "array", "arrays"},        {TileObjectKind::road, "road", "roads"},
-        {TileObjectKind::patch, "patch", "patches"},       {TileObjectKind::other, "other object", "other objects"},
+        {TileObjectKind::sphere, "sphere", "spheres"},    {TileObjectKind::light, "light", "lights"},
+        {TileObjectKind::thermal, "thermal", "thermals"}, {TileObjectKind::smoke, "smoke", "smokes"},
+        {TileObjectKind::array, "array", "arrays"},       {TileObjectKind::road, "road", "roads"},
+        {TileObjectKind::patch, "patch", "patches"},      {TileObjectKind::other, "other object", "other objects"},
     };
     std::array<int, std::size(kNames)> counts{};
     const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
@@ -54,6 +54,7 @@ QString describe_objects(const TileDefinition& def) {
     QStringList parts;
     for (std::size_t k = 0; k < std::size(kNames); ++k)
         if (counts[k] > 0)
-            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(QLatin1String(counts[k] == 1 ? kNames[k].one : kNames[k].many));
+            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(
+                QLatin1String(counts[k] == 1 ? kNames[k].one : kNames[k].many));
     return parts.isEmpty() ? QStringLiteral("no objects") : parts.join(QStringLiteral(", "));
 }

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 QString qt_filter(const QString& bar_filter) {
@@ -30,22 +30,21 @@ std::optional<QString> QtDialogs::choose_file(QWidget* parent, const FileDialogS
     const QString start = spec.file_name.isEmpty() ? dir : QDir(dir).filePath(spec.file_name);
     QString chosen;
     switch (spec.kind) {
-    case FileDialogSpec::Kind::Open:
-        chosen = QFileDialog::getOpenFileName(parent, spec.title, start, qt_filter(spec.filter));
-        break;
-    case FileDialogSpec::Kind::Save:
-        chosen = QFileDialog::getSaveFileName(parent, spec.title, start, qt_filter(spec.filter));
-        break;
-    case FileDialogSpec::Kind::Folder:
-        chosen = QFileDialog::getExistingDirectory(parent, spec.title, dir);
-        break;
+        case FileDialogSpec::Kind::Open:
+            chosen = QFileDialog::getOpenFileName(parent, spec.title, start, qt_filter(spec.filter));
+            break;
+        case FileDialogSpec::Kind::Save:
+            chosen = QFileDialog::getSaveFileName(parent, spec.title, start, qt_filter(spec.filter));
+            break;
+        case FileDialogSpec::Kind::Folder:
+            chosen = QFileDialog::getExistingDirectory(parent, spec.title, dir);
+            break;
     }
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }
 
-Dialogs::Answer QtDialogs::ask_save(QWidget* parent, const QString& title, const QString& text,
-                                    const QString& detail) {
+Dialogs::Answer QtDialogs::ask_save(QWidget* parent, const QString& title, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     parent);
     box.setDefaultButton(QMessageBox::Yes);

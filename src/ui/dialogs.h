@@ -12,10 +12,10 @@ class QWidget;
 struct FileDialogSpec {
     enum class Kind { Open, Save, Folder };
     Kind kind = Kind::Open;
-    QString title;       // empty: the platform's default title
-    QString filter;      // "Description (*.ext)|*.ext" as the windows state it; may be empty
-    QString file_name;   // preset file name (may be a pattern such as "*.def")
-    QString directory;   // folder the dialog starts in; empty: the current directory
+    QString title;      // empty: the platform's default title
+    QString filter;     // "Description (*.ext)|*.ext" as the windows state it; may be empty
+    QString file_name;  // preset file name (may be a pattern such as "*.def")
+    QString directory;  // folder the dialog starts in; empty: the current directory
 };
 
 // Turns "Object Files (*.bmp)|*.bmp" into the filter text of a Qt dialog,
@@ -26,8 +26,8 @@ QString qt_filter(const QString& bar_filter);
 struct Question {
     QString title;
     QString text;
-    QString detail;        // a second, smaller paragraph; may be empty
-    QStringList buttons;   // left to right; the last one is what Escape answers
+    QString detail;          // a second, smaller paragraph; may be empty
+    QStringList buttons;     // left to right; the last one is what Escape answers
     int default_button = 0;  // the index of the button Enter answers
 };
 
@@ -40,8 +40,7 @@ public:
     virtual std::optional<QString> choose_file(QWidget* parent, const FileDialogSpec& spec) = 0;
     // The save question: Yes, No or Cancel. `detail` (may be empty) names
     // what is unsaved.
-    virtual Answer ask_save(QWidget* parent, const QString& title, const QString& text,
-                            const QString& detail = {}) = 0;
+    virtual Answer ask_save(QWidget* parent, const QString& title, const QString& text, const QString& detail = {}) = 0;
     // The index of the button chosen in `question.buttons`.
     virtual int ask(QWidget* parent, const Question& question) = 0;
 };

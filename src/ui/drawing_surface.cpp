@@ -193,47 +193,47 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
     if (!finite(a) || !finite(b)) return;
     paint([&](QPainter& p) {
         switch (form) {
-        case LineForm::Plain: {
-            const QPointF sa = snap(a), sb = snap(b);
-            if (m_draw_width <= 1) {
-                QPen pen(c, 1);
-                pen.setCosmetic(true);
-                p.setPen(pen);
-                if (sa == sb)
-                    p.drawPoint(sa);
-                else
+            case LineForm::Plain: {
+                const QPointF sa = snap(a), sb = snap(b);
+                if (m_draw_width <= 1) {
+                    QPen pen(c, 1);
+                    pen.setCosmetic(true);
+                    p.setPen(pen);
+                    if (sa == sb)
+                        p.drawPoint(sa);
+                    else
+                        p.drawLine(sa, sb);
+                    break;
+                }
+                // Wide lines have round ends. Qt strokes round caps as curves,
+                // which costs several times a flat line, so draw the flat line
+                // and a round dot at each end instead: the same pixels, faster.
+                const double r = m_draw_width / 2.0;
+                if (sa != sb) {
+                    p.setPen(QPen(c, m_draw_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
                     p.drawLine(sa, sb);
+                }
+                // The dots are stamped from a cached picture of one dot, which
+                // is much cheaper than rasterising an ellipse each time.
+                const QImage& dot = round_dot(c, r);
+                const double k = (dot.width() - 1) / 2;
+                p.drawImage(sa - QPointF(k, k), dot);
+                if (sa != sb) p.drawImage(sb - QPointF(k, k), dot);
                 break;
             }
-            // Wide lines have round ends. Qt strokes round caps as curves,
-            // which costs several times a flat line, so draw the flat line
-            // and a round dot at each end instead: the same pixels, faster.
-            const double r = m_draw_width / 2.0;
-            if (sa != sb) {
-                p.setPen(QPen(c, m_draw_width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-                p.drawLine(sa, sb);
+            case LineForm::Box: {
+                QPen pen(c, m_draw_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+                p.setPen(pen);
+                p.setBrush(Qt::NoBrush);
+                const QRectF r = QRectF(snap(a), snap(b)).normalized();
+                p.drawRect(r);
+                break;
             }
-            // The dots are stamped from a cached picture of one dot, which
-            // is much cheaper than rasterising an ellipse each time.
-            const QImage& dot = round_dot(c, r);
-            const double k = (dot.width() - 1) / 2;
-            p.drawImage(sa - QPointF(k, k), dot);
-            if (sa != sb) p.drawImage(sb - QPointF(k, k), dot);
-            break;
-        }
-        case LineForm::Box: {
-            QPen pen(c, m_draw_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            const QRectF r = QRectF(snap(a), snap(b)).normalized();
-            p.drawRect(r);
-            break;
-        }
-        case LineForm::FilledBox: {
-            const QRectF r = QRectF(snap(a), snap(b)).normalized();
-            p.fillRect(QRectF(r.topLeft(), r.size() + QSizeF(1, 1)), c);
-            break;
-        }
+            case LineForm::FilledBox: {
+                const QRectF r = QRectF(snap(a), snap(b)).normalized();
+                p.fillRect(QRectF(r.topLeft(), r.size() + QSizeF(1, 1)), c);
+                break;
+            }
         }
     });
 }

@@ -83,8 +83,10 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
 bool ElidedLabel::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        if (shown_text() != text()) QToolTip::showText(help->globalPos(), text(), this, rect());
-        else QToolTip::hideText();
+        if (shown_text() != text())
+            QToolTip::showText(help->globalPos(), text(), this, rect());
+        else
+            QToolTip::hideText();
         return true;
     }
     return QLabel::event(event);

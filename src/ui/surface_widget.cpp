@@ -6,8 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SurfaceWidget::SurfaceWidget(QColor background, QWidget* parent)
-    : QWidget(parent), m_surface(QSize(1, 1), background) {
+SurfaceWidget::SurfaceWidget(QColor background, QWidget* parent) : QWidget(parent), m_surface(QSize(1, 1), background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // moves with no button held set the press point
     m_surface.on_changed = [this] { update(); };
@@ -69,8 +68,8 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF u = user(e->position());
     emit mouse_up(buttons_of(e->button()), u.x(), u.y());
     if (e->button() != Qt::RightButton) return;
-    const bool click = m_right_press && (e->position().toPoint() - *m_right_press).manhattanLength() <
-                                            QApplication::startDragDistance();
+    const bool click = m_right_press &&
+                       (e->position().toPoint() - *m_right_press).manhattanLength() < QApplication::startDragDistance();
     m_right_press.reset();
     // The drawing may have moved with the release: the point is read again.
     const QPointF at = user(e->position());

@@ -13,18 +13,24 @@ namespace {
 
 QColor background_of(WarningKind kind) {
     switch (kind) {
-    case WarningKind::information: return QColor(219, 234, 254);
-    case WarningKind::warning: return QColor(255, 236, 179);
-    case WarningKind::error: return QColor(250, 205, 205);
+        case WarningKind::information:
+            return QColor(219, 234, 254);
+        case WarningKind::warning:
+            return QColor(255, 236, 179);
+        case WarningKind::error:
+            return QColor(250, 205, 205);
     }
     return QColor(255, 236, 179);
 }
 
 QStyle::StandardPixmap icon_of(WarningKind kind) {
     switch (kind) {
-    case WarningKind::information: return QStyle::SP_MessageBoxInformation;
-    case WarningKind::warning: return QStyle::SP_MessageBoxWarning;
-    case WarningKind::error: return QStyle::SP_MessageBoxCritical;
+        case WarningKind::information:
+            return QStyle::SP_MessageBoxInformation;
+        case WarningKind::warning:
+            return QStyle::SP_MessageBoxWarning;
+        case WarningKind::error:
+            return QStyle::SP_MessageBoxCritical;
     }
     return QStyle::SP_MessageBoxWarning;
 }

@@ -33,7 +33,8 @@ void apply(QWidget& window, const QRect& frame, const QMargins& margins) {
 
 QRect fitted(const QRect& frame, const QRect& available) {
     if (available.isEmpty()) return frame;
-    QRect out(frame.topLeft(), QSize(std::min(frame.width(), available.width()), std::min(frame.height(), available.height())));
+    QRect out(frame.topLeft(),
+              QSize(std::min(frame.width(), available.width()), std::min(frame.height(), available.height())));
     if (out.right() > available.right()) out.moveRight(available.right());
     if (out.bottom() > available.bottom()) out.moveBottom(available.bottom());
     if (out.left() < available.left()) out.moveLeft(available.left());

@@ -115,7 +115,8 @@ protected:
     // The first visible window of the editor whose caption matches `name`,
     // if there is one now.
     QString find(const QString& name) {
-        return xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(editor->processId()), "--name", name})
+        return xdotool(
+                   {"search", "--all", "--onlyvisible", "--pid", QString::number(editor->processId()), "--name", name})
             .section('\n', 0, 0);
     }
     // The same, waited for.
@@ -209,7 +210,9 @@ protected:
 };
 
 TEST_F(EditorKillTest, AKilledEditorLosesAtMostTheGestureInFlight) {
-    const int rounds = qEnvironmentVariableIsSet("GROUNDLOOM_KILL_ROUNDS") ? qEnvironmentVariableIntValue("GROUNDLOOM_KILL_ROUNDS") : 3;
+    const int rounds = qEnvironmentVariableIsSet("GROUNDLOOM_KILL_ROUNDS")
+                           ? qEnvironmentVariableIntValue("GROUNDLOOM_KILL_ROUNDS")
+                           : 3;
     QRandomGenerator random(qEnvironmentVariableIntValue("GROUNDLOOM_KILL_SEED") + 1);
     int sent = 0, acknowledged = 0, restored = 0, in_flight_kept = 0, in_flight_lost = 0;
     std::vector<std::uint8_t> expected;  // the cells the last killed editor's work comes to
@@ -243,8 +246,10 @@ TEST_F(EditorKillTest, AKilledEditorLosesAtMostTheGestureInFlight) {
         for (int g = 0; g < gestures; ++g) {
             const int before = recorded_steps();
             const auto gesture = [&] {
-                if (g == 2) drag(left_edge, left_edge + 60, row + 8, true);
-                else click(left_edge + kSpacing * g, row);
+                if (g == 2)
+                    drag(left_edge, left_edge + 60, row + 8, true);
+                else
+                    click(left_edge + kSpacing * g, row);
             };
             const auto step_made = [&] { return recorded_steps() == before + 1; };
             if (g == 0) {
@@ -292,9 +297,11 @@ TEST_F(EditorKillTest, AKilledEditorLosesAtMostTheGestureInFlight) {
         EXPECT_EQ(replay_cells(*left, grid.cells), steps);
         expected = grid.cells;
     }
-    std::printf("kill loop: %d rounds, %d gestures sent, %d acknowledged, %d steps restored; gesture in flight at the "
-                "kill kept %d times, lost %d times; acknowledged gestures lost: %d\n",
-                rounds, sent, acknowledged, restored, in_flight_kept, in_flight_lost, acknowledged - (restored - in_flight_kept));
+    std::printf(
+        "kill loop: %d rounds, %d gestures sent, %d acknowledged, %d steps restored; gesture in flight at the "
+        "kill kept %d times, lost %d times; acknowledged gestures lost: %d\n",
+        rounds, sent, acknowledged, restored, in_flight_kept, in_flight_lost,
+        acknowledged - (restored - in_flight_kept));
     EXPECT_EQ(restored - in_flight_kept, acknowledged);
 }
 

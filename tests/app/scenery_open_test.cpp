@@ -154,15 +154,16 @@ TEST_F(SceneryOpenTest, OpenSceneryAndRecentMapsTakeTheFolder) {
     // A folder with neither map says so above the view.
     QTemporaryDir empty;
     w.open_scenery(empty.path());
-    EXPECT_TRUE(w.warning_bar()->text_of("load").contains("no scenery folder")) << w.warning_bar()->text_of("load").toStdString();
+    EXPECT_TRUE(w.warning_bar()->text_of("load").contains("no scenery folder"))
+        << w.warning_bar()->text_of("load").toStdString();
     EXPECT_EQ(w.map_path(), obj_path);
 }
 
 TEST_F(SceneryOpenTest, AMapOfTheOtherKindIsOfferedToItsOwnWindow) {
     const struct {
         const char* choice;
-        QString here_after;     // the scenery window's map afterwards
-        QString there_after;    // the texture window's, "" when it was never made
+        QString here_after;   // the scenery window's map afterwards
+        QString there_after;  // the texture window's, "" when it was never made
     } cases[] = {
         {"Cancel", "", ""},
         {"Open Here", "texture.bmp", ""},
@@ -200,15 +201,18 @@ TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
         const char* name;
         std::function<QWidget*()> show;
     } cases[] = {
-        {"View > Texture editor", [&]() -> QWidget* {
+        {"View > Texture editor",
+         [&]() -> QWidget* {
              action(w, "show_texture_editor")->trigger();
              return w.texture_window();
          }},
-        {"a double click on a palette button", [&]() -> QWidget* {
+        {"a double click on a palette button",
+         [&]() -> QWidget* {
              QTest::mouseDClick(w.palette_column()->button(1), Qt::LeftButton);
              return w.tile_window();
          }},
-        {"Open in Tile Editor of the button's menu", [&]() -> QWidget* {
+        {"Open in Tile Editor of the button's menu",
+         [&]() -> QWidget* {
              w.palette_entry_menu(1);
              action(w, "open_in_tile_editor")->trigger();
              return w.tile_window();

@@ -1,10 +1,10 @@
 // The start-up window map_edit: its menus, the windows it shows, and how
 // Exit and its close box end the program's windows.
-#include "app/about_box.h"
 #include "app/scenery_window.h"
+#include "app/about_box.h"
 #include "app/user_guide.h"
-#include "support/map_window_fixture.h"
 #include "map/window/palette_column.h"
+#include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
 
 #include <QApplication>
@@ -65,24 +65,28 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
     EXPECT_EQ(w.objectName(), QStringLiteral("map_edit"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Groundloom - Groundloom developers 2026"));
     EXPECT_EQ(captions(w.menuBar()->actions()),
-              (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"), QStringLiteral("View"),
-                           QStringLiteral("Help")}));
+              (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
+                           QStringLiteral("View"), QStringLiteral("Help")}));
     EXPECT_EQ(captions(w.file_menu()->actions()),
-              (QStringList{QStringLiteral("Load"), QStringLiteral("Open Scenery…"), QStringLiteral("Save"), QStringLiteral("Save As…"),
-                           QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
+              (QStringList{QStringLiteral("Load"), QStringLiteral("Open Scenery…"), QStringLiteral("Save"),
+                           QStringLiteral("Save As…"), QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
     EXPECT_EQ(captions(w.edit_menu()->actions()),
-              (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"), QStringLiteral("Copy"),
-                           QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select All"),
-                           QStringLiteral("Deselect"), QStringLiteral("Paint With Copied Block")}));
-    EXPECT_EQ(captions(w.tools_menu()->actions()),
-              (QStringList{QStringLiteral("Pan"), QStringLiteral("Brush"), QStringLiteral("Rectangle"), QStringLiteral("Fill"),
-                           QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Eraser"), QStringLiteral("Line"),
-                           QStringLiteral("Road"), QStringLiteral("Magic Wand"), QStringLiteral("Select Same"),
-                           QStringLiteral("Smaller Brush"), QStringLiteral("Larger Brush")}));
+              (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"),
+                           QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"),
+                           QStringLiteral("Select All"), QStringLiteral("Deselect"),
+                           QStringLiteral("Paint With Copied Block")}));
+    EXPECT_EQ(
+        captions(w.tools_menu()->actions()),
+        (QStringList{QStringLiteral("Pan"), QStringLiteral("Brush"), QStringLiteral("Rectangle"),
+                     QStringLiteral("Fill"), QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Eraser"),
+                     QStringLiteral("Line"), QStringLiteral("Road"), QStringLiteral("Magic Wand"),
+                     QStringLiteral("Select Same"), QStringLiteral("Smaller Brush"), QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
-              (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"), QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"), QStringLiteral("Unused Tiles…"),
-                           QStringLiteral("Textures Beneath"), QStringLiteral("Follow Other Window")}));
+              (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"),
+                           QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
+                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"),
+                           QStringLiteral("Unused Tiles…"), QStringLiteral("Textures Beneath"),
+                           QStringLiteral("Follow Other Window")}));
     EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }
 
@@ -398,9 +402,9 @@ TEST(UserGuide, TheDesktopsAnswerIsXdgOpensExitCode) {
         QTemporaryDir bin;
         ASSERT_TRUE(bin.isValid());
         const QString xdg_open = bin.filePath(QStringLiteral("xdg-open"));
-        ASSERT_TRUE(write_bytes(xdg_open, QStringLiteral("#!/bin/sh\necho \"$1\" > \"${0%/*}/asked\"\nexit %1\n")
-                                              .arg(c.exit_code)
-                                              .toUtf8()));
+        ASSERT_TRUE(write_bytes(
+            xdg_open,
+            QStringLiteral("#!/bin/sh\necho \"$1\" > \"${0%/*}/asked\"\nexit %1\n").arg(c.exit_code).toUtf8()));
         ASSERT_TRUE(QFile::setPermissions(xdg_open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("PATH", bin.path().toUtf8());
         std::optional<bool> answer;

@@ -1,6 +1,6 @@
 // The editor's command line: groundloom [MAP], --help, --version.
-#include "app/scenery_map_config.h"
 #include "app/startup.h"
+#include "app/scenery_map_config.h"
 #include "cli/cli_fixture.h"
 #include "map/window/map_window.h"
 #include "support/map_window_fixture.h"

@@ -33,7 +33,8 @@ TEST_F(BrokenScenery, TextNamesTheBrokenTileAndTheMissingOnes) {
     const CliRun run = run_tool({QStringLiteral("check"), dir.path()});
     EXPECT_EQ(run.code, 1);
     const QString& t = run.out;
-    EXPECT_TRUE(t.contains(QDir::toNativeSeparators(QStringLiteral("models/p002.def")) + ", line 2: ")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QDir::toNativeSeparators(QStringLiteral("models/p002.def")) + ", line 2: "))
+        << t.toStdString();
     EXPECT_TRUE(t.contains(QLatin1String("value 3 has no tile file p003.def: 3 cells, the first at column 2, row 0")))
         << t.toStdString();
     EXPECT_TRUE(t.contains(QLatin1String("value 240 has no tile file"))) << t.toStdString();
@@ -138,8 +139,8 @@ TEST(CliUsage, WrongCommandLinesExitWithTwo) {
         {"check"},
         {"check", "a", "b"},
         {"check", kDemoFolder, "--colour"},
-        {"render", map},                                      // no -o
-        {"render", map, "-o", "picture.gif"},                 // unknown format
+        {"render", map},                       // no -o
+        {"render", map, "-o", "picture.gif"},  // unknown format
         {"render", map, "-o", png, "--zoom", "0"},
         {"render", map, "-o", png, "--zoom", "129"},
         {"render", map, "-o", png, "--zoom", "nine"},
@@ -147,7 +148,7 @@ TEST(CliUsage, WrongCommandLinesExitWithTwo) {
         {"render", map, "-o", png, "--origin", "40000,0"},
         {"render", map, "-o", png, "--size", "0x10"},
         {"render", map, "-o", png, "--size", "wide"},
-        {"render", map, "-o", png, "--zoom", "128"},          // 32768 pixels a side
+        {"render", map, "-o", png, "--zoom", "128"},  // 32768 pixels a side
         {"tile"},
         {"tile", "paint", tile, "-o", png},
         {"tile", "render", tile},
@@ -162,8 +163,8 @@ TEST(CliUsage, WrongCommandLinesExitWithTwo) {
 }
 
 TEST(CliUsage, HelpAndVersionExitWithZero) {
-    for (const QStringList& args : std::vector<QStringList>{{"--help"}, {"-h"}, {"--version"}, {"render", "--help"},
-                                                           {"tile", "--help"}, {"check", "--help"}}) {
+    for (const QStringList& args : std::vector<QStringList>{
+             {"--help"}, {"-h"}, {"--version"}, {"render", "--help"}, {"tile", "--help"}, {"check", "--help"}}) {
         const CliRun run = run_tool(args);
         EXPECT_EQ(run.code, 0) << args.join(' ').toStdString();
         EXPECT_FALSE(run.out.isEmpty()) << args.join(' ').toStdString();

@@ -21,7 +21,8 @@ QByteArray text_map(int width, int height, const std::vector<std::string>& rows)
     spec.pixels.resize(width * height);
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) {
-            const char ch = r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size()) ? rows[r][c] : '.';
+            const char ch =
+                r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size()) ? rows[r][c] : '.';
             spec.pixels[r * width + c] = static_cast<char>(ch == '.' ? 0 : ch - '0');
         }
     spec.trailing = QByteArray("end", 3);
@@ -44,14 +45,7 @@ protected:
 };
 
 const std::vector<std::string> kField = {
-    "........",
-    ".3333...",
-    ".3..3...",
-    ".3333...",
-    "........",
-    "........",
-    "........",
-    "........",
+    "........", ".3333...", ".3..3...", ".3333...", "........", "........", "........", "........",
 };
 
 TEST_F(CliEditTest, EditsRunInTheirOrderAndOnlyTheirBytesChange) {
@@ -60,20 +54,21 @@ TEST_F(CliEditTest, EditsRunInTheirOrderAndOnlyTheirBytesChange) {
     ASSERT_TRUE(write_bytes(stamp, text_map(2, 2, {"12", "34"})));
     const CliRun run = edit(map, {QStringLiteral("--flood"), QStringLiteral("2,2=7"),     // inside the ring
                                   QStringLiteral("--rect"), QStringLiteral("5,0,2,3=5"),  // then over it with 5
-                                  QStringLiteral("--replace=5=6"),                       // every 5 becomes 6
-                                  QStringLiteral("--line"), QStringLiteral("0,7,3,4=9"),
-                                  QStringLiteral("--paste"), stamp + QStringLiteral("@7,6")});  // half outside
+                                  QStringLiteral("--replace=5=6"),                        // every 5 becomes 6
+                                  QStringLiteral("--line"), QStringLiteral("0,7,3,4=9"), QStringLiteral("--paste"),
+                                  stamp + QStringLiteral("@7,6")});  // half outside
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(read_bytes(out), text_map(8, 8, {
-                                                  ".....66.",
-                                                  ".333366.",
-                                                  ".377366.",
-                                                  ".3333...",
-                                                  "...9....",
-                                                  "..9.....",
-                                                  ".9.....1",
-                                                  "9......3",
-                                              }));
+    EXPECT_EQ(read_bytes(out), text_map(8, 8,
+                                        {
+                                            ".....66.",
+                                            ".333366.",
+                                            ".377366.",
+                                            ".3333...",
+                                            "...9....",
+                                            "..9.....",
+                                            ".9.....1",
+                                            "9......3",
+                                        }));
     EXPECT_EQ(read_bytes(map), text_map(8, 8, kField));  // the input stays
 }
 
@@ -85,13 +80,14 @@ TEST_F(CliEditTest, EditsClipToTheEditableCellsOfANonSquareMap) {
     const CliRun run = edit(map, {QStringLiteral("--flood"), QStringLiteral("0,0=2"), QStringLiteral("--rect"),
                                   QStringLiteral("6,4,9,9=1")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(read_bytes(out), text_map(10, 6, {"22222222..", "22222222..", "22222222..", "22222222..", "22222211..",
-                                                "22222211.."}));
+    EXPECT_EQ(read_bytes(out),
+              text_map(10, 6, {"22222222..", "22222222..", "22222222..", "22222222..", "22222211..", "22222211.."}));
 }
 
 TEST_F(CliEditTest, OutputMayBeTheMapItself) {
     ASSERT_TRUE(write_bytes(map, text_map(8, 8, kField)));
-    const CliRun run = run_tool({QStringLiteral("edit"), map, QStringLiteral("--rect=0,0,1,1=4"), QStringLiteral("-o"), map});
+    const CliRun run =
+        run_tool({QStringLiteral("edit"), map, QStringLiteral("--rect=0,0,1,1=4"), QStringLiteral("-o"), map});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     std::vector<std::string> expected = kField;
     expected[0][0] = '4';
@@ -176,7 +172,8 @@ TEST_F(CliEditTest, MalformedEditsAreWrongCommandLines) {
         EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: groundloom-cli edit"))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
-    const CliRun no_output = run_tool({QStringLiteral("edit"), map, QStringLiteral("--rect"), QStringLiteral("0,0,1,1=1")});
+    const CliRun no_output =
+        run_tool({QStringLiteral("edit"), map, QStringLiteral("--rect"), QStringLiteral("0,0,1,1=1")});
     EXPECT_EQ(no_output.code, 2);
 }
 
@@ -191,7 +188,8 @@ TEST_F(CliEditTest, AMapThatDoesNotReadIsNamed) {
 TEST_F(CliEditTest, HelpDocumentsEachEdit) {
     const CliRun run = run_tool({QStringLiteral("edit"), QStringLiteral("--help")});
     EXPECT_EQ(run.code, 0);
-    for (const char* edit : {"--rect C,R,W,H=V", "--line C1,R1,C2,R2=V", "--flood C,R=V", "--replace A=B", "--paste FILE.bmp@C,R", "-o"})
+    for (const char* edit :
+         {"--rect C,R,W,H=V", "--line C1,R1,C2,R2=V", "--flood C,R=V", "--replace A=B", "--paste FILE.bmp@C,R", "-o"})
         EXPECT_TRUE(run.out.contains(QLatin1String(edit))) << edit;
     EXPECT_TRUE(run_tool({QStringLiteral("--help")}).out.contains(QStringLiteral("edit MAP -o OUT")));
 }

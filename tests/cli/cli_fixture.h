@@ -3,10 +3,10 @@
 // small sceneries.
 #include "cli/cli_app.h"
 #include "map/file/map_file.h"
+#include "map/model/viewport.h"
+#include "map/palette/palette.h"
 #include "map/view/map_renderer.h"
 #include "support/map_window_fixture.h"
-#include "map/palette/palette.h"
-#include "map/model/viewport.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_palette.h"
 

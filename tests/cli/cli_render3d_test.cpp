@@ -77,7 +77,7 @@ TEST(CliRender3d, RefusesWrongLinesAndMapsThatDoNotRead) {
         const CliRun run = run_tool(c.args);
         EXPECT_EQ(run.code, c.code) << c.args.join(' ').toStdString() << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << c.args.join(' ').toStdString() << "\n"
-                                                              << run.err.toStdString();
+                                                             << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out));
 }

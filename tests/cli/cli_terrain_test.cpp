@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(write_tile(at("p007.def"), {road(0.5f, 0.5f, 0.5f, kPi / 2)}));
         ASSERT_TRUE(write_tile(at("p008.def"), {road(0.5f, 0.5f, 0.5f, -kPi / 2)}));
         ASSERT_TRUE(write_tile(at("p009.def"), {road(0, 0.5f, 1, 0), road(0.5f, 0.5f, 0.5f, kPi / 2),
-                                                 TileObject{"StreetLight", 0.7f, 0.7f, 0.1f, 0, 0, 0, 0}}));
+                                                TileObject{"StreetLight", 0.7f, 0.7f, 0.1f, 0, 0, 0, 0}}));
         ASSERT_TRUE(write_tile(at("models/p011.def"), {TileObject{"TarPatch", 0, 0.5f, 1, 100, 0, 0, 0}}));
         ASSERT_TRUE(write_bytes(at("P010.DEF"), QByteArray(" 2 \r\nRoad 1 2 3\r\n")));
         map = at("obj.bmp");
@@ -59,7 +59,8 @@ protected:
     // An 8 x 8 map drawn as text rows ('.' 0, digits themselves).
     static QByteArray text_map(const std::vector<std::string>& rows) {
         return square_map(8, [&](int c, int r) {
-            const char ch = r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size()) ? rows[r][c] : '.';
+            const char ch =
+                r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[r].size()) ? rows[r][c] : '.';
             return ch == '.' ? 0 : ch - '0';
         });
     }
@@ -151,36 +152,36 @@ TEST_F(CliTerrainTest, TilesOfAFolderThatIsNoneFails) {
 }
 
 TEST_F(CliTerrainTest, RoadsJoinAsTheToolJoinsThem) {
-    ASSERT_TRUE(write_bytes(map, text_map({"........", "........", "........", "........", "........", "........", "11111111"})));
-    const CliRun run = run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out,
-                                 QStringLiteral("--road"), QStringLiteral("1,1,5,1,5,4"),  // two pieces of a polyline
-                                 QStringLiteral("--road=2,3,2,5")});                        // ends beside the old road
+    ASSERT_TRUE(write_bytes(
+        map, text_map({"........", "........", "........", "........", "........", "........", "11111111"})));
+    const CliRun run = run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--road"),
+                                 QStringLiteral("1,1,5,1,5,4"),       // two pieces of a polyline
+                                 QStringLiteral("--road=2,3,2,5")});  // ends beside the old road
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(read_bytes(out), text_map({"........",
-                                         ".51113..",
-                                         ".....2..",
-                                         "..8..2..",
-                                         "..2..7..",
-                                         "..2.....",
-                                         "11911111"}));
+    EXPECT_EQ(read_bytes(out),
+              text_map({"........", ".51113..", ".....2..", "..8..2..", "..2..7..", "..2.....", "11911111"}));
 }
 
 TEST_F(CliTerrainTest, AMissingPieceIsWarnedAboutAndTheClosestUsed) {
-    ASSERT_TRUE(write_bytes(map, text_map({"........", "........", "........", "........", "........", "........", "11111111"})));
-    const CliRun run = run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--road"), QStringLiteral("7,3,7,6")});
+    ASSERT_TRUE(write_bytes(
+        map, text_map({"........", "........", "........", "........", "........", "........", "11111111"})));
+    const CliRun run = run_tool(
+        {QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--road"), QStringLiteral("7,3,7,6")});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.err.toStdString(),
               "groundloom-cli: warning: --road 7,3,7,6: no tile joins north and west: used p009 (north, east, west)\n");
-    EXPECT_EQ(read_bytes(out), text_map({"........", "........", "........", ".......8", ".......2", ".......2", "11111119"}));
+    EXPECT_EQ(read_bytes(out),
+              text_map({"........", "........", "........", ".......8", ".......2", ".......2", "11111119"}));
 }
 
 TEST_F(CliTerrainTest, RandomValuesAreRepeatableWithASeed) {
     ASSERT_TRUE(write_bytes(map, text_map({})));
     const auto paint = [&](const QString& seed) {
-        const CliRun run = run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--rect"),
-                                     QStringLiteral("0,0,8,4=1|2|2"), QStringLiteral("--line=0,5,7,5=7|8"),
-                                     QStringLiteral("--flood"), QStringLiteral("0,7=3|4"), QStringLiteral("--seed"), seed});
+        const CliRun run =
+            run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--rect"),
+                      QStringLiteral("0,0,8,4=1|2|2"), QStringLiteral("--line=0,5,7,5=7|8"), QStringLiteral("--flood"),
+                      QStringLiteral("0,7=3|4"), QStringLiteral("--seed"), seed});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         return read_bytes(out);
     };
@@ -202,9 +203,19 @@ TEST_F(CliTerrainTest, RandomValuesAreRepeatableWithASeed) {
             EXPECT_TRUE(allowed.count(grid.at(c, r))) << c << "," << r << " holds " << int(grid.at(c, r));
         }
     for (const char* bad : {"0,0,1,1=1|", "0,0,1,1=1|256", "0,0,1,1=|2"})
-        EXPECT_EQ(run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--rect"), QString::fromLatin1(bad)}).code, 2) << bad;
-    EXPECT_EQ(run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--replace"), QStringLiteral("1=2|3")}).code, 2);
-    EXPECT_EQ(run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--rect=0,0,1,1=1"), QStringLiteral("--seed"), QStringLiteral("x")}).code, 2);
+        EXPECT_EQ(run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--rect"),
+                            QString::fromLatin1(bad)})
+                      .code,
+                  2)
+            << bad;
+    EXPECT_EQ(run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--replace"),
+                        QStringLiteral("1=2|3")})
+                  .code,
+              2);
+    EXPECT_EQ(run_tool({QStringLiteral("edit"), map, QStringLiteral("-o"), out, QStringLiteral("--rect=0,0,1,1=1"),
+                        QStringLiteral("--seed"), QStringLiteral("x")})
+                  .code,
+              2);
 }
 
 }  // namespace

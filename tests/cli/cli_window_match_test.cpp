@@ -38,9 +38,11 @@ TEST_P(CliRenderMatchesWindow, PixelForPixel) {
 
     QTemporaryDir dir;
     const QString out = dir.filePath("view.png");
-    QStringList args{"render", map, "-o", out, "--zoom", QString::number(c.zoom),
+    QStringList args{"render",   map,
+                     "-o",       out,
+                     "--zoom",   QString::number(c.zoom),
                      "--origin", QStringLiteral("%1,%2").arg(c.origin_col).arg(c.origin_row),
-                     "--size", QStringLiteral("%1x%2").arg(view.width()).arg(view.height())};
+                     "--size",   QStringLiteral("%1x%2").arg(view.width()).arg(view.height())};
     if (c.texture) args << "--texture";
     const CliRun run = run_tool(args);
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
@@ -50,10 +52,10 @@ TEST_P(CliRenderMatchesWindow, PixelForPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, CliRenderMatchesWindow,
-                         ::testing::Values(MatchCase{"obj.bmp", false, 9, 0, 0},        // tiles drawn
-                                           MatchCase{"obj.bmp", false, 9, 50, 140},     // the airfield
-                                           MatchCase{"obj.bmp", false, 2, -20, -10},    // bitmap only, off the edge
-                                           MatchCase{"texture.bmp", true, 17, 55, 150}, // swatches drawn
+                         ::testing::Values(MatchCase{"obj.bmp", false, 9, 0, 0},         // tiles drawn
+                                           MatchCase{"obj.bmp", false, 9, 50, 140},      // the airfield
+                                           MatchCase{"obj.bmp", false, 2, -20, -10},     // bitmap only, off the edge
+                                           MatchCase{"texture.bmp", true, 17, 55, 150},  // swatches drawn
                                            MatchCase{"texture.bmp", true, 16, 55, 150}));
 
 }  // namespace

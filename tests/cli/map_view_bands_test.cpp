@@ -19,9 +19,9 @@ struct BandCase {
     int origin_col;
     int origin_row;
     QSize size;
-    int cell_rows_a_band;   // 0: the default band size
-    int cell_rows_a_frame;  // drawn at once; 0: the default frame size
-    bool palette;           // expected: an 8-bit picture
+    int cell_rows_a_band;     // 0: the default band size
+    int cell_rows_a_frame;    // drawn at once; 0: the default frame size
+    bool palette;             // expected: an 8-bit picture
     bool blue_first = false;  // 24-bit lines asked for in a BMP's byte order
 };
 
@@ -40,8 +40,8 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
                                         : std::size_t(c.cell_rows_a_frame) * c.zoom * c.size.width() * sizeof(QRgb);
     constexpr int kWorkers = 2;
     MapViewBands bands(window.renderer, window.grid, window.map,
-                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, kWorkers, c.blue_first, band_bytes,
-                       frame_bytes);
+                       window.view(c.zoom, c.origin_col, c.origin_row, c.size), c.size, kWorkers, c.blue_first,
+                       band_bytes, frame_bytes);
     const PictureLayout& layout = bands.layout();
     EXPECT_EQ(!layout.palette.isEmpty(), c.palette);
     EXPECT_LE(layout.palette.size(), 256);
@@ -79,26 +79,25 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
     EXPECT_TRUE(joined == full);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Demo, MapViewBandsMatchFullRedraw,
-    ::testing::Values(
-        // Tiles drawn: one row of cells a band, the last row cut to 5 lines.
-        BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, 1, false},
-        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 3, false},
-        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 3, false, true},
-        // Bands drawn in several frames, the last frame of a band shorter.
-        BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 5, 2, false},
-        BandCase{"obj.bmp", false, 5, 0, 0, QSize(640, 203), 4, 3, true},
-        // The whole map in the default band and frame: several bands at 9, one at 2.
-        BandCase{"obj.bmp", false, 9, 0, 0, QSize(2304, 2304), 0, 0, false},
-        BandCase{"obj.bmp", false, 2, 0, 0, QSize(512, 512), 0, 0, true},
-        // Colours only, part of the view off the map's edge in background grey.
-        BandCase{"obj.bmp", false, 2, -20, -10, QSize(301, 199), 1, 1, true},
-        BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, 1, true},
-        // Swatches above zoom 16 on a texture map, colours at 16.
-        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false},
-        BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false, true},
-        BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, 2, true}));
+INSTANTIATE_TEST_SUITE_P(Demo, MapViewBandsMatchFullRedraw,
+                         ::testing::Values(
+                             // Tiles drawn: one row of cells a band, the last row cut to 5 lines.
+                             BandCase{"obj.bmp", false, 9, 48, 138, QSize(200, 95), 1, 1, false},
+                             BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 3, false},
+                             BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 3, 3, false, true},
+                             // Bands drawn in several frames, the last frame of a band shorter.
+                             BandCase{"obj.bmp", false, 9, 50, 140, QSize(301, 95), 5, 2, false},
+                             BandCase{"obj.bmp", false, 5, 0, 0, QSize(640, 203), 4, 3, true},
+                             // The whole map in the default band and frame: several bands at 9, one at 2.
+                             BandCase{"obj.bmp", false, 9, 0, 0, QSize(2304, 2304), 0, 0, false},
+                             BandCase{"obj.bmp", false, 2, 0, 0, QSize(512, 512), 0, 0, true},
+                             // Colours only, part of the view off the map's edge in background grey.
+                             BandCase{"obj.bmp", false, 2, -20, -10, QSize(301, 199), 1, 1, true},
+                             BandCase{"obj.bmp", false, 8, 200, 230, QSize(500, 333), 4, 1, true},
+                             // Swatches above zoom 16 on a texture map, colours at 16.
+                             BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false},
+                             BandCase{"texture.bmp", true, 17, 55, 150, QSize(340, 100), 2, 1, false, true},
+                             BandCase{"texture.bmp", true, 16, 55, 150, QSize(340, 100), 2, 2, true}));
 
 // Tall rows of cells make big bands (these views show tiles: 24-bit
 // bands); fewer workers then make them at once, so that the render's
@@ -109,9 +108,11 @@ TEST(MapViewBandsWorkers, FewerForBandsOfTallRowsOfCells) {
         int zoom;
         QSize size;
         int workers;
-    } cases[] = {{9, QSize(9216, 9216), 4}, {64, QSize(16384, 512), 2}, {128, QSize(16384, 512), 1}, {2, QSize(512, 512), 4}};
+    } cases[] = {
+        {9, QSize(9216, 9216), 4}, {64, QSize(16384, 512), 2}, {128, QSize(16384, 512), 1}, {2, QSize(512, 512), 4}};
     for (const auto& c : cases) {
-        const MapViewBands bands(window.renderer, window.grid, window.map, window.view(c.zoom, 120, 95, c.size), c.size, 4);
+        const MapViewBands bands(window.renderer, window.grid, window.map, window.view(c.zoom, 120, 95, c.size), c.size,
+                                 4);
         EXPECT_EQ(bands.workers(), c.workers) << "zoom " << c.zoom;
     }
 }

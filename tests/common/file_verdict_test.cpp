@@ -17,7 +17,7 @@
 namespace {
 
 struct VerdictCase {
-    const char* name;  // in the test's folder
+    const char* name;                               // in the test's folder
     std::function<bool(const QString& path)> make;  // makes the name at `path`
     FileKind kind;
     const char* reason;

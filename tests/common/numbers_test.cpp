@@ -13,10 +13,21 @@ struct RoundCase {
 
 TEST(Numbers, ToInt16RoundsHalfToEvenAndFailsOutsideTheField) {
     const RoundCase cases[] = {
-        {2.5, 2},         {3.5, 4},         {-2.5, -2},        {-3.5, -4},     {0.4999, 0},
-        {-0.5, 0},        {1.5, 2},         {32767.0, 32767},  {32767.4, 32767},
-        {32767.5, std::nullopt},            {-32768.0, -32768}, {-32768.5, -32768},
-        {-32769.0, std::nullopt},           {1e9, std::nullopt}, {NAN, std::nullopt},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.4999, 0},
+        {-0.5, 0},
+        {1.5, 2},
+        {32767.0, 32767},
+        {32767.4, 32767},
+        {32767.5, std::nullopt},
+        {-32768.0, -32768},
+        {-32768.5, -32768},
+        {-32769.0, std::nullopt},
+        {1e9, std::nullopt},
+        {NAN, std::nullopt},
         {INFINITY, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(numbers::to_int16(c.value), c.expected) << c.value;

@@ -10,7 +10,8 @@ TEST(PackLine, EveryPixelInEitherOrderAtEveryWidth) {
     for (const bool blue_first : {false, true}) {
         for (int width = 0; width <= 41; ++width) {
             std::vector<QRgb> line(static_cast<std::size_t>(width));
-            for (int x = 0; x < width; ++x) line[static_cast<std::size_t>(x)] = qRgb(x * 7 + 1, 255 - x * 3, x * 5 + 100);
+            for (int x = 0; x < width; ++x)
+                line[static_cast<std::size_t>(x)] = qRgb(x * 7 + 1, 255 - x * 3, x * 5 + 100);
             // A guard past the end shows a store that reaches too far.
             std::vector<std::uint8_t> packed(3 * static_cast<std::size_t>(width) + 16, 0xab);
             pack_line(line.data(), width, packed.data(), blue_first);

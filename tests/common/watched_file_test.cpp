@@ -1,12 +1,12 @@
 // A watched file tells changes made by other programs, and only those.
-#include "common/file_save.h"
 #include "common/watched_file.h"
+#include "common/file_save.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -27,14 +27,18 @@ TEST(WatchedFile, TellsWhatOtherProgramsDoToTheFile) {
         std::function<std::optional<QByteArray>(const QString& path, const QString& dir)> act;
         bool changed;
     } cases[] = {
-        {"rewritten in place", [](const QString& p, const QString&) {
+        {"rewritten in place",
+         [](const QString& p, const QString&) {
              write_plain(p, "longer bytes written over it");
              return std::optional<QByteArray>();
-         }, true},
-        {"same size, other bytes", [](const QString& p, const QString&) {
+         },
+         true},
+        {"same size, other bytes",
+         [](const QString& p, const QString&) {
              write_plain(p, "THE BYTES AS LOADED");
              return std::optional<QByteArray>();
-         }, true},
+         },
+         true},
         {"replaced by a rename",
          [](const QString& p, const QString& d) {
              write_plain(d + "/new.tmp", "a new file");
@@ -43,14 +47,18 @@ TEST(WatchedFile, TellsWhatOtherProgramsDoToTheFile) {
              return std::optional<QByteArray>();
          },
          true},
-        {"removed", [](const QString& p, const QString&) {
+        {"removed",
+         [](const QString& p, const QString&) {
              QFile::remove(p);
              return std::optional<QByteArray>();
-         }, true},
-        {"the same bytes written again", [held](const QString& p, const QString&) {
+         },
+         true},
+        {"the same bytes written again",
+         [held](const QString& p, const QString&) {
              write_plain(p, held);
              return std::optional<QByteArray>();
-         }, false},
+         },
+         false},
         {"our own save, remembered",
          [](const QString& p, const QString&) {
              const QByteArray ours = "saved by us";

@@ -3,22 +3,22 @@
 // tile files and swatches should be, a count that lies. The map still loads,
 // every good file still shows, every bad one is shown as unreadable with
 // its reason, and none of them is read beyond what its refusal needs.
-#include "tile/tile_palette.h"
-#include "texture/swatch_palette.h"
 #include "app/scenery_map_config.h"
 #include "hostile_support.h"
-#include "support/bmp_writer.h"
-#include "map/window/map_window.h"
-#include "support/map_window_fixture.h"
-#include "ui/warning_bar.h"
 #include "map/palette/palette.h"
+#include "map/window/map_window.h"
+#include "support/bmp_writer.h"
+#include "support/map_window_fixture.h"
+#include "texture/swatch_palette.h"
 #include "texture/texture_window.h"
+#include "tile/tile_palette.h"
+#include "ui/warning_bar.h"
 
-#include <QStatusBar>
-#include <QTest>
-#include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
 
 #include <map>
 #include <optional>
@@ -94,7 +94,8 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     ASSERT_EQ(found.size(), 6u);  // the pipe and the folder say what they are
     EXPECT_TRUE(found.at(2).endsWith("\np002.def: not a file (a FIFO)")) << found.at(2).toStdString();
     EXPECT_TRUE(found.at(5).endsWith("\np005.def: not a file (a folder)")) << found.at(5).toStdString();
-    EXPECT_TRUE(found.at(1).endsWith("p001.def: the file is larger than 1048576 bytes, too large for a tile definition"))
+    EXPECT_TRUE(
+        found.at(1).endsWith("p001.def: the file is larger than 1048576 bytes, too large for a tile definition"))
         << found.at(1).toStdString();
     EXPECT_TRUE(found.at(3).endsWith("p003.def, line 12: the file ends after 10 of its 200 object lines"))
         << found.at(3).toStdString();

@@ -123,8 +123,7 @@ public:
         bool full = false;
         for (int i = 0; i < 1 << 20 && !full; ++i) full = ::write(fd, block.constData(), block.size()) < block.size();
         // The last partial page too.
-        while (full && ::write(fd, block.constData(), 1) == 1) {
-        }
+        while (full && ::write(fd, block.constData(), 1) == 1) {}
         ::close(fd);
         return full;
     }

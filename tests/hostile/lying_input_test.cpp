@@ -2,15 +2,14 @@
 // with a message naming the file and the reason, without reading more of it
 // than the refusal needs.
 #include "hostile_support.h"
-#include "support/bmp_writer.h"
 #include "map/file/map_file.h"
+#include "support/bmp_writer.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_file.h"
 
+#include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
-
 
 namespace {
 
@@ -62,12 +61,17 @@ TEST(LyingMap, HeadersThatLieOrOverflowAreRefusedWithTheirReason) {
     } cases[] = {
         {"claims 1024 x 1024 in 100 bytes", map_bmp(1024, 1024).left(100), "past the end of the file (100 bytes)"},
         {"claims 1024 x 1024 in the header and the colours only", map_bmp(1024, 1024).left(1100), "truncated"},
-        {"width x stride overflows 32 bits",
-         patched_map([](QByteArray& b) { put32(b, 18, 0x7fffffff); put32(b, 22, 0x7fffffff); }), "width"},
-        {"65536 x 65536 wraps to 0 in 32 bits",
-         patched_map([](QByteArray& b) { put32(b, 18, 65536); put32(b, 22, 65536); }), "width"},
-        {"height is the most negative number",
-         patched_map([](QByteArray& b) { put32(b, 22, 0x80000000u); }), "height"},
+        {"width x stride overflows 32 bits", patched_map([](QByteArray& b) {
+             put32(b, 18, 0x7fffffff);
+             put32(b, 22, 0x7fffffff);
+         }),
+         "width"},
+        {"65536 x 65536 wraps to 0 in 32 bits", patched_map([](QByteArray& b) {
+             put32(b, 18, 65536);
+             put32(b, 22, 65536);
+         }),
+         "width"},
+        {"height is the most negative number", patched_map([](QByteArray& b) { put32(b, 22, 0x80000000u); }), "height"},
         {"negative width", patched_map([](QByteArray& b) { put32(b, 18, 0xfffffff8u); }), "width"},
         {"pixel offset near 4 GiB", patched_map([](QByteArray& b) { put32(b, 10, 0xfffffff0u); }), "offset"},
         {"pixel offset a little before the end of the file",

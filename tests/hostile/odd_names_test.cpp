@@ -6,10 +6,10 @@
 #include "hostile_support.h"
 #include "support/map_window_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -63,8 +63,9 @@ TEST_F(OddNames, CheckSaysWhatEachNameIsAndCountsItAsAProblem) {
     const ToolRun run = run_tool({QStringLiteral("check"), dir.path()});
     EXPECT_EQ(run.code, 1);
     for (const char* verdict : kTileVerdicts)
-        EXPECT_TRUE(run.out.contains(QLatin1Char('\n') + QLatin1String(verdict) + QLatin1Char('\n'))) << verdict << "\n"
-                                                                                                        << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QLatin1Char('\n') + QLatin1String(verdict) + QLatin1Char('\n')))
+            << verdict << "\n"
+            << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QDir::toNativeSeparators(QStringLiteral("graphics/txt002.bmp")) +
                                  QStringLiteral(": not a file (a folder)\n")))
         << run.out.toStdString();
@@ -77,19 +78,21 @@ TEST_F(OddNames, CheckSaysWhatEachNameIsAndCountsItAsAProblem) {
 TEST_F(OddNames, RenderWarnsOfEachTileItCouldNotDrawAndStillWritesThePicture) {
     const QString picture = path("view.png");
     const ToolRun run = run_tool({QStringLiteral("render"), path("obj.bmp"), QStringLiteral("-o"), picture,
-                              QStringLiteral("--zoom"), QStringLiteral("9")});
+                                  QStringLiteral("--zoom"), QStringLiteral("9")});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(picture).size(), QSize(36, 36));
     for (const char* verdict : kTileVerdicts)
         EXPECT_TRUE(run.err.contains(QStringLiteral("groundloom-cli: warning: ") + QLatin1String(verdict) + '\n'))
-            << verdict << "\n" << run.err.toStdString();
+            << verdict << "\n"
+            << run.err.toStdString();
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 4) << run.err.toStdString();
 
     const ToolRun texture = run_tool({QStringLiteral("render"), path("texture.bmp"), QStringLiteral("-o"), picture,
-                                  QStringLiteral("--zoom"), QStringLiteral("17"), QStringLiteral("--texture")});
+                                      QStringLiteral("--zoom"), QStringLiteral("17"), QStringLiteral("--texture")});
     EXPECT_EQ(texture.code, 0) << texture.err.toStdString();
     EXPECT_TRUE(texture.err.startsWith(QStringLiteral("groundloom-cli: warning: ")));
-    EXPECT_TRUE(texture.err.endsWith(QStringLiteral("txt002.bmp: not a file (a folder)\n"))) << texture.err.toStdString();
+    EXPECT_TRUE(texture.err.endsWith(QStringLiteral("txt002.bmp: not a file (a folder)\n")))
+        << texture.err.toStdString();
     EXPECT_FALSE(pipe.reader_was_stuck());
 }
 
@@ -97,7 +100,8 @@ TEST_F(OddNames, AMapThatIsNoFileIsRefusedWithWhatItIs) {
     ASSERT_TRUE(QFile::remove(path("obj.bmp")));
     NamedPipe map_pipe(path("obj.bmp"));
     ASSERT_TRUE(map_pipe.made());
-    const ToolRun render = run_tool({QStringLiteral("render"), path("obj.bmp"), QStringLiteral("-o"), path("view.png")});
+    const ToolRun render =
+        run_tool({QStringLiteral("render"), path("obj.bmp"), QStringLiteral("-o"), path("view.png")});
     EXPECT_EQ(render.code, 1);
     EXPECT_EQ(render.err, "groundloom-cli: obj.bmp: not a file (a FIFO)\n");
     const ToolRun check = run_tool({QStringLiteral("check"), dir.path()});
@@ -124,11 +128,12 @@ TEST(OddNameBytes, AFolderWhoseNameIsNotUtf8IsReportedAsSuch) {
 
     const ToolRun check = run_tool({QStringLiteral("check"), folder});
     EXPECT_EQ(check.code, 1);
-    EXPECT_TRUE(check.out.contains(QLatin1String(": name is not valid UTF-8: cannot be opened\n"))) << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(QLatin1String(": name is not valid UTF-8: cannot be opened\n")))
+        << check.out.toStdString();
     EXPECT_FALSE(check.out.contains(QLatin1String("no such folder")));
 
-    const ToolRun render = run_tool({QStringLiteral("render"), folder + QStringLiteral("/obj.bmp"), QStringLiteral("-o"),
-                                 dir.filePath(QStringLiteral("view.png"))});
+    const ToolRun render = run_tool({QStringLiteral("render"), folder + QStringLiteral("/obj.bmp"),
+                                     QStringLiteral("-o"), dir.filePath(QStringLiteral("view.png"))});
     EXPECT_EQ(render.code, 1);
     EXPECT_EQ(render.err,
               "groundloom-cli: obj.bmp: the name of a folder on its path is not valid UTF-8: cannot be opened\n");

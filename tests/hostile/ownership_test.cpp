@@ -9,9 +9,9 @@
 #include "tile/tile_edit_window.h"
 #include "ui/warning_bar.h"
 
+#include <gtest/gtest.h>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>

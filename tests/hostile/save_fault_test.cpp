@@ -6,17 +6,17 @@
 // the fault is gone.
 #include "app/scenery_map_config.h"
 #include "hostile_support.h"
-#include "support/map_file_fixtures.h"
 #include "map/window/map_window.h"
+#include "support/map_file_fixtures.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "tile/tile_file.h"
 
+#include <gtest/gtest.h>
 #include <QListWidget>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -52,7 +52,8 @@ public:
     }
     // Empty when the fault can be made here; otherwise why not.
     QString unavailable() const {
-        if (m_disk && !m_disk->mounted()) return QStringLiteral("cannot mount a small disk here (needs the right to mount)");
+        if (m_disk && !m_disk->mounted())
+            return QStringLiteral("cannot mount a small disk here (needs the right to mount)");
         return {};
     }
     QString path() const { return m_path; }
@@ -61,29 +62,30 @@ public:
     std::shared_ptr<void> arm() {
         const QString folder = m_path;
         switch (m_fault) {
-        case Fault::read_only_folder: {
-            const auto open = QFile::permissions(folder);
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
-            auto nobody = std::make_shared<ActingAsNobody>();
-            EXPECT_TRUE(nobody->permissions_apply());
-            return std::shared_ptr<void>(nullptr, [nobody, folder, open](void*) mutable {
-                nobody.reset();
-                QFile::setPermissions(folder, open);
-            });
-        }
-        case Fault::full_disk:
-            EXPECT_TRUE(m_disk->fill("filler"));
-            return std::shared_ptr<void>(nullptr, [folder](void*) { QFile::remove(folder + "/filler"); });
-        case Fault::vanished_folder:
-            EXPECT_TRUE(QDir(folder).removeRecursively());
-            return std::shared_ptr<void>(nullptr, [folder](void*) { QDir().mkpath(folder); });
-        case Fault::write_cut_short: {
-            // The system refuses every byte past the first few of any file.
-            auto limit = std::make_shared<FileSizeLimit>(40);
-            EXPECT_TRUE(limit->active());
-            return limit;
-        }
+            case Fault::read_only_folder: {
+                const auto open = QFile::permissions(folder);
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther);
+                auto nobody = std::make_shared<ActingAsNobody>();
+                EXPECT_TRUE(nobody->permissions_apply());
+                return std::shared_ptr<void>(nullptr, [nobody, folder, open](void*) mutable {
+                    nobody.reset();
+                    QFile::setPermissions(folder, open);
+                });
+            }
+            case Fault::full_disk:
+                EXPECT_TRUE(m_disk->fill("filler"));
+                return std::shared_ptr<void>(nullptr, [folder](void*) { QFile::remove(folder + "/filler"); });
+            case Fault::vanished_folder:
+                EXPECT_TRUE(QDir(folder).removeRecursively());
+                return std::shared_ptr<void>(nullptr, [folder](void*) { QDir().mkpath(folder); });
+            case Fault::write_cut_short: {
+                // The system refuses every byte past the first few of any file.
+                auto limit = std::make_shared<FileSizeLimit>(40);
+                EXPECT_TRUE(limit->active());
+                return limit;
+            }
         }
         return {};
     }
@@ -159,15 +161,15 @@ TEST_P(SaveFault, FileWritersKeepTheTargetAndSayWhy) {
     QString error;
     {
         SCOPED_TRACE("map");
-        expect_save_refused("obj.bmp", old_map, [&] { return write_map(map_path, *loaded.map, grid, &error); },
-                            [&] { return error; });
+        expect_save_refused(
+            "obj.bmp", old_map, [&] { return write_map(map_path, *loaded.map, grid, &error); }, [&] { return error; });
     }
     // The vanished folder took the tile file with it; bring it back.
     if (!QFileInfo::exists(tile_path)) ASSERT_TRUE(write_file(tile_path, old_tile));
     {
         SCOPED_TRACE("tile");
-        expect_save_refused("p001.def", old_tile, [&] { return write_tile_file(tile_path, def, &error); },
-                            [&] { return error; });
+        expect_save_refused(
+            "p001.def", old_tile, [&] { return write_tile_file(tile_path, def, &error); }, [&] { return error; });
     }
 }
 
@@ -188,8 +190,8 @@ TEST_P(SaveFault, MapWindowKeepsItsEditsAndSaysWhy) {
     for (const auto [col, row] : {std::pair{1, 2}, std::pair{5, 7}}) {
         std::unique_ptr<QMimeData> mime(window.palette_mime(7));
         window.view_dropped(mime.get(), col * 16 + 3, row * 16 + 3);
-        ASSERT_EQ(window.grid().at(col, row), 7) << "placing on " << col << ", " << row << ": "
-                                                 << window.statusBar()->currentMessage().toStdString();
+        ASSERT_EQ(window.grid().at(col, row), 7)
+            << "placing on " << col << ", " << row << ": " << window.statusBar()->currentMessage().toStdString();
     }
     const std::vector<std::uint8_t> edited = window.grid().cells;
     const int position = window.journal().position();
@@ -198,10 +200,13 @@ TEST_P(SaveFault, MapWindowKeepsItsEditsAndSaysWhy) {
     // A map gone with its folder was changed by another program: the user
     // chooses to write it anyway.
     dialogs.choices.push_back("Overwrite");
-    expect_save_refused("obj.bmp", old_map, [&] {
-        window.save();
-        return window.statusBar()->currentMessage().startsWith("Saved ");
-    }, [&] { return window.statusBar()->currentMessage(); });
+    expect_save_refused(
+        "obj.bmp", old_map,
+        [&] {
+            window.save();
+            return window.statusBar()->currentMessage().startsWith("Saved ");
+        },
+        [&] { return window.statusBar()->currentMessage(); });
 
     // The edits are all there and still unsaved: closing asks the question.
     EXPECT_TRUE(window.grid().cells == edited);
@@ -253,8 +258,8 @@ TEST_P(SaveFault, TileEditorKeepsItsEditsAndSaysWhy) {
     ASSERT_TRUE(window.model().unsaved());
 
     // Save writes the open file in place, with no dialog.
-    expect_save_refused("p001.def", old_tile, [&] { return window.save(); },
-                        [&] { return window.statusBar()->currentMessage(); });
+    expect_save_refused(
+        "p001.def", old_tile, [&] { return window.save(); }, [&] { return window.statusBar()->currentMessage(); });
 
     EXPECT_TRUE(window.model().unsaved());
     EXPECT_EQ(window.model().definition().object_count, edited.object_count);
@@ -271,12 +276,12 @@ TEST_P(SaveFault, TileEditorKeepsItsEditsAndSaysWhy) {
     EXPECT_FALSE(window.model().unsaved());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFault,
-    ::testing::Values(FaultCase{Fault::read_only_folder, "read_only_folder", "permission denied"},
-                      FaultCase{Fault::full_disk, "full_disk", "no space left on device"},
-                      FaultCase{Fault::vanished_folder, "vanished_folder", "no such file or directory"},
-                      FaultCase{Fault::write_cut_short, "write_cut_short", "file too large"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFault,
+                         ::testing::Values(FaultCase{Fault::read_only_folder, "read_only_folder", "permission denied"},
+                                           FaultCase{Fault::full_disk, "full_disk", "no space left on device"},
+                                           FaultCase{Fault::vanished_folder, "vanished_folder",
+                                                     "no such file or directory"},
+                                           FaultCase{Fault::write_cut_short, "write_cut_short", "file too large"}),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

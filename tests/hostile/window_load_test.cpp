@@ -3,16 +3,16 @@
 // changes (map, grid, edits and caption; the tile editor's definition).
 #include "app/scenery_map_config.h"
 #include "hostile_support.h"
-#include "support/map_file_fixtures.h"
 #include "map/window/map_window.h"
+#include "support/map_file_fixtures.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 
+#include <gtest/gtest.h>
 #include <QListWidget>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 

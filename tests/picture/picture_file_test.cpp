@@ -1,8 +1,8 @@
 // Picture files written band by band: what is read back is what was given,
 // in either format, in any split into bands, at any PNG level; a write that
 // fails leaves the target as it was.
-#include "picture/bmp_encoder.h"
 #include "picture/picture_file.h"
+#include "picture/bmp_encoder.h"
 #include "picture/png_encoder.h"
 
 #include <QDir>
@@ -115,23 +115,21 @@ TEST_P(PictureReadBack, PixelForPixel) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, PictureReadBack,
-    ::testing::Values(ReadBackCase{"png", 37, 29, 0, 29, 1},     // one band, 24-bit
-                      ReadBackCase{"png", 37, 29, 0, 4, 1},      // bands joined, the last shorter
-                      ReadBackCase{"png", 37, 29, 5, 1, 1},      // palette, a band a line
-                      ReadBackCase{"png", 64, 40, 256, 7, 2},    // full palette
-                      ReadBackCase{"png", 37, 29, 0, 6, 0},      // stored
-                      ReadBackCase{"png", 37, 29, 3, 6, 3},      // the slowest fast level
-                      ReadBackCase{"png", 37, 29, 0, 6, 4},      // zlib levels
-                      ReadBackCase{"png", 37, 29, 17, 5, 9},
-                      ReadBackCase{"png", 1, 1, 1, 1, 1},        // the smallest picture
-                      ReadBackCase{"bmp", 37, 29, 0, 4, 1},      // 24-bit lines padded to 4 bytes
-                      ReadBackCase{"bmp", 37, 29, 0, 29, 1},
-                      ReadBackCase{"bmp", 37, 29, 0, 4, 1, true},
-                      ReadBackCase{"bmp", 37, 29, 9, 3, 1},      // palette lines padded
-                      ReadBackCase{"bmp", 40, 20, 256, 1, 1},
-                      ReadBackCase{"bmp", 1, 1, 1, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(Formats, PictureReadBack,
+                         ::testing::Values(ReadBackCase{"png", 37, 29, 0, 29, 1},   // one band, 24-bit
+                                           ReadBackCase{"png", 37, 29, 0, 4, 1},    // bands joined, the last shorter
+                                           ReadBackCase{"png", 37, 29, 5, 1, 1},    // palette, a band a line
+                                           ReadBackCase{"png", 64, 40, 256, 7, 2},  // full palette
+                                           ReadBackCase{"png", 37, 29, 0, 6, 0},    // stored
+                                           ReadBackCase{"png", 37, 29, 3, 6, 3},    // the slowest fast level
+                                           ReadBackCase{"png", 37, 29, 0, 6, 4},    // zlib levels
+                                           ReadBackCase{"png", 37, 29, 17, 5, 9},
+                                           ReadBackCase{"png", 1, 1, 1, 1, 1},    // the smallest picture
+                                           ReadBackCase{"bmp", 37, 29, 0, 4, 1},  // 24-bit lines padded to 4 bytes
+                                           ReadBackCase{"bmp", 37, 29, 0, 29, 1},
+                                           ReadBackCase{"bmp", 37, 29, 0, 4, 1, true},
+                                           ReadBackCase{"bmp", 37, 29, 9, 3, 1},  // palette lines padded
+                                           ReadBackCase{"bmp", 40, 20, 256, 1, 1}, ReadBackCase{"bmp", 1, 1, 1, 1, 1}));
 
 // Large bands: the deflate output grows past its first guess for data that
 // does not compress, and a line longer than the deflate window still reads.

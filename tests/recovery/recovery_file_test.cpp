@@ -1,9 +1,9 @@
 // The recovery file's records as the journal makes them: they read back
 // whole, a file cut short by a kill gives every record before the cut, and
 // replaying them rebuilds the cells.
+#include "recovery/recovery_file.h"
 #include "map/model/edit_journal.h"
 #include "recovery/map_replay.h"
-#include "recovery/recovery_file.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,8 @@ TEST(RecoveryFileTest, AFileCutAnywhereInItsLastRecordGivesEveryEarlierOne) {
     RecordedJournal j;
     for (int g = 0; g < 3; ++g) {
         j.journal.begin("Brush");
-        for (int i = 0; i < 30; ++i) j.journal.write((g * 17 + i) % 64, (i * 5 + g) % 64, static_cast<std::uint8_t>(10 + g + i % 3));
+        for (int i = 0; i < 30; ++i)
+            j.journal.write((g * 17 + i) % 64, (i * 5 + g) % 64, static_cast<std::uint8_t>(10 + g + i % 3));
         j.journal.end();
     }
     ASSERT_EQ(j.record_ends.size(), 3u);

@@ -1,9 +1,9 @@
 // Recovery files on disk: made at the first step, held while their writer
 // lives, offered once it is gone, removed when the work is saved or
 // dropped; and the lock that keeps a file to one editor.
+#include "recovery/recovery_store.h"
 #include "map/model/edit_journal.h"
 #include "recovery/recovery_recorder.h"
-#include "recovery/recovery_store.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_F(RecoveryStoreTest, AFileIsOfferedOnlyOnceItsWriterIsGone) {
     EXPECT_GT(QFileInfo(recorder->file()).size(), 64 * 1024);
 
     const QString file = recorder->file();
-    recorder.reset();  // the window went without saving or dropping its work
+    recorder.reset();                         // the window went without saving or dropping its work
     EXPECT_LT(QFileInfo(file).size(), 1024);  // the room is given back
     const auto orphans = recovery_store::orphans(folder.path(), source);
     ASSERT_EQ(orphans.size(), 1u);
@@ -72,8 +72,10 @@ TEST_F(RecoveryStoreTest, AFileIsOfferedOnlyOnceItsWriterIsGone) {
 
     // The source changed since, in content or in size, or is gone.
     for (const QByteArray& now : {QByteArray("map bytez"), QByteArray("map"), QByteArray()}) {
-        if (now.isEmpty()) QFile::remove(source);
-        else write_source(now);
+        if (now.isEmpty())
+            QFile::remove(source);
+        else
+            write_source(now);
         EXPECT_FALSE(recovery_store::source_unchanged(orphans[0].header)) << now.toStdString();
     }
 }

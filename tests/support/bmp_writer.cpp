@@ -17,9 +17,7 @@ void put32(QByteArray& out, std::uint32_t v) {
 
 }  // namespace
 
-QRgb bmp_default_colour(int index) {
-    return qRgb(index & 0xff, (index * 7) & 0xff, 255 - (index & 0xff));
-}
+QRgb bmp_default_colour(int index) { return qRgb(index & 0xff, (index * 7) & 0xff, 255 - (index & 0xff)); }
 
 namespace {
 

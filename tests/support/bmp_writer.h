@@ -19,17 +19,17 @@ struct BmpSpec {
     QByteArray pixels;
     // Colours of the table; entries beyond it get a fixed pattern.
     QVector<QRgb> colours;
-    int colour_count = 256;                    // entries written in the table
-    std::optional<std::uint32_t> colours_used; // the header's count; default colour_count
-    bool top_down = false;                     // negative height, rows top row first (not with core_header)
-    bool core_header = false;                  // 12-byte header, 3-byte colour entries
+    int colour_count = 256;                     // entries written in the table
+    std::optional<std::uint32_t> colours_used;  // the header's count; default colour_count
+    bool top_down = false;                      // negative height, rows top row first (not with core_header)
+    bool core_header = false;                   // 12-byte header, 3-byte colour entries
     // Size of a 4-byte-entry info header: 16 (the short OS/2 form: sizes,
     // planes and bits only) or 40 and more (the 40-byte fields, then zeros).
     int info_size = 40;
     int bits_per_pixel = 8;
-    std::uint32_t compression = 0;             // 0 none, 1 RLE8, 3 bit fields...
-    int gap_before_pixels = 0;                 // zero bytes between colour table and pixels
-    QByteArray trailing;                       // bytes after the pixel data
+    std::uint32_t compression = 0;  // 0 none, 1 RLE8, 3 bit fields...
+    int gap_before_pixels = 0;      // zero bytes between colour table and pixels
+    QByteArray trailing;            // bytes after the pixel data
 };
 
 // The colour of table entry `index` when the BmpSpec gives none.

@@ -41,7 +41,8 @@ inline QImage map_image(const MapFile& map) {
     QImage image(map.width, map.height, QImage::Format_Indexed8);
     image.setColorTable(map.colour_table);
     for (int row = 0; row < map.height; ++row)
-        std::memcpy(image.scanLine(row), map.bytes.constData() + map.pixel_at(0, row), static_cast<std::size_t>(map.width));
+        std::memcpy(image.scanLine(row), map.bytes.constData() + map.pixel_at(0, row),
+                    static_cast<std::size_t>(map.width));
     return image;
 }
 

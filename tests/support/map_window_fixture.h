@@ -36,7 +36,8 @@ public:
         return f;
     }
     Answer ask_save(QWidget*, const QString& title, const QString& text, const QString& detail) override {
-        questions.push_back(title + QLatin1Char('|') + text + (detail.isEmpty() ? QString() : QLatin1Char('|') + detail));
+        questions.push_back(title + QLatin1Char('|') + text +
+                            (detail.isEmpty() ? QString() : QLatin1Char('|') + detail));
         if (answers.empty()) return Answer::Cancel;
         const Answer a = answers.front();
         answers.pop_front();

@@ -27,7 +27,8 @@ RoadTable full_table(std::set<EdgeSet> left_out = {}) {
     RoadTable t;
     for (int edges = 1; edges < 16; ++edges) {
         if (left_out.count(static_cast<EdgeSet>(edges))) continue;
-        t.set(16 + edges, piece_on(static_cast<EdgeSet>(edges)), QStringLiteral("p%1").arg(16 + edges, 3, 10, QLatin1Char('0')));
+        t.set(16 + edges, piece_on(static_cast<EdgeSet>(edges)),
+              QStringLiteral("p%1").arg(16 + edges, 3, 10, QLatin1Char('0')));
     }
     return t;
 }
@@ -71,21 +72,49 @@ TEST(RoadChoice, PathsOnSmallMaps) {
         col5.push_back({5, i});
     }
     const std::vector<LayCase> cases = {
-        {"a straight: ends at both ends", {}, 0, {at(2, 5), at(5, 5)},
+        {"a straight: ends at both ends",
+         {},
+         0,
+         {at(2, 5), at(5, 5)},
          {{{2, 5}, tile(E)}, {{3, 5}, tile(E | W)}, {{4, 5}, tile(E | W)}, {{5, 5}, tile(W)}}},
-        {"an L", {}, 0, {at(2, 2), at(2, 4), at(4, 4)},
+        {"an L",
+         {},
+         0,
+         {at(2, 2), at(2, 4), at(4, 4)},
          {{{2, 2}, tile(S)}, {{2, 3}, tile(N | S)}, {{2, 4}, tile(N | E)}, {{3, 4}, tile(E | W)}, {{4, 4}, tile(W)}}},
-        {"a T ending on an old road: the old cell becomes the junction", row5, E | W, {at(5, 2), at(5, 5)},
+        {"a T ending on an old road: the old cell becomes the junction",
+         row5,
+         E | W,
+         {at(5, 2), at(5, 5)},
          {{{5, 2}, tile(S)}, {{5, 3}, tile(N | S)}, {{5, 4}, tile(N | S)}, {{5, 5}, tile(N | E | W)}}},
-        {"a T ending next to an old road joins it", row5, E | W, {at(5, 2), at(5, 4)},
+        {"a T ending next to an old road joins it",
+         row5,
+         E | W,
+         {at(5, 2), at(5, 4)},
          {{{5, 2}, tile(S)}, {{5, 3}, tile(N | S)}, {{5, 4}, tile(N | S)}, {{5, 5}, tile(N | E | W)}}},
-        {"a T starting next to an old road joins it", row5, E | W, {at(5, 4), at(5, 2)},
+        {"a T starting next to an old road joins it",
+         row5,
+         E | W,
+         {at(5, 4), at(5, 2)},
          {{{5, 2}, tile(S)}, {{5, 3}, tile(N | S)}, {{5, 4}, tile(N | S)}, {{5, 5}, tile(N | E | W)}}},
-        {"across an old road: a crossing", col5, N | S, {at(3, 4), at(7, 4)},
-         {{{3, 4}, tile(E)}, {{4, 4}, tile(E | W)}, {{5, 4}, tile(N | E | S | W)}, {{6, 4}, tile(E | W)}, {{7, 4}, tile(W)}}},
-        {"alongside an old road: no join", row5, E | W, {at(2, 4), at(6, 4)},
+        {"across an old road: a crossing",
+         col5,
+         N | S,
+         {at(3, 4), at(7, 4)},
+         {{{3, 4}, tile(E)},
+          {{4, 4}, tile(E | W)},
+          {{5, 4}, tile(N | E | S | W)},
+          {{6, 4}, tile(E | W)},
+          {{7, 4}, tile(W)}}},
+        {"alongside an old road: no join",
+         row5,
+         E | W,
+         {at(2, 4), at(6, 4)},
          {{{2, 4}, tile(E)}, {{3, 4}, tile(E | W)}, {{4, 4}, tile(E | W)}, {{5, 4}, tile(E | W)}, {{6, 4}, tile(W)}}},
-        {"a corner step goes round by a side", {}, 0, {at(2, 2), at(3, 3)},
+        {"a corner step goes round by a side",
+         {},
+         0,
+         {at(2, 2), at(3, 3)},
          {{{2, 2}, tile(S)}, {{2, 3}, tile(N | E)}, {{3, 3}, tile(W)}}},
         {"a click on a cell beside no road lays nothing", {}, 0, {at(4, 4)}, {}},
         {"a click beside a dead end completes it", {{4, 5}}, E, {at(5, 5)}, {{{5, 5}, tile(W)}}},
@@ -115,8 +144,9 @@ TEST(RoadChoice, MovingOnReleasesTheJunctionAndEachChangeIsHandedOutOnce) {
     EXPECT_TRUE(path.take_changes().empty());
     path.extend_to(at(6, 4));
     write_all(g, path.take_changes());
-    EXPECT_EQ(changes(before, g), (std::map<std::pair<int, int>, int>{
-                                      {{5, 2}, tile(S)}, {{5, 3}, tile(N | S)}, {{5, 4}, tile(N | E)}, {{6, 4}, tile(W)}}));
+    EXPECT_EQ(changes(before, g),
+              (std::map<std::pair<int, int>, int>{
+                  {{5, 2}, tile(S)}, {{5, 3}, tile(N | S)}, {{5, 4}, tile(N | E)}, {{6, 4}, tile(W)}}));
     EXPECT_EQ(path.cells().size(), 4u);
 }
 
@@ -131,10 +161,11 @@ TEST(RoadChoice, MissingPieceUsesTheClosestAndSaysWhichIsMissing) {
     const std::set<EdgeSet> junctions{N | E | S, N | E | W, N | S | W, E | S | W};
     std::set<EdgeSet> junctions_and_crossing = junctions;
     junctions_and_crossing.insert(N | E | S | W);
-    for (const Missing& m : {Missing{junctions, tile(N | E | S | W),
-                                     QStringLiteral("no tile joins north, east and west: used p031 (north, east, south, west)")},
-                             Missing{junctions_and_crossing, tile(E | W),
-                                     QStringLiteral("no tile joins north, east and west: used p026 (east, west)")}}) {
+    for (const Missing& m :
+         {Missing{junctions, tile(N | E | S | W),
+                  QStringLiteral("no tile joins north, east and west: used p031 (north, east, south, west)")},
+          Missing{junctions_and_crossing, tile(E | W),
+                  QStringLiteral("no tile joins north, east and west: used p026 (east, west)")}}) {
         const RoadTable table = full_table(m.left_out);
         CellGrid g = grid_of(16);
         for (int c = 0; c < 10; ++c) g.set(c, 5, tile(E | W));
@@ -186,8 +217,8 @@ TEST(RoadChoice, PreferencesAmongFittingTiles) {
 }
 
 TEST(RoadChoice, SideStepLines) {
-    for (const auto& [from, to] : {std::pair{at(0, 0), at(3, 3)}, std::pair{at(5, 1), at(0, 3)}, std::pair{at(2, 2), at(2, 7)},
-                                   std::pair{at(4, 4), at(4, 4)}}) {
+    for (const auto& [from, to] : {std::pair{at(0, 0), at(3, 3)}, std::pair{at(5, 1), at(0, 3)},
+                                   std::pair{at(2, 2), at(2, 7)}, std::pair{at(4, 4), at(4, 4)}}) {
         const std::vector<CellPos> line = side_step_line(from, to);
         ASSERT_EQ(line.size(), static_cast<std::size_t>(std::abs(to.col - from.col) + std::abs(to.row - from.row) + 1));
         EXPECT_EQ(line.front(), from);

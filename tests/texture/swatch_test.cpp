@@ -21,7 +21,9 @@ struct SwatchFile {
 
 TEST(Swatch, AnyReadablePictureFillsTheSquare) {
     QTemporaryDir dir;
-    const SwatchFile files[] = {{"txt001.bmp", "BMP", 16}, {"txt002.bmp", "BMP", 256}, {"txt003.png", "PNG", 7},
+    const SwatchFile files[] = {{"txt001.bmp", "BMP", 16},
+                                {"txt002.bmp", "BMP", 256},
+                                {"txt003.png", "PNG", 7},
                                 {"txt004.bmp", "PNG", 90}};  // content decides, not the name
     for (const auto& f : files) {
         QImage img(f.size, f.size, QImage::Format_RGB32);
@@ -65,8 +67,8 @@ struct SizeCase {
 // their header, with their size, without their pixels being read.
 TEST(Swatch, PicturesAboveTheLargestSideAreRefusedFromTheirHeader) {
     QTemporaryDir dir;
-    const SizeCase cases[] = {{4096, 1, true},      {1, 4096, true},       {4097, 1, false},
-                              {1, 4097, false},     {5600, 5600, false},   {8000, 8000, false}};
+    const SizeCase cases[] = {{4096, 1, true},  {1, 4096, true},     {4097, 1, false},
+                              {1, 4097, false}, {5600, 5600, false}, {8000, 8000, false}};
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         const QString path = dir.filePath(QStringLiteral("txt%1x%2.bmp").arg(c.width).arg(c.height));
@@ -80,7 +82,8 @@ TEST(Swatch, PicturesAboveTheLargestSideAreRefusedFromTheirHeader) {
             continue;
         }
         EXPECT_EQ(swatch.picture, unreadable_picture());
-        const QString size = QStringLiteral("(%1 x %2 pixels, more than the 4096 x 4096 of a swatch)").arg(c.width).arg(c.height);
+        const QString size =
+            QStringLiteral("(%1 x %2 pixels, more than the 4096 x 4096 of a swatch)").arg(c.width).arg(c.height);
         EXPECT_TRUE(swatch.error.endsWith(QFileInfo(path).fileName() + ": cannot be read as a picture " + size))
             << swatch.error.toStdString();
         if (before && after) EXPECT_LT(*after - *before, 64 * 1024);

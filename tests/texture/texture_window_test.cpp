@@ -1,7 +1,7 @@
 // The texture map window: the map window with the texture settings.
+#include "texture/texture_window.h"
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
-#include "texture/texture_window.h"
 #include "ui/surface_widget.h"
 
 #include <QApplication>
@@ -40,7 +40,8 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
     EXPECT_EQ(w->palette_column()->button(0)->text(), QStringLiteral("txt000"));
     QStringList menus;
     for (QAction* a : w->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Tools"), QStringLiteral("&View")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Tools"),
+                                  QStringLiteral("&View")}));
     // Its empty view asks for what it edits.
     EXPECT_EQ(w->view_widget()->hint(), "Load a texture map: File > Load (Ctrl+O), or drop a texture.bmp here.");
 
@@ -55,7 +56,8 @@ TEST_F(TextureWindowTest, UsesItsOwnTextsAndMenus) {
         EXPECT_EQ(s.filter, QStringLiteral("Texture Files (*.bmp)|*.bmp"));
         EXPECT_EQ(s.file_name, QStringLiteral("texture.bmp"));
     }
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Contents of ") + dir.filePath(QStringLiteral("out.bmp")) + QStringLiteral("[*]"));
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("Contents of ") + dir.filePath(QStringLiteral("out.bmp")) + QStringLiteral("[*]"));
     EXPECT_EQ(w->palette_column()->button(0)->text(), QStringLiteral("000"));
     EXPECT_EQ(w->palette_column()->numbers(), (std::vector<int>{0, 5, 200}));
     EXPECT_EQ(w->palette_column()->button(5)->picture().pixel(20, 20), kSwatch);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -148,12 +148,9 @@ int significant_digits(const QByteArray& text) {
     int count = 0;
     bool started = false;
     for (const char c : text) {
-        if (c == 'E')
-            break;
-        if (c >= '1' && c <= '9')
-            started = true;
-        if (started && c >= '0' && c <= '9')
-            ++count;
+        if (c == 'E') break;
+        if (c >= '1' && c <= '9') started = true;
+        if (started && c >= '0' && c <= '9') ++count;
     }
     return count;
 }
@@ -199,8 +196,7 @@ TEST(NumberText, NoDriftNearEachPowerOfTen) {
         const std::uint32_t centre = bits_of(power);
         for (std::uint32_t b = centre > 300 ? centre - 300 : 1; b <= centre + 300; ++b) {
             const float v = single_of_bits(b);
-            if (!std::isfinite(v))
-                break;
+            if (!std::isfinite(v)) break;
             SCOPED_TRACE(exponent);
             expect_no_drift(v);
             expect_no_drift(-v);
@@ -212,10 +208,8 @@ TEST(NumberText, NoDriftNearEachPowerOfTen) {
 // to the smallest normal single.
 TEST(NumberText, NoDriftInTheSubnormals) {
     const std::uint32_t smallest_normal = bits_of(std::numeric_limits<float>::min());
-    for (std::uint32_t b = 1; b < 5000; ++b)
-        expect_no_drift(single_of_bits(b));
-    for (std::uint32_t b = 5000; b <= smallest_normal; b += 997)
-        expect_no_drift(single_of_bits(b));
+    for (std::uint32_t b = 1; b < 5000; ++b) expect_no_drift(single_of_bits(b));
+    for (std::uint32_t b = 5000; b <= smallest_normal; b += 997) expect_no_drift(single_of_bits(b));
     expect_no_drift(single_of_bits(smallest_normal - 1));
 }
 
@@ -225,8 +219,7 @@ TEST(NumberText, NoDriftAnywhere) {
     std::uniform_int_distribution<std::uint32_t> bits;
     for (int n = 0; n < 20000; ++n) {
         const float v = single_of_bits(bits(random));
-        if (std::isfinite(v))
-            expect_no_drift(v);
+        if (std::isfinite(v)) expect_no_drift(v);
     }
 }
 

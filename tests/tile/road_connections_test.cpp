@@ -40,16 +40,20 @@ struct Case {
 TEST(RoadConnections, TableOfGeometries) {
     const float bend_length = static_cast<float>(10 * 2 * 0.5 * std::sin(3.14159265358979 / 40));
     const std::vector<Case> cases = {
-        {"straight west to east, ends on both edges", {road("MainRoad", 0, 0.5f, 1, 0)},
+        {"straight west to east, ends on both edges",
+         {road("MainRoad", 0, 0.5f, 1, 0)},
          {{Edge::East, 0.5f}, {Edge::West, 0.5f}}},
-        {"straight south to north, crossing both edges", {road("Road", 0.5f, -0.1f, 1.2f, kPi / 2)},
+        {"straight south to north, crossing both edges",
+         {road("Road", 0.5f, -0.1f, 1.2f, kPi / 2)},
          {{Edge::North, 0.5f}, {Edge::South, 0.5f}}},
         {"bend from the west edge's middle to the north edge's middle",
          {road("BendRoad", 0, 0.5f, bend_length, kPi / 40, kPi / 2)},
          {{Edge::North, 0.5f}, {Edge::West, 0.5f}}},
-        {"junction of three", {road("Road", 0, 0.5f, 1, 0), road("Road", 0.5f, 0.5f, 0.5f, -kPi / 2)},
+        {"junction of three",
+         {road("Road", 0, 0.5f, 1, 0), road("Road", 0.5f, 0.5f, 0.5f, -kPi / 2)},
          {{Edge::East, 0.5f}, {Edge::South, 0.5f}, {Edge::West, 0.5f}}},
-        {"crossing", {road("Road", 0, 0.5f, 1, 0), road("Road", 0.5f, 0, 1, kPi / 2)},
+        {"crossing",
+         {road("Road", 0, 0.5f, 1, 0), road("Road", 0.5f, 0, 1, kPi / 2)},
          {{Edge::North, 0.5f}, {Edge::East, 0.5f}, {Edge::South, 0.5f}, {Edge::West, 0.5f}}},
         {"dead end from the middle to the east edge", {road("Road", 0.5f, 0.5f, 0.5f, 0)}, {{Edge::East, 0.5f}}},
         {"end just beyond the edge: one end, not two", {road("Road", 0.5f, 0.5f, 0.51f, 0)}, {{Edge::East, 0.5f}}},
@@ -61,7 +65,8 @@ TEST(RoadConnections, TableOfGeometries) {
         {"a patch is no road", {road("TarPatch", 0, 0.5f, 1, 0)}, {}},
         {"a road of no length", {road("Road", 0, 0.5f, 0, 0)}, {}},
         {"other objects do not count", {TileObject{"Sphere", 0.5f, 0.99f, 0, 10, 0, 0, 0}}, {}},
-        {"two lanes on one edge", {road("Road", 0, 0.3f, 1, 0), road("Road", 0, 0.7f, 1, 0)},
+        {"two lanes on one edge",
+         {road("Road", 0, 0.3f, 1, 0), road("Road", 0, 0.7f, 1, 0)},
          {{Edge::East, 0.3f}, {Edge::East, 0.7f}, {Edge::West, 0.3f}, {Edge::West, 0.7f}}},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 #include "tile/thumbnail.h"
 #include "tile/tile_draw_helpers.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace tile_test;
 

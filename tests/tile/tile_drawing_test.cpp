@@ -1,8 +1,8 @@
 #include "tile/tile_drawing.h"
 #include "tile/tile_draw_helpers.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include <cmath>
 #include <limits>
@@ -48,14 +48,14 @@ TEST(ObjectKind, FirstKeywordInFixedOrderCaseSensitive) {
         TileObjectKind kind;
     };
     const Case cases[] = {
-        {"Sphere", TileObjectKind::sphere},   {"Light", TileObjectKind::light},
-        {"Thermal", TileObjectKind::thermal}, {"Smoke", TileObjectKind::smoke},
-        {"Array", TileObjectKind::array},     {"Road", TileObjectKind::road},
-        {"Patch", TileObjectKind::patch},     {"House", TileObjectKind::other},
-        {"", TileObjectKind::other},          {"sphere", TileObjectKind::other},
-        {"LIGHT", TileObjectKind::other},     {"Light2", TileObjectKind::light},
-        {"MyLight", TileObjectKind::light},   {"SmokeLight", TileObjectKind::light},
-        {"RoadArray", TileObjectKind::array}, {"RoadSphere", TileObjectKind::sphere},
+        {"Sphere", TileObjectKind::sphere},    {"Light", TileObjectKind::light},
+        {"Thermal", TileObjectKind::thermal},  {"Smoke", TileObjectKind::smoke},
+        {"Array", TileObjectKind::array},      {"Road", TileObjectKind::road},
+        {"Patch", TileObjectKind::patch},      {"House", TileObjectKind::other},
+        {"", TileObjectKind::other},           {"sphere", TileObjectKind::other},
+        {"LIGHT", TileObjectKind::other},      {"Light2", TileObjectKind::light},
+        {"MyLight", TileObjectKind::light},    {"SmokeLight", TileObjectKind::light},
+        {"RoadArray", TileObjectKind::array},  {"RoadSphere", TileObjectKind::sphere},
         {"PatchSmoke", TileObjectKind::smoke}, {"Sphe_re", TileObjectKind::other},
     };
     for (const Case& c : cases) EXPECT_EQ(object_kind(c.name), c.kind) << c.name;
@@ -244,16 +244,15 @@ TEST(RoadPenWidth, ScaledBySizeSpanAndSurfaceHeightWithinOnePixelAndTheSurface) 
         int width, height, expected;
     };
     const Case cases[] = {
-        {100, 2, 400, 353, 17},      // 17.236
-        {20, 2, 400, 256, 2},        // exactly 2.5: to even
-        {28, 2, 400, 256, 4},        // exactly 3.5: to even
-        {0, 2, 400, 353, 1},         // nothing to draw: 1 pixel
-        {-50, 2, 400, 353, 1},       // negative: 1 pixel
-        {1, 100, 400, 353, 1},       // far zoomed out: below 1 pixel
-        {1000, 2, 150, 353, 150},    // wider than the surface
-        {1e30f, 2, 300, 200, 300},   // beyond the 16-bit range
-        {-1e30f, 2, 300, 200, 1},
-        {std::numeric_limits<float>::quiet_NaN(), 2, 300, 200, 1},
+        {100, 2, 400, 353, 17},     // 17.236
+        {20, 2, 400, 256, 2},       // exactly 2.5: to even
+        {28, 2, 400, 256, 4},       // exactly 3.5: to even
+        {0, 2, 400, 353, 1},        // nothing to draw: 1 pixel
+        {-50, 2, 400, 353, 1},      // negative: 1 pixel
+        {1, 100, 400, 353, 1},      // far zoomed out: below 1 pixel
+        {1000, 2, 150, 353, 150},   // wider than the surface
+        {1e30f, 2, 300, 200, 300},  // beyond the 16-bit range
+        {-1e30f, 2, 300, 200, 1},  {std::numeric_limits<float>::quiet_NaN(), 2, 300, 200, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(road_pen_width(c.s, c.span, c.width, c.height), c.expected) << c.s << " " << c.span;
@@ -280,8 +279,7 @@ TEST(RedrawTileView, FrontViewRoadLiesAtItsHeightAndRunsToItsLastX) {
     // Heading 60 degrees, length 0.6: in the front view it runs along x from
     // 0.2 to 0.5 at height Sz x 0.005 = 0.4, whatever Y.
     DrawingSurface s = editor_surface();
-    redraw_tile_view(s, definition({make("Road", 0.2f, 0.9f, 0.6f, 1, 1.0471976f, 0, 80)}), view_of(1.0f, false),
-                     0);
+    redraw_tile_view(s, definition({make("Road", 0.2f, 0.9f, 0.6f, 1, 1.0471976f, 0, 80)}), view_of(1.0f, false), 0);
     const QImage& img = s.kept_image();
     const QColor pink = tile_colors::road_selected;
     EXPECT_TRUE(color_near(img, pixel_of(s, 0.21, 0.4), pink));
@@ -298,8 +296,8 @@ TEST(RedrawTileView, NegativeSphereRadiusDrawsItsMagnitude) {
 }
 
 TEST(RedrawTileView, ViewWithoutExtentLeavesTheSurfaceAlone) {
-    for (const float span : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(),
-                             std::numeric_limits<float>::infinity()}) {
+    for (const float span :
+         {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         DrawingSurface s = editor_surface(100, 100);
         s.target().fill(QColor(10, 20, 30));  // not the background: a clearing shows
         s.changed();

@@ -61,7 +61,7 @@ TEST_F(TileEditModelTest, FieldTextsThatAreNotNumbersKeepTheValue) {
         float stored;
     };
     const Case cases[] = {
-        {"abc", 0.5f}, {"", 0.5f},       {"-", 0.5f},          {"1.5x", 0.5f}, {"1e39", 0.5f},
+        {"abc", 0.5f},     {"", 0.5f},       {"-", 0.5f},        {"1.5x", 0.5f}, {"1e39", 0.5f},
         {" 2.25 ", 2.25f}, {"-.75", -0.75f}, {"1.5E+01", 15.0f}, {"0", 0.0f},
     };
     for (const Case& c : cases) {
@@ -123,8 +123,16 @@ TEST_F(TileEditModelTest, EachStepUndoesAndRedoes) {
         std::function<void(TileEditModel&)> step;
     };
     const Case cases[] = {
-        {"Change X pos of O2", [](TileEditModel& m) { m.select(1); m.edit_field(1, QStringLiteral("0.75")); }},
-        {"Rename O2", [](TileEditModel& m) { m.select(1); m.edit_field(0, QStringLiteral("Smoke")); }},
+        {"Change X pos of O2",
+         [](TileEditModel& m) {
+             m.select(1);
+             m.edit_field(1, QStringLiteral("0.75"));
+         }},
+        {"Rename O2",
+         [](TileEditModel& m) {
+             m.select(1);
+             m.edit_field(0, QStringLiteral("Smoke"));
+         }},
         {"Move O2",
          [](TileEditModel& m) {
              m.mouse_down(1, 0.2, 0.5);
@@ -133,7 +141,11 @@ TEST_F(TileEditModelTest, EachStepUndoesAndRedoes) {
              m.mouse_up(1, 0.7, 0.3);
          }},
         {"Add Thermal", [](TileEditModel& m) { m.add(TileObjectKind::thermal); }},
-        {"Delete O2", [](TileEditModel& m) { m.select(1); m.remove(); }},
+        {"Delete O2",
+         [](TileEditModel& m) {
+             m.select(1);
+             m.remove();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.undo_text);
@@ -155,8 +167,7 @@ TEST_F(TileEditModelTest, EachStepUndoesAndRedoes) {
         EXPECT_EQ(told & (TileEditModel::List | TileEditModel::Fields | TileEditModel::Drawing),
                   TileEditModel::List | TileEditModel::Fields | TileEditModel::Drawing);
         // The fields show the object the step was about.
-        if (model.selected() >= 0)
-            EXPECT_EQ(model.fields()[0], model.list_text(model.selected()));
+        if (model.selected() >= 0) EXPECT_EQ(model.fields()[0], model.list_text(model.selected()));
 
         model.history().redo();
         EXPECT_EQ(model.definition().rows, after.rows);

@@ -95,7 +95,8 @@ TEST_F(TileRecoveryTest, WorkOnAFileChangedSinceComesBackUnsaved) {
     // Save asks before replacing the other program's file.
     dialogs.choices.push_back(2);  // Cancel
     EXPECT_FALSE(w->save());
-    EXPECT_TRUE(dialogs.asked.back().text.contains("was changed by another program")) << dialogs.asked.back().text.toStdString();
+    EXPECT_TRUE(dialogs.asked.back().text.contains("was changed by another program"))
+        << dialogs.asked.back().text.toStdString();
     EXPECT_EQ(read_tile(p003).object_count, 5);
 }
 
@@ -151,7 +152,8 @@ TEST_F(TileRecoveryTest, ACancelledQuestionLeavesTheListOnTheOpenFile) {
     dialogs.answers.push_back(Dialogs::Answer::No);
     click("p009.def");
     EXPECT_EQ(list->currentItem()->text(), "p007.def");
-    EXPECT_TRUE(w->statusBar()->currentMessage().contains("p009.def")) << w->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(w->statusBar()->currentMessage().contains("p009.def"))
+        << w->statusBar()->currentMessage().toStdString();
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ public:
     std::deque<Answer> answers;
     std::vector<FileDialogSpec> file_specs;
     std::vector<QString> questions;  // title + "|" + text
-    std::deque<int> choices;           // answers of ask(): the button's index
+    std::deque<int> choices;         // answers of ask(): the button's index
     std::vector<Question> asked;
 
     std::optional<QString> choose_file(QWidget*, const FileDialogSpec& spec) override {

@@ -70,7 +70,8 @@ protected:
         ASSERT_EQ(window.model().current_path(), QDir(dir.path()).filePath(name));
     }
     void click_list(int row) {
-        QTest::mouseClick(object_list()->viewport(), Qt::LeftButton, {}, object_list()->visualItemRect(object_list()->item(row)).center());
+        QTest::mouseClick(object_list()->viewport(), Qt::LeftButton, {},
+                          object_list()->visualItemRect(object_list()->item(row)).center());
     }
     // Mouse events on the view at a point given in tile units.
     void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x, double y) {
@@ -383,7 +384,8 @@ TEST_F(TileEditWindowTest, CloseAsksOnlyWithUnsavedEdits) {
         QFile::remove(path(QStringLiteral("saved.def")));
         if (c.edit) w.add_object(TileObjectKind::smoke);
         d.answers.assign(c.answers.begin(), c.answers.end());
-        if (c.answers == std::vector<A>{A::Yes}) d.files.push_back(c.save_to ? std::optional(path(*c.save_to)) : std::nullopt);
+        if (c.answers == std::vector<A>{A::Yes})
+            d.files.push_back(c.save_to ? std::optional(path(*c.save_to)) : std::nullopt);
         w.exit();
         EXPECT_EQ(d.questions.size(), c.answers.size());
         if (!d.questions.empty())
@@ -425,8 +427,9 @@ TEST_F(TileEditWindowTest, ReadingAnotherFileOverUnsavedEditsAsksFirst) {
 // of (x, y).
 bool red_near(SurfaceWidget* view, double x, double y, double half) {
     const QImage& image = view->surface().kept_image();
-    const QRectF box = QRectF(view->surface().to_pixels(x - half, y + half), view->surface().to_pixels(x + half, y - half))
-                           .normalized();
+    const QRectF box =
+        QRectF(view->surface().to_pixels(x - half, y + half), view->surface().to_pixels(x + half, y - half))
+            .normalized();
     for (int px = int(box.left()); px <= int(box.right()); ++px)
         for (int py = int(box.top()); py <= int(box.bottom()); ++py)
             if (image.valid(px, py) && image.pixelColor(px, py) == tile_colors::selected) return true;
@@ -578,7 +581,8 @@ TEST_F(TileEditWindowTest, TheOpenFileChangedOnDisk) {
     action("add_sphere")->trigger();
     write_def(dir, QStringLiteral("t.def"), numbered(1));
     const QByteArray theirs = file_bytes(path(QStringLiteral("t.def")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.statusBar()->currentMessage().contains(QStringLiteral("Save will ask")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.statusBar()->currentMessage().contains(QStringLiteral("Save will ask")); }, 5000));
     EXPECT_EQ(window.model().object_count(), 5);
 
     dialogs.choices = {2};  // Cancel

@@ -37,8 +37,7 @@ const QByteArray kWorkedExampleBytes =
 TileDefinition filled(int count) {
     TileDefinition def;
     def.object_count = static_cast<std::int16_t>(count);
-    for (int i = 1; i <= TileDefinition::kMaxObjects; ++i)
-        def.row(i) = object("Old", float(i), 1, 2, 3, 4, 5, 6);
+    for (int i = 1; i <= TileDefinition::kMaxObjects; ++i) def.row(i) = object("Old", float(i), 1, 2, 3, 4, 5, 6);
     return def;
 }
 
@@ -82,10 +81,11 @@ TEST(TileFileWrite, NumbersReadBackAsWritten) {
     def.row(1) = object("Patch", 0.123456789f, 12345678, 1e-5f, 0.1234568f, 1.00000006e28f, 1.00000008e-38f, 0);
     def.row(2) = object("Light", -1.0f / 3.0f, 0, 0, 0, 0, 0, 0);
     const QByteArray bytes = tile_file_bytes(def);
-    EXPECT_EQ(bytes, " 2 \r\n"
-                     "Patch 0.12345679  1.2345678E+07  1E-05  0.1234568  1.0000001E+28  1.0000001E-38  0 \r\n"
-                     "Light -0.33333334  0  0  0  0  0  0 \r\n" +
-                         kTail);
+    EXPECT_EQ(bytes,
+              " 2 \r\n"
+              "Patch 0.12345679  1.2345678E+07  1E-05  0.1234568  1.0000001E+28  1.0000001E-38  0 \r\n"
+              "Light -0.33333334  0  0  0  0  0  0 \r\n" +
+                  kTail);
     const TileDefinition back = read_ok(bytes);
     EXPECT_TRUE(same(back, def));
     EXPECT_EQ(tile_file_bytes(back), bytes);
@@ -110,10 +110,22 @@ TEST(TileFileNames, WritableNameRule) {
 
 TEST(TileFileNames, EveryNameReadsBackAsItsWritableForm) {
     const QByteArray names[] = {
-        QByteArray(),           QByteArray(" "),        QByteArray("Big Sphere"), QByteArray("a\tb"),
-        QByteArray("a,b"),      QByteArray("a\r\nb"),   QByteArray("\r"),         QByteArray("\n"),
-        QByteArray(",,,"),      QByteArray("@"),        QByteArray("123"),        QByteArray("-5"),
-        QByteArray("\xff\xe9\x80", 3), QByteArray("a\0b", 3), QByteArray("This file"), QByteArray("x"),
+        QByteArray(),
+        QByteArray(" "),
+        QByteArray("Big Sphere"),
+        QByteArray("a\tb"),
+        QByteArray("a,b"),
+        QByteArray("a\r\nb"),
+        QByteArray("\r"),
+        QByteArray("\n"),
+        QByteArray(",,,"),
+        QByteArray("@"),
+        QByteArray("123"),
+        QByteArray("-5"),
+        QByteArray("\xff\xe9\x80", 3),
+        QByteArray("a\0b", 3),
+        QByteArray("This file"),
+        QByteArray("x"),
     };
     TileDefinition def;
     def.object_count = static_cast<std::int16_t>(std::size(names));
@@ -121,8 +133,7 @@ TEST(TileFileNames, EveryNameReadsBackAsItsWritableForm) {
     for (const QByteArray& name : names)
         def.row(i++) = object("", float(i) * (i % 2 ? -1.0f : 1.0f), 0.5f, 0, 1, 2, 3, 4);
     i = 1;
-    for (const QByteArray& name : names)
-        def.row(i++).name = name;
+    for (const QByteArray& name : names) def.row(i++).name = name;
 
     const TileDefinition back = read_ok(tile_file_bytes(def));
     ASSERT_EQ(back.object_count, def.object_count);
@@ -151,14 +162,17 @@ TEST(TileFileRead, HandMadeFiles) {
     const TileObject sphere = object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0);
     const HandMadeCase cases[] = {
         {"tabs only", "1\r\nSphere\t0.5\t0.25\t0\t10\t0\t0\t0\r\n", {sphere}},
-        {"tab after name, spaces further on", "1\r\nSphere\t0.5 0.25 0 10 0 0 0\r\n",
+        {"tab after name, spaces further on",
+         "1\r\nSphere\t0.5 0.25 0 10 0 0 0\r\n",
          {object("Sphere\t0.5", 0.5f, 0.25f, 0, 10, 0, 0, 0)}},
         // The second word is taken as the first number: every later number
         // shifts by one field, the next object's name included.
-        {"space inside a name", " 2 \r\nBig Sphere 1 2 3 4 5 6 7 \r\nLight 8 9 10 11 12 13 14 \r\n",
+        {"space inside a name",
+         " 2 \r\nBig Sphere 1 2 3 4 5 6 7 \r\nLight 8 9 10 11 12 13 14 \r\n",
          {object("Big", 0, 1, 2, 3, 4, 5, 6), object("Light", 0, 8, 9, 10, 11, 12, 13)}},
         {"extra lines and text after the end mark ignored",
-         " 1 \r\nSphere 0.5  0.25  0  10  0  0  0 \r\nLight 1 2 3 4 5 6 7\r\n@\r\nThis file was made by Marrowdale.\r\nmore\r\n",
+         " 1 \r\nSphere 0.5  0.25  0  10  0  0  0 \r\nLight 1 2 3 4 5 6 7\r\n@\r\nThis file was made by "
+         "Marrowdale.\r\nmore\r\n",
          {sphere}},
         {"no end mark at all", " 1 \r\nSphere 0.5  0.25  0  10  0  0  0 ", {sphere}},
         {"line feeds alone", " 1 \nSphere 0.5  0.25  0  10  0  0  0 \n@\n", {sphere}},
@@ -167,15 +181,20 @@ TEST(TileFileRead, HandMadeFiles) {
         {"commas after fields, spaces before them", " 1 \r\nSphere 0.5,0.25 , 0,10,0,0,0\r\n", {sphere}},
         {"an empty field between commas reads 0", " 1 \r\nA 1,,3 4 5 6 7 8\r\n", {object("A", 1, 0, 3, 4, 5, 6, 7)}},
         {"a field that is not a number reads 0", " 1 \r\nA 1 x 3 1e 5 -- 7\r\n", {object("A", 1, 0, 3, 0, 5, 0, 7)}},
-        {"count with sign and exponent", "+2E0\r\nA 1 2 3 4 5 6 7\r\nB 1 2 3 4 5 6 7\r\n",
+        {"count with sign and exponent",
+         "+2E0\r\nA 1 2 3 4 5 6 7\r\nB 1 2 3 4 5 6 7\r\n",
          {object("A", 1, 2, 3, 4, 5, 6, 7), object("B", 1, 2, 3, 4, 5, 6, 7)}},
-        {"leading blanks and lines before the count", "\r\n\t 1\r\nA 1 2 3 4 5 6 7", {object("A", 1, 2, 3, 4, 5, 6, 7)}},
+        {"leading blanks and lines before the count",
+         "\r\n\t 1\r\nA 1 2 3 4 5 6 7",
+         {object("A", 1, 2, 3, 4, 5, 6, 7)}},
         {"8-bit name bytes", " 1 \r\n\xc4rger 1 2 3 4 5 6 7\r\n", {object("\xc4rger", 1, 2, 3, 4, 5, 6, 7)}},
         {"tiny numbers read as zero", " 1 \r\nA 1e-60 2 3 4 5 6 7\r\n", {object("A", 0, 2, 3, 4, 5, 6, 7)}},
         // Blanks after the count end the count line; names are not shifted.
-        {"tab after the count", " 2\t\r\nA 1 2 3 4 5 6 7\r\nB 8 9 10 11 12 13 14\r\n",
+        {"tab after the count",
+         " 2\t\r\nA 1 2 3 4 5 6 7\r\nB 8 9 10 11 12 13 14\r\n",
          {object("A", 1, 2, 3, 4, 5, 6, 7), object("B", 8, 9, 10, 11, 12, 13, 14)}},
-        {"spaces and tabs after the count", "2 \t \t\nA 1 2 3 4 5 6 7\nB 8 9 10 11 12 13 14\n",
+        {"spaces and tabs after the count",
+         "2 \t \t\nA 1 2 3 4 5 6 7\nB 8 9 10 11 12 13 14\n",
          {object("A", 1, 2, 3, 4, 5, 6, 7), object("B", 8, 9, 10, 11, 12, 13, 14)}},
         {"count alone at the end", " 0\t", {}},
         // A comma ends the count as it ends every other number of the file.
@@ -186,8 +205,7 @@ TEST(TileFileRead, HandMadeFiles) {
         SCOPED_TRACE(c.what);
         const TileDefinition def = read_ok(c.bytes);
         ASSERT_EQ(def.object_count, static_cast<int>(c.expected.size()));
-        for (std::size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_EQ(def.rows[i], c.expected[i]) << i;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(def.rows[i], c.expected[i]) << i;
     }
 }
 
@@ -200,8 +218,7 @@ struct BadCase {
 
 TEST(TileFileRead, BadFilesAreRefusedAndChangeNothing) {
     QByteArray ten_lines = " 200 \r\n";
-    for (int i = 0; i < 10; ++i)
-        ten_lines += "Sphere 1 2 3 4 5 6 7 \r\n";
+    for (int i = 0; i < 10; ++i) ten_lines += "Sphere 1 2 3 4 5 6 7 \r\n";
     const BadCase cases[] = {
         {"empty", "", 0, "no object count"},
         {"blanks only", " \r\n\t\r\n", 0, "no object count"},
@@ -298,19 +315,17 @@ TEST(TileFileRead, OversizedInputIsRefusedWhole) {
 // Arbitrary bytes never break the reader; what it accepts writes out in a
 // form that reads back to the same file.
 TEST(TileFileRead, ArbitraryBytesAreSafe) {
-    const char alphabet[] = {' ', ' ', '\t', ',', '\r', '\n', '\n', '0', '1', '2', '9', '.', '-',
-                             '+', 'E', 'e', 'A', 'z', '@', '\0', '\xff', '\x80'};
+    const char alphabet[] = {' ', ' ', '\t', ',', '\r', '\n', '\n', '0', '1',  '2',    '9',
+                             '.', '-', '+',  'E', 'e',  'A',  'z',  '@', '\0', '\xff', '\x80'};
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pick(0, int(sizeof alphabet) - 1);
     std::uniform_int_distribution<int> length(0, 200);
     int accepted = 0;
     for (int n = 0; n < 4000; ++n) {
         QByteArray bytes = n % 2 ? QByteArray(" 3 \r\n") : QByteArray();
-        for (int k = length(random); k > 0; --k)
-            bytes += alphabet[pick(random)];
+        for (int k = length(random); k > 0; --k) bytes += alphabet[pick(random)];
         TileDefinition def;
-        if (parse_tile_bytes(bytes, QStringLiteral("f.def"), def))
-            continue;
+        if (parse_tile_bytes(bytes, QStringLiteral("f.def"), def)) continue;
         ++accepted;
         ASSERT_GE(def.object_count, 0);
         ASSERT_LE(def.object_count, TileDefinition::kMaxObjects);

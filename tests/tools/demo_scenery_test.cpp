@@ -44,17 +44,28 @@ TEST(DemoScenery, FilesOfEarlierVersionsKeepTheirBytes) {
     // The first 16 hex digits of each file's SHA-256 as first shipped:
     // sceneries made from the demo must keep matching it.
     const std::map<QString, QByteArray> shipped = {
-        {"graphics/txt006.bmp", "b086604203654272"}, {"graphics/txt007.bmp", "e79b4d31be94d988"},
-        {"models/p011.def", "17557707c72aec29"},     {"models/p012.def", "82b73bd65c958f47"},
-        {"models/p013.def", "c5aa51c9832d3a88"},     {"obj.bmp", "f692d8e471d5164f"},
-        {"p001.def", "c1f86742955a0440"},            {"p002.def", "9561a01649517df0"},
-        {"p003.def", "6b21c65891c027df"},            {"p004.def", "a38b57fc35ab7d5c"},
-        {"p005.def", "ef32cea090c19674"},            {"p006.def", "882c9cba5096be01"},
-        {"p007.def", "092e1aa85f10096c"},            {"p008.def", "efca392f5edf376e"},
-        {"p009.def", "cf0c3bd1683ea1a2"},            {"p010.def", "2c6129c7a88a71b6"},
-        {"p014.def", "e252c459742849fe"},            {"texture.bmp", "af81596dd13cf4dd"},
-        {"txt001.bmp", "0e723d34d6c22d93"},          {"txt002.bmp", "54a5f1ae3cd75884"},
-        {"txt003.bmp", "c24990770d65cb69"},          {"txt004.bmp", "835188bb75540f32"},
+        {"graphics/txt006.bmp", "b086604203654272"},
+        {"graphics/txt007.bmp", "e79b4d31be94d988"},
+        {"models/p011.def", "17557707c72aec29"},
+        {"models/p012.def", "82b73bd65c958f47"},
+        {"models/p013.def", "c5aa51c9832d3a88"},
+        {"obj.bmp", "f692d8e471d5164f"},
+        {"p001.def", "c1f86742955a0440"},
+        {"p002.def", "9561a01649517df0"},
+        {"p003.def", "6b21c65891c027df"},
+        {"p004.def", "a38b57fc35ab7d5c"},
+        {"p005.def", "ef32cea090c19674"},
+        {"p006.def", "882c9cba5096be01"},
+        {"p007.def", "092e1aa85f10096c"},
+        {"p008.def", "efca392f5edf376e"},
+        {"p009.def", "cf0c3bd1683ea1a2"},
+        {"p010.def", "2c6129c7a88a71b6"},
+        {"p014.def", "e252c459742849fe"},
+        {"texture.bmp", "af81596dd13cf4dd"},
+        {"txt001.bmp", "0e723d34d6c22d93"},
+        {"txt002.bmp", "54a5f1ae3cd75884"},
+        {"txt003.bmp", "c24990770d65cb69"},
+        {"txt004.bmp", "835188bb75540f32"},
         {"txt005.bmp", "4eead686d80fe89b"},
     };
     std::map<QString, QByteArray> made;
@@ -84,7 +95,8 @@ TEST(DemoScenery, RoadPiecesForEveryWayARoadLeavesACell) {
         if (first.contains("House") || first.contains("Cottage") || first.contains("Farm")) ++houses;
     }
     for (int edges = 1; edges < 16; ++edges)
-        EXPECT_FALSE(by_edges[static_cast<EdgeSet>(edges)].empty()) << "no tile joins " << edges_text(static_cast<EdgeSet>(edges)).toStdString();
+        EXPECT_FALSE(by_edges[static_cast<EdgeSet>(edges)].empty())
+            << "no tile joins " << edges_text(static_cast<EdgeSet>(edges)).toStdString();
     EXPECT_GE(woods, 3);
     EXPECT_GE(houses, 2);
 }
@@ -115,9 +127,9 @@ TEST(DemoScenery, TilesCoverEveryObjectKind) {
         ASSERT_FALSE(parse_tile_bytes(f.bytes, f.path, def));
         for (int i = 1; i <= def.object_count; ++i) kinds.insert(object_kind(def.row(i).name));
     }
-    for (TileObjectKind k : {TileObjectKind::sphere, TileObjectKind::light, TileObjectKind::thermal,
-                             TileObjectKind::smoke, TileObjectKind::array, TileObjectKind::road,
-                             TileObjectKind::patch, TileObjectKind::other})
+    for (TileObjectKind k :
+         {TileObjectKind::sphere, TileObjectKind::light, TileObjectKind::thermal, TileObjectKind::smoke,
+          TileObjectKind::array, TileObjectKind::road, TileObjectKind::patch, TileObjectKind::other})
         EXPECT_TRUE(kinds.count(k) == 1) << static_cast<int>(k);
 }
 

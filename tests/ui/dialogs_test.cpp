@@ -23,7 +23,10 @@ TEST(QtDialogs, TheQuestionsDefaultButtonIsTheOneEnterPresses) {
         {0, Qt::Key_Escape, 2},
     };
     for (const auto& c : cases) {
-        Question q{"Groundloom", "obj.bmp was changed by another program.", {}, {"Overwrite", "Save As…", "Cancel"},
+        Question q{"Groundloom",
+                   "obj.bmp was changed by another program.",
+                   {},
+                   {"Overwrite", "Save As…", "Cancel"},
                    c.default_button};
         QString seen_default;
         // Answers the box once it is up.

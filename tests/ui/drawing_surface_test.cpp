@@ -62,7 +62,7 @@ TEST(DrawingSurface, StretchDrawCopiesASourceRectangle) {
     pic.setPixelColor(1, 2, kRed);
     DrawingSurface s(QSize(40, 40), QColor(128, 128, 128));
     s.stretch_draw(pic, QRectF(0, 0, 20, 20), QRectF(1, 2, 2, 2));
-    EXPECT_EQ(at(s, 4, 4), kRed);    // source (1,2) scaled x10
+    EXPECT_EQ(at(s, 4, 4), kRed);  // source (1,2) scaled x10
     EXPECT_EQ(at(s, 15, 15), kWhite);
     EXPECT_EQ(at(s, 30, 30), QColor(128, 128, 128));
 }

@@ -91,10 +91,10 @@ TEST(Camera, FrustumLeavesOutOnlyBoxesWhollyOutsideIt) {
     camera.look_at({0, 20, 5}, {0, 0, 0});
     const Frustum frustum(camera.projection(1.0f, 0.1f, 100.0f) * camera.view());
     EXPECT_TRUE(frustum.touches({-1, -1, 0}, {1, 1, 1}));
-    EXPECT_TRUE(frustum.touches({-500, -1, 0}, {500, 1, 0}));  // wider than the view
-    EXPECT_FALSE(frustum.touches({-1, 30, 0}, {1, 32, 1}));    // behind the eye
+    EXPECT_TRUE(frustum.touches({-500, -1, 0}, {500, 1, 0}));    // wider than the view
+    EXPECT_FALSE(frustum.touches({-1, 30, 0}, {1, 32, 1}));      // behind the eye
     EXPECT_FALSE(frustum.touches({-1, -200, 0}, {1, -150, 1}));  // beyond the far plane
-    EXPECT_FALSE(frustum.touches({60, -1, 0}, {62, 1, 1}));    // far to the right
+    EXPECT_FALSE(frustum.touches({60, -1, 0}, {62, 1, 1}));      // far to the right
 }
 
 TEST(CameraController, DragsOrbitAndPanTheWheelZooms) {

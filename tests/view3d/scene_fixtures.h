@@ -1,9 +1,9 @@
 #pragma once
 // Small scenes for the 3D view's tests: maps made in memory and tiles of a
 // few objects.
-#include "support/bmp_writer.h"
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
+#include "map/model/cell_grid.h"
+#include "support/bmp_writer.h"
 #include "tile/tile_definition.h"
 
 #include <QByteArray>

@@ -3,10 +3,10 @@
 
 #include "scene_fixtures.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <set>
 
@@ -23,7 +23,8 @@ std::map<int, std::set<std::pair<int, int>>> cells_of(const SceneModel::Block& b
     constexpr int side = SceneModel::kBlockSide;
     for (std::size_t i = 0; i < b.values.size(); ++i)
         for (int k = b.starts[i]; k < b.starts[i + 1]; ++k)
-            out[b.values[i]].insert({bx * side + b.cells[std::size_t(k)] % side, by * side + b.cells[std::size_t(k)] / side});
+            out[b.values[i]].insert(
+                {bx * side + b.cells[std::size_t(k)] % side, by * side + b.cells[std::size_t(k)] / side});
     return out;
 }
 

@@ -4,8 +4,8 @@
 
 #include "scene_fixtures.h"
 
-#include <QtMath>
 #include <gtest/gtest.h>
+#include <QtMath>
 
 #include <cmath>
 
@@ -13,8 +13,8 @@ using namespace scene_test;
 
 namespace {
 
-constexpr int kSide = 200;      // pictures are square
-constexpr float kFov = 40;      // degrees
+constexpr int kSide = 200;  // pictures are square
+constexpr float kFov = 40;  // degrees
 const QRgb kGround = qRgb(200, 60, 200);
 
 class ScenePicture : public ::testing::Test {
@@ -145,7 +145,9 @@ TEST_F(ScenePicture, ARoadRibbonEndsWhereTheTopViewPutsItsEnds) {
         const double unit = pixels_per_unit(height);
         // Tile (X, Y) is world (X, 1 - Y); the picture's centre is (0.5, 0.5)
         // and north is up.
-        auto pixel = [&](QPointF t) { return QPointF(kSide / 2.0 + (t.x() - 0.5) * unit, kSide / 2.0 + (0.5 - t.y()) * unit); };
+        auto pixel = [&](QPointF t) {
+            return QPointF(kSide / 2.0 + (t.x() - 0.5) * unit, kSide / 2.0 + (0.5 - t.y()) * unit);
+        };
         const QPointF a = pixel(c.start), b = pixel(c.end);
         const bool across = std::abs(b.x() - a.x()) > std::abs(b.y() - a.y());
         int first = -1, last = -1;
@@ -188,7 +190,9 @@ TEST_F(ScenePicture, TheGroundShowsEachCellsSwatchOrElseItsColour) {
     scene->set_swatch(1, swatch);
     const QImage picture = render(above(1.0f, 0.5f, 3));
     const double unit = pixels_per_unit(3);
-    auto at = [&](double x, double y) { return picture.pixel(int(kSide / 2.0 + (x - 1.0) * unit), int(kSide / 2.0 + (y - 0.5) * unit)); };
+    auto at = [&](double x, double y) {
+        return picture.pixel(int(kSide / 2.0 + (x - 1.0) * unit), int(kSide / 2.0 + (y - 0.5) * unit));
+    };
     EXPECT_GT(qRed(at(0.25, 0.5)), 180);
     EXPECT_LT(qBlue(at(0.25, 0.5)), 40);
     EXPECT_GT(qBlue(at(0.75, 0.5)), 180);
@@ -199,7 +203,8 @@ TEST_F(ScenePicture, TheGroundShowsEachCellsSwatchOrElseItsColour) {
 }
 
 TEST_F(ScenePicture, ATileChangedOrACellEditedShowsInTheNextPictureOnly) {
-    make_scene(4, 4, tile({object("Sphere", 0.5f, 0.5f, 0, 30)}), [](int c, int r) { return c == 1 && r == 1 ? 1 : 2; });
+    make_scene(4, 4, tile({object("Sphere", 0.5f, 0.5f, 0, 30)}),
+               [](int c, int r) { return c == 1 && r == 1 ? 1 : 2; });
     const Camera camera = above(2, 2, 6);
     const QImage before = render(camera);
     // The cell (3, 2) gets the tile: only pixels over that cell change.

@@ -1,5 +1,5 @@
-#include "view3d/scene/tile_mesh.h"
 #include "view3d/scene/tile_shapes.h"
+#include "view3d/scene/tile_mesh.h"
 
 #include "scene_fixtures.h"
 
@@ -30,16 +30,42 @@ TEST(TileShapes, SpheresAndBoxesTakeTheirNumbersAsTheViewsDo) {
         TileObjectKind kind;
     };
     const Case cases[] = {
-        {"sphere radius S / 100", object("Sphere", 0.5f, 0.5f, 0, 50), true, {0.5f, 0.5f, 0}, {0.5f, 0, 0}, TileObjectKind::sphere},
-        {"Y runs north", object("OakSphere", 0.25f, 0.3f, 0.15f, 14), true, {0.25f, 0.7f, 0.15f}, {0.14f, 0, 0}, TileObjectKind::sphere},
-        {"a negative S is a size", object("Sphere", 0.5f, 0.5f, 0, -20), true, {0.5f, 0.5f, 0}, {0.2f, 0, 0}, TileObjectKind::sphere},
+        {"sphere radius S / 100",
+         object("Sphere", 0.5f, 0.5f, 0, 50),
+         true,
+         {0.5f, 0.5f, 0},
+         {0.5f, 0, 0},
+         TileObjectKind::sphere},
+        {"Y runs north",
+         object("OakSphere", 0.25f, 0.3f, 0.15f, 14),
+         true,
+         {0.25f, 0.7f, 0.15f},
+         {0.14f, 0, 0},
+         TileObjectKind::sphere},
+        {"a negative S is a size",
+         object("Sphere", 0.5f, 0.5f, 0, -20),
+         true,
+         {0.5f, 0.5f, 0},
+         {0.2f, 0, 0},
+         TileObjectKind::sphere},
         {"array: Sz the footprint, Sy the height, in 1/1024",
-         object("HouseArray", 0.5f, 0.45f, 0, 0, 0, 250, 550), false, {0.5f, 0.55f, 0},
-         {550.0f / 2048, 550.0f / 2048, 250.0f / 2048}, TileObjectKind::array},
+         object("HouseArray", 0.5f, 0.45f, 0, 0, 0, 250, 550),
+         false,
+         {0.5f, 0.55f, 0},
+         {550.0f / 2048, 550.0f / 2048, 250.0f / 2048},
+         TileObjectKind::array},
         {"other: Sx along x, Sz along y, Sy the height, in 1/100",
-         object("Garden", 0.5f, 0.45f, 0.2f, 0, 90, 30, 60), false, {0.5f, 0.55f, 0.2f}, {0.45f, 0.3f, 0.15f}, TileObjectKind::other},
-        {"keywords are case-sensitive", object("sphere", 0.5f, 0.5f, 0, 50, 10, 10, 10), false, {0.5f, 0.5f, 0},
-         {0.05f, 0.05f, 0.05f}, TileObjectKind::other},
+         object("Garden", 0.5f, 0.45f, 0.2f, 0, 90, 30, 60),
+         false,
+         {0.5f, 0.55f, 0.2f},
+         {0.45f, 0.3f, 0.15f},
+         TileObjectKind::other},
+        {"keywords are case-sensitive",
+         object("sphere", 0.5f, 0.5f, 0, 50, 10, 10, 10),
+         false,
+         {0.5f, 0.5f, 0},
+         {0.05f, 0.05f, 0.05f},
+         TileObjectKind::other},
     };
     for (const Case& c : cases) {
         const TileShapes shapes = tile_shapes(tile({c.object}));
@@ -58,8 +84,9 @@ TEST(TileShapes, SpheresAndBoxesTakeTheirNumbersAsTheViewsDo) {
 }
 
 TEST(TileShapes, MarksStandWhereTheirObjectsAre) {
-    const TileShapes shapes = tile_shapes(tile({object("EdgeLight", 0.2f, 0.15f, 0.3f), object("ThermalCore", 0.5f, 0.5f, 0),
-                                                object("StackSmoke", 0.8f, 0.8f, 0.9f)}));
+    const TileShapes shapes =
+        tile_shapes(tile({object("EdgeLight", 0.2f, 0.15f, 0.3f), object("ThermalCore", 0.5f, 0.5f, 0),
+                          object("StackSmoke", 0.8f, 0.8f, 0.9f)}));
     ASSERT_EQ(shapes.marks.size(), 3u);
     expect_near(shapes.marks[0].position, {0.2f, 0.85f, 0.3f}, "light");
     EXPECT_EQ(shapes.marks[0].kind, TileObjectKind::light);
@@ -78,10 +105,18 @@ TEST(TileShapes, RoadsFollowTheChainOfTheTopView) {
     const float pi = 3.14159265f;
     const Case cases[] = {
         {"straight east", object("MainRoad", 0, 0.5f, 1, 160, 0, 0, 0), {0, 0.5f}, {1, 0.5f}, 160.0f / 2048, 0},
-        {"heading north, lifted by Sz / 200", object("NorthRoad", 0.5f, 0, 1, 160, pi / 2, 0, 20), {0.5f, 1}, {0.5f, 0},
-         160.0f / 2048, 0.1f},
-        {"a full turn closes into a decagon", object("PondPatch", 0.5f, 0.2f, 1.854102f, 60, 0, 2 * pi, 0), {0.5f, 0.8f},
-         {0.5f, 0.8f}, 60.0f / 2048, 0},
+        {"heading north, lifted by Sz / 200",
+         object("NorthRoad", 0.5f, 0, 1, 160, pi / 2, 0, 20),
+         {0.5f, 1},
+         {0.5f, 0},
+         160.0f / 2048,
+         0.1f},
+        {"a full turn closes into a decagon",
+         object("PondPatch", 0.5f, 0.2f, 1.854102f, 60, 0, 2 * pi, 0),
+         {0.5f, 0.8f},
+         {0.5f, 0.8f},
+         60.0f / 2048,
+         0},
     };
     for (const Case& c : cases) {
         const TileShapes shapes = tile_shapes(tile({c.road}));
@@ -117,9 +152,9 @@ TEST(TileShapes, BendsTurnTheirTenthOfSyAtEachJointInSinglePrecision) {
 TEST(TileShapes, ObjectsWithNumbersThatAreNotFiniteHaveNoShape) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const TileShapes shapes = tile_shapes(tile({object("Sphere", nan, 0.5f, 0, 10), object("Road", 0, 0.5f, inf, 100),
-                                                object("Light", 0.5f, 0.5f, 0, 0, 0, 0, inf),
-                                                object("Sphere", 0.5f, 0.5f, 0, 10)}));
+    const TileShapes shapes =
+        tile_shapes(tile({object("Sphere", nan, 0.5f, 0, 10), object("Road", 0, 0.5f, inf, 100),
+                          object("Light", 0.5f, 0.5f, 0, 0, 0, 0, inf), object("Sphere", 0.5f, 0.5f, 0, 10)}));
     ASSERT_EQ(shapes.spheres.size(), 1u);
     EXPECT_EQ(shapes.spheres[0].object, 3);
     EXPECT_TRUE(shapes.ribbons.empty());
@@ -127,7 +162,8 @@ TEST(TileShapes, ObjectsWithNumbersThatAreNotFiniteHaveNoShape) {
 }
 
 TEST(TileShapes, BoundsHoldTheCellAndWhateverReachesOutOfIt) {
-    const TileShapes shapes = tile_shapes(tile({object("Sphere", 1.2f, 0.5f, 0.5f, 30), object("Light", 0.5f, 0.5f, 2)}));
+    const TileShapes shapes =
+        tile_shapes(tile({object("Sphere", 1.2f, 0.5f, 0.5f, 30), object("Light", 0.5f, 0.5f, 2)}));
     EXPECT_NEAR(shapes.bounds.max.x(), 1.5f, 1e-6);
     EXPECT_NEAR(shapes.bounds.min.x(), 0.0f, 1e-6);
     EXPECT_NEAR(shapes.bounds.max.z(), 2.0f, 1e-6);
@@ -137,15 +173,16 @@ TEST(TileShapes, BoundsHoldTheCellAndWhateverReachesOutOfIt) {
 // Every triangle must face out of its shape, or culling the faces turned
 // away from the eye would drop the ones it sees.
 TEST(TileMesh, TrianglesFaceOutwardsAndStraightRoadsAreOnePiece) {
-    const TileMesh mesh = tile_mesh(tile_shapes(tile({object("BlockArray", 0.5f, 0.5f, 0.3f, 0, 0, 220, 380),
-                                                      object("Wall", 0.5f, 0.5f, 0, 0, 40, 40, 40),
-                                                      object("MainRoad", 0, 0.5f, 1, 160),
-                                                      object("BendRoad", 0, 0.5f, 0.78f, 160, 0.08f, 1.57f, 0)})));
+    const TileMesh mesh = tile_mesh(tile_shapes(
+        tile({object("BlockArray", 0.5f, 0.5f, 0.3f, 0, 0, 220, 380), object("Wall", 0.5f, 0.5f, 0, 0, 40, 40, 40),
+              object("MainRoad", 0, 0.5f, 1, 160), object("BendRoad", 0, 0.5f, 0.78f, 160, 0.08f, 1.57f, 0)})));
     ASSERT_EQ(mesh.triangles.size() % 3, 0u);
     for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) {
         const QVector3D a(mesh.triangles[i].position[0], mesh.triangles[i].position[1], mesh.triangles[i].position[2]);
-        const QVector3D b(mesh.triangles[i + 1].position[0], mesh.triangles[i + 1].position[1], mesh.triangles[i + 1].position[2]);
-        const QVector3D c(mesh.triangles[i + 2].position[0], mesh.triangles[i + 2].position[1], mesh.triangles[i + 2].position[2]);
+        const QVector3D b(mesh.triangles[i + 1].position[0], mesh.triangles[i + 1].position[1],
+                          mesh.triangles[i + 1].position[2]);
+        const QVector3D c(mesh.triangles[i + 2].position[0], mesh.triangles[i + 2].position[1],
+                          mesh.triangles[i + 2].position[2]);
         const QVector3D n(mesh.triangles[i].normal[0], mesh.triangles[i].normal[1], mesh.triangles[i].normal[2]);
         EXPECT_GT(QVector3D::dotProduct(QVector3D::crossProduct(b - a, c - a), n), 0) << "triangle " << i / 3;
     }

@@ -1,5 +1,6 @@
 // The 3D View in the editor's windows, drawn by OpenGL in real windows
 // (this test runs on the xcb platform under a display).
+#include "view3d/window/view3d_window.h"
 #include "app/scenery_window.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
@@ -8,15 +9,14 @@
 #include "view3d/window/gl_support.h"
 #include "view3d/window/scene_view.h"
 #include "view3d/window/scenery_view3d.h"
-#include "view3d/window/view3d_window.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -67,7 +67,9 @@ protected:
         view.view()->update();
     }
     // The next frame, drawn by the widget itself.
-    static QImage frame(View3DWindow& view) { return view.view()->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+    static QImage frame(View3DWindow& view) {
+        return view.view()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    }
 
     QTemporaryDir dir;
     QString obj_path;
@@ -109,7 +111,8 @@ TEST_F(View3DTest, AnEditInTheMapWindowChangesThePictureAtThatCellAndNowhereElse
     ASSERT_EQ(before.size(), after.size());
     // Where cell (5, 9) lies in the picture, looking straight down at (8, 8).
     const double unit = after.height() / 2.0 / (12 * std::tan(qDegreesToRadians(20.0)));
-    const QRectF cell(after.width() / 2.0 + (5 - 8) * unit - 2, after.height() / 2.0 + (9 - 8) * unit - 2, unit + 4, unit + 4);
+    const QRectF cell(after.width() / 2.0 + (5 - 8) * unit - 2, after.height() / 2.0 + (9 - 8) * unit - 2, unit + 4,
+                      unit + 4);
     int changed = 0, elsewhere = 0;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x) {
@@ -209,7 +212,8 @@ TEST_F(View3DTest, TheTileEditorShowsItsOneTileIn3DLiveAsItChanges) {
     // An "other" box now: five faces standing on the ground.
     EXPECT_EQ(v->scene().shapes(1).boxes.size(), 1u);
     EXPECT_EQ(v->options().highlight_object, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return v->last_frame().triangles == 2 + 10; }, kWait)) << v->last_frame().triangles;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v->last_frame().triangles == 2 + 10; }, kWait))
+        << v->last_frame().triangles;
     command->trigger();
     EXPECT_FALSE(v->isVisible());
 }

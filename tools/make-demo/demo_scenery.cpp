@@ -86,9 +86,7 @@ private:
 struct Grid {
     QByteArray cells = QByteArray(kSide * kSide, '\0');
 
-    std::uint8_t at(int col, int row) const {
-        return static_cast<std::uint8_t>(cells[row * kSide + col]);
-    }
+    std::uint8_t at(int col, int row) const { return static_cast<std::uint8_t>(cells[row * kSide + col]); }
     void set(int col, int row, std::uint8_t value) {
         if (col >= 0 && row >= 0 && col < kSide && row < kSide) cells[row * kSide + col] = static_cast<char>(value);
     }
@@ -176,26 +174,30 @@ std::vector<DemoTile> road_network_tiles() {
 // of a few of them paints a wood or a village with variety.
 std::vector<DemoTile> variant_tiles() {
     return {
-        {kBirches, "", tile({TileObject{"BirchSphere", 0.2f, 0.2f, 0.2f, 8, 0, 0, 0},
-                             TileObject{"BirchSphere", 0.45f, 0.35f, 0.2f, 7, 0, 0, 0},
-                             TileObject{"BirchSphere", 0.75f, 0.2f, 0.2f, 9, 0, 0, 0},
-                             TileObject{"BirchSphere", 0.3f, 0.7f, 0.2f, 8, 0, 0, 0},
-                             TileObject{"BirchSphere", 0.7f, 0.75f, 0.2f, 7, 0, 0, 0}})},
-        {kPines, "", tile({TileObject{"PineSphere", 0.3f, 0.3f, 0.25f, 16, 0, 0, 0},
-                           TileObject{"PineSphere", 0.7f, 0.6f, 0.25f, 18, 0, 0, 0},
-                           TileObject{"PineSphere", 0.25f, 0.78f, 0.25f, 10, 0, 0, 0}})},
-        {kCopse, "", tile({TileObject{"OakSphere", 0.6f, 0.45f, 0.15f, 22, 0, 0, 0},
-                           TileObject{"Bush", 0.2f, 0.2f, 0, 0, 10, 6, 10},
-                           TileObject{"Bush", 0.85f, 0.85f, 0, 0, 8, 5, 8},
-                           TileObject{"Bush", 0.2f, 0.8f, 0, 0, 9, 5, 7}})},
-        {kCottage, "", tile({TileObject{"CottageArray", 0.4f, 0.55f, 0, 0, 0, 200, 380},
-                             TileObject{"Chimney_Smoke", 0.48f, 0.62f, 0.22f, 0, 0, 0, 0},
-                             TileObject{"Hedge", 0.5f, 0.12f, 0, 0, 80, 2, 4},
-                             TileObject{"PlumSphere", 0.8f, 0.8f, 0.1f, 9, 0, 0, 0}})},
-        {kFarmhouse, "", tile({TileObject{"FarmArray", 0.35f, 0.6f, 0, 0, 0, 260, 500},
-                               TileObject{"BarnArray", 0.75f, 0.3f, 0, 0, 0, 320, 300},
-                               TileObject{"YardLight", 0.55f, 0.45f, 0.3f, 0, 0, 0, 0},
-                               TileObject{"Track", 0.55f, 0.1f, 0, 0, 6, 1, 30}})},
+        {kBirches, "",
+         tile({TileObject{"BirchSphere", 0.2f, 0.2f, 0.2f, 8, 0, 0, 0},
+               TileObject{"BirchSphere", 0.45f, 0.35f, 0.2f, 7, 0, 0, 0},
+               TileObject{"BirchSphere", 0.75f, 0.2f, 0.2f, 9, 0, 0, 0},
+               TileObject{"BirchSphere", 0.3f, 0.7f, 0.2f, 8, 0, 0, 0},
+               TileObject{"BirchSphere", 0.7f, 0.75f, 0.2f, 7, 0, 0, 0}})},
+        {kPines, "",
+         tile({TileObject{"PineSphere", 0.3f, 0.3f, 0.25f, 16, 0, 0, 0},
+               TileObject{"PineSphere", 0.7f, 0.6f, 0.25f, 18, 0, 0, 0},
+               TileObject{"PineSphere", 0.25f, 0.78f, 0.25f, 10, 0, 0, 0}})},
+        {kCopse, "",
+         tile({TileObject{"OakSphere", 0.6f, 0.45f, 0.15f, 22, 0, 0, 0},
+               TileObject{"Bush", 0.2f, 0.2f, 0, 0, 10, 6, 10}, TileObject{"Bush", 0.85f, 0.85f, 0, 0, 8, 5, 8},
+               TileObject{"Bush", 0.2f, 0.8f, 0, 0, 9, 5, 7}})},
+        {kCottage, "",
+         tile({TileObject{"CottageArray", 0.4f, 0.55f, 0, 0, 0, 200, 380},
+               TileObject{"Chimney_Smoke", 0.48f, 0.62f, 0.22f, 0, 0, 0, 0},
+               TileObject{"Hedge", 0.5f, 0.12f, 0, 0, 80, 2, 4},
+               TileObject{"PlumSphere", 0.8f, 0.8f, 0.1f, 9, 0, 0, 0}})},
+        {kFarmhouse, "",
+         tile({TileObject{"FarmArray", 0.35f, 0.6f, 0, 0, 0, 260, 500},
+               TileObject{"BarnArray", 0.75f, 0.3f, 0, 0, 0, 320, 300},
+               TileObject{"YardLight", 0.55f, 0.45f, 0.3f, 0, 0, 0, 0},
+               TileObject{"Track", 0.55f, 0.1f, 0, 0, 6, 1, 30}})},
     };
 }
 
@@ -211,13 +213,12 @@ std::vector<DemoTile> demo_tiles() {
     const float pond_length = static_cast<float>(10 * 2 * 0.3 * std::sin(kPi / 10));
 
     std::vector<DemoTile> tiles;
-    tiles.push_back({kRunway, "",
-                     tile({TileObject{"RunwayPatch", 0, 0.5f, 1, 900, 0, 0, 0},
-                           TileObject{"EdgeLight", 0.2f, 0.15f, 0, 0, 0, 0, 0},
-                           TileObject{"EdgeLight", 0.8f, 0.15f, 0, 0, 0, 0, 0},
-                           TileObject{"EdgeLight", 0.2f, 0.85f, 0, 0, 0, 0, 0},
-                           TileObject{"EdgeLight", 0.8f, 0.85f, 0, 0, 0, 0, 0},
-                           TileObject{"CentreMark", 0.5f, 0.5f, 0, 0, 30, 1, 4}})});
+    tiles.push_back(
+        {kRunway, "",
+         tile({TileObject{"RunwayPatch", 0, 0.5f, 1, 900, 0, 0, 0}, TileObject{"EdgeLight", 0.2f, 0.15f, 0, 0, 0, 0, 0},
+               TileObject{"EdgeLight", 0.8f, 0.15f, 0, 0, 0, 0, 0}, TileObject{"EdgeLight", 0.2f, 0.85f, 0, 0, 0, 0, 0},
+               TileObject{"EdgeLight", 0.8f, 0.85f, 0, 0, 0, 0, 0},
+               TileObject{"CentreMark", 0.5f, 0.5f, 0, 0, 30, 1, 4}})});
     tiles.push_back({kThreshold, "",
                      tile({TileObject{"ThresholdPatch", 0.35f, 0.5f, 0.65f, 900, 0, 0, 0},
                            TileObject{"ApproachLight", 0.15f, 0.2f, 0, 0, 0, 0, 0},
@@ -226,12 +227,11 @@ std::vector<DemoTile> demo_tiles() {
                            TileObject{"ApproachLight", 0.15f, 0.65f, 0, 0, 0, 0, 0},
                            TileObject{"ApproachLight", 0.15f, 0.8f, 0, 0, 0, 0, 0},
                            TileObject{"StopBar", 0.3f, 0.5f, 0, 0, 2, 1, 60}})});
-    tiles.push_back({kTaxiway, "",
-                     tile({TileObject{"TaxiRoad", 0, 0.5f, 1, 250, 0, 0, 0},
-                           TileObject{"TaxiLight", 0.25f, 0.3f, 0, 0, 0, 0, 0},
-                           TileObject{"TaxiLight", 0.75f, 0.3f, 0, 0, 0, 0, 0},
-                           TileObject{"TaxiLight", 0.25f, 0.7f, 0, 0, 0, 0, 0},
-                           TileObject{"TaxiLight", 0.75f, 0.7f, 0, 0, 0, 0, 0}})});
+    tiles.push_back(
+        {kTaxiway, "",
+         tile({TileObject{"TaxiRoad", 0, 0.5f, 1, 250, 0, 0, 0}, TileObject{"TaxiLight", 0.25f, 0.3f, 0, 0, 0, 0, 0},
+               TileObject{"TaxiLight", 0.75f, 0.3f, 0, 0, 0, 0, 0}, TileObject{"TaxiLight", 0.25f, 0.7f, 0, 0, 0, 0, 0},
+               TileObject{"TaxiLight", 0.75f, 0.7f, 0, 0, 0, 0, 0}})});
     tiles.push_back({kHouse, "",
                      tile({TileObject{"HouseArray", 0.5f, 0.45f, 0, 0, 0, 250, 550},
                            TileObject{"Chimney_Smoke", 0.62f, 0.58f, 0.3f, 0, 0, 0, 0},
@@ -275,11 +275,11 @@ std::vector<DemoTile> demo_tiles() {
                            TileObject{"StackSmoke", 0.8f, 0.8f, 0.9f, 0, 0, 0, 0},
                            TileObject{"WarningLight", 0.8f, 0.8f, 0.92f, 0, 0, 0, 0},
                            TileObject{"YardPatch", 0.1f, 0.08f, 0.8f, 120, 0, 0, 0}})});
-    tiles.push_back({kPond, "models/",
-                     tile({TileObject{"PondPatch", 0.5f, 0.2f, pond_length, 60, 0, full_turn, 0},
-                           TileObject{"Jetty", 0.5f, 0.32f, 0, 0, 4, 2, 24},
-                           TileObject{"BuoyLight", 0.5f, 0.55f, 0, 0, 0, 0, 0},
-                           TileObject{"ReedSphere", 0.78f, 0.3f, 0, 3, 0, 0, 0}})});
+    tiles.push_back(
+        {kPond, "models/",
+         tile({TileObject{"PondPatch", 0.5f, 0.2f, pond_length, 60, 0, full_turn, 0},
+               TileObject{"Jetty", 0.5f, 0.32f, 0, 0, 4, 2, 24}, TileObject{"BuoyLight", 0.5f, 0.55f, 0, 0, 0, 0, 0},
+               TileObject{"ReedSphere", 0.78f, 0.3f, 0, 3, 0, 0, 0}})});
     tiles.push_back({kRoadNorthSouth, "",
                      tile({TileObject{"NorthRoad", 0.5f, 0, 1, 160, quarter_turn, 0, 0},
                            TileObject{"StreetLight", 0.72f, 0.5f, 0.15f, 0, 0, 0, 0}})});
@@ -328,9 +328,12 @@ Grid object_map() {
             } else {
                 const bool centre = row > 55 && row < 85 && col > 55 && col < 85;
                 const double roll = seq.next();
-                if (centre) g.set(col, row, roll < 0.8 ? kTownBlock : kHouse);
-                else if (roll < 0.55) g.set(col, row, kHouse);
-                else if (roll < 0.62) g.set(col, row, kTrees);
+                if (centre)
+                    g.set(col, row, roll < 0.8 ? kTownBlock : kHouse);
+                else if (roll < 0.55)
+                    g.set(col, row, kHouse);
+                else if (roll < 0.62)
+                    g.set(col, row, kTrees);
             }
         }
     }
@@ -410,21 +413,29 @@ Grid texture_map(const Grid& objects) {
     for (int row = 0; row < kSide; ++row) {
         for (int col = 0; col < kSide; ++col) {
             switch (objects.at(col, row)) {
-            case kRunway: case kThreshold: case kTaxiway: case kHangar:
-            case kRoadEastWest: case kRoadBend: case kRoadNorthSouth:
-                g.set(col, row, kAsphalt);
-                break;
-            case kHouse: case kChurch: case kTownBlock: case kFactory:
-                g.set(col, row, kPaving);
-                break;
-            case kTrees:
-                g.set(col, row, kForest);
-                break;
-            case kPond:
-                g.set(col, row, kWater);
-                break;
-            default:
-                break;
+                case kRunway:
+                case kThreshold:
+                case kTaxiway:
+                case kHangar:
+                case kRoadEastWest:
+                case kRoadBend:
+                case kRoadNorthSouth:
+                    g.set(col, row, kAsphalt);
+                    break;
+                case kHouse:
+                case kChurch:
+                case kTownBlock:
+                case kFactory:
+                    g.set(col, row, kPaving);
+                    break;
+                case kTrees:
+                    g.set(col, row, kForest);
+                    break;
+                case kPond:
+                    g.set(col, row, kWater);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -464,8 +475,9 @@ std::vector<DemoSwatch> demo_swatches() {
     const QVector<QRgb> c = texture_colours();
     std::vector<DemoSwatch> out;
     out.push_back({kMeadow, "", swatch(c[kMeadow], 1, [](int, int, double r) { return static_cast<int>(r * 4); })});
-    out.push_back({kFarmland, "",
-                   swatch(c[kFarmland], 2, [](int, int y, double r) { return (y % 4 < 2 ? 2 : 0) + (r < 0.3 ? 1 : 0); })});
+    out.push_back({kFarmland, "", swatch(c[kFarmland], 2, [](int, int y, double r) {
+                       return (y % 4 < 2 ? 2 : 0) + (r < 0.3 ? 1 : 0);
+                   })});
     out.push_back({kForest, "", swatch(c[kForest], 3, [](int x, int y, double r) {
                        const double d = std::hypot((x % 8) - 3.5, (y % 8) - 3.5);
                        return (d < 3 ? 2 : 0) + (r < 0.4 ? 1 : 0);
@@ -473,8 +485,10 @@ std::vector<DemoSwatch> demo_swatches() {
     out.push_back({kWater, "", swatch(c[kWater], 4, [](int x, int y, double) {
                        return static_cast<int>(1.5 + 1.5 * std::sin((x + 2 * y) * kPi / 8));
                    })});
-    out.push_back({kAsphalt, "", swatch(c[kAsphalt], 5, [](int, int, double r) { return r < 0.5 ? 1 : (r < 0.8 ? 0 : 2); })});
-    out.push_back({kSand, "graphics/", swatch(c[kSand], 6, [](int, int, double r) { return r < 0.15 ? 0 : 2 + (r < 0.6 ? 1 : 0); })});
+    out.push_back(
+        {kAsphalt, "", swatch(c[kAsphalt], 5, [](int, int, double r) { return r < 0.5 ? 1 : (r < 0.8 ? 0 : 2); })});
+    out.push_back({kSand, "graphics/",
+                   swatch(c[kSand], 6, [](int, int, double r) { return r < 0.15 ? 0 : 2 + (r < 0.6 ? 1 : 0); })});
     out.push_back({kPaving, "graphics/", swatch(c[kPaving], 7, [](int x, int y, double) {
                        const int brick_x = (x + ((y / 4) % 2) * 4) % 8;
                        return y % 4 == 0 || brick_x == 0 ? 0 : 2;

@@ -23,8 +23,17 @@ constexpr qint64 kCoreHeaderSize = 12;
 // 40 and its successors with colour masks (52, 56) and colour spaces (108, 124).
 bool is_known_info_size(qint64 size) {
     switch (size) {
-    case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124: return true;
-    default: return false;
+        case 12:
+        case 16:
+        case 40:
+        case 52:
+        case 56:
+        case 64:
+        case 108:
+        case 124:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -33,19 +42,24 @@ std::uint32_t u16_at(const QByteArray& b, qint64 at) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8);
 }
 
-std::uint32_t u32_at(const QByteArray& b, qint64 at) {
-    return u16_at(b, at) | (u16_at(b, at + 2) << 16);
-}
+std::uint32_t u32_at(const QByteArray& b, qint64 at) { return u16_at(b, at) | (u16_at(b, at + 2) << 16); }
 
 QString compression_name(std::uint32_t method) {
     switch (method) {
-    case 1: return QStringLiteral("RLE8");
-    case 2: return QStringLiteral("RLE4");
-    case 3: return QStringLiteral("bit fields");
-    case 4: return QStringLiteral("JPEG");
-    case 5: return QStringLiteral("PNG");
-    case 6: return QStringLiteral("alpha bit fields");
-    default: return QStringLiteral("method %1").arg(method);
+        case 1:
+            return QStringLiteral("RLE8");
+        case 2:
+            return QStringLiteral("RLE4");
+        case 3:
+            return QStringLiteral("bit fields");
+        case 4:
+            return QStringLiteral("JPEG");
+        case 5:
+            return QStringLiteral("PNG");
+        case 6:
+            return QStringLiteral("alpha bit fields");
+        default:
+            return QStringLiteral("method %1").arg(method);
     }
 }
 
@@ -82,7 +96,8 @@ MapLoadResult parse_map_file(const QByteArray& bytes, const QString& name) {
     const qint64 info_size = u32_at(bytes, kInfoSizeField);
     const qint64 table_start = kFileHeaderSize + info_size;
     if (table_start > size)
-        return refuse(QStringLiteral("truncated BMP header (%1-byte header, file has %2 bytes)").arg(info_size).arg(size));
+        return refuse(
+            QStringLiteral("truncated BMP header (%1-byte header, file has %2 bytes)").arg(info_size).arg(size));
     if (!is_known_info_size(info_size))
         return refuse(QStringLiteral("unsupported BMP header (%1 bytes): the info header size of a BMP is 12, 16, 40, "
                                      "52, 56, 64, 108 or 124")

@@ -12,25 +12,25 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRgb>
 #include <QString>
 #include <QVector>
-#include <QRgb>
 
 #include <cstdint>
 #include <optional>
 
 // Limits of what is accepted as a map.
-inline constexpr int kMaxMapSide = 1024;                     // pixels, both ways
+inline constexpr int kMaxMapSide = 1024;                      // pixels, both ways
 inline constexpr qint64 kMaxMapFileBytes = 16 * 1024 * 1024;  // refused above this
 
 // A map file as loaded: its whole bytes and what its headers say.
 struct MapFile {
-    QByteArray bytes;          // the whole file as read
+    QByteArray bytes;                // the whole file as read
     std::uint32_t pixel_offset = 0;  // the full 32-bit field of the file header
     int width = 0;
-    int height = 0;            // always positive; see top_down
-    bool top_down = false;     // a negative height in the header
-    int row_stride = 0;        // bytes per stored row, padded to 4
+    int height = 0;              // always positive; see top_down
+    bool top_down = false;       // a negative height in the header
+    int row_stride = 0;          // bytes per stored row, padded to 4
     QVector<QRgb> colour_table;  // 256 entries; missing ones are black
 
     // Largest power of two not above the width (300 gives 256); 0 when empty.

@@ -17,6 +17,8 @@ struct CellBlock {
 
     bool empty() const { return width <= 0 || height <= 0; }
     std::uint8_t at(int col, int row) const { return cells[static_cast<std::size_t>(row) * width + col]; }
-    bool selected(int col, int row) const { return mask.empty() || mask[static_cast<std::size_t>(row) * width + col] != 0; }
+    bool selected(int col, int row) const {
+        return mask.empty() || mask[static_cast<std::size_t>(row) * width + col] != 0;
+    }
     bool operator==(const CellBlock&) const = default;
 };

@@ -46,7 +46,8 @@ QByteArray encode_cell_block(const CellBlock& block) {
 CellBlockDecoding decode_cell_block(const QByteArray& payload) {
     auto refuse = [](const QString& reason) { return CellBlockDecoding{std::nullopt, reason}; };
     if (payload.size() < kHeaderSize)
-        return refuse(QStringLiteral("cell block too short: %1 bytes, a header takes %2").arg(payload.size()).arg(kHeaderSize));
+        return refuse(
+            QStringLiteral("cell block too short: %1 bytes, a header takes %2").arg(payload.size()).arg(kHeaderSize));
     const bool masked = std::memcmp(payload.constData(), kMaskedTag, kTagSize) == 0;
     if (!masked && std::memcmp(payload.constData(), kTag, kTagSize) != 0)
         return refuse(QStringLiteral("not a Groundloom cell block"));

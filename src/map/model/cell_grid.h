@@ -20,7 +20,9 @@ struct CellGrid {
     int editable_columns() const { return std::clamp<int>(std::min(side, width), 0, kSize); }
     int editable_rows() const { return std::clamp<int>(std::min(side, height), 0, kSize); }
     // Inside the picture's width and height and inside the square.
-    bool editable(int col, int row) const { return col >= 0 && row >= 0 && col < editable_columns() && row < editable_rows(); }
+    bool editable(int col, int row) const {
+        return col >= 0 && row >= 0 && col < editable_columns() && row < editable_rows();
+    }
 
     static bool inside(int col, int row) { return col >= 0 && row >= 0 && col < kSize && row < kSize; }
     std::uint8_t at(int col, int row) const { return cells[static_cast<std::size_t>(row) * kSize + col]; }

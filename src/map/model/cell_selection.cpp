@@ -56,9 +56,7 @@ void CellSelection::recount(const QRect& reach) {
     if (m_count > 0) m_bounds = QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void CellSelection::select_rect(const QRect& cells, SelectMode mode) {
-    select_runs(std::vector<QRect>{cells}, mode);
-}
+void CellSelection::select_rect(const QRect& cells, SelectMode mode) { select_runs(std::vector<QRect>{cells}, mode); }
 
 void CellSelection::select_runs(const std::vector<QRect>& runs, SelectMode mode) {
     ensure_mask();
@@ -164,7 +162,8 @@ CellSelection CellSelection::moved(int columns, int rows) const {
     out.ensure_mask();
     const QRect to = m_bounds.translated(columns, rows) & kGridRect;
     for (int row = to.top(); row <= to.bottom(); ++row)
-        std::memcpy(out.mask_row(row) + to.left(), m_mask.data() + static_cast<std::size_t>(row - rows) * kSize + (to.left() - columns),
+        std::memcpy(out.mask_row(row) + to.left(),
+                    m_mask.data() + static_cast<std::size_t>(row - rows) * kSize + (to.left() - columns),
                     static_cast<std::size_t>(to.width()));
     out.recount(to);
     out.changed();

@@ -25,7 +25,9 @@ public:
     // The smallest rectangle holding every selected cell; empty when none.
     QRect bounds() const { return m_bounds; }
     // Whether every cell of bounds() is selected.
-    bool is_rectangle() const { return m_count == static_cast<long long>(m_bounds.width()) * m_bounds.height() && m_count > 0; }
+    bool is_rectangle() const {
+        return m_count == static_cast<long long>(m_bounds.width()) * m_bounds.height() && m_count > 0;
+    }
     bool contains(int col, int row) const {
         return m_bounds.contains(col, row) && m_mask[static_cast<std::size_t>(row) * CellGrid::kSize + col] != 0;
     }

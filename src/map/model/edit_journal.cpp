@@ -40,7 +40,8 @@ public:
             return;
         }
         if (after.empty()) {
-            for_each_run(runs, [&](std::size_t at, std::uint32_t n) { std::memset(m_grid.cells.data() + at, value, n); });
+            for_each_run(runs,
+                         [&](std::size_t at, std::uint32_t n) { std::memset(m_grid.cells.data() + at, value, n); });
         } else {
             put(after);
         }
@@ -65,9 +66,9 @@ public:
         for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
             for (std::uint32_t i = 0; i < n; ++i, ++k) {
                 const auto cell = at + i;
-                out.push_back(JournalEntry{static_cast<std::int16_t>(cell % kSize), static_cast<std::int16_t>(cell / kSize),
-                                           static_cast<std::int16_t>(after.empty() ? value : after[k]),
-                                           static_cast<std::int16_t>(before[k])});
+                out.push_back(JournalEntry{
+                    static_cast<std::int16_t>(cell % kSize), static_cast<std::int16_t>(cell / kSize),
+                    static_cast<std::int16_t>(after.empty() ? value : after[k]), static_cast<std::int16_t>(before[k])});
             }
         });
         return out;
@@ -92,8 +93,7 @@ private:
 
 }  // namespace
 
-EditJournal::EditJournal(CellGrid& grid, History history)
-    : m_grid(grid), m_history(history), m_row_kept(kSize, false) {
+EditJournal::EditJournal(CellGrid& grid, History history) : m_grid(grid), m_history(history), m_row_kept(kSize, false) {
     m_stack.setUndoLimit(kUndoLimit);
 }
 
@@ -101,7 +101,8 @@ EditJournal::~EditJournal() = default;
 
 QString EditJournal::step_name(const QString& gesture, long long cells) {
     return QStringLiteral("%1 (%2 %3)")
-        .arg(gesture, QLocale(QLocale::English).toString(cells), cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+        .arg(gesture, QLocale(QLocale::English).toString(cells),
+             cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
 }
 
 void EditJournal::begin(const QString& name) {
@@ -127,9 +128,7 @@ void EditJournal::touched(int row, int first_col, int last_col) {
     m_pending |= QRect(QPoint(first_col, row), QPoint(last_col, row));
 }
 
-bool EditJournal::write(int col, int row, std::uint8_t value) {
-    return write_span(row, col, 1, value) == 1;
-}
+bool EditJournal::write(int col, int row, std::uint8_t value) { return write_span(row, col, 1, value) == 1; }
 
 int EditJournal::write_span(int row, int col, int count, std::uint8_t value) {
     if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
@@ -137,7 +136,8 @@ int EditJournal::write_span(int row, int col, int count, std::uint8_t value) {
     const int last = std::min<long long>(static_cast<long long>(col) + count, m_grid.editable_columns()) - 1;
     if (last < first) return 0;
     keep_row(row);
-    std::memset(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, value, static_cast<std::size_t>(last - first + 1));
+    std::memset(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, value,
+                static_cast<std::size_t>(last - first + 1));
     if (m_wrote && value != m_value) m_one_value = false;
     m_value = value;
     m_wrote = true;
@@ -152,7 +152,8 @@ int EditJournal::write_values(int row, int col, const std::uint8_t* values, int 
     if (last < first) return 0;
     keep_row(row);
     const std::uint8_t* from = values + (first - col);
-    std::memcpy(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, from, static_cast<std::size_t>(last - first + 1));
+    std::memcpy(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, from,
+                static_cast<std::size_t>(last - first + 1));
     for (int i = 0; i <= last - first && m_one_value; ++i) {
         if (m_wrote && from[i] != m_value) m_one_value = false;
         m_value = from[i];
@@ -177,7 +178,8 @@ QRect EditJournal::end() {
         const std::size_t base = static_cast<std::size_t>(row) * kSize;
         const std::uint8_t* was = m_before.data() + base;
         const std::uint8_t* now = m_grid.cells.data() + base;
-        for (int c = byte_scan::first_difference(was, now, 0, kSize); c < kSize; c = byte_scan::first_difference(was, now, c, kSize)) {
+        for (int c = byte_scan::first_difference(was, now, 0, kSize); c < kSize;
+             c = byte_scan::first_difference(was, now, c, kSize)) {
             const int stop = byte_scan::first_agreement(was, now, c, kSize);
             left = std::min(left, c);
             right = std::max(right, stop - 1);

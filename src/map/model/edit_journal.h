@@ -150,12 +150,12 @@ private:
     // The open gesture: the rows it wrote, kept as they were before it.
     bool m_open = false;
     QString m_name;
-    std::vector<std::uint8_t> m_before;     // kSize rows, filled as rows are kept
+    std::vector<std::uint8_t> m_before;  // kSize rows, filled as rows are kept
     std::vector<bool> m_row_kept;
     std::vector<int> m_kept_rows;
-    bool m_one_value = true;                 // every write so far wrote m_value
+    bool m_one_value = true;  // every write so far wrote m_value
     std::uint8_t m_value = 0;
     bool m_wrote = false;
-    QRect m_pending;                         // written since the last report
+    QRect m_pending;  // written since the last report
     std::uint64_t m_revision = 0;
 };

@@ -52,7 +52,8 @@ inline std::uint16_t shown(const std::uint16_t* const* rows, int s, Counts& coun
     std::uint16_t found = kBeyond;
     for (int y = 0; y < s && found == kBeyond; ++y) {
         const std::uint16_t* row = rows[y];
-        const std::uint16_t* at = std::find_if(row, row + s, [&](std::uint16_t v) { return held(v) && counts[v] == best; });
+        const std::uint16_t* at =
+            std::find_if(row, row + s, [&](std::uint16_t v) { return held(v) && counts[v] == best; });
         if (at != row + s) found = *at;
     }
     for (int y = 0; y < s; ++y)

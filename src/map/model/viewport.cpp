@@ -119,7 +119,8 @@ QRect cells_on_view(const QRect& cells, const Viewport& vp) {
     const long long left = floor_div((cells.left() - static_cast<long long>(vp.first_col)) * zoom, shrink);
     const long long top = floor_div((cells.top() - static_cast<long long>(vp.first_row)) * zoom, shrink);
     const long long right = -floor_div(-(cells.right() + 1 - static_cast<long long>(vp.first_col)) * zoom, shrink) - 1;
-    const long long bottom = -floor_div(-(cells.bottom() + 1 - static_cast<long long>(vp.first_row)) * zoom, shrink) - 1;
+    const long long bottom =
+        -floor_div(-(cells.bottom() + 1 - static_cast<long long>(vp.first_row)) * zoom, shrink) - 1;
     const auto clamp = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -(1 << 24), 1 << 24)); };
     return QRect(QPoint(clamp(left), clamp(top)), QPoint(clamp(right), clamp(bottom)));
 }

@@ -31,17 +31,17 @@ struct Viewport {
     std::int16_t shrink = 1;      // cells per pixel edge: 2, 4 or 8 below zoom 1 (zoom is then 1), else 1
     std::int16_t origin_col = 0;  // committed cell at the view's top-left corner
     std::int16_t origin_row = 0;
-    std::int16_t drag_cols = 0;   // pan of a left drag in progress, not yet committed
+    std::int16_t drag_cols = 0;  // pan of a left drag in progress, not yet committed
     std::int16_t drag_rows = 0;
-    std::int16_t first_col = 0;   // origin + drag, as last computed
+    std::int16_t first_col = 0;  // origin + drag, as last computed
     std::int16_t first_row = 0;
     std::int16_t visible_cols = 0;  // cells across and down, as last computed
     std::int16_t visible_rows = 0;
-    std::int16_t last_col = 0;    // first + visible, as last computed
+    std::int16_t last_col = 0;  // first + visible, as last computed
     std::int16_t last_row = 0;
-    std::int16_t press_x = 0;     // pointer at the last move with no button held
+    std::int16_t press_x = 0;  // pointer at the last move with no button held
     std::int16_t press_y = 0;
-    float press_zoom = 0;         // zoom level at that move
+    float press_zoom = 0;  // zoom level at that move
 };
 
 struct CellPos {

@@ -57,7 +57,8 @@ public:
     // to case; "." and ".." taken as they are), or nothing.
     std::optional<QString> resolve_folder(const QString& base, const QString& relative) {
         QString current = QDir::cleanPath(QDir(base).absolutePath());
-        const QStringList parts = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList parts =
+            QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
         for (const QString& part : parts) {
             if (part == QLatin1String(".")) continue;
             if (part == QLatin1String("..")) {
@@ -121,8 +122,10 @@ std::vector<QString> palette_folders(const QString& map_folder, const PaletteSou
     std::vector<QString> folders;
     for (const QString& f : source.folders) {
         const std::optional<QString> found = index.resolve_folder(map_folder, f);
-        folders.push_back(found ? *found
-                                : QDir::cleanPath(QDir(map_folder).absoluteFilePath(QString(f).replace(QLatin1Char('\\'), QLatin1Char('/')))));
+        folders.push_back(
+            found ? *found
+                  : QDir::cleanPath(
+                        QDir(map_folder).absoluteFilePath(QString(f).replace(QLatin1Char('\\'), QLatin1Char('/')))));
     }
     return folders;
 }
@@ -184,8 +187,9 @@ void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source) {
     if (!drawn.error.isEmpty() || drawn.picture.isNull()) {
         entry.readable = false;
         entry.picture = drawn.picture.isNull() ? unreadable_picture() : drawn.picture;
-        entry.problem = drawn.error.isEmpty() ? QDir::toNativeSeparators(entry.file_path) + QStringLiteral(": cannot be drawn")
-                                              : drawn.error;
+        entry.problem = drawn.error.isEmpty()
+                            ? QDir::toNativeSeparators(entry.file_path) + QStringLiteral(": cannot be drawn")
+                            : drawn.error;
         entry.tooltip += QLatin1Char('\n') + entry.problem;
     } else {
         entry.picture = drawn.picture;

@@ -37,14 +37,14 @@ struct PaletteEntry {
     QString problem;       // why not, naming the file ("p002.def: not a file (a FIFO)")
     RoadPiece roads;       // where its roads leave its cell (read_palette_roads()); none for swatches
     bool roads_read = false;
-    bool drawn = false;    // picture, readable and problem are known
+    bool drawn = false;  // picture, readable and problem are known
 };
 
 // Which files make a palette and how their pictures are drawn.
 struct PaletteSource {
-    QString prefix;        // "p" or "txt"
-    QString suffix;        // ".def" or ".bmp"
-    QStringList folders;   // tried in order, relative to the map's folder ("." first)
+    QString prefix;       // "p" or "txt"
+    QString suffix;       // ".def" or ".bmp"
+    QStringList folders;  // tried in order, relative to the map's folder ("." first)
     int first = 1;
     int last = 200;
     std::function<PalettePicture(const QString& path)> draw;

@@ -57,7 +57,9 @@ void PaletteWatch::stop() {
     m_stamps.clear();
 }
 
-std::vector<PaletteWatch::Stamp> PaletteWatch::stamps() const { return stamps_of(find_palette_files(m_map_folder, m_source)); }
+std::vector<PaletteWatch::Stamp> PaletteWatch::stamps() const {
+    return stamps_of(find_palette_files(m_map_folder, m_source));
+}
 
 std::vector<PaletteWatch::Stamp> PaletteWatch::stamps_of(const std::vector<QString>& files) {
     std::vector<Stamp> out;

@@ -20,7 +20,8 @@ void BrushTool::set_stamp(std::optional<CellBlock> block) {
 
 CellPos BrushTool::stamp_at(CellPos at, bool aligned) const {
     const int w = m_stamp->width, h = m_stamp->height;
-    if (aligned) return CellPos{static_cast<std::int16_t>(floor_to(at.col, w)), static_cast<std::int16_t>(floor_to(at.row, h))};
+    if (aligned)
+        return CellPos{static_cast<std::int16_t>(floor_to(at.col, w)), static_cast<std::int16_t>(floor_to(at.row, h))};
     return CellPos{static_cast<std::int16_t>(at.col - (w - 1) / 2), static_cast<std::int16_t>(at.row - (h - 1) / 2)};
 }
 
@@ -40,7 +41,9 @@ void BrushTool::paint(CellPos from, CellPos to, bool aligned) {
 
 void BrushTool::press(const ToolPointer& p) {
     hover(p);
-    m_context.journal.begin(m_erases ? QStringLiteral("Eraser") : m_stamp ? QStringLiteral("Stamp") : QStringLiteral("Brush"));
+    m_context.journal.begin(m_erases  ? QStringLiteral("Eraser")
+                            : m_stamp ? QStringLiteral("Stamp")
+                                      : QStringLiteral("Brush"));
     m_paint = m_erases ? PaintSet(0) : m_context.paint();
     m_stroking = true;
     m_aligned = p.shift;
@@ -92,5 +95,7 @@ QString BrushTool::status_text() const {
             .arg(m_stamp->width)
             .arg(m_stamp->height)
             .arg(current_text());
-    return QStringLiteral("Brush %1 \u00d7 %1 paints %2 ([ ] size, Shift+click: a line)").arg(m_size).arg(current_text());
+    return QStringLiteral("Brush %1 \u00d7 %1 paints %2 ([ ] size, Shift+click: a line)")
+        .arg(m_size)
+        .arg(current_text());
 }

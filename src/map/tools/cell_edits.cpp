@@ -44,9 +44,7 @@ void flood(const std::uint8_t* cells, int cols, int rows, CellPos start, Fill fi
 
 }  // namespace
 
-QRect editable_area(const CellGrid& grid) {
-    return QRect(0, 0, grid.editable_columns(), grid.editable_rows());
-}
+QRect editable_area(const CellGrid& grid) { return QRect(0, 0, grid.editable_columns(), grid.editable_rows()); }
 
 QString outside_editable_text(const CellGrid& grid, int picture_width, int picture_height) {
     const int columns = grid.editable_columns();
@@ -62,7 +60,8 @@ QString outside_editable_text(const CellGrid& grid, int picture_width, int pictu
 }
 
 QRect cells_between(CellPos a, CellPos b) {
-    return QRect(QPoint(std::min(a.col, b.col), std::min(a.row, b.row)), QPoint(std::max(a.col, b.col), std::max(a.row, b.row)));
+    return QRect(QPoint(std::min(a.col, b.col), std::min(a.row, b.row)),
+                 QPoint(std::max(a.col, b.col), std::max(a.row, b.row)));
 }
 
 long long fill_rect(EditJournal& journal, const QRect& cells, std::uint8_t value) {
@@ -127,7 +126,8 @@ std::vector<QRect> flood_region(const CellGrid& grid, CellPos start, const CellS
     if (start.col < 0 || start.row < 0 || start.col >= cols || start.row >= rows) return runs;
     if (within && within->empty()) within = nullptr;
     if (within && !within->contains(start.col, start.row)) return runs;
-    std::vector<std::uint8_t> scratch(grid.cells.begin(), grid.cells.begin() + static_cast<std::ptrdiff_t>(rows) * kSize);
+    std::vector<std::uint8_t> scratch(grid.cells.begin(),
+                                      grid.cells.begin() + static_cast<std::ptrdiff_t>(rows) * kSize);
     const std::uint8_t mark = static_cast<std::uint8_t>(grid.at(start.col, start.row) + 1);
     if (within) {
         // Unselected cells are walls: they take the mark before the flood.
@@ -154,9 +154,8 @@ long long flood_fill(EditJournal& journal, const CellGrid& grid, CellPos start, 
         return cells;
     }
     long long written = 0;
-    flood(grid.cells.data(), grid.editable_columns(), grid.editable_rows(), start, [&](int row, int first, int last) {
-        written += journal.write_span(row, first, last - first + 1, value);
-    });
+    flood(grid.cells.data(), grid.editable_columns(), grid.editable_rows(), start,
+          [&](int row, int first, int last) { written += journal.write_span(row, first, last - first + 1, value); });
     return written;
 }
 
@@ -164,7 +163,8 @@ long long flood_fill(Ink& ink, const CellGrid& grid, CellPos start) {
     if (ink.one_value() && !ink.within()) return flood_fill(ink.journal(), grid, start, ink.value());
     // Random values may equal the old one, so the region is found first.
     long long written = 0;
-    for (const QRect& run : flood_region(grid, start, ink.within())) written += ink.span(run.top(), run.left(), run.width());
+    for (const QRect& run : flood_region(grid, start, ink.within()))
+        written += ink.span(run.top(), run.left(), run.width());
     return written;
 }
 
@@ -173,7 +173,8 @@ long long replace_value(EditJournal& journal, const CellGrid& grid, std::uint8_t
     long long written = 0;
     for (int row = 0; row < grid.editable_rows(); ++row) {
         const std::uint8_t* cells = row_of(grid.cells.data(), row);
-        for (int c = byte_scan::first_equal(cells, from, 0, cols); c < cols; c = byte_scan::first_equal(cells, from, c, cols)) {
+        for (int c = byte_scan::first_equal(cells, from, 0, cols); c < cols;
+             c = byte_scan::first_equal(cells, from, c, cols)) {
             const int stop = byte_scan::first_unequal(cells, from, c, cols);
             written += journal.write_span(row, c, stop - c, to);
             c = stop;
@@ -219,6 +220,7 @@ long long paste_block(EditJournal& journal, const CellBlock& block, CellPos at) 
     }
     long long written = 0;
     for (int r = 0; r < block.height; ++r)
-        written += journal.write_values(at.row + r, at.col, block.cells.data() + static_cast<std::size_t>(r) * block.width, block.width);
+        written += journal.write_values(at.row + r, at.col,
+                                        block.cells.data() + static_cast<std::size_t>(r) * block.width, block.width);
     return written;
 }

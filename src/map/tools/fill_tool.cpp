@@ -14,7 +14,8 @@ void FillTool::press(const ToolPointer& p) {
 ToolPreview FillTool::preview() const {
     ToolPreview preview;
     if (!m_hovering) return preview;
-    if (m_region_at != m_at || m_region_revision != m_context.journal.revision() || m_region_selection != m_context.selection.revision()) {
+    if (m_region_at != m_at || m_region_revision != m_context.journal.revision() ||
+        m_region_selection != m_context.selection.revision()) {
         m_region = flood_region(m_context.grid, m_at, &m_context.selection);
         m_region_selection = m_context.selection.revision();
         m_region_at = m_at;

@@ -32,7 +32,8 @@ std::uint8_t PaintSet::draw(std::mt19937& random) const {
     // Rejection keeps every weight exact; the engine's output is the same
     // everywhere, unlike the standard distributions'.
     const auto total = static_cast<std::uint32_t>(total_weight());
-    const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % total;
+    const std::uint32_t limit =
+        std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % total;
     std::uint32_t x;
     do {
         x = static_cast<std::uint32_t>(random());

@@ -36,6 +36,9 @@ ToolPreview LineTool::preview() const {
 }
 
 QString LineTool::status_text() const {
-    if (m_anchor) return QStringLiteral("Line from %1, %2 with %3").arg(m_anchor->col).arg(m_anchor->row).arg(current_text());
-    return QStringLiteral("Line: drag to paint a straight line of %1 (brush size %2)").arg(current_text()).arg(m_brush.size());
+    if (m_anchor)
+        return QStringLiteral("Line from %1, %2 with %3").arg(m_anchor->col).arg(m_anchor->row).arg(current_text());
+    return QStringLiteral("Line: drag to paint a straight line of %1 (brush size %2)")
+        .arg(current_text())
+        .arg(m_brush.size());
 }

@@ -8,9 +8,9 @@
 #include "map/model/cell_grid.h"
 #include "map/model/cell_selection.h"
 #include "map/model/edit_journal.h"
+#include "map/model/viewport.h"
 #include "map/tools/ink.h"
 #include "map/tools/tool_preview.h"
-#include "map/model/viewport.h"
 #include "terrain/road_ends.h"
 
 #include <QString>
@@ -98,7 +98,9 @@ protected:
     QString current_text() const { return m_context.paint().text(); }
     // An ink of what painting writes now, only into selected cells while a
     // selection exists; `paint` must outlive it.
-    Ink ink(const PaintSet& paint) const { return Ink(m_context.journal, paint, m_context.random, &m_context.selection); }
+    Ink ink(const PaintSet& paint) const {
+        return Ink(m_context.journal, paint, m_context.random, &m_context.selection);
+    }
 
     ToolContext& m_context;
     CellPos m_at;

@@ -14,8 +14,8 @@ namespace {
 
 // Whether the view's origin or pan offsets differ.
 bool moved(const Viewport& a, const Viewport& b) {
-    return a.zoom != b.zoom || a.shrink != b.shrink || a.origin_col != b.origin_col || a.origin_row != b.origin_row || a.drag_cols != b.drag_cols ||
-           a.drag_rows != b.drag_rows;
+    return a.zoom != b.zoom || a.shrink != b.shrink || a.origin_col != b.origin_col || a.origin_row != b.origin_row ||
+           a.drag_cols != b.drag_cols || a.drag_rows != b.drag_rows;
 }
 
 }  // namespace
@@ -78,20 +78,20 @@ bool PointerRouter::press(int button, double x, double y, PointerKeys keys) {
 
 bool PointerRouter::move(int buttons, double x, double y, PointerKeys keys, QSizeF view) {
     switch (m_drag) {
-    case Drag::Pan:
-        return pan_drag(m_context.view, x, y);
-    case Drag::Zoom:
-        zoom_drag(m_context.view, x, y, view);
-        return true;
-    case Drag::Tool:
-        if (const std::optional<ToolPointer> p = pointer_at(x, y, keys)) {
-            const Viewport before = m_context.view;
-            tool().move(*p);
-            return moved(before, m_context.view);
-        }
-        return false;
-    case Drag::None:
-        break;
+        case Drag::Pan:
+            return pan_drag(m_context.view, x, y);
+        case Drag::Zoom:
+            zoom_drag(m_context.view, x, y, view);
+            return true;
+        case Drag::Tool:
+            if (const std::optional<ToolPointer> p = pointer_at(x, y, keys)) {
+                const Viewport before = m_context.view;
+                tool().move(*p);
+                return moved(before, m_context.view);
+            }
+            return false;
+        case Drag::None:
+            break;
     }
     // Buttons held without a press here (it happened elsewhere): the
     // buttons decide, as they do for drags begun here.
@@ -99,7 +99,8 @@ bool PointerRouter::move(int buttons, double x, double y, PointerKeys keys, QSiz
         zoom_drag(m_context.view, x, y, view);
         return true;
     }
-    if ((buttons & kMiddleButton) || ((buttons & kLeftButton) && m_active == ToolKind::Pan)) return pan_drag(m_context.view, x, y);
+    if ((buttons & kMiddleButton) || ((buttons & kLeftButton) && m_active == ToolKind::Pan))
+        return pan_drag(m_context.view, x, y);
     if (buttons == 0) track(m_context.view, x, y);
     if (const std::optional<ToolPointer> p = pointer_at(x, y, keys)) tool().move(*p);
     return false;
@@ -113,7 +114,8 @@ bool PointerRouter::release(int button, double x, double y, PointerKeys keys) {
         commit(m_context.view);
         return true;
     }
-    const bool ends = (drag == Drag::Tool && (button & kLeftButton)) || (drag == Drag::Zoom && (button & kRightButton)) ||
+    const bool ends = (drag == Drag::Tool && (button & kLeftButton)) ||
+                      (drag == Drag::Zoom && (button & kRightButton)) ||
                       (drag == Drag::Pan && (button & (kLeftButton | kMiddleButton)));
     if (!ends) return false;
     m_drag = Drag::None;

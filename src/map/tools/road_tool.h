@@ -30,5 +30,5 @@ private:
     RoadPath m_path;
     bool m_drawing = false;
     std::vector<RoadPlacement> m_changes;  // kept for its room
-    std::optional<QString> m_missing;  // the last drag's missing piece
+    std::optional<QString> m_missing;      // the last drag's missing piece
 };

@@ -6,7 +6,8 @@
 #include <QLocale>
 
 QString cells_text(long long cells) {
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(cells), cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(cells),
+                                       cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
 }
 
 SelectMode select_mode(const ToolPointer& p) {
@@ -123,7 +124,8 @@ void SelectTool::float_block(CellBlock block) {
 
 ToolCursor SelectTool::cursor() const {
     if (m_floating) return ToolCursor::Paste;
-    if (m_move.running() || (m_hovering && !m_anchor && m_context.selection.contains(m_at.col, m_at.row))) return ToolCursor::Move;
+    if (m_move.running() || (m_hovering && !m_anchor && m_context.selection.contains(m_at.col, m_at.row)))
+        return ToolCursor::Move;
     return ToolCursor::Select;
 }
 
@@ -137,7 +139,8 @@ ToolPreview SelectTool::preview() const {
     } else if (m_anchor && !m_context.selection.empty()) {
         const QRect dragged = cells_between(*m_anchor, m_at) & editable_area(m_context.grid);
         preview.label = size_text(dragged);
-        preview.label_at = CellPos{static_cast<std::int16_t>(dragged.right()), static_cast<std::int16_t>(dragged.bottom())};
+        preview.label_at =
+            CellPos{static_cast<std::int16_t>(dragged.right()), static_cast<std::int16_t>(dragged.bottom())};
     }
     return preview;
 }

@@ -28,7 +28,10 @@ bool SelectionMove::finish(const ToolPointer& p) {
 void SelectionMove::add_to(ToolPreview& preview) const {
     if (!m_from) return;
     preview.selection_offset = offset();
-    preview.label = QStringLiteral("%1 %2, %3").arg(m_copy ? QStringLiteral("Copy") : QStringLiteral("Move")).arg(offset().x()).arg(offset().y());
+    preview.label = QStringLiteral("%1 %2, %3")
+                        .arg(m_copy ? QStringLiteral("Copy") : QStringLiteral("Move"))
+                        .arg(offset().x())
+                        .arg(offset().y());
     preview.label_at = m_to;
 }
 

@@ -60,7 +60,8 @@ QRegion preview_region(const ToolPreview& preview, const Viewport& vp) {
     for (const QRect& c : preview.outlines) r |= cells_on_view(c, vp).adjusted(-2, -2, 2, 2);
     for (const QRect& c : preview.shaded) r |= cells_on_view(c, vp);
     if (preview.block)
-        r |= cells_on_view(QRect(preview.block_at.col, preview.block_at.row, preview.block->width, preview.block->height), vp)
+        r |= cells_on_view(
+                 QRect(preview.block_at.col, preview.block_at.row, preview.block->width, preview.block->height), vp)
                  .adjusted(-2, -2, 2, 2);
     if (!preview.label.isEmpty()) {
         const QRect at = cells_on_view(QRect(preview.label_at.col, preview.label_at.row, 1, 1), vp);
@@ -136,12 +137,14 @@ void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport
             }
         }
     }
-    if (preview.block) outline(QRect(preview.block_at.col, preview.block_at.row, preview.block->width, preview.block->height));
+    if (preview.block)
+        outline(QRect(preview.block_at.col, preview.block_at.row, preview.block->width, preview.block->height));
 
     if (!preview.label.isEmpty()) {
         const QRect at = cells_on_view(QRect(preview.label_at.col, preview.label_at.row, 1, 1), vp);
         const QFontMetrics metrics(painter.font());
-        QRect box = metrics.boundingRect(preview.label).adjusted(-kLabelMargin, -kLabelMargin / 2, kLabelMargin, kLabelMargin / 2);
+        QRect box = metrics.boundingRect(preview.label)
+                        .adjusted(-kLabelMargin, -kLabelMargin / 2, kLabelMargin, kLabelMargin / 2);
         box.moveTopLeft(at.bottomRight() + QPoint(kLabelMargin, kLabelMargin));
         painter.fillRect(box, QColor(255, 255, 225));
         painter.setPen(Qt::black);

@@ -25,7 +25,7 @@ struct ToolPreview {
     std::uint8_t value = 0;
     const CellBlock* block = nullptr;  // a floating block, its top-left at block_at
     CellPos block_at;
-    QString label;                     // drawn below and right of label_at
+    QString label;  // drawn below and right of label_at
     CellPos label_at;
     // Selected cells whose true outline is drawn, moved by
     // `selection_offset` cells (a selection being dragged).

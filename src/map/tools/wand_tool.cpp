@@ -7,7 +7,8 @@ void select_like(ToolContext& context, CellPos cell, bool whole_map, SelectMode 
     const CellGrid& grid = context.grid;
     if (!grid.editable(cell.col, cell.row)) return;
     if (whole_map)
-        context.selection.select_value(grid, grid.editable_columns(), grid.editable_rows(), grid.at(cell.col, cell.row), mode);
+        context.selection.select_value(grid, grid.editable_columns(), grid.editable_rows(), grid.at(cell.col, cell.row),
+                                       mode);
     else
         context.selection.select_runs(flood_region(grid, cell), mode);
 }
@@ -58,5 +59,6 @@ QString WandTool::status_text() const {
                                      : QStringLiteral("Magic wand: a click selects the region of its value");
     const CellSelection& s = m_context.selection;
     if (s.empty()) return what + QStringLiteral(" (Shift adds, Ctrl removes)");
-    return QStringLiteral("Selected %1 (drag it to move, Alt+drag to copy; Shift adds, Ctrl removes)").arg(cells_text(s.count()));
+    return QStringLiteral("Selected %1 (drag it to move, Alt+drag to copy; Shift adds, Ctrl removes)")
+        .arg(cells_text(s.count()));
 }

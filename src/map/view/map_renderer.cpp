@@ -177,9 +177,11 @@ void MapRenderer::render_lines(std::uint8_t* bits, std::size_t stride, LineForm 
     draw_cells(frame, vp, grid, map, 0, cols - 1, 0, rows - 1, repeats);
 }
 
-QRect MapRenderer::render_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, const QRect& cells) {
+QRect MapRenderer::render_cells(QImage& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map,
+                                const QRect& cells) {
     const int zoom = vp.zoom;
-    if (frame.isNull() || frame.format() != QImage::Format_RGB32 || zoom < 1 || map.empty() || cells.isEmpty()) return {};
+    if (frame.isNull() || frame.format() != QImage::Format_RGB32 || zoom < 1 || map.empty() || cells.isEmpty())
+        return {};
     if (vp.shrink > 1) {
         // The pixels any of the cells share.
         const QRect pixels = cells_on_view(cells, vp) & frame.rect();
@@ -271,7 +273,8 @@ private:
     // used for every line of the cell.
     Source colour_run(int key, int v) {
         std::uint8_t* run = m_renderer.m_runs.data() + static_cast<std::size_t>(key) * m_run_bytes;
-        fill_pixels(v < kOutside ? m_renderer.m_colours[static_cast<std::size_t>(v)] : kBackground, m_zoom, m_form, run);
+        fill_pixels(v < kOutside ? m_renderer.m_colours[static_cast<std::size_t>(v)] : kBackground, m_zoom, m_form,
+                    run);
         return Source{run, 0, false};
     }
 
@@ -318,12 +321,12 @@ struct MapRenderer::RowSpan {
           write_whole_cells((bytes == 4 ? kWriters4 : kWriters3)[static_cast<std::size_t>(zoom)]) {}
 
     int zoom;
-    int bytes;        // a pixel's
-    int first;        // view column of the first cell
-    int count;        // cells in a row
-    int left;         // pixel column of the first cell
-    int last_width;   // pixels of the last cell, which the view's right edge may cut off
-    int line_width;   // pixels of a line of the row
+    int bytes;                     // a pixel's
+    int first;                     // view column of the first cell
+    int count;                     // cells in a row
+    int left;                      // pixel column of the first cell
+    int last_width;                // pixels of the last cell, which the view's right edge may cut off
+    int line_width;                // pixels of a line of the row
     LineWriter write_whole_cells;  // every cell but the last
 };
 
@@ -357,7 +360,8 @@ bool MapRenderer::find_row_sources(CellSources& sources, const RowSpan& span, in
     const int editable_from = editable_row ? std::clamp(-c0, 0, count) : count;
     const int editable_to = editable_row ? std::clamp(grid.editable_columns() - c0, editable_from, count) : count;
     const auto key_at = [&](int k) {
-        if (k >= editable_from && k < editable_to) return int(grid.cells[static_cast<std::size_t>(r) * CellGrid::kSize + (c0 + k)]);
+        if (k >= editable_from && k < editable_to)
+            return int(grid.cells[static_cast<std::size_t>(r) * CellGrid::kSize + (c0 + k)]);
         const int v = cell_value(grid, map, c0 + k, r);
         return v != kOutside ? CellSources::kColourOnly + v : v;
     };

@@ -10,8 +10,8 @@
 // cannot be edited and always show their colour, never a picture. Cells
 // outside the map picture are background grey.
 // Pixels are written row by row into the frame; no per-cell painting.
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
+#include "map/model/cell_grid.h"
 #include "map/model/viewport.h"
 
 #include <QImage>
@@ -129,8 +129,7 @@ private:
                    std::vector<std::uint8_t>* repeats);
     // The next line of every cell of the row, written at pixel line y: each
     // cell's `from` moves on by its `step`.
-    void write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t** from,
-                         const int* step);
+    void write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t** from, const int* step);
     using Scaled = std::array<std::vector<QRgb>, 256>;
     // The picture of `value` scaled to zoom x zoom, made on first use.
     const QRgb* scaled_picture(int value, int zoom);

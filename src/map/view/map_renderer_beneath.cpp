@@ -115,7 +115,8 @@ MapRenderer::Source MapRenderer::composed(int key, int under, int zoom, LineForm
     const int v = key >= kColourOnly ? key - kColourOnly : key;
     const QRgb* picture = zoom > m_overlay_above && v > 0 && key < kColourOnly ? scaled_picture(v, zoom) : nullptr;
     MapRenderer& beneath = *m_beneath.pictures;
-    const QRgb* under_picture = zoom > beneath.m_overlay_above && under > 0 ? beneath.scaled_picture(under, zoom) : nullptr;
+    const QRgb* under_picture =
+        zoom > beneath.m_overlay_above && under > 0 ? beneath.scaled_picture(under, zoom) : nullptr;
     const int lines = picture || under_picture ? zoom : 1;
     const int bytes = form == LineForm::rgb32 ? 4 : 3;
     std::vector<std::uint8_t>& pixels = m_composed[pair];

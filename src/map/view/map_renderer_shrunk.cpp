@@ -55,7 +55,8 @@ void shown_by_pairs(const std::uint8_t* top, const std::uint8_t* bottom, int cou
         // Two of a kind: c and d, then b with c or d, then a with any.
         v = pick(_mm_and_si128(held_c, _mm_cmpeq_epi8(c, d)), c, v);
         v = pick(_mm_and_si128(held_b, _mm_or_si128(_mm_cmpeq_epi8(b, c), _mm_cmpeq_epi8(b, d))), b, v);
-        const __m128i a_pair = _mm_or_si128(_mm_cmpeq_epi8(a, b), _mm_or_si128(_mm_cmpeq_epi8(a, c), _mm_cmpeq_epi8(a, d)));
+        const __m128i a_pair =
+            _mm_or_si128(_mm_cmpeq_epi8(a, b), _mm_or_si128(_mm_cmpeq_epi8(a, c), _mm_cmpeq_epi8(a, d)));
         v = pick(_mm_and_si128(held_a, a_pair), a, v);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(values + i), _mm_unpacklo_epi8(v, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(values + i + 8), _mm_unpackhi_epi8(v, zero));
@@ -75,7 +76,8 @@ void shown_by_pairs(const std::uint8_t* top, const std::uint8_t* bottom, int cou
 void MapRenderer::shrunk_values(int s, const CellGrid& grid, const MapFile& map, int c0, int r0, int count,
                                 std::uint16_t* out) {
     const int span = count * s;  // cells across the pixels
-    if (m_shrunk_values.size() < static_cast<std::size_t>(span) * s) m_shrunk_values.resize(static_cast<std::size_t>(span) * s);
+    if (m_shrunk_values.size() < static_cast<std::size_t>(span) * s)
+        m_shrunk_values.resize(static_cast<std::size_t>(span) * s);
     const auto floor_div = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
     // The pixels that cover any column of the map; the rest are beyond it.
     const int map_from = std::clamp(floor_div(0 - c0, s), 0, count);
@@ -104,9 +106,11 @@ void MapRenderer::shrunk_values(int s, const CellGrid& grid, const MapFile& map,
             const int cells_from = editable_row ? std::clamp(-c0, x0, x1) : x1;
             const int cells_to = editable_row ? std::clamp(grid.editable_columns() - c0, cells_from, x1) : x1;
             const std::uint8_t* cells = grid.cells.data() + static_cast<std::size_t>(r) * CellGrid::kSize;
-            for (int x = x0; x < cells_from; ++x) values[x] = static_cast<std::uint16_t>(cell_value(grid, map, c0 + x, r));
+            for (int x = x0; x < cells_from; ++x)
+                values[x] = static_cast<std::uint16_t>(cell_value(grid, map, c0 + x, r));
             for (int x = cells_from; x < cells_to; ++x) values[x] = cells[c0 + x];
-            for (int x = cells_to; x < x1; ++x) values[x] = static_cast<std::uint16_t>(cell_value(grid, map, c0 + x, r));
+            for (int x = cells_to; x < x1; ++x)
+                values[x] = static_cast<std::uint16_t>(cell_value(grid, map, c0 + x, r));
         }
         shrunk_cells::Counts counts{};
         for (int i = from; i < to; ++i) {
@@ -121,7 +125,8 @@ void MapRenderer::shrunk_values(int s, const CellGrid& grid, const MapFile& map,
     if (s == 2 && r0 >= 0 && r0 + 1 < grid.editable_rows() && edit_to > edit_from) {
         // Zoom 1/2 over two rows of editable cells: sixteen pixels at a
         // time, straight from the grid; the ends the common way.
-        const std::uint8_t* top = grid.cells.data() + static_cast<std::size_t>(r0) * CellGrid::kSize + (c0 + edit_from * 2);
+        const std::uint8_t* top =
+            grid.cells.data() + static_cast<std::size_t>(r0) * CellGrid::kSize + (c0 + edit_from * 2);
         shown_by_pairs(top, top + CellGrid::kSize, edit_to - edit_from, out + edit_from);
         any_square(map_from, edit_from);
         any_square(edit_to, map_to);
@@ -130,8 +135,8 @@ void MapRenderer::shrunk_values(int s, const CellGrid& grid, const MapFile& map,
     }
 }
 
-void MapRenderer::draw_shrunk(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map,
-                              int i0, int i1, int j0, int j1) {
+void MapRenderer::draw_shrunk(const Lines& frame, const Viewport& vp, const CellGrid& grid, const MapFile& map, int i0,
+                              int i1, int j0, int j1) {
     prepare_colours(map);
     if (m_beneath.grid)
         for (int v = 0; v < 256; ++v) m_beneath_colours[static_cast<std::size_t>(v)] = cell_colour(*m_beneath.map, v);
@@ -144,7 +149,8 @@ void MapRenderer::draw_shrunk(const Lines& frame, const Viewport& vp, const Cell
     const bool rgb32 = frame.form == LineForm::rgb32;
     // Background runs are copied from a line of it: wide stores, where a
     // loop of single pixels cannot keep up with the memory.
-    if (m_background_line.size() < static_cast<std::size_t>(count)) m_background_line.assign(static_cast<std::size_t>(count), kBackground);
+    if (m_background_line.size() < static_cast<std::size_t>(count))
+        m_background_line.assign(static_cast<std::size_t>(count), kBackground);
 
     // The pixels that cover any column of the map; the rest are background.
     const auto floor_div = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
@@ -175,10 +181,9 @@ void MapRenderer::draw_shrunk(const Lines& frame, const Viewport& vp, const Cell
                 for (int i = 0; i < pixels; ++i) {
                     const std::uint16_t v = values[i];
                     const std::uint16_t u = under[i];
-                    out[i] = v == shrunk_cells::kBeyond ? kBackground
-                             : u == shrunk_cells::kBeyond
-                                 ? m_colours[v]
-                                 : over(v, m_colours[v], m_beneath_colours[u]);
+                    out[i] = v == shrunk_cells::kBeyond   ? kBackground
+                             : u == shrunk_cells::kBeyond ? m_colours[v]
+                                                          : over(v, m_colours[v], m_beneath_colours[u]);
                 }
             } else {
                 for (int i = 0; i < pixels; ++i) {

@@ -3,8 +3,8 @@
 // largest zoom (1/8 up to kMaxZoom) at which the map fits a room, each
 // pixel as the view shows it at that zoom, then kept current by redrawing
 // only the cells each edit changed.
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
+#include "map/model/cell_grid.h"
 #include "map/model/viewport.h"
 #include "map/view/map_renderer.h"
 

@@ -69,14 +69,16 @@ void ViewFrame::draw(MapRenderer& renderer, QImage& frame, QSize size, const Vie
             const auto all_rows = cells_of_pixels(0, h, vp.first_row, vp.zoom, vp.shrink);
             const auto all_cols = cells_of_pixels(0, w, vp.first_col, vp.zoom, vp.shrink);
             if (dx != 0) {
-                const auto cols = dx > 0 ? cells_of_pixels(0, static_cast<int>(dx), vp.first_col, vp.zoom, vp.shrink)
-                                         : cells_of_pixels(w + static_cast<int>(dx), w, vp.first_col, vp.zoom, vp.shrink);
+                const auto cols = dx > 0
+                                      ? cells_of_pixels(0, static_cast<int>(dx), vp.first_col, vp.zoom, vp.shrink)
+                                      : cells_of_pixels(w + static_cast<int>(dx), w, vp.first_col, vp.zoom, vp.shrink);
                 renderer.render_cells(frame, vp, grid, map,
                                       QRect(QPoint(cols.first, all_rows.first), QPoint(cols.second, all_rows.second)));
             }
             if (dy != 0) {
-                const auto rows = dy > 0 ? cells_of_pixels(0, static_cast<int>(dy), vp.first_row, vp.zoom, vp.shrink)
-                                         : cells_of_pixels(h + static_cast<int>(dy), h, vp.first_row, vp.zoom, vp.shrink);
+                const auto rows = dy > 0
+                                      ? cells_of_pixels(0, static_cast<int>(dy), vp.first_row, vp.zoom, vp.shrink)
+                                      : cells_of_pixels(h + static_cast<int>(dy), h, vp.first_row, vp.zoom, vp.shrink);
                 renderer.render_cells(frame, vp, grid, map,
                                       QRect(QPoint(all_cols.first, rows.first), QPoint(all_cols.second, rows.second)));
             }
@@ -95,7 +97,8 @@ QRect ViewFrame::draw_cells(MapRenderer& renderer, QImage& frame, const Viewport
     const bool current = m_known && frame.cacheKey() == m_key;
     const QRect drawn = renderer.render_cells(frame, vp, grid, map, cells);
     // Drawn for the view the picture shows: it stays what it was.
-    if (current && vp.zoom == m_zoom && vp.shrink == m_shrink && vp.first_col == m_first_col && vp.first_row == m_first_row)
+    if (current && vp.zoom == m_zoom && vp.shrink == m_shrink && vp.first_col == m_first_col &&
+        vp.first_row == m_first_row)
         m_key = frame.cacheKey();
     else
         m_known = false;

@@ -1,12 +1,12 @@
 #include "map/window/map_window.h"
 
+#include "map/tools/pointer_router.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
-#include "map/tools/pointer_router.h"
 #include "ui/dialogs.h"
-#include "ui/surface_widget.h"
 #include "ui/mnemonics.h"
 #include "ui/status_texts.h"
+#include "ui/surface_widget.h"
 #include "ui/warning_bar.h"
 #include "ui/window_placement.h"
 
@@ -37,9 +37,11 @@ const QColor kViewBackground(128, 128, 128);
 constexpr int kDragPictureSize = 24;
 }  // namespace
 
-
 MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
-    : QMainWindow(owner), m_config(std::move(config)), m_dialogs(dialogs), m_renderer(m_config.overlay_above),
+    : QMainWindow(owner),
+      m_config(std::move(config)),
+      m_dialogs(dialogs),
+      m_renderer(m_config.overlay_above),
       m_recent() {
     setObjectName(m_config.object_name);
     setWindowTitle(m_config.initial_caption);
@@ -267,7 +269,8 @@ void MapWindow::build_overview() {
     QAction* show = m_overview_dock->toggleViewAction();
     show->setObjectName(QStringLiteral("show_overview"));
     show->setText(QStringLiteral("Overview"));
-    show->setStatusTip(QStringLiteral("The whole map small, with the view's rectangle: click or drag in it to move the view"));
+    show->setStatusTip(
+        QStringLiteral("The whole map small, with the view's rectangle: click or drag in it to move the view"));
     m_view_menu->addAction(show);
 }
 
@@ -275,8 +278,8 @@ void MapWindow::add_pan_keys() {
     struct PanKey {
         QKeyCombination key;
         const char* name;
-        int cols, rows;        // cells
-        int across, down;      // screens
+        int cols, rows;    // cells
+        int across, down;  // screens
     };
     const PanKey keys[] = {
         {Qt::Key_Left, "pan_left", -1, 0, 0, 0},
@@ -434,11 +437,12 @@ void MapWindow::show_cell_info(double x, double y) {
         m_cell_label->setText(QStringLiteral("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
         return;
     }
-    m_cell_label->setText(QStringLiteral("Column %1, row %2, value %3%4")
-                              .arg(c->col)
-                              .arg(c->row)
-                              .arg(m_grid.at(c->col, c->row))
-                              .arg(m_grid.editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
+    m_cell_label->setText(
+        QStringLiteral("Column %1, row %2, value %3%4")
+            .arg(c->col)
+            .arg(c->row)
+            .arg(m_grid.at(c->col, c->row))
+            .arg(m_grid.editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
 }
 
 // ---- view mouse ------------------------------------------------------------
@@ -533,7 +537,10 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
     if (!c || !m_journal.place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
         const QString size = QStringLiteral("%1 x %2").arg(m_grid.editable_columns()).arg(m_grid.editable_rows());
-        tell(c ? QStringLiteral("Drop ignored: column %1, row %2 is outside the map (%3)").arg(c->col).arg(c->row).arg(size)
+        tell(c ? QStringLiteral("Drop ignored: column %1, row %2 is outside the map (%3)")
+                     .arg(c->col)
+                     .arg(c->row)
+                     .arg(size)
                : QStringLiteral("Drop ignored: outside the map (%1)").arg(size));
         return;
     }

@@ -15,17 +15,17 @@
 // on closing, and on Save whether to overwrite a file another program
 // changed or save a read-only one under another name.
 #include "common/watched_file.h"
+#include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
 #include "map/model/cell_usage.h"
 #include "map/model/edit_journal.h"
-#include "map/file/map_file.h"
+#include "map/model/viewport.h"
+#include "map/palette/palette.h"
+#include "map/palette/palette_watch.h"
+#include "map/tools/map_tool.h"
 #include "map/view/map_renderer.h"
 #include "map/view/view_frame.h"
-#include "map/palette/palette.h"
-#include "map/tools/map_tool.h"
-#include "map/palette/palette_watch.h"
 #include "map/window/recent_maps.h"
-#include "map/model/viewport.h"
 #include "recovery/recovery_recorder.h"
 #include "recovery/recovery_store.h"
 
@@ -36,9 +36,9 @@
 #include <QString>
 
 #include <functional>
-#include <tuple>
 #include <map>
 #include <memory>
+#include <tuple>
 
 class Dialogs;
 class OverviewWidget;
@@ -60,16 +60,16 @@ struct Warning;
 struct PointerKeys;
 
 struct MapWindowConfig {
-    QString object_name;            // "map_edit", "txt_des"
-    QString initial_caption;        // caption before the first Load
-    QString load_title;             // "Load your obj.bmp file"
-    QString save_title;             // "Save your obj.bmp file"
-    QString filter;                 // "Object Files (*.bmp)|*.bmp"
-    QString preset;                 // "obj.bmp"
+    QString object_name;      // "map_edit", "txt_des"
+    QString initial_caption;  // caption before the first Load
+    QString load_title;       // "Load your obj.bmp file"
+    QString save_title;       // "Save your obj.bmp file"
+    QString filter;           // "Object Files (*.bmp)|*.bmp"
+    QString preset;           // "obj.bmp"
     // What the empty view says before the first Load.
     QString welcome_hint = QStringLiteral("Load a map: File > Load (Ctrl+O), or drop an obj.bmp here.");
-    QString blank_caption_before;   // entry 0 before the first palette build
-    QString blank_caption_after;    // entry 0 after a build
+    QString blank_caption_before;                          // entry 0 before the first palette build
+    QString blank_caption_after;                           // entry 0 after a build
     int overlay_above = MapRenderer::kObjectOverlayAbove;  // cell pictures above this zoom
     PaletteSource palette_source;
     QString close_title = QStringLiteral("Groundloom");
@@ -78,7 +78,6 @@ struct MapWindowConfig {
     // cell uses.
     QString unused_title = QStringLiteral("Unused Tiles");
 };
-
 
 class MapWindow : public QMainWindow {
     Q_OBJECT
@@ -99,9 +98,9 @@ public:
     void load();     // File > Load: the save question first
     bool save();     // File > Save: the loaded file, in place
     bool save_as();  // File > Save As…: a new name, which becomes the window's file
-    void exit();  // File > Exit
-    void undo();  // Edit > Undo <<
-    void redo();  // Edit > Redo >>
+    void exit();     // File > Exit
+    void undo();     // Edit > Undo <<
+    void redo();     // Edit > Redo >>
     // Edit menu commands on the Select tool's cells and the clipboard.
     void copy_cells();        // Copy
     void cut_cells();         // Cut: copies, then clears the cells to 0
@@ -483,10 +482,10 @@ private:
     std::unique_ptr<PointerRouter> m_router;
     std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
-    PaletteBuild m_palette;               // the entries, their pictures drawn as needed
-    bool m_roads_known = false;           // their road ends are in the tools' context
+    PaletteBuild m_palette;                    // the entries, their pictures drawn as needed
+    bool m_roads_known = false;                // their road ends are in the tools' context
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
-    std::map<int, QString> m_descriptions;    // what each entry's file holds, once asked
+    std::map<int, QString> m_descriptions;     // what each entry's file holds, once asked
     QTimer* m_idle_drawing = nullptr;
     CellUsage m_usage;
     std::optional<int> m_highlight;
@@ -537,7 +536,7 @@ private:
     QToolBar* m_beneath_bar = nullptr;
     void attach_beneath();
     QRegion m_preview_pixels;  // where the tool's preview was last drawn
-    QString m_tool_text;     // the tool's status text last shown
-    int m_cursor = -1;       // the ToolCursor last shown
+    QString m_tool_text;       // the tool's status text last shown
+    int m_cursor = -1;         // the ToolCursor last shown
     bool m_space_held = false;
 };

@@ -12,8 +12,8 @@
 
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QFile>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -59,9 +59,11 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
     MapLoadResult loaded = load_map_file(path);
     if (!loaded.map) {
         tell(loaded.error);
-        m_warnings->post(Warning{kLoadTopic, WarningKind::error,
-                                 loaded.error + (m_map.empty() ? QString() : QStringLiteral(". The window keeps the map it shows.")),
-                                 {}});
+        m_warnings->post(
+            Warning{kLoadTopic,
+                    WarningKind::error,
+                    loaded.error + (m_map.empty() ? QString() : QStringLiteral(". The window keeps the map it shows.")),
+                    {}});
         return false;
     }
     EditLock lock;
@@ -130,12 +132,16 @@ void MapWindow::fill_recent_menu() {
         for (const auto& [kind, path] : r.maps) {
             const QString name = file_name_of(path);
             // This window's map first.
-            if (kind == m_config.object_name) names.prepend(name);
-            else names.append(name);
+            if (kind == m_config.object_name)
+                names.prepend(name);
+            else
+                names.append(name);
         }
-        QAction* a = m_recent_menu->addAction(
-            QStringLiteral("&%1 %2 (%3)").arg(i + 1).arg(QDir::toNativeSeparators(r.folder), names.join(QStringLiteral(", "))),
-            this, [this, folder = r.folder] { open_recent_scenery(folder); });
+        QAction* a =
+            m_recent_menu->addAction(QStringLiteral("&%1 %2 (%3)")
+                                         .arg(i + 1)
+                                         .arg(QDir::toNativeSeparators(r.folder), names.join(QStringLiteral(", "))),
+                                     this, [this, folder = r.folder] { open_recent_scenery(folder); });
         a->setObjectName(QStringLiteral("recent_map_%1").arg(i + 1));
     }
     if (sceneries.empty()) m_recent_menu->addAction(QStringLiteral("(&none yet)"))->setEnabled(false);
@@ -175,7 +181,8 @@ bool MapWindow::open_scenery_folder(const QString& folder, bool remembered) {
     }
     const std::optional<QString> map = map_in_folder(folder, m_config, remembered);
     if (!map) {
-        warn(Warning{kLoadTopic, WarningKind::error,
+        warn(Warning{kLoadTopic,
+                     WarningKind::error,
                      QStringLiteral("%1 holds no %2.").arg(QDir::toNativeSeparators(folder), m_config.preset),
                      {}});
         return false;
@@ -202,7 +209,8 @@ void MapWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // After the drop has ended: the save question must not hold up the
     // program the file came from.
-    QMetaObject::invokeMethod(this, [this, p = *path] { open_map(p); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, p = *path] { open_map(p); }, Qt::QueuedConnection);
 }
 
 // ---- Save, Save As ---------------------------------------------------------
@@ -217,9 +225,10 @@ bool MapWindow::save() {
         const QString text = m_read_only ? QStringLiteral("%1 is open read-only here: it was not replaced.").arg(name)
                                          : QStringLiteral("%1 is read-only: it was not replaced.").arg(name);
         tell(text);
-        const int chosen = m_dialogs.ask(
-            this, Question{m_config.close_title, text, QStringLiteral("Save the map under another name?"),
-                           {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
+        const int chosen = m_dialogs.ask(this, Question{m_config.close_title,
+                                                        text,
+                                                        QStringLiteral("Save the map under another name?"),
+                                                        {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
         return chosen == 0 && save_as();
     }
     // A file that is gone is written again without a question: there is
@@ -285,7 +294,8 @@ bool MapWindow::save_map(const QString& path) {
     m_warnings->dismiss_topic(kDiskTopic);
     // Saved, but the old file's owner or group could not be kept: the
     // group's members may have lost the right to write it.
-    if (!ownership.isEmpty()) m_warnings->post(Warning{kSaveTopic, WarningKind::warning, ownership + QLatin1Char('.'), {}});
+    if (!ownership.isEmpty())
+        m_warnings->post(Warning{kSaveTopic, WarningKind::warning, ownership + QLatin1Char('.'), {}});
     // The held file is now the written one: same headers, the grid's pixels.
     m_map.bytes = bytes;
     m_journal.mark_saved();
@@ -318,12 +328,12 @@ bool MapWindow::confirm_close() {
     if (!m_journal.unsaved()) return true;
     switch (m_dialogs.ask_save(this, m_config.close_title, m_config.close_text,
                                QStringLiteral("%1 has unsaved changes.").arg(file_name_of(m_map_path)))) {
-    case Dialogs::Answer::No:
-        return true;
-    case Dialogs::Answer::Cancel:
-        return false;
-    case Dialogs::Answer::Yes:
-        break;
+        case Dialogs::Answer::No:
+            return true;
+        case Dialogs::Answer::Cancel:
+            return false;
+        case Dialogs::Answer::Yes:
+            break;
     }
     return save();
 }
@@ -339,8 +349,9 @@ void MapWindow::map_changed_on_disk() {
         if (reload_map()) tell(QStringLiteral("%1 loaded again").arg(file_name_of(m_map_path)));
     };
     if (!QFileInfo(m_map_path).isFile()) {
-        warning.text = QStringLiteral("%1 was removed or renamed by another program. The window keeps the map; Save "
-                                      "writes it there again.")
+        warning.text = QStringLiteral(
+                           "%1 was removed or renamed by another program. The window keeps the map; Save "
+                           "writes it there again.")
                            .arg(shown);
         warning.actions.push_back({QStringLiteral("Save"), [this] { save(); }});
         warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
@@ -349,9 +360,10 @@ void MapWindow::map_changed_on_disk() {
     }
     if (m_journal.unsaved()) {
         tell(QStringLiteral("%1 was changed by another program; Save will ask before replacing it").arg(name));
-        warning.text = QStringLiteral("%1 was changed by another program while this window has unsaved changes. "
-                                      "Reload drops them for the file's new content; Keep Mine keeps them, and Save "
-                                      "will then replace the file.")
+        warning.text = QStringLiteral(
+                           "%1 was changed by another program while this window has unsaved changes. "
+                           "Reload drops them for the file's new content; Keep Mine keeps them, and Save "
+                           "will then replace the file.")
                            .arg(shown);
         warning.actions.push_back({QStringLiteral("Reload"), reload});
         warning.actions.push_back({QStringLiteral("Keep Mine"), [this] { keep_mine(); }});
@@ -361,8 +373,9 @@ void MapWindow::map_changed_on_disk() {
     }
     const MapLoadResult check = load_map_file(m_map_path);
     if (!check.map) {
-        warning.text = QStringLiteral("%1 was changed by another program and cannot be read (%2); the window keeps "
-                                      "the map as it was.")
+        warning.text = QStringLiteral(
+                           "%1 was changed by another program and cannot be read (%2); the window keeps "
+                           "the map as it was.")
                            .arg(name, check.error);
         warning.actions.push_back({QStringLiteral("Reload"), reload});
         warning.actions.push_back({QStringLiteral("Keep Mine"), [this] { keep_mine(); }});

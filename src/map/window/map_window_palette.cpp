@@ -40,8 +40,8 @@ const QRgb kHighlightFill = qRgba(255, 0, 255, 110);
 const QRgb kHighlightEdge = qRgba(255, 0, 255, 255);
 
 QString cells_text(long long n) {
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(n), n == 1 ? QStringLiteral("cell")
-                                                                                     : QStringLiteral("cells"));
+    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(n),
+                                       n == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
 }
 
 QString rgb_text(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
@@ -124,12 +124,13 @@ const QImage& MapWindow::entry_picture(int number) {
 }
 
 bool MapWindow::palette_complete() const {
-    return std::all_of(m_palette.entries.begin(), m_palette.entries.end(), [](const PaletteEntry& e) { return e.drawn; });
+    return std::all_of(m_palette.entries.begin(), m_palette.entries.end(),
+                       [](const PaletteEntry& e) { return e.drawn; });
 }
 
 int MapWindow::palette_drawn() const {
-    return static_cast<int>(
-        std::count_if(m_palette.entries.begin(), m_palette.entries.end(), [](const PaletteEntry& e) { return e.drawn; }));
+    return static_cast<int>(std::count_if(m_palette.entries.begin(), m_palette.entries.end(),
+                                          [](const PaletteEntry& e) { return e.drawn; }));
 }
 
 void MapWindow::draw_palette_in_idle() {
@@ -156,8 +157,10 @@ void MapWindow::draw_palette_in_idle() {
              .arg(entries)
              .arg(bad.size()));
     constexpr int kNamed = 5;
-    const QString names = bad.mid(0, kNamed).join(QStringLiteral(", ")) + (bad.size() > kNamed ? QStringLiteral(", …") : QString());
-    m_warnings->post(Warning{kPaletteTopic, WarningKind::warning,
+    const QString names =
+        bad.mid(0, kNamed).join(QStringLiteral(", ")) + (bad.size() > kNamed ? QStringLiteral(", …") : QString());
+    m_warnings->post(Warning{kPaletteTopic,
+                             WarningKind::warning,
                              QStringLiteral("%1 of the %2 palette files cannot be drawn: %3. Their buttons show "
                                             "why in their tooltips.")
                                  .arg(bad.size())
@@ -168,7 +171,8 @@ void MapWindow::draw_palette_in_idle() {
 
 void MapWindow::prepare_pictures(const QRect& cells) {
     if (m_map.empty() || m_view.zoom <= m_renderer.overlay_above()) return;
-    const QRect shown = cells & QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1) &
+    const QRect shown = cells &
+                        QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1) &
                         QRect(0, 0, m_grid.editable_columns(), m_grid.editable_rows());
     if (shown.isEmpty()) return;
     std::bitset<256> seen;
@@ -204,7 +208,8 @@ QString MapWindow::palette_tooltip(int number) {
     if (number == 0) {
         QString tip = QStringLiteral("Blank entry: clears the cell");
         if (m_map.empty()) return tip;
-        tip += QStringLiteral("\nValue-0 cells are drawn in %1 in this map").arg(rgb_text(MapRenderer::cell_colour(m_map, 0)));
+        tip += QStringLiteral("\nValue-0 cells are drawn in %1 in this map")
+                   .arg(rgb_text(MapRenderer::cell_colour(m_map, 0)));
         tip += QStringLiteral("\n%1 hold 0").arg(cells_text(cells_using(0)));
         return tip;
     }
@@ -215,11 +220,13 @@ QString MapWindow::palette_tooltip(int number) {
     QString tip = e.tooltip;
     if (!m_map.empty()) {
         const long long used = cells_using(number);
-        tip += QLatin1Char('\n') + (used == 0 ? QStringLiteral("No cell uses it") : QStringLiteral("Used by %1").arg(cells_text(used)));
+        tip += QLatin1Char('\n') +
+               (used == 0 ? QStringLiteral("No cell uses it") : QStringLiteral("Used by %1").arg(cells_text(used)));
     }
     if (e.readable && m_config.palette_source.describe) {
         auto d = m_descriptions.find(number);
-        if (d == m_descriptions.end()) d = m_descriptions.emplace(number, m_config.palette_source.describe(e.file_path)).first;
+        if (d == m_descriptions.end())
+            d = m_descriptions.emplace(number, m_config.palette_source.describe(e.file_path)).first;
         if (!d->second.isEmpty()) tip += QLatin1Char('\n') + d->second;
     }
     return tip;
@@ -240,15 +247,16 @@ void MapWindow::palette_entry_menu(int number) {
     highlight->setCheckable(true);
     highlight->setChecked(m_highlight == number);
     highlight->setEnabled(!m_map.empty());
-    highlight->setStatusTip(QStringLiteral("Outlines the %1 holding %2 until turned off").arg(cells_text(used), caption));
-    connect(highlight, &QAction::toggled, this, [this, number](bool on) {
-        highlight_cells(on ? std::optional<int>(number) : std::nullopt);
-    });
+    highlight->setStatusTip(
+        QStringLiteral("Outlines the %1 holding %2 until turned off").arg(cells_text(used), caption));
+    connect(highlight, &QAction::toggled, this,
+            [this, number](bool on) { highlight_cells(on ? std::optional<int>(number) : std::nullopt); });
 
     QAction* select = m_palette_menu->addAction(QStringLiteral("Select Cells"));
     select->setObjectName(QStringLiteral("select_cells"));
     select->setEnabled(used > 0);
-    select->setStatusTip(QStringLiteral("Selects the %1 holding %2, for Delete, Copy or painting").arg(cells_text(used), caption));
+    select->setStatusTip(
+        QStringLiteral("Selects the %1 holding %2, for Delete, Copy or painting").arg(cells_text(used), caption));
     connect(select, &QAction::triggered, this, [this, number] { select_cells_of(number); });
 
     QAction* replace = m_palette_menu->addAction(QStringLiteral("Replace With Current"));
@@ -321,10 +329,12 @@ long long MapWindow::replace_with_current(int value) {
         return 0;
     }
     m_journal.begin(QStringLiteral("Replace %1 with %2").arg(palette_caption(value), palette_caption(to)));
-    const long long written = replace_value(m_journal, m_grid, static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(to));
+    const long long written =
+        replace_value(m_journal, m_grid, static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(to));
     m_journal.end();
     show_tool();
-    tell(QStringLiteral("Replaced %1 with %2 in %3").arg(palette_caption(value), palette_caption(to), cells_text(written)));
+    tell(QStringLiteral("Replaced %1 with %2 in %3")
+             .arg(palette_caption(value), palette_caption(to), cells_text(written)));
     return written;
 }
 
@@ -387,7 +397,8 @@ void MapWindow::paint_highlight(QPainter& painter) {
                     auto* line = reinterpret_cast<QRgb*>(m_highlight_picture.scanLine(y));
                     const bool edge_row = (top && y - y0 < edge_width) || (bottom && y0 + zoom - 1 - y < edge_width);
                     for (int x = square.left(); x <= square.right(); ++x) {
-                        const bool on_edge = edge_row || (left && x - x0 < edge_width) || (right && x0 + zoom - 1 - x < edge_width);
+                        const bool on_edge =
+                            edge_row || (left && x - x0 < edge_width) || (right && x0 + zoom - 1 - x < edge_width);
                         line[x] = on_edge ? edge : fill;
                     }
                 }
@@ -409,7 +420,8 @@ void MapWindow::build_usage_commands() {
     connect(m_column, &PaletteColumn::menu_requested, this, &MapWindow::palette_entry_menu);
 
     m_view_menu->addSeparator();
-    QAction* unused = m_view_menu->addAction(m_config.unused_title + QStringLiteral("…"), this, &MapWindow::show_unused_entries);
+    QAction* unused =
+        m_view_menu->addAction(m_config.unused_title + QStringLiteral("…"), this, &MapWindow::show_unused_entries);
     unused->setObjectName(QStringLiteral("unused_entries"));
     unused->setStatusTip(QStringLiteral("Lists the palette entries no cell uses"));
 }
@@ -449,14 +461,16 @@ void MapWindow::fill_unused_list() {
     list->clear();
     const std::vector<int> unused = unused_entries();
     for (const int number : unused) {
-        auto* item = new QListWidgetItem(QStringLiteral("%1  %2").arg(palette_caption(number), m_entry_files[number]), list);
+        auto* item =
+            new QListWidgetItem(QStringLiteral("%1  %2").arg(palette_caption(number), m_entry_files[number]), list);
         item->setData(Qt::UserRole, number);
         item->setIcon(QIcon(QPixmap::fromImage(entry_picture(number))));
     }
     if (m_map.empty())
         summary->setText(QStringLiteral("No map is loaded."));
     else if (unused.empty())
-        summary->setText(QStringLiteral("Every one of the %1 palette entries is used by some cell.").arg(m_palette.entries.size()));
+        summary->setText(
+            QStringLiteral("Every one of the %1 palette entries is used by some cell.").arg(m_palette.entries.size()));
     else
         summary->setText(QStringLiteral("%1 of the %2 palette entries are used by no cell of %3. A double click makes "
                                         "one current.")

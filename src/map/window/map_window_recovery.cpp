@@ -46,11 +46,13 @@ void MapWindow::start_recording() {
     m_warnings->dismiss_topic(kRecoveryTopic);
     if (m_read_only) {
         m_recovery.stop();
-        m_warnings->post(Warning{kLockTopic, WarningKind::information,
-                                 QStringLiteral("%1 is open in another window or program: this window shows it read-only. "
-                                                "Save As… writes a copy that this window then edits.")
-                                     .arg(QDir::toNativeSeparators(m_map_path)),
-                                 {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
+        m_warnings->post(
+            Warning{kLockTopic,
+                    WarningKind::information,
+                    QStringLiteral("%1 is open in another window or program: this window shows it read-only. "
+                                   "Save As… writes a copy that this window then edits.")
+                        .arg(QDir::toNativeSeparators(m_map_path)),
+                    {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
         return;
     }
     m_warnings->dismiss_topic(kLockTopic);
@@ -71,7 +73,8 @@ void MapWindow::start_recording() {
 void MapWindow::record_step(const CellChange& change) {
     if (!m_recovery.recording()) return;
     if (!m_recovery.record_cells(change)) {
-        warn(Warning{kRecoveryTopic, WarningKind::warning,
+        warn(Warning{kRecoveryTopic,
+                     WarningKind::warning,
                      QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them.")
                          .arg(m_recovery.error()),
                      {{QStringLiteral("Save"), [this] { save(); }}}});
@@ -101,7 +104,8 @@ bool MapWindow::offer_recovery(const recovery_store::Orphan& orphan) {
     const QString source = orphan.header.source;
     const QString name = file_name_of(source);
     if (!content) {
-        warn(Warning{kRecoveryTopic, WarningKind::error,
+        warn(Warning{kRecoveryTopic,
+                     WarningKind::error,
                      QStringLiteral("The unsaved changes of %1 kept in %2 cannot be read: %3.")
                          .arg(name, QDir::toNativeSeparators(orphan.file), error),
                      {}});
@@ -132,7 +136,8 @@ bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const Rec
         // The map as it was when the work began, from the recovery file.
         MapLoadResult base = parse_map_file(content.base, name);
         if (!base.map) {
-            warn(Warning{kRecoveryTopic, WarningKind::error,
+            warn(Warning{kRecoveryTopic,
+                         WarningKind::error,
                          QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, base.error),
                          {}});
             return false;
@@ -154,7 +159,8 @@ bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const Rec
     m_journal.begin(QStringLiteral("Restore"));
     for (int r = 0; r < m_grid.editable_rows(); ++r) {
         const std::size_t at = static_cast<std::size_t>(r) * kSize;
-        if (std::memcmp(cells.data() + at, m_grid.cells.data() + at, static_cast<std::size_t>(m_grid.editable_columns())) != 0)
+        if (std::memcmp(cells.data() + at, m_grid.cells.data() + at,
+                        static_cast<std::size_t>(m_grid.editable_columns())) != 0)
             m_journal.write_values(r, 0, cells.data() + at, m_grid.editable_columns());
     }
     m_journal.end();
@@ -174,8 +180,9 @@ bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const Rec
                     .arg(lost == 1 ? QStringLiteral("change was") : QStringLiteral("changes were"),
                          lost == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     if (!unchanged)
-        text += QStringLiteral(" They are shown on the map as it was when they were made; %1 is not that map any more: "
-                               "Save As… writes them elsewhere.")
+        text += QStringLiteral(
+                    " They are shown on the map as it was when they were made; %1 is not that map any more: "
+                    "Save As… writes them elsewhere.")
                     .arg(QDir::toNativeSeparators(source));
     Warning restored{kRecoveryTopic, WarningKind::information, text, {}};
     if (!unchanged) restored.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});

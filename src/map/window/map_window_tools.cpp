@@ -2,18 +2,18 @@
 // commands and the clipboard, the current entry, and what the active tool
 // shows (cursor, status text, preview). The tools themselves live in
 // map/tools/ and know no widgets; this file only connects them.
-#include "map/window/cell_clipboard.h"
-#include "map/window/map_window.h"
-#include "map/window/overview_widget.h"
-#include "map/window/palette_column.h"
-#include "map/window/tool_actions.h"
-#include "map/window/tool_icons.h"
 #include "map/tools/brush_tool.h"
 #include "map/tools/pointer_router.h"
 #include "map/tools/rectangle_tool.h"
 #include "map/tools/select_tool.h"
 #include "map/tools/tool_preview.h"
 #include "map/tools/wand_tool.h"
+#include "map/window/cell_clipboard.h"
+#include "map/window/map_window.h"
+#include "map/window/overview_widget.h"
+#include "map/window/palette_column.h"
+#include "map/window/tool_actions.h"
+#include "map/window/tool_icons.h"
 #include "ui/status_texts.h"
 #include "ui/surface_widget.h"
 
@@ -78,7 +78,8 @@ void MapWindow::build_tools() {
         // The Eraser keeps a size of its own; every other tool steps the Brush's.
         BrushTool& brush = m_router->active() == ToolKind::Eraser ? m_router->eraser() : m_router->brush();
         brush.set_size(brush.size() + step);
-        if (m_router->active() != ToolKind::Brush && m_router->active() != ToolKind::Eraser) choose_tool(ToolKind::Brush);
+        if (m_router->active() != ToolKind::Brush && m_router->active() != ToolKind::Eraser)
+            choose_tool(ToolKind::Brush);
         show_tool();
     };
     m_tool_actions->on_stamp = [this](bool on) { paint_with_block(on); };
@@ -92,11 +93,14 @@ void MapWindow::build_tools() {
 
     m_edit_menu->addSeparator();
     QAction* cut = add_command(m_edit_menu, QStringLiteral("Cut"), "cut", QKeySequence::keyBindings(QKeySequence::Cut));
-    QAction* copy = add_command(m_edit_menu, QStringLiteral("Copy"), "copy", QKeySequence::keyBindings(QKeySequence::Copy));
-    QAction* paste = add_command(m_edit_menu, QStringLiteral("Paste"), "paste", QKeySequence::keyBindings(QKeySequence::Paste));
+    QAction* copy =
+        add_command(m_edit_menu, QStringLiteral("Copy"), "copy", QKeySequence::keyBindings(QKeySequence::Copy));
+    QAction* paste =
+        add_command(m_edit_menu, QStringLiteral("Paste"), "paste", QKeySequence::keyBindings(QKeySequence::Paste));
     QAction* clear = add_command(m_edit_menu, QStringLiteral("Delete"), "delete", {QKeySequence(Qt::Key_Delete)});
     m_edit_menu->addSeparator();
-    QAction* all = add_command(m_edit_menu, QStringLiteral("Select All"), "select_all", QKeySequence::keyBindings(QKeySequence::SelectAll));
+    QAction* all = add_command(m_edit_menu, QStringLiteral("Select All"), "select_all",
+                               QKeySequence::keyBindings(QKeySequence::SelectAll));
     QAction* none = add_command(m_edit_menu, QStringLiteral("Deselect"), "deselect", {QKeySequence(Qt::Key_Escape)});
     connect(cut, &QAction::triggered, this, &MapWindow::cut_cells);
     connect(copy, &QAction::triggered, this, &MapWindow::copy_cells);
@@ -193,8 +197,10 @@ void MapWindow::make_current(int number) {
         for (const PaintSet::Entry& e : m_tool_context.random_set.entries()) {
             if (!m_column->button(e.value)) continue;
             for (int i = 0; i < e.weight; ++i) {
-                if (first) kept.choose(e.value);
-                else kept.add(e.value);
+                if (first)
+                    kept.choose(e.value);
+                else
+                    kept.add(e.value);
                 first = false;
             }
         }
@@ -217,8 +223,9 @@ void MapWindow::palette_entry_added(int number) {
     set.add(static_cast<std::uint8_t>(number));
     if (m_router->brush().stamp()) paint_with_block(false);
     show_random_set();
-    tell(set.random() ? QStringLiteral("Painting at random with %1 (a plain click returns to one entry)").arg(set.text())
-                      : QStringLiteral("Ctrl+click another entry to paint at random among them"));
+    tell(set.random()
+             ? QStringLiteral("Painting at random with %1 (a plain click returns to one entry)").arg(set.text())
+             : QStringLiteral("Ctrl+click another entry to paint at random among them"));
 }
 
 void MapWindow::show_random_set() {
@@ -235,7 +242,9 @@ QString MapWindow::current_text() const {
     const int number = m_tool_context.current;
     if (number == 0) return QStringLiteral("Current: ") + m_config.blank_caption_after;
     const auto file = m_entry_files.find(number);
-    return QStringLiteral("Current: %1 %2").arg(palette_caption(number), file == m_entry_files.end() ? QString() : file->second).trimmed();
+    return QStringLiteral("Current: %1 %2")
+        .arg(palette_caption(number), file == m_entry_files.end() ? QString() : file->second)
+        .trimmed();
 }
 
 void MapWindow::update_undo_texts() {
@@ -252,8 +261,9 @@ void MapWindow::copy_cells() {
         return;
     }
     QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_map.colour_table));
-    tell(QStringLiteral("Copied %1").arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + QStringLiteral(" cells")
-                                                            : cells_text(m_tool_context.selection.count())));
+    tell(QStringLiteral("Copied %1")
+             .arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + QStringLiteral(" cells")
+                                     : cells_text(m_tool_context.selection.count())));
 }
 
 void MapWindow::cut_cells() {
@@ -312,7 +322,8 @@ void MapWindow::select_cells_of(int value) {
     m_tool_context.selection.select_value(m_grid, m_grid.editable_columns(), m_grid.editable_rows(),
                                           static_cast<std::uint8_t>(value), SelectMode::Replace);
     show_tool();
-    tell(QStringLiteral("Selected %1 holding %2").arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
+    tell(QStringLiteral("Selected %1 holding %2")
+             .arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
 }
 
 void MapWindow::select_all_cells() {
@@ -326,6 +337,7 @@ void MapWindow::drop_selection() {
     // tool ends its gesture and the selection goes.
     const ToolKind kind = m_router->active();
     m_router->tool().cancel();
-    if (kind != ToolKind::Select && kind != ToolKind::Wand && kind != ToolKind::SelectSame) m_tool_context.selection.clear();
+    if (kind != ToolKind::Select && kind != ToolKind::Wand && kind != ToolKind::SelectSame)
+        m_tool_context.selection.clear();
     show_tool();
 }

@@ -138,7 +138,8 @@ void OverviewWidget::mousePressEvent(QMouseEvent* e) {
 }
 
 void OverviewWidget::mouseMoveEvent(QMouseEvent* e) {
-    if ((e->buttons() & Qt::LeftButton) && on_move_to && !picture_area().isEmpty()) on_move_to(map_point(e->position()));
+    if ((e->buttons() & Qt::LeftButton) && on_move_to && !picture_area().isEmpty())
+        on_move_to(map_point(e->position()));
 }
 
 void OverviewWidget::wheelEvent(QWheelEvent* e) {

@@ -4,8 +4,8 @@
 // view's middle where the pointer is, the wheel zooms the view. It follows
 // every edit by redrawing only the changed cells, and does nothing while
 // hidden but remember that it must draw the map again when shown.
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
+#include "map/model/cell_grid.h"
 #include "map/model/viewport.h"
 #include "map/view/overview.h"
 

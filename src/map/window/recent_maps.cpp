@@ -60,7 +60,8 @@ std::vector<RecentScenery> RecentMaps::sceneries() const {
         if (r.folder.isEmpty()) continue;
         if (std::any_of(out.begin(), out.end(), [&](const RecentScenery& o) { return o.folder == r.folder; })) continue;
         for (auto it = m.constBegin(); it != m.constEnd(); ++it)
-            if (it.key() != kFolder && !it.value().toString().isEmpty()) r.maps.emplace(it.key(), it.value().toString());
+            if (it.key() != kFolder && !it.value().toString().isEmpty())
+                r.maps.emplace(it.key(), it.value().toString());
         out.push_back(std::move(r));
         if (out.size() == static_cast<std::size_t>(kLimit)) break;
     }

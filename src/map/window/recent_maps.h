@@ -13,7 +13,7 @@
 #include <vector>
 
 struct RecentScenery {
-    QString folder;                  // absolute
+    QString folder;                   // absolute
     std::map<QString, QString> maps;  // window kind ("map_edit", "txt_des") → absolute path
 };
 

@@ -23,13 +23,17 @@ constexpr ToolEntry kTools[] = {
     {ToolKind::Brush, "tool_brush", "Brush", Qt::Key_B, "Drag to paint the current entry; [ and ] change the size"},
     {ToolKind::Rectangle, "tool_rectangle", "Rectangle", Qt::Key_R, "Drag to fill a rectangle with the current entry"},
     {ToolKind::Fill, "tool_fill", "Fill", Qt::Key_F, "Click to flood a region with the current entry"},
-    {ToolKind::Pick, "tool_pick", "Pick", Qt::Key_I, "Click a cell to make its entry current (Alt+click in any painting tool)"},
+    {ToolKind::Pick, "tool_pick", "Pick", Qt::Key_I,
+     "Click a cell to make its entry current (Alt+click in any painting tool)"},
     {ToolKind::Select, "tool_select", "Select", Qt::Key_S,
      "Drag to select cells to copy, cut or clear (Shift adds, Ctrl removes); drag the selection to move it"},
-    {ToolKind::Eraser, "tool_eraser", "Eraser", Qt::Key_E, "Drag to clear cells to the blank entry; [ and ] change the size"},
+    {ToolKind::Eraser, "tool_eraser", "Eraser", Qt::Key_E,
+     "Drag to clear cells to the blank entry; [ and ] change the size"},
     {ToolKind::Line, "tool_line", "Line", Qt::Key_L, "Drag to paint a straight line with the brush's size"},
-    {ToolKind::Road, "tool_road", "Road", Qt::Key_D, "Drag through cells to lay a road whose pieces join by themselves"},
-    {ToolKind::Wand, "tool_wand", "Magic Wand", Qt::Key_W, "Click to select the region of one value (Shift adds, Ctrl removes)"},
+    {ToolKind::Road, "tool_road", "Road", Qt::Key_D,
+     "Drag through cells to lay a road whose pieces join by themselves"},
+    {ToolKind::Wand, "tool_wand", "Magic Wand", Qt::Key_W,
+     "Click to select the region of one value (Shift adds, Ctrl removes)"},
     {ToolKind::SelectSame, "tool_select_same", "Select Same", Qt::SHIFT | Qt::Key_W,
      "Click to select every cell of the map holding that value (Shift adds, Ctrl removes)"},
 };
@@ -75,7 +79,8 @@ ToolActions::ToolActions(QWidget* window) : QObject(window) {
     m_stamp->setObjectName(QStringLiteral("paint_with_block"));
     m_stamp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     m_stamp->setCheckable(true);
-    m_stamp->setStatusTip(QStringLiteral("The Brush paints the copied block at each step (Shift: on the block's grid)"));
+    m_stamp->setStatusTip(
+        QStringLiteral("The Brush paints the copied block at each step (Shift: on the block's grid)"));
     window->addAction(m_stamp);
     connect(m_stamp, &QAction::triggered, this, [this](bool on) {
         if (on_stamp) on_stamp(on);

@@ -8,10 +8,15 @@
 namespace {
 bool flying_key(int key) {
     switch (key) {
-    case Qt::Key_W: case Qt::Key_A: case Qt::Key_S: case Qt::Key_D: case Qt::Key_Q: case Qt::Key_E:
-        return true;
-    default:
-        return false;
+        case Qt::Key_W:
+        case Qt::Key_A:
+        case Qt::Key_S:
+        case Qt::Key_D:
+        case Qt::Key_Q:
+        case Qt::Key_E:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -37,21 +42,21 @@ bool CameraController::move(QPointF at, QSize view) {
     m_last = at;
     if (d.isNull()) return false;
     switch (m_drag) {
-    case Drag::none:
-        return false;
-    case Drag::orbit:
-        // The scene turns with the pointer: a drag to the right turns it
-        // to the right, a drag up tilts its near side up.
-        m_camera.orbit(-float(d.x()) * kOrbitDegreesPerPixel, float(d.y()) * kOrbitDegreesPerPixel);
-        return true;
-    case Drag::look:
-        m_camera.turn(float(d.x()) * kLookDegreesPerPixel, float(d.y()) * kLookDegreesPerPixel);
-        return true;
-    case Drag::pan: {
-        const float unit = m_camera.units_per_pixel(view.height());
-        m_camera.pan(-float(d.x()) * unit, float(d.y()) * unit);
-        return true;
-    }
+        case Drag::none:
+            return false;
+        case Drag::orbit:
+            // The scene turns with the pointer: a drag to the right turns it
+            // to the right, a drag up tilts its near side up.
+            m_camera.orbit(-float(d.x()) * kOrbitDegreesPerPixel, float(d.y()) * kOrbitDegreesPerPixel);
+            return true;
+        case Drag::look:
+            m_camera.turn(float(d.x()) * kLookDegreesPerPixel, float(d.y()) * kLookDegreesPerPixel);
+            return true;
+        case Drag::pan: {
+            const float unit = m_camera.units_per_pixel(view.height());
+            m_camera.pan(-float(d.x()) * unit, float(d.y()) * unit);
+            return true;
+        }
     }
     return false;
 }

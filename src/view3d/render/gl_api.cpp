@@ -1,11 +1,11 @@
 #include "view3d/render/gl_api.h"
 
 bool GlApi::resolve(const std::function<void*(const char*)>& look_up, QString* missing) {
-#define GROUNDLOOM_GL_RESOLVE(type, name)                                       \
-    name = reinterpret_cast<type>(look_up("gl" #name));                         \
-    if (!name) {                                                                \
-        if (missing) *missing = QStringLiteral("gl" #name);                     \
-        return false;                                                           \
+#define GROUNDLOOM_GL_RESOLVE(type, name)                   \
+    name = reinterpret_cast<type>(look_up("gl" #name));     \
+    if (!name) {                                            \
+        if (missing) *missing = QStringLiteral("gl" #name); \
+        return false;                                       \
     }
     GROUNDLOOM_GL_FUNCTIONS(GROUNDLOOM_GL_RESOLVE)
 #undef GROUNDLOOM_GL_RESOLVE

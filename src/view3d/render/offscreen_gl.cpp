@@ -32,7 +32,8 @@ public:
     bool create(QString* error) {
         const QString platform = QGuiApplication::platformName();
         if (!qGuiApp || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-            *error = QStringLiteral("the %1 platform has no OpenGL").arg(platform.isEmpty() ? QStringLiteral("window") : platform);
+            *error = QStringLiteral("the %1 platform has no OpenGL")
+                         .arg(platform.isEmpty() ? QStringLiteral("window") : platform);
             return false;
         }
         m_context.setFormat(wanted_format());
@@ -43,7 +44,8 @@ public:
         m_surface.setFormat(m_context.format());
         m_surface.create();
         if (!m_surface.isValid() || !m_context.makeCurrent(&m_surface)) {
-            *error = QStringLiteral("the OpenGL context of the %1 platform cannot be used without a window").arg(platform);
+            *error =
+                QStringLiteral("the OpenGL context of the %1 platform cannot be used without a window").arg(platform);
             return false;
         }
         return true;
@@ -82,20 +84,22 @@ public:
             *error = QStringLiteral("EGL offers no desktop OpenGL");
             return false;
         }
-        const EGLint config_wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+        const EGLint config_wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
+                                        EGL_NONE};
         EGLConfig config = nullptr;
         EGLint configs = 0;
         if (!eglChooseConfig(m_display, config_wanted, &config, 1, &configs)) configs = 0;
-        const EGLint context_wanted[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                         EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
-                                         EGL_NONE};
+        const EGLint context_wanted[] = {
+            EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+            EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
         m_context = eglCreateContext(m_display, configs ? config : EGLConfig(nullptr), EGL_NO_CONTEXT, context_wanted);
         if (m_context == EGL_NO_CONTEXT) {
             *error = QStringLiteral("EGL gave no OpenGL 3.3 core context (error 0x%1)").arg(eglGetError(), 0, 16);
             return false;
         }
         if (!make_current()) {
-            *error = QStringLiteral("EGL's context cannot be used without a surface (error 0x%1)").arg(eglGetError(), 0, 16);
+            *error =
+                QStringLiteral("EGL's context cannot be used without a surface (error 0x%1)").arg(eglGetError(), 0, 16);
             return false;
         }
         return true;

@@ -18,14 +18,15 @@ PictureRenderer::~PictureRenderer() {
     m_renderer.reset();
 }
 
-QImage PictureRenderer::render(SceneModel& scene, const Camera& camera, QSize size, const SceneRenderer::Options& options,
-                               FrameStats* stats, QString* error) {
+QImage PictureRenderer::render(SceneModel& scene, const Camera& camera, QSize size,
+                               const SceneRenderer::Options& options, FrameStats* stats, QString* error) {
     m_gl->make_current();
     PictureTarget target(m_gl->gl(), size);
     if (!target.ok()) {
-        if (error) *error = QStringLiteral("a picture of %1 x %2 pixels is beyond what OpenGL here can draw")
-                                .arg(size.width())
-                                .arg(size.height());
+        if (error)
+            *error = QStringLiteral("a picture of %1 x %2 pixels is beyond what OpenGL here can draw")
+                         .arg(size.width())
+                         .arg(size.height());
         return {};
     }
     target.bind();

@@ -67,7 +67,8 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
     m_gl.EnableVertexAttribArray(1);
     m_gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offset(offsetof(MeshVertex, normal)));
     m_gl.EnableVertexAttribArray(2);
-    m_gl.VertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), offset(offsetof(MeshVertex, colour)));
+    m_gl.VertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                             offset(offsetof(MeshVertex, colour)));
     m_gl.EnableVertexAttribArray(3);
     m_gl.VertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(MeshVertex), offset(offsetof(MeshVertex, object)));
 
@@ -78,7 +79,8 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
     m_gl.EnableVertexAttribArray(1);
     m_gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SphereCorner), offset(offsetof(SphereCorner, corner)));
     m_gl.EnableVertexAttribArray(2);
-    m_gl.VertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SphereCorner), offset(offsetof(SphereCorner, colour)));
+    m_gl.VertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SphereCorner),
+                             offset(offsetof(SphereCorner, colour)));
     m_gl.EnableVertexAttribArray(3);
     m_gl.VertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(SphereCorner), offset(offsetof(SphereCorner, object)));
 
@@ -87,7 +89,8 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
     m_gl.EnableVertexAttribArray(0);
     m_gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PointVertex), offset(offsetof(PointVertex, position)));
     m_gl.EnableVertexAttribArray(1);
-    m_gl.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PointVertex), offset(offsetof(PointVertex, colour)));
+    m_gl.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PointVertex),
+                             offset(offsetof(PointVertex, colour)));
     m_gl.EnableVertexAttribArray(2);
     m_gl.VertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(PointVertex), offset(offsetof(PointVertex, object)));
 
@@ -151,7 +154,8 @@ SceneRenderer::Program SceneRenderer::make_program(const char* vertex, const cha
         if (!done) {
             char log[1024] = {};
             m_gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
-            m_error = QStringLiteral("the %1 program did not compile: %2").arg(QLatin1String(name), QString::fromLatin1(log));
+            m_error =
+                QStringLiteral("the %1 program did not compile: %2").arg(QLatin1String(name), QString::fromLatin1(log));
             m_gl.DeleteShader(s);
             return 0;
         }
@@ -459,7 +463,8 @@ FrameStats SceneRenderer::draw(SceneModel& scene, const Camera& camera, QSize si
         m_gl.UniformMatrix4fv(m_ground.view_projection, 1, GL_FALSE, view_projection.constData());
         m_gl.Uniform1f(m_ground.light, 0.5f + 0.5f * kSun.z());
         m_gl.Uniform1i(m_ground.merge, options.objects ? 1 : 0);
-        m_gl.Uniform1i(m_ground.highlight, options.highlight_tile > 0 && options.highlight_object < 0 ? options.highlight_tile : -1);
+        m_gl.Uniform1i(m_ground.highlight,
+                       options.highlight_tile > 0 && options.highlight_object < 0 ? options.highlight_tile : -1);
         m_gl.Uniform3f(m_ground.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
         m_gl.ActiveTexture(GL_TEXTURE0);
         m_gl.BindTexture(GL_TEXTURE_2D, m_values);

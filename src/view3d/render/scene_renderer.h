@@ -23,11 +23,11 @@
 #include <vector>
 
 struct FrameStats {
-    long long triangles = 0;   // ground and objects
-    long long points = 0;      // lights
+    long long triangles = 0;  // ground and objects
+    long long points = 0;     // lights
     int draw_calls = 0;
-    int object_blocks = 0;     // blocks drawn with their objects
-    int light_blocks = 0;      // blocks drawn with their lights only
+    int object_blocks = 0;  // blocks drawn with their objects
+    int light_blocks = 0;   // blocks drawn with their lights only
 };
 
 class SceneRenderer {
@@ -39,9 +39,9 @@ public:
     static constexpr float kLightPixels = 1.5f;
 
     struct Options {
-        bool objects = true;          // false: the ground alone
-        int highlight_tile = 0;       // cell value whose objects stand out (0: none)
-        int highlight_object = -1;    // with highlight_tile, only its object of this row
+        bool objects = true;        // false: the ground alone
+        int highlight_tile = 0;     // cell value whose objects stand out (0: none)
+        int highlight_object = -1;  // with highlight_tile, only its object of this row
         QRgb sky = 0xffb4c8dcu;
     };
 

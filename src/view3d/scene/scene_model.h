@@ -14,8 +14,8 @@
 // reach; an edit makes only the blocks it touched find that again, the
 // next time they are asked for. The maps are the windows' own grids, read
 // where they are: the owner tells the model which cells changed.
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
+#include "map/model/cell_grid.h"
 #include "view3d/scene/tile_mesh.h"
 #include "view3d/scene/tile_top.h"
 
@@ -111,10 +111,10 @@ public:
 
     // What changed for the drawing since the last call.
     struct Changes {
-        QRect ground;                  // ground cells whose values changed
-        QRect objects;                 // object map cells whose values changed
-        bool ground_look = false;      // colours, swatches or the ground's map itself
-        std::bitset<256> tiles;        // tiles whose meshes changed
+        QRect ground;              // ground cells whose values changed
+        QRect objects;             // object map cells whose values changed
+        bool ground_look = false;  // colours, swatches or the ground's map itself
+        std::bitset<256> tiles;    // tiles whose meshes changed
         bool any() const { return !ground.isEmpty() || !objects.isEmpty() || ground_look || tiles.any(); }
     };
     Changes take_changes();

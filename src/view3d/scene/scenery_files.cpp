@@ -6,7 +6,6 @@
 #include "tile/tile_file.h"
 #include "tile/tile_palette.h"
 
-
 SceneryTiles load_scenery_tiles(SceneModel& scene, const QString& map_folder) {
     SceneryTiles tiles;
     scene.clear_tiles();

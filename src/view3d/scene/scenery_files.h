@@ -3,8 +3,8 @@
 // the tiles the object map's values name and the swatches the texture
 // map's values name, found as the map windows' palettes find them, and the
 // texture map itself when no window holds it.
-#include "map/model/cell_grid.h"
 #include "map/file/map_file.h"
+#include "map/model/cell_grid.h"
 #include "view3d/scene/scene_model.h"
 
 #include <QString>

@@ -21,7 +21,9 @@ void add_quad(std::vector<MeshVertex>& out, const QVector3D& a, const QVector3D&
 void add_box(std::vector<MeshVertex>& out, const QVector3D& centre, const QVector3D& half, QRgb colour, int object) {
     const QVector3D lo = centre - half;
     const QVector3D hi = centre + half;
-    auto corner = [&](int x, int y, int z) { return QVector3D(x ? hi.x() : lo.x(), y ? hi.y() : lo.y(), z ? hi.z() : lo.z()); };
+    auto corner = [&](int x, int y, int z) {
+        return QVector3D(x ? hi.x() : lo.x(), y ? hi.y() : lo.y(), z ? hi.z() : lo.z());
+    };
     add_quad(out, corner(0, 0, 1), corner(1, 0, 1), corner(1, 1, 1), corner(0, 1, 1), {0, 0, 1}, colour, object);
     add_quad(out, corner(0, 0, 0), corner(0, 0, 1), corner(0, 1, 1), corner(0, 1, 0), {-1, 0, 0}, colour, object);
     add_quad(out, corner(1, 0, 0), corner(1, 1, 0), corner(1, 1, 1), corner(1, 0, 1), {1, 0, 0}, colour, object);
@@ -88,21 +90,30 @@ void add_sphere(std::vector<SphereCorner>& out, const SphereShape& s, QRgb colou
     if (!(s.radius > 0)) return;
     static const float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
     for (const auto& c : kCorners)
-        out.push_back({{s.centre.x(), s.centre.y(), s.centre.z()}, s.radius, {c[0], c[1]}, colour, std::uint32_t(s.object)});
+        out.push_back(
+            {{s.centre.x(), s.centre.y(), s.centre.z()}, s.radius, {c[0], c[1]}, colour, std::uint32_t(s.object)});
 }
 
 }  // namespace
 
 QRgb kind_colour(TileObjectKind kind) {
     switch (kind) {
-    case TileObjectKind::sphere: return qRgb(74, 140, 62);
-    case TileObjectKind::light: return qRgb(255, 236, 110);
-    case TileObjectKind::thermal: return qRgb(255, 120, 40);
-    case TileObjectKind::smoke: return qRgb(196, 196, 204);
-    case TileObjectKind::array: return qRgb(196, 150, 108);
-    case TileObjectKind::road: return qRgb(72, 72, 78);
-    case TileObjectKind::patch: return qRgb(132, 132, 142);
-    case TileObjectKind::other: return qRgb(150, 162, 184);
+        case TileObjectKind::sphere:
+            return qRgb(74, 140, 62);
+        case TileObjectKind::light:
+            return qRgb(255, 236, 110);
+        case TileObjectKind::thermal:
+            return qRgb(255, 120, 40);
+        case TileObjectKind::smoke:
+            return qRgb(196, 196, 204);
+        case TileObjectKind::array:
+            return qRgb(196, 150, 108);
+        case TileObjectKind::road:
+            return qRgb(72, 72, 78);
+        case TileObjectKind::patch:
+            return qRgb(132, 132, 142);
+        case TileObjectKind::other:
+            return qRgb(150, 162, 184);
     }
     return qRgb(150, 162, 184);
 }
@@ -115,7 +126,8 @@ TileMesh tile_mesh(const TileShapes& shapes) {
     for (const SphereShape& s : shapes.spheres) add_sphere(mesh.spheres, s, kind_colour(TileObjectKind::sphere));
     for (const MarkShape& m : shapes.marks) {
         if (m.kind == TileObjectKind::light)
-            mesh.lights.push_back({{m.position.x(), m.position.y(), m.position.z()}, kind_colour(m.kind), std::uint32_t(m.object)});
+            mesh.lights.push_back(
+                {{m.position.x(), m.position.y(), m.position.z()}, kind_colour(m.kind), std::uint32_t(m.object)});
         else
             add_box(mesh.triangles, m.position, kMarkHalf, kind_colour(m.kind), m.object);
     }

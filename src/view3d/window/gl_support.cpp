@@ -23,7 +23,8 @@ GlSupport find_support() {
     wanted.setProfile(QSurfaceFormat::CoreProfile);
     QOpenGLContext context;
     context.setFormat(wanted);
-    if (!context.create()) return {false, QStringLiteral("no OpenGL context could be made on the %1 platform").arg(platform)};
+    if (!context.create())
+        return {false, QStringLiteral("no OpenGL context could be made on the %1 platform").arg(platform)};
     const QSurfaceFormat got = context.format();
     if (got.renderableType() == QSurfaceFormat::OpenGLES || got.version() < qMakePair(3, 3))
         return {false, QStringLiteral("only OpenGL%1 %2.%3 is available")

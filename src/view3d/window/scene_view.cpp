@@ -50,7 +50,8 @@ void SceneView::initializeGL() {
     m_renderer.reset();
     QOpenGLContext* ctx = context();
     QString missing;
-    if (!m_gl.resolve([ctx](const char* name) { return reinterpret_cast<void*>(ctx->getProcAddress(name)); }, &missing)) {
+    if (!m_gl.resolve([ctx](const char* name) { return reinterpret_cast<void*>(ctx->getProcAddress(name)); },
+                      &missing)) {
         m_problem = QStringLiteral("OpenGL here lacks %1").arg(missing);
         return;
     }
@@ -80,7 +81,8 @@ void SceneView::paintGL() {
         QElapsedTimer clock;
         clock.start();
         const qreal ratio = devicePixelRatioF();
-        m_last = m_renderer->draw(m_scene, m_camera, QSize(qRound(width() * ratio), qRound(height() * ratio)), m_options);
+        m_last =
+            m_renderer->draw(m_scene, m_camera, QSize(qRound(width() * ratio), qRound(height() * ratio)), m_options);
         m_last_ms = double(clock.nsecsElapsed()) / 1e6;
     }
     ++m_frames;
@@ -122,7 +124,9 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
     if (m_controller.move(event->position(), size())) moved();
 }
 
-void SceneView::mouseReleaseEvent(QMouseEvent* event) { m_controller.release(SurfaceWidget::buttons_of(event->button())); }
+void SceneView::mouseReleaseEvent(QMouseEvent* event) {
+    m_controller.release(SurfaceWidget::buttons_of(event->button()));
+}
 
 void SceneView::wheelEvent(QWheelEvent* event) {
     // Eighths of a degree; a notch is 15 degrees. Smooth wheels send less.

@@ -3,13 +3,13 @@
 #include "map/file/map_file.h"
 #include "support/map_file_fixtures.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -93,8 +93,9 @@ TEST(MapFileSave, AnEditInsideThePictureChangesExactlyItsPixel) {
         const char* layout;
         int col, row;
     } edits[] = {
-        {"301x257 padded", 0, 0},       {"301x257 padded", 255, 255}, {"301x257 padded", 17, 200},
-        {"top-down 300x200", 5, 0},     {"top-down 300x200", 255, 199}, {"512x256", 511, 255},
+        {"301x257 padded", 0, 0},       {"301x257 padded", 255, 255},
+        {"301x257 padded", 17, 200},    {"top-down 300x200", 5, 0},
+        {"top-down 300x200", 255, 199}, {"512x256", 511, 255},
         {"12-byte header", 15, 3},      {"16 colours, gap and trailing bytes", 63, 0},
     };
     for (const auto& e : edits) {
@@ -127,9 +128,9 @@ TEST(MapFileSave, CellsOutsideThePictureOrTheSquareAreNeverWritten) {
         int width, height;
         int col, row;
     } edits[] = {
-        {300, 300, 256, 0},     // in the picture, right of the 256 square
-        {300, 300, 0, 256},     // in the picture, below the square
-        {512, 256, 0, 300},     // in the square, below the picture
+        {300, 300, 256, 0},      // in the picture, right of the 256 square
+        {300, 300, 0, 256},      // in the picture, below the square
+        {512, 256, 0, 300},      // in the square, below the picture
         {256, 256, 1023, 1023},  // far outside both
     };
     for (const auto& e : edits) {
@@ -205,7 +206,11 @@ TEST(MapFileSave, AFailedSaveLeavesTheTargetAsItWasAndSaysWhy) {
          "obj.bmp: cannot be written"},
         {"nothing loaded", target, MapFile{}, {}, "obj.bmp: no map is loaded, nothing to save"},
         {"folder missing", dir.filePath("missing/obj.bmp"), map, {}, "obj.bmp: cannot be written ("},
-        {"target is a folder", dir.filePath("folder.bmp"), map, {}, "folder.bmp is a folder, not a file: nothing written"},
+        {"target is a folder",
+         dir.filePath("folder.bmp"),
+         map,
+         {},
+         "folder.bmp is a folder, not a file: nothing written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

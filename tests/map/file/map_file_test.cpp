@@ -3,11 +3,11 @@
 #include "map/file/map_file.h"
 #include "support/map_file_fixtures.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -41,8 +41,8 @@ const ReadCase kReadCases[] = {
     {"5x3 tiny", [] { return picture(5, 3); }, 4, 1078, 8, 256},
     {"512x256 wider than high", [] { return picture(512, 256); }, 512, 1078, 512, 256},
     {"256x300 higher than wide", [] { return picture(256, 300); }, 256, 1078, 256, 256},
-    {"top-down 300x200", [] { return with(picture(300, 200), [](BmpSpec& s) { s.top_down = true; }); }, 256, 1078,
-     300, 256},
+    {"top-down 300x200", [] { return with(picture(300, 200), [](BmpSpec& s) { s.top_down = true; }); }, 256, 1078, 300,
+     256},
     {"12-byte header", [] { return with(picture(16, 16), [](BmpSpec& s) { s.core_header = true; }); }, 16,
      14 + 12 + 256 * 3, 16, 256},
     {"16-entry colour table", [] { return with(picture(32, 32), [](BmpSpec& s) { s.colour_count = 16; }); }, 32,
@@ -69,12 +69,12 @@ const ReadCase kReadCases[] = {
      256},
     {"56-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 56; }); }, 8, 14 + 56 + 1024, 8,
      256},
-    {"108-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 108; }); }, 8,
-     14 + 108 + 1024, 8, 256},
-    {"124-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 124; }); }, 8,
-     14 + 124 + 1024, 8, 256},
-    {"colour count 0 means 256", [] { return with(picture(8, 8), [](BmpSpec& s) { s.colours_used = 0; }); }, 8, 1078,
+    {"108-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 108; }); }, 8, 14 + 108 + 1024,
      8, 256},
+    {"124-byte header", [] { return with(picture(8, 8), [](BmpSpec& s) { s.info_size = 124; }); }, 8, 14 + 124 + 1024,
+     8, 256},
+    {"colour count 0 means 256", [] { return with(picture(8, 8), [](BmpSpec& s) { s.colours_used = 0; }); }, 8, 1078, 8,
+     256},
     {"gap before pixels and bytes after them",
      [] {
          return with(picture(8, 8), [](BmpSpec& s) {
@@ -149,9 +149,7 @@ struct RefuseCase {
     const char* reason;
 };
 
-QByteArray bmp_with(const std::function<void(BmpSpec&)>& change) {
-    return make_bmp(with(picture(16, 16), change));
-}
+QByteArray bmp_with(const std::function<void(BmpSpec&)>& change) { return make_bmp(with(picture(16, 16), change)); }
 
 QByteArray patched(int at, std::uint32_t value) {
     QByteArray bytes = make_bmp(picture(16, 16));
@@ -176,8 +174,7 @@ const RefuseCase kRefuseCases[] = {
     {"2048 wide", [] { return make_bmp(picture(2048, 4)); }, "width 2048 is outside 1 to 1024"},
     {"0 wide", [] { return make_bmp(picture(0, 4)); }, "width 0 is outside 1 to 1024"},
     {"0 high", [] { return make_bmp(picture(4, 0)); }, "height 0 is outside 1 to 1024"},
-    {"top-down 2048 high",
-     [] { return make_bmp(with(picture(4, 2048), [](BmpSpec& s) { s.top_down = true; })); },
+    {"top-down 2048 high", [] { return make_bmp(with(picture(4, 2048), [](BmpSpec& s) { s.top_down = true; })); },
      "height 2048 is outside 1 to 1024"},
     {"truncated by one byte",
      [] {

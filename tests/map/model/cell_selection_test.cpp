@@ -107,7 +107,7 @@ TEST(CellSelection, OutlineFollowsTheTrueShape) {
     s.select_rect(QRect(2, 2, 1, 1), SelectMode::Add);
     const std::vector<QLine> lines = s.outline(QRect(0, 0, 16, 16));
     const std::set<std::tuple<int, int, bool>> expected = {
-        {1, 1, true}, {2, 2, true}, {1, 3, true}, {2, 3, true},   // tops and bottoms
+        {1, 1, true},  {2, 2, true},  {1, 3, true},  {2, 3, true},   // tops and bottoms
         {1, 1, false}, {1, 2, false}, {2, 1, false}, {3, 2, false},  // lefts and rights
     };
     EXPECT_EQ(unit_edges(lines), expected);
@@ -137,7 +137,8 @@ TEST(CellSelection, OutlinesMatchEveryBorderCellByCell) {
     CellSelection at_the_corner;
     at_the_corner.select_rect(QRect(1020, 0, 4, 3), SelectMode::Replace);
     for (const CellSelection* s : {&scattered, &rectangle, &at_the_corner}) {
-        for (const QRect& window : {QRect(-5, -5, 1040, 40), QRect(2, 3, 7, 9), QRect(5, 6, 2, 2), QRect(1021, 1, 10, 10)}) {
+        for (const QRect& window :
+             {QRect(-5, -5, 1040, 40), QRect(2, 3, 7, 9), QRect(5, 6, 2, 2), QRect(1021, 1, 10, 10)}) {
             // The top of every row of the window and the bottom of its last,
             // the left of every column and the right of its last.
             std::set<std::tuple<int, int, bool>> expected;

@@ -48,35 +48,35 @@ TEST(CellUsage, FollowsGesturesUndoAndRedoFromTheReportedRectangles) {
     for (int step = 0; step < 60; ++step) {
         SCOPED_TRACE(step);
         switch (step % 6) {
-        case 0:
-            journal.begin("Rectangle");
-            fill_rect(journal, cells_between(cell(), cell()), value());
-            journal.end();
-            break;
-        case 1:
-            journal.begin("Brush");
-            paint_line(journal, cell(), cell(), 1 + random.bounded(15), value());
-            journal.flush();  // a report in the middle of a stroke
-            paint_line(journal, cell(), cell(), 3, value());
-            journal.end();
-            break;
-        case 2:
-            journal.begin("Fill");
-            flood_fill(journal, grid, cell(), value());
-            journal.end();
-            break;
-        case 3:
-            journal.begin("Replace");
-            replace_value(journal, grid, value(), value());
-            journal.end();
-            break;
-        case 4:
-            journal.undo();
-            journal.undo();
-            break;
-        case 5:
-            journal.redo();
-            break;
+            case 0:
+                journal.begin("Rectangle");
+                fill_rect(journal, cells_between(cell(), cell()), value());
+                journal.end();
+                break;
+            case 1:
+                journal.begin("Brush");
+                paint_line(journal, cell(), cell(), 1 + random.bounded(15), value());
+                journal.flush();  // a report in the middle of a stroke
+                paint_line(journal, cell(), cell(), 3, value());
+                journal.end();
+                break;
+            case 2:
+                journal.begin("Fill");
+                flood_fill(journal, grid, cell(), value());
+                journal.end();
+                break;
+            case 3:
+                journal.begin("Replace");
+                replace_value(journal, grid, value(), value());
+                journal.end();
+                break;
+            case 4:
+                journal.undo();
+                journal.undo();
+                break;
+            case 5:
+                journal.redo();
+                break;
         }
         ASSERT_EQ(usage.counts(), counted_again(grid));
     }

@@ -33,7 +33,8 @@ TEST_F(EditJournalTest, PlacementWritesAndJournalsTheReplacedValue) {
 
 TEST_F(EditJournalTest, UndoesEveryOneOfTheLastTenThousandDrops) {
     const int drops = EditJournal::kUndoLimit + 2500;
-    for (int i = 0; i < drops; ++i) ASSERT_TRUE(journal.place(i % 256, i / 256, static_cast<std::uint8_t>(1 + i % 200)));
+    for (int i = 0; i < drops; ++i)
+        ASSERT_TRUE(journal.place(i % 256, i / 256, static_cast<std::uint8_t>(1 + i % 200)));
     EXPECT_EQ(journal.count(), EditJournal::kUndoLimit);
     int undone = 0;
     while (journal.undo()) ++undone;
@@ -70,7 +71,8 @@ TEST_F(EditJournalTest, DropOnCellZeroRedoesLikeAnyOther) {
 }
 
 TEST_F(EditJournalTest, DropOutsideTheLoadedSquareChangesNothing) {
-    const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {256, 0}, {0, 256}, {1023, 1023}, {1024, 5}, {-32768, 32767}};
+    const std::pair<int, int> outside[] = {{-1, 0},      {0, -1},   {256, 0},       {0, 256},
+                                           {1023, 1023}, {1024, 5}, {-32768, 32767}};
     for (const auto& c : outside) {
         EXPECT_FALSE(journal.place(c.first, c.second, 5)) << c.first << "," << c.second;
     }
@@ -124,13 +126,14 @@ TEST_F(EditJournalTest, AGestureIsOneNamedStepOfTheCellsItChanged) {
     grid.set(5, 5, 9);
     journal.begin(QStringLiteral("Brush"));
     EXPECT_EQ(journal.write_span(5, 3, 4, 9), 4);  // (5, 5) already holds 9
-    EXPECT_TRUE(journal.write(4, 5, 2));            // written twice: one change
+    EXPECT_TRUE(journal.write(4, 5, 2));           // written twice: one change
     EXPECT_TRUE(journal.write(10, 6, 9));
-    EXPECT_FALSE(journal.can_undo());               // a step only once the gesture ends
+    EXPECT_FALSE(journal.can_undo());  // a step only once the gesture ends
     EXPECT_EQ(journal.end(), QRect(QPoint(3, 5), QPoint(10, 6)));
     ASSERT_EQ(journal.count(), 1);
     EXPECT_EQ(journal.undo_name(), QStringLiteral("Brush (4 cells)"));
-    EXPECT_EQ(journal.step_cells(0), (std::vector<JournalEntry>{{3, 5, 9, 0}, {4, 5, 2, 0}, {6, 5, 9, 0}, {10, 6, 9, 0}}));
+    EXPECT_EQ(journal.step_cells(0),
+              (std::vector<JournalEntry>{{3, 5, 9, 0}, {4, 5, 2, 0}, {6, 5, 9, 0}, {10, 6, 9, 0}}));
     ASSERT_TRUE(journal.undo());
     for (const int c : {3, 4, 6}) EXPECT_EQ(grid.at(c, 5), 0) << c;
     EXPECT_EQ(grid.at(5, 5), 9);
@@ -146,10 +149,10 @@ TEST_F(EditJournalTest, AGestureThatChangesNothingMakesNoStep) {
     grid.set(1, 1, 4);
     journal.place(2, 2, 3);
     journal.begin(QStringLiteral("Fill"));
-    journal.write(1, 1, 4);        // the value it holds
+    journal.write(1, 1, 4);  // the value it holds
     journal.write(2, 2, 8);
-    journal.write(2, 2, 3);        // and back
-    journal.write(-1, 0, 1);       // not editable
+    journal.write(2, 2, 3);   // and back
+    journal.write(-1, 0, 1);  // not editable
     EXPECT_TRUE(journal.end().isEmpty());
     EXPECT_EQ(journal.count(), 1);
     EXPECT_EQ(journal.undo_name(), QStringLiteral("Place (1 cell)"));
@@ -163,9 +166,9 @@ TEST_F(EditJournalTest, OnlyCellsInsideThePictureAndItsSquareAreWritten) {
     grid.width = 300;
     grid.height = 200;
     journal.begin(QStringLiteral("Rectangle"));
-    EXPECT_EQ(journal.write_span(199, 250, 20, 6), 6);   // columns 250..255
-    EXPECT_EQ(journal.write_span(200, 0, 10, 6), 0);     // below the picture
-    EXPECT_EQ(journal.write_span(5, -4, 6, 6), 2);       // columns 0 and 1
+    EXPECT_EQ(journal.write_span(199, 250, 20, 6), 6);  // columns 250..255
+    EXPECT_EQ(journal.write_span(200, 0, 10, 6), 0);    // below the picture
+    EXPECT_EQ(journal.write_span(5, -4, 6, 6), 2);      // columns 0 and 1
     EXPECT_FALSE(journal.write(256, 0, 6));
     const std::uint8_t values[] = {1, 2, 3, 4};
     EXPECT_EQ(journal.write_values(0, 254, values, 4), 2);
@@ -193,11 +196,11 @@ TEST_F(EditJournalTest, ReportsTheRectanglesOfCellsWrittenAndRestored) {
     journal.flush();
     journal.flush();  // nothing new: no report
     journal.write(9, 1, 1);
-    journal.end();    // reports what the last flush did not
+    journal.end();  // reports what the last flush did not
     journal.undo();
     journal.redo();
-    const std::vector<QRect> expected{QRect(QPoint(2, 4), QPoint(4, 6)), QRect(9, 1, 1, 1), QRect(QPoint(2, 1), QPoint(9, 6)),
-                                      QRect(QPoint(2, 1), QPoint(9, 6))};
+    const std::vector<QRect> expected{QRect(QPoint(2, 4), QPoint(4, 6)), QRect(9, 1, 1, 1),
+                                      QRect(QPoint(2, 1), QPoint(9, 6)), QRect(QPoint(2, 1), QPoint(9, 6))};
     EXPECT_EQ(reports, expected);
 }
 
@@ -214,8 +217,10 @@ TEST(EditJournalStepNames, CountCellsWithGroupedDigits) {
     const struct {
         long long cells;
         const char* name;
-    } cases[] = {{1, "Fill (1 cell)"}, {2, "Fill (2 cells)"}, {3412, "Fill (3,412 cells)"}, {1048576, "Fill (1,048,576 cells)"}};
-    for (const auto& c : cases) EXPECT_EQ(EditJournal::step_name(QStringLiteral("Fill"), c.cells), QLatin1String(c.name));
+    } cases[] = {
+        {1, "Fill (1 cell)"}, {2, "Fill (2 cells)"}, {3412, "Fill (3,412 cells)"}, {1048576, "Fill (1,048,576 cells)"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EditJournal::step_name(QStringLiteral("Fill"), c.cells), QLatin1String(c.name));
 }
 
 // A step keeps a few bytes per changed cell, however the cells lie.
@@ -229,7 +234,11 @@ TEST(EditJournalMemory, AStepHoldsAFewBytesPerChangedCell) {
         std::function<void()> gesture;
         double most;
     } cases[] = {
-        {"every cell one value", [&] { for (int r = 0; r < 1024; ++r) journal.write_span(r, 0, 1024, 9); }, 1.1},
+        {"every cell one value",
+         [&] {
+             for (int r = 0; r < 1024; ++r) journal.write_span(r, 0, 1024, 9);
+         },
+         1.1},
         {"every cell its own value",
          [&] {
              std::vector<std::uint8_t> row(1024);
@@ -239,7 +248,11 @@ TEST(EditJournalMemory, AStepHoldsAFewBytesPerChangedCell) {
              }
          },
          2.2},
-        {"a diagonal line", [&] { for (int i = 0; i < 1024; ++i) journal.write(i, i, 77); }, 4.5},
+        {"a diagonal line",
+         [&] {
+             for (int i = 0; i < 1024; ++i) journal.write(i, i, 77);
+         },
+         4.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

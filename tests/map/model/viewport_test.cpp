@@ -18,15 +18,15 @@ struct ZoomDragCase {
 
 TEST(ViewportZoomDrag, RoundsAndClampsFromThePressZoom) {
     const ZoomDragCase cases[] = {
-        {2, 25, 4},     // round(4.5) = 4, ties to even
+        {2, 25, 4},  // round(4.5) = 4, ties to even
         {2, 30, 5},
         {2, 1300, 128},
         {2, -10, 1},
-        {2, -20, 0},    // 1/2
-        {2, -35, -2},   // round(-1.5) = -2: 1/8
+        {2, -20, 0},   // 1/2
+        {2, -35, -2},  // round(-1.5) = -2: 1/8
         {2, -100, Viewport::kMinLevel},
-        {-1, 25, 2},    // from 1/4 back up: round(1.5) = 2
-        {2, 15, 4},     // round(3.5) = 4
+        {-1, 25, 2},  // from 1/4 back up: round(1.5) = 2
+        {2, 15, 4},   // round(3.5) = 4
         {2, 0, 2},
     };
     for (const auto& c : cases) {
@@ -138,7 +138,7 @@ TEST(ViewportOverflow, FailingStepsKeepTheirFields) {
     vp.drag_cols = 1;
     vp.first_col = 11;
     EXPECT_FALSE(compute_visible_range(vp, QSizeF(10, 10)));
-    EXPECT_EQ(vp.first_col, 11);  // the sum would wrap: skipped
+    EXPECT_EQ(vp.first_col, 11);     // the sum would wrap: skipped
     EXPECT_EQ(vp.visible_rows, 11);  // the other steps ran
     EXPECT_FALSE(commit(vp));
     EXPECT_EQ(vp.origin_col, 32767);
@@ -190,7 +190,6 @@ TEST(ViewportWheel, KeepsTheCellUnderThePointer) {
     EXPECT_FALSE(wheel_zoom(none, 10, 10, 1));
 }
 
-
 Viewport at_level(int level) {
     Viewport vp;
     set_zoom_level(vp, level);
@@ -205,8 +204,8 @@ TEST(ViewportLevels, ZoomsBelowOnePixelPerCell) {
         const char* text;
     };
     const Case cases[] = {
-        {128, 128, 1, 128, "128"}, {9, 9, 1, 9, "9"},       {1, 1, 1, 1, "1"},           {0, 1, 2, 0.5, "1/2"},
-        {-1, 1, 4, 0.25, "1/4"},   {-2, 1, 8, 0.125, "1/8"}, {-7, 1, 8, 0.125, "1/8"},    {500, 128, 1, 128, "128"},
+        {128, 128, 1, 128, "128"}, {9, 9, 1, 9, "9"},        {1, 1, 1, 1, "1"},        {0, 1, 2, 0.5, "1/2"},
+        {-1, 1, 4, 0.25, "1/4"},   {-2, 1, 8, 0.125, "1/8"}, {-7, 1, 8, 0.125, "1/8"}, {500, 128, 1, 128, "128"},
     };
     for (const Case& c : cases) {
         const Viewport vp = at_level(c.level);
@@ -280,9 +279,7 @@ TEST(ViewportLevels, PansStayOnWholePixelsBelowZoomOne) {
     commit(vp);
     EXPECT_EQ(vp.origin_col, 20);
     // Keys: at least a pixel, in whole pixels.
-    const struct {
-        int cells, moved;
-    } keys[] = {{1, 4}, {-1, -4}, {9, 8}, {-9, -8}, {0, 0}};
+    const struct { int cells, moved; } keys[] = {{1, 4}, {-1, -4}, {9, 8}, {-9, -8}, {0, 0}};
     for (const auto& k : keys) {
         Viewport v = at_level(-1);
         ASSERT_TRUE(pan_by(v, k.cells, 0));

@@ -168,8 +168,9 @@ TEST_F(PaletteFolders, UnreadableFilesGetTheirOwnPictureAndReason) {
 TEST_F(PaletteFolders, RoadEndsAreReadWithoutDrawingThePicture) {
     // The Road tool needs every piece at once, while the pictures are
     // drawn as the column shows them.
-    const QString road = put(QStringLiteral("p001.def"), " 2 \r\nNorthRoad 0.5  0  1  160  1.5707964  0  0 \r\n"
-                                                       "StreetLight 0.72  0.5  0.15  0  0  0  0 \r\n@\r\n");
+    const QString road = put(QStringLiteral("p001.def"),
+                             " 2 \r\nNorthRoad 0.5  0  1  160  1.5707964  0  0 \r\n"
+                             "StreetLight 0.72  0.5  0.15  0  0  0  0 \r\n@\r\n");
     put(QStringLiteral("p002.def"));
     put(QStringLiteral("p003.def"), "7\r\nnospace\r\n");
     PaletteBuild found = find_palette(map_folder(), tile_palette_source());
@@ -196,7 +197,7 @@ TEST(PaletteColumn, ScrollRangeOfTheColumn) {
     EXPECT_EQ(s.maximum, 80);  // 3 x 60 - 100
     EXPECT_EQ(s.large_step, 300);
     EXPECT_EQ(s.small_step, 60);
-    EXPECT_EQ(palette_scroll(3, 473).maximum, 0);  // a short column does not scroll
+    EXPECT_EQ(palette_scroll(3, 473).maximum, 0);   // a short column does not scroll
     EXPECT_FALSE(palette_scroll(1000, 0).maximum);  // 60000 does not fit
 }
 

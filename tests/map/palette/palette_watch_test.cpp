@@ -2,9 +2,9 @@
 #include "map/palette/palette_watch.h"
 #include "tile/tile_palette.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(PaletteWatch, ConcernsTheNumberedFilesOfTheFoldersItLooksIn) {
         {map_folder + "/p001.def", true},
         {map_folder + "/P200.DEF", true},
         {map_folder + "/Models/p017.def", true},
-        {map_folder + "/models/p017.def", true},     // the folder found whatever its case
+        {map_folder + "/models/p017.def", true},        // the folder found whatever its case
         {root.filePath("land/models/p003.def"), true},  // ../../models, not there yet
         {map_folder + "/p201.def", false},
         {map_folder + "/p000.def", false},

@@ -69,16 +69,16 @@ TEST(CellEdits, RectanglesAreClippedToTheEditableCells) {
 }
 
 TEST(CellEdits, LinesStepFromCellToNeighbourWithBothEnds) {
-    const std::pair<CellPos, CellPos> lines[] = {
-        {at(0, 0), at(0, 0)}, {at(0, 0), at(9, 2)}, {at(9, 2), at(0, 0)}, {at(3, -7), at(-4, 8)}, {at(5, 5), at(5, -5)},
-        {at(-3, 2), at(12, 2)}};
+    const std::pair<CellPos, CellPos> lines[] = {{at(0, 0), at(0, 0)},   {at(0, 0), at(9, 2)},  {at(9, 2), at(0, 0)},
+                                                 {at(3, -7), at(-4, 8)}, {at(5, 5), at(5, -5)}, {at(-3, 2), at(12, 2)}};
     for (const auto& [from, to] : lines) {
         SCOPED_TRACE(testing::Message() << from.col << "," << from.row << " to " << to.col << "," << to.row);
         const std::vector<CellPos> cells = line_cells(from, to);
         ASSERT_FALSE(cells.empty());
         EXPECT_EQ(cells.front(), from);
         EXPECT_EQ(cells.back(), to);
-        EXPECT_EQ(static_cast<int>(cells.size()), std::max(std::abs(to.col - from.col), std::abs(to.row - from.row)) + 1);
+        EXPECT_EQ(static_cast<int>(cells.size()),
+                  std::max(std::abs(to.col - from.col), std::abs(to.row - from.row)) + 1);
         for (std::size_t i = 1; i < cells.size(); ++i) {
             EXPECT_LE(std::abs(cells[i].col - cells[i - 1].col), 1);
             EXPECT_LE(std::abs(cells[i].row - cells[i - 1].row), 1);
@@ -93,7 +93,7 @@ TEST(CellEdits, ABrushLineStampsItsSquareAlongTheWay) {
     paint_line(g.journal, at(7, 6), at(7, 6), 2, 3);  // even size: centre, right and below
     g.journal.end();
     EXPECT_EQ(g.text(8, 8), (std::vector<std::string>{"4444444.", "4444444.", "4444444.", "........", "........",
-                                                       "........", ".......3", ".......3"}));
+                                                      "........", ".......3", ".......3"}));
     EXPECT_EQ(g.journal.count(), 1);
     EXPECT_EQ(brush_square(at(5, 5), 15), QRect(-2, -2, 15, 15));
     EXPECT_EQ(cells_between(at(4, 1), at(2, 6)), QRect(2, 1, 3, 6));
@@ -102,12 +102,9 @@ TEST(CellEdits, ABrushLineStampsItsSquareAlongTheWay) {
 
 TEST(CellEdits, FloodTakesTheFourConnectedRegionInsideTheEditableCells) {
     const std::vector<std::string> map = {
-        "..#.....",
-        "..#.##..",
-        "###.#...",
+        "..#.....", "..#.##..", "###.#...",
         "...#....",  // (3, 3) touches the region only at corners
-        "..#.#...",
-        "........",
+        "..#.#...", "........",
     };
     // An 8 x 6 picture: its square is 8 x 8 but rows 6 and 7 are not
     // editable, so the flood stops at row 5.

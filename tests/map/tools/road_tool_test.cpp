@@ -49,7 +49,8 @@ TEST_F(RoadToolTest, ADragWithTwoBendsIsOneStepOfJoinedPieces) {
     EXPECT_EQ(grid->at(5, 2), tile(N | S));
     EXPECT_EQ(grid->at(5, 4), tile(N | E));
     EXPECT_EQ(grid->at(8, 4), tile(W));
-    EXPECT_EQ(road.status_text(), QStringLiteral("Road: drag through cells to lay a road; its pieces join by themselves"));
+    EXPECT_EQ(road.status_text(),
+              QStringLiteral("Road: drag through cells to lay a road; its pieces join by themselves"));
     journal.undo();
     EXPECT_TRUE(std::all_of(grid->cells.begin(), grid->cells.end(), [](std::uint8_t v) { return v == 0; }));
 }
@@ -61,7 +62,8 @@ TEST_F(RoadToolTest, AMissingPieceIsNamedAndTheClosestUsed) {
     road.move(over(6, 7));  // ends beside the old road: it needs a junction open to the east
     road.release(over(6, 7));
     // The crossing has all three edges the junction would have.
-    EXPECT_EQ(road.status_text().toStdString(), "no tile joins north, east and south: used p031 (north, east, south, west)");
+    EXPECT_EQ(road.status_text().toStdString(),
+              "no tile joins north, east and south: used p031 (north, east, south, west)");
     EXPECT_EQ(grid->at(5, 7), tile(N | E | S | W));
     EXPECT_EQ(grid->at(6, 7), tile(E | W));
 }

@@ -152,8 +152,8 @@ TEST_F(SelectionTools, DraggingASelectionMovesItsCellsAsOneStep) {
         EXPECT_EQ(grid->at(c, r), 0) << c << "," << r;
         EXPECT_EQ(grid->at(c + 3, r + 5), 5) << c << "," << r;
     }
-    EXPECT_EQ(grid->at(4, 3), 1);      // not selected: stays
-    EXPECT_EQ(grid->at(7, 8), 1);      // the hole of the L lands on nothing
+    EXPECT_EQ(grid->at(4, 3), 1);  // not selected: stays
+    EXPECT_EQ(grid->at(7, 8), 1);  // the hole of the L lands on nothing
     EXPECT_EQ(selection.bounds(), QRect(5, 7, 3, 2));
     EXPECT_EQ(selection.count(), 5);
     journal.undo();

@@ -1,8 +1,8 @@
 #include "map/view/map_renderer.h"
 
-#include "support/bmp_writer.h"
 #include "map/file/map_file.h"
 #include "map/model/shrunk_cells.h"
+#include "support/bmp_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,8 @@ TEST(MapRenderer, OutsideTheMapIsGrey) {
     Scene scene(8, 8);
     MapRenderer renderer;
     const QImage frame = scene.render(renderer, 4, -2, -1);
-    EXPECT_EQ(frame.pixel(7, 20), MapRenderer::kBackground);   // column -1
-    EXPECT_EQ(frame.pixel(20, 3), MapRenderer::kBackground);   // row -1
+    EXPECT_EQ(frame.pixel(7, 20), MapRenderer::kBackground);  // column -1
+    EXPECT_EQ(frame.pixel(20, 3), MapRenderer::kBackground);  // row -1
     EXPECT_EQ(frame.pixel(8, 4), table_colour(Scene::value(0, 0)));
     EXPECT_EQ(frame.pixel(8 + 8 * 4, 4), MapRenderer::kBackground);  // column 8
     EXPECT_EQ(frame.pixel(8, 4 + 8 * 4), MapRenderer::kBackground);  // row 8
@@ -196,11 +196,11 @@ TEST(MapRenderer, RedrawingChangedCellsMatchesAFullRedraw) {
     const struct {
         int level;    // zoom, or 0, -1, -2 for 1/2, 1/4, 1/8
         QRect cells;  // map columns and rows, changed to 0 then redrawn
-    } cases[] = {{1, QRect(3, 4, 5, 2)}, {2, QRect(31, 0, 1, 24)}, {9, QRect(2, 1, 3, 3)},
-                 {13, QRect(4, 2, 2, 2)},  // the right and bottom cells are cut off
+    } cases[] = {{1, QRect(3, 4, 5, 2)},    {2, QRect(31, 0, 1, 24)},
+                 {9, QRect(2, 1, 3, 3)},    {13, QRect(4, 2, 2, 2)},  // the right and bottom cells are cut off
                  {13, QRect(-3, -3, 4, 4)}, {40, QRect(0, 0, 1, 1)},
-                 {0, QRect(2, 2, 1, 1)},    // one cell of a pixel's four
-                 {-1, QRect(5, 1, 6, 9)},  {-2, QRect(24, 24, 5, 5)}};
+                 {0, QRect(2, 2, 1, 1)},  // one cell of a pixel's four
+                 {-1, QRect(5, 1, 6, 9)},   {-2, QRect(24, 24, 5, 5)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " at " << c.cells.x() << "," << c.cells.y());
         Scene scene(32, 32);
@@ -273,9 +273,18 @@ TEST(MapRenderer, BelowZoomOneAPixelShowsTheValueMostOfItsCellsHold) {
         std::vector<int> block;  // the pixel's cells, row by row
         int shown;
     } cases[] = {
-        {0, {5, 5, 5, 5}, 5},  {0, {1, 2, 2, 3}, 2}, {0, {1, 2, 3, 4}, 1}, {0, {1, 2, 2, 1}, 1},
-        {0, {3, 1, 2, 1}, 1},  {0, {1, 2, 3, 3}, 3}, {0, {4, 0, 0, 4}, 4}, {0, {9, 8, 7, 8}, 8},
-        {0, {0, 0, 0, 7}, 7},  {0, {0, 6, 0, 0}, 6}, {0, {0, 0, 0, 0}, 0}, {0, {0, 5, 3, 3}, 3},
+        {0, {5, 5, 5, 5}, 5},
+        {0, {1, 2, 2, 3}, 2},
+        {0, {1, 2, 3, 4}, 1},
+        {0, {1, 2, 2, 1}, 1},
+        {0, {3, 1, 2, 1}, 1},
+        {0, {1, 2, 3, 3}, 3},
+        {0, {4, 0, 0, 4}, 4},
+        {0, {9, 8, 7, 8}, 8},
+        {0, {0, 0, 0, 7}, 7},
+        {0, {0, 6, 0, 0}, 6},
+        {0, {0, 0, 0, 0}, 0},
+        {0, {0, 5, 3, 3}, 3},
         {-1, {1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 1, 4, 4, 4}, 3},
         {-1, {6, 7, 7, 6, 7, 6, 6, 7, 1, 2, 3, 4, 5, 8, 9, 10}, 6},
         {-1, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}, 9},
@@ -289,12 +298,13 @@ TEST(MapRenderer, BelowZoomOneAPixelShowsTheValueMostOfItsCellsHold) {
         const int s = vp.shrink;
         // The pixel at (1, 1): cells s..2s-1 across and down.
         for (int i = 0; i < s * s; ++i) scene.grid.set(s + i % s, s + i / s, static_cast<std::uint8_t>(c.block[i]));
-                MapRenderer renderer;
+        MapRenderer renderer;
         const QImage frame = renderer.render(QSize(8, 8), vp, scene.grid, scene.map);
         EXPECT_EQ(frame.pixel(1, 1), table_colour(c.shown));
         // The three-byte forms hold the same pixels.
         std::vector<std::uint8_t> lines(8 * 8 * 3);
-        renderer.render_lines(lines.data(), 8 * 3, MapRenderer::LineForm::bgr24, QSize(8, 8), vp, scene.grid, scene.map);
+        renderer.render_lines(lines.data(), 8 * 3, MapRenderer::LineForm::bgr24, QSize(8, 8), vp, scene.grid,
+                              scene.map);
         const std::uint8_t* px = &lines[(8 + 1) * 3];
         EXPECT_EQ(qRgb(px[2], px[1], px[0]), table_colour(c.shown));
     }
@@ -345,8 +355,8 @@ TEST(MapRenderer, BelowZoomOneEveryPixelFollowsTheRule) {
                     // Squares reaching past the map's left or top edge hold
                     // only the cells inside it: shown_in_grid counts the
                     // others as beyond, as the view does.
-                    const QRgb want =
-                        beyond ? MapRenderer::kBackground : table_colour(shrunk_cells::shown_in_grid(scene.grid, c, r, vp.shrink));
+                    const QRgb want = beyond ? MapRenderer::kBackground
+                                             : table_colour(shrunk_cells::shown_in_grid(scene.grid, c, r, vp.shrink));
                     ASSERT_EQ(frame.pixel(x, y), want) << x << "," << y;
                 }
         }
@@ -397,9 +407,9 @@ TEST_F(Beneath, EmptyCellsAndWhiteGroundShowTheTextures) {
     const struct {
         int level;
         double opacity;
-        QRgb empty;       // an empty cell
-        QRgb ground;      // the white ground of a picture, or a cell of 5 without pictures
-        QRgb ink;         // the black middle of a picture
+        QRgb empty;   // an empty cell
+        QRgb ground;  // the white ground of a picture, or a cell of 5 without pictures
+        QRgb ink;     // the black middle of a picture
     } cases[] = {
         // Zoom 10: pictures here, the textures' colours beneath.
         {10, 1.0, table_colour(3), table_colour(3), qRgb(0, 0, 0)},
@@ -409,7 +419,8 @@ TEST_F(Beneath, EmptyCellsAndWhiteGroundShowTheTextures) {
         {20, 0.25, kSwatch, kSwatch, mix(qRgb(0, 0, 0), kSwatch, 0.25)},
         // Zoom 4: colours over colours.
         {4, 1.0, table_colour(3), table_colour(5), table_colour(5)},
-        {4, 0.5, table_colour(3), mix(table_colour(5), table_colour(3), 0.5), mix(table_colour(5), table_colour(3), 0.5)},
+        {4, 0.5, table_colour(3), mix(table_colour(5), table_colour(3), 0.5),
+         mix(table_colour(5), table_colour(3), 0.5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.level << ", opacity " << c.opacity);
@@ -422,8 +433,8 @@ TEST_F(Beneath, EmptyCellsAndWhiteGroundShowTheTextures) {
         EXPECT_EQ(frame.pixel(9 * z + z / 2, z + z / 2), c.ink);
         // The three-byte form holds the same pixels.
         std::vector<std::uint8_t> lines(static_cast<std::size_t>(view.width() * view.height() * 3));
-        renderer.render_lines(lines.data(), static_cast<std::size_t>(view.width() * 3), MapRenderer::LineForm::rgb24, view,
-                              Scene::view_at(z, 0, 0, view), scene.grid, scene.map);
+        renderer.render_lines(lines.data(), static_cast<std::size_t>(view.width() * 3), MapRenderer::LineForm::rgb24,
+                              view, Scene::view_at(z, 0, 0, view), scene.grid, scene.map);
         const std::uint8_t* px = &lines[static_cast<std::size_t>((z + z / 2) * view.width() + 9 * z + z / 2) * 3];
         EXPECT_EQ(qRgb(px[0], px[1], px[2]), c.ink);
     }

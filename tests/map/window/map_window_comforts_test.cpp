@@ -9,8 +9,8 @@
 #include "ui/surface_widget.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,9 +93,11 @@ TEST_F(Comforts, WheelBeforeAnyMapDoesNothingHarmful) {
 }
 
 TEST_F(Comforts, MenuCommandsHaveTheUsualShortcuts) {
-    const std::vector<std::pair<const char*, QKeySequence::StandardKey>> cases = {
-        {"load", QKeySequence::Open}, {"save", QKeySequence::Save}, {"undo", QKeySequence::Undo},
-        {"redo", QKeySequence::Redo},         {"exit", QKeySequence::Quit}};
+    const std::vector<std::pair<const char*, QKeySequence::StandardKey>> cases = {{"load", QKeySequence::Open},
+                                                                                  {"save", QKeySequence::Save},
+                                                                                  {"undo", QKeySequence::Undo},
+                                                                                  {"redo", QKeySequence::Redo},
+                                                                                  {"exit", QKeySequence::Quit}};
     for (const auto& [name, key] : cases) {
         const QAction* action = window->findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_TRUE(action) << name;

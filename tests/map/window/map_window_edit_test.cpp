@@ -1,10 +1,10 @@
 // Editing in a map window: pick, pan and zoom on the view, palette drags,
 // the drop with its preview, Undo and Redo, and the close question.
-#include "texture/swatch_palette.h"
 #include "app/scenery_map_config.h"
 #include "map/window/map_window.h"
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
+#include "texture/swatch_palette.h"
 #include "ui/surface_widget.h"
 
 #include <QAction>
@@ -155,10 +155,10 @@ TEST_F(MapEditTest, APickSelectsTheEntryOfTheCellOrTheBlankOne) {
         double x, y;
         int selected;
     } cases[] = {
-        {35, 35, 7},   // (3, 3) holds 7
-        {15, 5, 0},    // (1, 0) holds 250: no button
-        {25, 5, 0},    // (2, 0) holds 0
-        {-15, 5, 0},   // left of the map
+        {35, 35, 7},  // (3, 3) holds 7
+        {15, 5, 0},   // (1, 0) holds 250: no button
+        {25, 5, 0},   // (2, 0) holds 0
+        {-15, 5, 0},  // left of the map
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);

@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QSaveFile>
-#include <QStatusTipEvent>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include <gtest/gtest.h>
 

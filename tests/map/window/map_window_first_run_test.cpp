@@ -5,8 +5,8 @@
 #include "app/scenery_map_config.h"
 #include "map/window/map_window.h"
 #include "map/window/palette_column.h"
-#include "texture/texture_window.h"
 #include "support/map_window_fixture.h"
+#include "texture/texture_window.h"
 #include "ui/surface_widget.h"
 
 #include <QMenu>
@@ -193,7 +193,8 @@ TEST_F(FirstRunTest, OnlyEditableCellsTakeADrop) {
         EXPECT_EQ(w.journal().unsaved(), c.taken);
         EXPECT_EQ(w.journal().can_undo(), c.taken);
         if (!c.taken)
-            EXPECT_TRUE(status().startsWith(QString("Drop ignored: column %1, row %2 is outside the map").arg(c.col).arg(c.row)))
+            EXPECT_TRUE(status().startsWith(
+                QString("Drop ignored: column %1, row %2 is outside the map").arg(c.col).arg(c.row)))
                 << status().toStdString();
     }
 }

@@ -6,8 +6,8 @@
 #include "ui/surface_widget.h"
 
 #include <QApplication>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,7 +38,8 @@ TEST(MapWindowLayout, StartsWithTheDesignInnerSize) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     // Room for a 256 x 256 map at zoom 2 beside the column, where the
     // screen holds it.
-    const int room = w.screen()->availableGeometry().height() - (w.frameGeometry().height() - w.centralWidget()->height());
+    const int room =
+        w.screen()->availableGeometry().height() - (w.frameGeometry().height() - w.centralWidget()->height());
     EXPECT_EQ(w.centralWidget()->size(), QSize(692, std::min(512, room)));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Groundloom - Groundloom developers 2026"));
     EXPECT_EQ(w.viewport().zoom, 2);

@@ -59,7 +59,9 @@ protected:
         for (int c = 0; c < 20; ++c) w.view_moved(kLeftButton, c * 2 + 1, row * 2 + 1);
         w.view_released(kLeftButton, 39, row * 2 + 1);
     }
-    std::vector<recovery_store::Orphan> orphans() const { return recovery_store::orphans(recovery_store::folder(), map_path); }
+    std::vector<recovery_store::Orphan> orphans() const {
+        return recovery_store::orphans(recovery_store::folder(), map_path);
+    }
 
     QTemporaryDir dir;
     QString map_path;
@@ -144,7 +146,7 @@ TEST_F(MapRecoveryTest, AFileCutInItsLastStepRestoresTheStepsBefore) {
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_TRUE(dialogs.asked[0].detail.contains("The last change was cut short and is lost."));
     EXPECT_EQ(w->grid().cells, after_two);
-    EXPECT_TRUE(w->warning_bar()->text_of("recovery").contains("1 change was cut short")) 
+    EXPECT_TRUE(w->warning_bar()->text_of("recovery").contains("1 change was cut short"))
         << w->warning_bar()->text_of("recovery").toStdString();
 }
 
@@ -174,7 +176,8 @@ TEST_F(MapRecoveryTest, WorkOnAFileChangedSinceComesBackOnTheMapItWasMadeOn) {
     dialogs.choices.push_back("Cancel");
     EXPECT_FALSE(w->save());
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_TRUE(dialogs.asked[0].text.contains("was changed by another program")) << dialogs.asked[0].text.toStdString();
+    EXPECT_TRUE(dialogs.asked[0].text.contains("was changed by another program"))
+        << dialogs.asked[0].text.toStdString();
     EXPECT_EQ(read_bytes(map_path), theirs);
 }
 
@@ -185,17 +188,21 @@ TEST_F(MapRecoveryTest, WhatEndsTheWorkRemovesItsRecoveryFile) {
         bool kept;
     } cases[] = {
         {"Save", [](MapWindow& w) { EXPECT_TRUE(w.save()); }, false},
-        {"closed, not saved", [this](MapWindow& w) {
+        {"closed, not saved",
+         [this](MapWindow& w) {
              dialogs.answers.push_back(Dialogs::Answer::No);
              w.show();
              EXPECT_TRUE(w.close());
-         }, false},
+         },
+         false},
         {"undone back to the saved state", [](MapWindow& w) { w.undo(); }, false},
-        {"another map loaded without saving", [this](MapWindow& w) {
+        {"another map loaded without saving",
+         [this](MapWindow& w) {
              const QString other = dir.filePath("other.bmp");
              ASSERT_TRUE(write_bytes(other, map_bytes));
              EXPECT_TRUE(w.load_map(other));
-         }, false},
+         },
+         false},
         {"the window destroyed", [](MapWindow&) {}, true},
     };
     for (const auto& c : cases) {

@@ -4,12 +4,12 @@
 // copied with the mouse, and roads laid on the demo scenery.
 #include "app/scenery_map_config.h"
 #include "map/model/cell_block_codec.h"
-#include "map/window/map_window.h"
-#include "map/window/palette_column.h"
-#include "map/window/tool_actions.h"
 #include "map/tools/brush_tool.h"
 #include "map/tools/pointer_router.h"
 #include "map/tools/select_tool.h"
+#include "map/window/map_window.h"
+#include "map/window/palette_column.h"
+#include "map/window/tool_actions.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
 
@@ -42,7 +42,8 @@ protected:
         const double z = w.viewport().zoom;
         return QPointF((c - w.viewport().first_col + 0.5) * z, (r - w.viewport().first_row + 0.5) * z);
     }
-    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers keys) {
+    void mouse(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers keys) {
         QWidget* view = w.view_widget();
         QMouseEvent e(type, at, view->mapToGlobal(at), button, held, keys);
         QApplication::sendEvent(view, &e);
@@ -177,12 +178,16 @@ TEST_F(MapTerrainTest, ARoadWithTwoBendsAndAJunctionJoinsOnTheDemoScenery) {
         int col, row, value;
         const char* piece;
     } cells[] = {
-        {110, 135, 25, "the end open to the south"}, {110, 138, 14, "north-south"},
-        {110, 140, 15, "bend north-east"},           {118, 140, 7, "east-west"},
-        {125, 140, 8, "bend west-north"},            {125, 130, 14, "north-south"},
+        {110, 135, 25, "the end open to the south"},
+        {110, 138, 14, "north-south"},
+        {110, 140, 15, "bend north-east"},
+        {118, 140, 7, "east-west"},
+        {125, 140, 8, "bend west-north"},
+        {125, 130, 14, "north-south"},
         {125, 121, 14, "north-south, joining the highway"},
         {125, 120, 19, "the highway's junction open to the south"},
-        {124, 120, 7, "the highway beside it"},      {126, 120, 7, "the highway beside it"},
+        {124, 120, 7, "the highway beside it"},
+        {126, 120, 7, "the highway beside it"},
     };
     for (const auto& c : cells) EXPECT_EQ(w.grid().at(c.col, c.row), c.value) << c.piece;
     w.undo();

@@ -5,12 +5,12 @@
 // the status bar names, and redraws of the changed cells only.
 #include "app/scenery_map_config.h"
 #include "map/model/cell_block_codec.h"
-#include "map/window/map_window.h"
-#include "map/window/palette_column.h"
 #include "map/tools/brush_tool.h"
 #include "map/tools/cell_edits.h"
 #include "map/tools/pointer_router.h"
 #include "map/tools/select_tool.h"
+#include "map/window/map_window.h"
+#include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "texture/swatch_palette.h"
 #include "texture/texture_window.h"
@@ -110,8 +110,10 @@ protected:
         const MapFile loaded = *load_map_file(map_path).map;
         for (int r = 0; r < CellGrid::kSize; ++r)
             for (int c = 0; c < CellGrid::kSize; ++c) {
-                const int was = c < kWidth && r < kHeight ? static_cast<std::uint8_t>(loaded.bytes[loaded.pixel_at(c, r)]) : 0;
-                if (w.grid().at(c, r) != was) out.push_back(CellPos{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)});
+                const int was =
+                    c < kWidth && r < kHeight ? static_cast<std::uint8_t>(loaded.bytes[loaded.pixel_at(c, r)]) : 0;
+                if (w.grid().at(c, r) != was)
+                    out.push_back(CellPos{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r)});
             }
         return out;
     }
@@ -130,7 +132,8 @@ TEST_F(MapToolsTest, AFastStrokeLeavesNoGapAtEveryZoom) {
     const struct {
         int zoom;
         CellPos from, to;
-    } cases[] = {{1, at(0, 0), at(31, 20)}, {2, at(30, 1), at(1, 23)}, {10, at(1, 1), at(9, 30)}, {128, at(0, 2), at(4, 0)}};
+    } cases[] = {
+        {1, at(0, 0), at(31, 20)}, {2, at(30, 1), at(1, 23)}, {10, at(1, 1), at(9, 30)}, {128, at(0, 2), at(4, 0)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoom);
         set_zoom(c.zoom);
@@ -142,7 +145,8 @@ TEST_F(MapToolsTest, AFastStrokeLeavesNoGapAtEveryZoom) {
         for (const CellPos& p : expected) ASSERT_EQ(w.grid().at(p.col, p.row), 3) << p.col << "," << p.row;
         EXPECT_EQ(w.journal().count(), 1);
         const std::vector<CellPos> painted = changed();
-        EXPECT_EQ(undo_text(), QStringLiteral("Undo Brush (%1 %2)").arg(painted.size()).arg(painted.size() == 1 ? "cell" : "cells"));
+        EXPECT_EQ(undo_text(),
+                  QStringLiteral("Undo Brush (%1 %2)").arg(painted.size()).arg(painted.size() == 1 ? "cell" : "cells"));
         w.undo();
         EXPECT_TRUE(changed().empty());
         w.load_map(map_path);
@@ -358,8 +362,11 @@ TEST_F(MapToolsTest, ThePlaceDropLandsOnTheCellTheStatusBarNames) {
     const struct {
         int zoom, origin_col, origin_row;
         double x, y;
-    } cases[] = {{63, 171, 184, 2 * 63 + 50, 2 * 63 + 55}, {1, 0, 0, 173.9, 186.1}, {2, 0, 0, 101.5, 99.0},
-                 {9, 20, 20, 44.0, 8.9},                  {128, 100, 100, 127.9, 255.0}};
+    } cases[] = {{63, 171, 184, 2 * 63 + 50, 2 * 63 + 55},
+                 {1, 0, 0, 173.9, 186.1},
+                 {2, 0, 0, 101.5, 99.0},
+                 {9, 20, 20, 44.0, 8.9},
+                 {128, 100, 100, 127.9, 255.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoom);
         w.viewport().zoom = static_cast<std::int16_t>(c.zoom);

@@ -177,7 +177,8 @@ TEST_F(PaletteUsageTest, HighlightCellsOutlinesThemUntilTurnedOff) {
     w.redraw_view();
     const auto pixel_of = [&](int col, int row) {
         const Viewport& v = w.viewport();
-        return w.view_widget()->grab().toImage().pixelColor((col - v.first_col) / v.shrink, (row - v.first_row) / v.shrink);
+        return w.view_widget()->grab().toImage().pixelColor((col - v.first_col) / v.shrink,
+                                                            (row - v.first_row) / v.shrink);
     };
     EXPECT_EQ(pixel_of(8, 3), QColor(255, 0, 255));
     EXPECT_NE(pixel_of(12, 12), QColor(255, 0, 255));
@@ -215,7 +216,7 @@ TEST_F(PaletteUsageTest, UnusedTilesListsTheEntriesNoCellUses) {
 
 TEST_F(PaletteUsageTest, EntryZeroShowsTheColourOfItsCells) {
     const QImage picture = w.palette_column()->button(0)->picture();
-    EXPECT_EQ(picture.pixelColor(10, 10), QColor(0, 255, 0));  // its green stays
+    EXPECT_EQ(picture.pixelColor(10, 10), QColor(0, 255, 0));                       // its green stays
     EXPECT_EQ(picture.pixelColor(30, 30), QColor::fromRgb(bmp_default_colour(0)));  // the map's colour of value 0
     EXPECT_EQ(w.palette_column()->button(0)->text(), "p000");
 }
@@ -232,7 +233,7 @@ TEST(LazyPalette, PicturesAreDrawnWhenNeededAndTheRestInIdleTime) {
     FakeDialogs dialogs;
     MapWindow w(scenery_map_config(), dialogs);
     ASSERT_TRUE(w.load_map(map_path, MapWindow::ViewAfterLoad::keep));  // origin 0
-    EXPECT_EQ(w.palette_drawn(), 0);  // the Load did not wait for 41 pictures
+    EXPECT_EQ(w.palette_drawn(), 0);                                    // the Load did not wait for 41 pictures
     // A cell drawn above the overlay zoom gets its picture first.
     w.viewport().zoom = 20;
     w.redraw_view();

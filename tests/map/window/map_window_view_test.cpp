@@ -213,7 +213,8 @@ TEST_F(ViewWindow, KeysPanAndZoomAndTheCellReadoutFollows) {
             << window->cell_info().toStdString();
     }
     // + and - zoom around the middle, and the readout follows them too.
-    for (const auto& [key, notches] : {std::pair{Qt::Key_Plus, 1}, std::pair{Qt::Key_Minus, -1}, std::pair{Qt::Key_Minus, -1}}) {
+    for (const auto& [key, notches] :
+         {std::pair{Qt::Key_Plus, 1}, std::pair{Qt::Key_Minus, -1}, std::pair{Qt::Key_Minus, -1}}) {
         const int before = zoom_level(window->viewport());
         QTest::keyClick(window.get(), key);
         EXPECT_EQ(zoom_level(window->viewport()), wheel_zoom_level(before, notches));
@@ -221,7 +222,8 @@ TEST_F(ViewWindow, KeysPanAndZoomAndTheCellReadoutFollows) {
     }
     // Fit too.
     QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_0));
-    EXPECT_TRUE(names_cell(window->cell_info(), *pick_cell(window->viewport(), 40, 40))) << window->cell_info().toStdString();
+    EXPECT_TRUE(names_cell(window->cell_info(), *pick_cell(window->viewport(), 40, 40)))
+        << window->cell_info().toStdString();
 }
 
 TEST_F(ViewWindow, OverviewShowsTheWholeMapAndAClickMovesTheView) {
@@ -258,7 +260,8 @@ TEST_F(ViewWindow, OverviewShowsTheWholeMapAndAClickMovesTheView) {
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(overview, &drag);
     QTest::mouseRelease(overview, Qt::LeftButton, Qt::NoModifier, at + QPoint(20, 0));
-    EXPECT_NEAR(view_centre(window->viewport(), QSizeF(view())).x(), overview->map_point(at + QPoint(20, 0)).x(), cell + 1);
+    EXPECT_NEAR(view_centre(window->viewport(), QSizeF(view())).x(), overview->map_point(at + QPoint(20, 0)).x(),
+                cell + 1);
     // The wheel over it zooms the view.
     const int level = zoom_level(window->viewport());
     QWheelEvent wheel(QPointF(at), overview->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::NoButton,

@@ -94,8 +94,8 @@ TEST_F(WarningBarTest, AnOutsideChangeOfUnsavedWorkOffersReloadKeepMineAndSaveAs
     const QByteArray theirs = square_map(16, [](int, int) { return 3; });
     const struct {
         const char* action;
-        int cell_after;          // cell (4, 4) after the action
-        bool asks_on_save;       // a later Save asks before replacing their file
+        int cell_after;     // cell (4, 4) after the action
+        bool asks_on_save;  // a later Save asks before replacing their file
     } cases[] = {
         {"Reload", 3, false},
         {"Keep Mine", 2, false},

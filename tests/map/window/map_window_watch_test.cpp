@@ -83,7 +83,8 @@ TEST_F(PaletteFollowsTest, TileFilesAddedChangedOrRemovedAfterTheLoad) {
         ASSERT_TRUE(QTest::qWaitFor(c.done, 5000));
         expect_work_kept();
     }
-    EXPECT_TRUE(w.statusBar()->currentMessage().startsWith("Palette files changed")) << w.statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(w.statusBar()->currentMessage().startsWith("Palette files changed"))
+        << w.statusBar()->currentMessage().toStdString();
 }
 
 TEST_F(PaletteFollowsTest, ATileSavedByThisProgramShowsAtOnce) {
