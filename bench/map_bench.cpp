@@ -190,7 +190,7 @@ void copy_frame(benchmark::State& state) {
 // through the PointerRouter as the window sends them.
 struct ViewPointer {
     ViewPointer(Scene& scene, int zoom)
-        : view(scene.viewport(zoom)), journal(scene.grid), context{scene.grid, journal, view, 0, {}} {}
+        : view(scene.viewport(zoom)), journal(scene.grid), context{scene.grid, journal, view, 0} {}
     Viewport view;
     EditJournal journal;
     ToolContext context;
@@ -303,7 +303,7 @@ void overview_brush(benchmark::State& state) {
     QRect drawn;
     journal.on_changed = [&](const QRect& cells) { drawn = overview.draw_cells(grid, scene.map, cells); };
     Viewport vp = scene.viewport(9);
-    ToolContext context{grid, journal, vp, 17, {}};
+    ToolContext context{grid, journal, vp, 17};
     BrushTool brush(context);
     brush.set_size(15);
     int step = 0;
@@ -579,7 +579,7 @@ void brush_stroke_frame(benchmark::State& state) {
     QImage frame;
     renderer->render(frame, kView, vp, grid, scene.map);
     journal.on_changed = [&](const QRect& cells) { renderer->render_cells(frame, vp, grid, scene.map, cells); };
-    ToolContext context{grid, journal, vp, 17, {}};
+    ToolContext context{grid, journal, vp, 17};
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(5);
@@ -623,7 +623,7 @@ void count_brush_frame(benchmark::State& state) {
     CellUsage usage;
     usage.recount(grid);
     journal.on_changed = [&](const QRect& cells) { usage.update(grid, cells); };
-    ToolContext context{grid, journal, vp, 17, {}};
+    ToolContext context{grid, journal, vp, 17};
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(15);
@@ -726,7 +726,7 @@ void redo_whole_map_fill(benchmark::State& state) {
 void wand_whole_map(benchmark::State& state) {
     FillGrid g;
     Viewport vp;
-    ToolContext context{g.grid, g.journal, vp, 0, {}};
+    ToolContext context{g.grid, g.journal, vp, 0};
     for (auto _ : state) {
         select_like(context, CellPos{512, 512}, false, SelectMode::Replace);
         benchmark::DoNotOptimize(context.selection.count());
@@ -753,7 +753,7 @@ void select_same(benchmark::State& state) {
     CellGrid& grid = scene.grid;
     EditJournal journal(grid);
     Viewport vp;
-    ToolContext context{grid, journal, vp, 0, {}};
+    ToolContext context{grid, journal, vp, 0};
     int col = 0;
     for (auto _ : state) {
         select_like(context, CellPos{static_cast<std::int16_t>(col++ % kSide), 5}, true, SelectMode::Replace);
@@ -774,7 +774,7 @@ void move_selection_frame(benchmark::State& state) {
     QImage picture;
     renderer->render(picture, kView, vp, grid, scene.map);
     QImage screen = picture.copy();
-    ToolContext context{grid, journal, vp, 0, {}};
+    ToolContext context{grid, journal, vp, 0};
     SelectTool select(context);
     // The selection's top-left quarter in view, its corner near the middle;
     // a hole in view makes it no rectangle, so that its outline is traced
@@ -804,8 +804,6 @@ void move_selection_frame(benchmark::State& state) {
     }
     select.cancel();
 }
-
-void redraw_all_tiles_z9(benchmark::State& state) { full_redraw(state, all_tiles(), 9); }
 
 // View > Grid: the same full redraw with cell borders. Zoom 6, where the
 // grid starts, has the most border pixels for the fewest others.

@@ -82,7 +82,7 @@ KeptChange step_of(bool whole_map) {
     } else {
         Viewport vp;
         vp.zoom = 9;
-        ToolContext context{grid, journal, vp, 0, {}};
+        ToolContext context{grid, journal, vp, 0};
         BrushTool brush(context);
         brush.set_size(15);
         const CellPos at{300, 400};

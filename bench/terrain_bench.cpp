@@ -115,7 +115,7 @@ struct RoadMap {
     std::unique_ptr<CellGrid> grid = std::make_unique<CellGrid>();
     EditJournal journal{*grid};
     Viewport view;
-    ToolContext context{*grid, journal, view, 0, {}};
+    ToolContext context{*grid, journal, view, 0};
     std::vector<CellPos> path;
 };
 

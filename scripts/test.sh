@@ -10,7 +10,7 @@ jobs=$(nproc)
 run_tests() {
   xvfb-run -a -s '-screen 0 1920x1080x24' ctest --test-dir "$1" --output-on-failure -j "$jobs"
 }
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROUNDLOOM_WERROR=ON
 cmake --build build -j "$jobs"
 run_tests build
 
@@ -21,7 +21,7 @@ run_tests build
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROUNDLOOM_WERROR=ON \
   -DGROUNDLOOM_SANITIZE=ON -DGROUNDLOOM_FUZZ=ON -DGROUNDLOOM_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 run_tests build-asan

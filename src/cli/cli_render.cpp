@@ -45,11 +45,12 @@ QString picture_too_large(QSize size) {
 
 CommandResult render_map_picture(const MapRenderRequest& request) {
     MapLoadResult loaded = load_map_file(request.map_path);
-    if (!loaded.map) return {loaded.error, kExitProblems};
+    if (!loaded.map) return {loaded.error, kExitProblems, {}};
     const MapFile& map = *loaded.map;
 
     const QSize size = request.size.value_or(QSize(map.width * request.zoom, map.height * request.zoom));
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {picture_too_large(size), kExitUsage};
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return {picture_too_large(size), kExitUsage, {}};
 
     auto grid = std::make_unique<CellGrid>();
     read_map(map, *grid);
@@ -73,12 +74,12 @@ CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, 
     const bool bmp = picture_format(output) == "BMP";
     MapViewBands bands(renderer, grid, map, view, size, picture_workers(), bmp);
     const std::unique_ptr<PictureEncoder> encoder = picture_encoder(output, bands.layout(), png_level);
-    if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage};
+    if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage, {}};
     const BandSource source{bands.count(), bands.workers(),
                             [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
     QString error;
     QString warning;
-    if (!write_picture_file(output, *encoder, source, &error, &warning)) return {error, kExitProblems};
+    if (!write_picture_file(output, *encoder, source, &error, &warning)) return {error, kExitProblems, {}};
     CommandResult done;
     if (!warning.isEmpty()) done.warnings << warning;
     return done;
@@ -86,7 +87,8 @@ CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, 
 
 PictureResult render_tile_picture(const TileRenderRequest& request) {
     TileDefinition def;
-    if (const auto error = read_tile_file(request.tile_path, def)) return {QImage(), error->message(), kExitProblems};
+    if (const auto error = read_tile_file(request.tile_path, def))
+        return {QImage(), error->message(), kExitProblems};
 
     if (request.thumbnail) {
         const QSize size = request.size.value_or(QSize(kThumbnailSize, kThumbnailSize));

@@ -22,7 +22,7 @@ QString system_reason(int error) { return QString::fromLocal8Bit(std::strerror(e
 }  // namespace
 
 FileVerdict file_verdict(const QString& path) {
-    if (path.isEmpty()) return {FileKind::missing, QStringLiteral("no file name given")};
+    if (path.isEmpty()) return {FileKind::missing, QStringLiteral("no file name given"), QString()};
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(name.constData(), &info) != 0) {
@@ -32,13 +32,14 @@ FileVerdict file_verdict(const QString& path) {
             // U+FFFD; such a name no longer leads to the file it came from.
             // Qt does not even list such names in a folder.
             if (path.section(QLatin1Char('/'), -1).contains(QChar::ReplacementCharacter))
-                return {FileKind::bad_name, QStringLiteral("name is not valid UTF-8: cannot be opened")};
+                return {FileKind::bad_name, QStringLiteral("name is not valid UTF-8: cannot be opened"), QString()};
             if (path.contains(QChar::ReplacementCharacter))
                 return {FileKind::bad_name,
-                        QStringLiteral("the name of a folder on its path is not valid UTF-8: cannot be opened")};
-            return {FileKind::missing, QStringLiteral("file not found")};
+                        QStringLiteral("the name of a folder on its path is not valid UTF-8: cannot be opened"),
+                        QString()};
+            return {FileKind::missing, QStringLiteral("file not found"), QString()};
         }
-        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error))};
+        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error)), QString()};
     }
     const bool link = S_ISLNK(info.st_mode);
     if (link && ::stat(name.constData(), &info) != 0) {
@@ -46,17 +47,17 @@ FileVerdict file_verdict(const QString& path) {
         if (error == ENOENT || error == ENOTDIR || error == ELOOP)
             return {FileKind::broken_link, QStringLiteral("not a file (a broken link)"),
                     QStringLiteral("a broken link")};
-        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error))};
+        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error)), QString()};
     }
     if (S_ISDIR(info.st_mode)) return not_a_file(FileKind::folder, "folder", link);
     if (S_ISFIFO(info.st_mode)) return not_a_file(FileKind::fifo, "FIFO", link);
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return not_a_file(FileKind::device, "device", link);
     if (S_ISSOCK(info.st_mode)) return not_a_file(FileKind::socket, "socket", link);
-    if (!S_ISREG(info.st_mode)) return {FileKind::other, QStringLiteral("not a file")};
+    if (!S_ISREG(info.st_mode)) return {FileKind::other, QStringLiteral("not a file"), QString()};
     // The effective user decides, as it does for an open.
     if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
-        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(errno))};
-    return {FileKind::file, QString()};
+        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(errno)), QString()};
+    return {FileKind::file, QString(), QString()};
 }
 
 QString save_refusal(const QString& path) {

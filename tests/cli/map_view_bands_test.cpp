@@ -56,7 +56,9 @@ TEST_P(MapViewBandsMatchFullRedraw, PixelForPixel) {
         bands.make(index, index % bands.workers(), band);
         ASSERT_EQ(band.first_line + band.lines, next_line);
         // A band is whole rows of cells, but for the picture's last line.
-        if (c.cell_rows_a_band) EXPECT_EQ(band.first_line, index * c.cell_rows_a_band * c.zoom);
+        if (c.cell_rows_a_band) {
+            EXPECT_EQ(band.first_line, index * c.cell_rows_a_band * c.zoom);
+        }
         EXPECT_TRUE(band.lines % c.zoom == 0 || band.first_line + band.lines == c.size.height());
         ASSERT_EQ(band.bytes.size(), layout.line_bytes() * band.lines);
         ASSERT_EQ(band.repeats.size(), std::size_t(band.lines));

@@ -106,7 +106,9 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     ASSERT_TRUE(load.loaded);
     EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 6 palette entries");
     EXPECT_EQ(load.palette_message, "Palette of obj.bmp: 6 entries, 5 unreadable (see their tooltips)");
-    if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
+    if (load.bytes_read) {
+        EXPECT_LT(*load.bytes_read, kReadAllowance);
+    }
 }
 
 TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
@@ -142,7 +144,9 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     ASSERT_TRUE(load.loaded);
     EXPECT_TRUE(load.message.endsWith("5 palette entries")) << load.message.toStdString();
     EXPECT_EQ(load.palette_message, "Palette of texture.bmp: 5 entries, 4 unreadable (see their tooltips)");
-    if (load.bytes_read) EXPECT_LT(*load.bytes_read, kReadAllowance);
+    if (load.bytes_read) {
+        EXPECT_LT(*load.bytes_read, kReadAllowance);
+    }
 }
 
 }  // namespace

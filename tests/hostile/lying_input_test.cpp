@@ -101,7 +101,9 @@ TEST(LyingMap, AGigabyteMapIsRefusedFromItsSizeWithoutBeingRead) {
     ASSERT_TRUE(write_sparse_file(path, map_bmp(1024, 1024).left(1078), kGiB));
     ASSERT_EQ(QFileInfo(path).size(), kGiB);
     const qint64 read = expect_map_refused(path, "obj.bmp", "too large");
-    if (read >= 0) EXPECT_LT(read, kReadAllowance);
+    if (read >= 0) {
+        EXPECT_LT(read, kReadAllowance);
+    }
 }
 
 TEST(LyingTile, CountsAndSizesThatLieAreRefusedWithTheirReasonAndLine) {
@@ -161,7 +163,9 @@ TEST(LyingTile, HugeFilesAreRefusedFromTheirSizeWithoutBeingRead) {
         EXPECT_FALSE(thumb.ok());
         EXPECT_EQ(thumb.error, error->message());
         EXPECT_TRUE(thumb.picture == unreadable_picture());
-        if (before && after) EXPECT_LT(*after - *before, kReadAllowance);
+        if (before && after) {
+            EXPECT_LT(*after - *before, kReadAllowance);
+        }
     }
 }
 

@@ -165,7 +165,9 @@ TEST_P(SaveFault, FileWritersKeepTheTargetAndSayWhy) {
             "obj.bmp", old_map, [&] { return write_map(map_path, *loaded.map, grid, &error); }, [&] { return error; });
     }
     // The vanished folder took the tile file with it; bring it back.
-    if (!QFileInfo::exists(tile_path)) ASSERT_TRUE(write_file(tile_path, old_tile));
+    if (!QFileInfo::exists(tile_path)) {
+        ASSERT_TRUE(write_file(tile_path, old_tile));
+    }
     {
         SCOPED_TRACE("tile");
         expect_save_refused(
@@ -187,7 +189,7 @@ TEST_P(SaveFault, MapWindowKeepsItsEditsAndSaysWhy) {
     // Two tiles dropped on cells (1, 2) and (5, 7) at 16 pixels a cell (a
     // drop lands on the cell whose top-left corner is nearest).
     window.viewport().zoom = 16;
-    for (const auto [col, row] : {std::pair{1, 2}, std::pair{5, 7}}) {
+    for (const auto& [col, row] : {std::pair{1, 2}, std::pair{5, 7}}) {
         std::unique_ptr<QMimeData> mime(window.palette_mime(7));
         window.view_dropped(mime.get(), col * 16 + 3, row * 16 + 3);
         ASSERT_EQ(window.grid().at(col, row), 7)

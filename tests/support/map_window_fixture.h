@@ -31,7 +31,8 @@ public:
     std::optional<QString> choose_file(QWidget*, const FileDialogSpec& spec) override {
         file_specs.push_back(spec);
         if (files.empty()) return std::nullopt;
-        auto f = files.front();
+        std::optional<QString> f;
+        f.swap(files.front());
         files.pop_front();
         return f;
     }

@@ -86,7 +86,9 @@ TEST(Swatch, PicturesAboveTheLargestSideAreRefusedFromTheirHeader) {
             QStringLiteral("(%1 x %2 pixels, more than the 4096 x 4096 of a swatch)").arg(c.width).arg(c.height);
         EXPECT_TRUE(swatch.error.endsWith(QFileInfo(path).fileName() + ": cannot be read as a picture " + size))
             << swatch.error.toStdString();
-        if (before && after) EXPECT_LT(*after - *before, 64 * 1024);
+        if (before && after) {
+            EXPECT_LT(*after - *before, 64 * 1024);
+        }
     }
 }
 

@@ -167,14 +167,17 @@ TEST_F(TileEditModelTest, EachStepUndoesAndRedoes) {
         EXPECT_EQ(told & (TileEditModel::List | TileEditModel::Fields | TileEditModel::Drawing),
                   TileEditModel::List | TileEditModel::Fields | TileEditModel::Drawing);
         // The fields show the object the step was about.
-        if (model.selected() >= 0) EXPECT_EQ(model.fields()[0], model.list_text(model.selected()));
+        if (model.selected() >= 0) {
+            EXPECT_EQ(model.fields()[0], model.list_text(model.selected()));
+        }
 
         model.history().redo();
         EXPECT_EQ(model.definition().rows, after.rows);
         EXPECT_EQ(model.selected(), selected_after);
         EXPECT_EQ(model.fields()[0], fields_after[0]);
-        if (selected_after >= 0)
+        if (selected_after >= 0) {
             EXPECT_EQ(model.fields()[1], field_form(model.definition().row(selected_after + 1).x_pos));
+        }
         model.on_restored = nullptr;
     }
 }

@@ -78,7 +78,8 @@ public:
             ADD_FAILURE() << "unexpected file dialog";
             return std::nullopt;
         }
-        auto f = files.front();
+        std::optional<QString> f;
+        f.swap(files.front());
         files.pop_front();
         return f;
     }

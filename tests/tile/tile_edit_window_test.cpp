@@ -388,8 +388,9 @@ TEST_F(TileEditWindowTest, CloseAsksOnlyWithUnsavedEdits) {
             d.files.push_back(c.save_to ? std::optional(path(*c.save_to)) : std::nullopt);
         w.exit();
         EXPECT_EQ(d.questions.size(), c.answers.size());
-        if (!d.questions.empty())
+        if (!d.questions.empty()) {
             EXPECT_EQ(d.questions.front(), QStringLiteral("Groundloom|Do you want to save your work ?"));
+        }
         EXPECT_EQ(w.isVisible(), !c.closed);
         EXPECT_EQ(QFile::exists(path(QStringLiteral("saved.def"))), c.written);
     }

@@ -129,10 +129,9 @@ TEST(TileFileNames, EveryNameReadsBackAsItsWritableForm) {
     };
     TileDefinition def;
     def.object_count = static_cast<std::int16_t>(std::size(names));
+    for (int i = 1; i <= def.object_count; ++i)
+        def.row(i) = object("", float(i + 1) * (i % 2 ? 1.0f : -1.0f), 0.5f, 0, 1, 2, 3, 4);
     int i = 1;
-    for (const QByteArray& name : names)
-        def.row(i++) = object("", float(i) * (i % 2 ? -1.0f : 1.0f), 0.5f, 0, 1, 2, 3, 4);
-    i = 1;
     for (const QByteArray& name : names) def.row(i++).name = name;
 
     const TileDefinition back = read_ok(tile_file_bytes(def));

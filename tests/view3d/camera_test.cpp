@@ -41,11 +41,17 @@ TEST(Camera, NorthIsUpAndEastIsRightWhateverTheView) {
         const QVector3D north = on_screen(camera, c.at + QVector3D(0, -1, 0)) - centre;
         const QVector3D east = on_screen(camera, c.at + QVector3D(1, 0, 0)) - centre;
         for (int i = 0; i < 2; ++i) {
-            if (c.north_goes[i] != 0) EXPECT_GT(north[i] * c.north_goes[i], 0.01f) << c.what << " north " << i;
-            if (c.east_goes[i] != 0) EXPECT_GT(east[i] * c.east_goes[i], 0.01f) << c.what << " east " << i;
+            if (c.north_goes[i] != 0) {
+                EXPECT_GT(north[i] * c.north_goes[i], 0.01f) << c.what << " north " << i;
+            }
+            if (c.east_goes[i] != 0) {
+                EXPECT_GT(east[i] * c.east_goes[i], 0.01f) << c.what << " east " << i;
+            }
         }
         // Up in the world is up on the screen, unless looking straight down.
-        if (c.eye.z() < 5) EXPECT_GT((on_screen(camera, c.at + QVector3D(0, 0, 1)) - centre).y(), 0.01f) << c.what;
+        if (c.eye.z() < 5) {
+            EXPECT_GT((on_screen(camera, c.at + QVector3D(0, 0, 1)) - centre).y(), 0.01f) << c.what;
+        }
         EXPECT_NEAR(camera.distance, (c.at - c.eye).length(), 1e-4) << c.what;
     }
 }

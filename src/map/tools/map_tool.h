@@ -33,6 +33,9 @@ struct ToolPointer {
 
 // What the tools work on, owned by the window (or a test).
 struct ToolContext {
+    ToolContext(CellGrid& grid, EditJournal& journal, Viewport& view, std::uint8_t current = 0)
+        : grid(grid), journal(journal), view(view), current(current) {}
+
     CellGrid& grid;
     EditJournal& journal;
     Viewport& view;

@@ -5,7 +5,7 @@
 namespace {
 
 CellBlock block_of(int width, int height) {
-    CellBlock b{width, height, {}};
+    CellBlock b{width, height, {}, {}};
     b.cells.resize(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < b.cells.size(); ++i) b.cells[i] = static_cast<std::uint8_t>(i * 7 + 3);
     return b;
@@ -34,7 +34,7 @@ TEST(CellBlockCodec, BlocksComeBackAsTheyWent) {
 }
 
 TEST(CellBlockCodec, LayoutIsTagSidesThenRows) {
-    const CellBlock block{2, 1, {0xfe, 0x01}};
+    const CellBlock block{2, 1, {0xfe, 0x01}, {}};
     EXPECT_EQ(encode_cell_block(block), QByteArray("GLCELLS1\x02\x00\x01\x00\xfe\x01", 14));
 }
 

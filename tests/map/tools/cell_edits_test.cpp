@@ -176,10 +176,11 @@ TEST(CellEdits, ReplaceTurnsEveryEditableCellOfAValue) {
 TEST(CellEdits, BlocksCopyAndPasteClippedToTheEditableCells) {
     Grid g(6, 5, {"123...", "456...", "......", "......", "......"});
     const CellBlock block = copy_block(*g.grid, QRect(-1, 0, 4, 9));
-    EXPECT_EQ(block, (CellBlock{3, 4, {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(block, (CellBlock{3, 4, {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}, {}}));
     EXPECT_TRUE(copy_block(*g.grid, QRect(4, 0, 2, 2)).empty());
     g.journal.begin(QStringLiteral("Paste"));
-    EXPECT_EQ(paste_block(g.journal, CellBlock{2, 2, {7, 8, 9, 5}}, at(3, 2)), 2);  // column 4 is outside the square
+    EXPECT_EQ(paste_block(g.journal, CellBlock{2, 2, {7, 8, 9, 5}, {}}, at(3, 2)),
+              2);  // column 4 is outside the square
     g.journal.end();
     EXPECT_EQ(g.text(6, 5)[2], "...7..");
     EXPECT_EQ(g.text(6, 5)[3], "...9..");

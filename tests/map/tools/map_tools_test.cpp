@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<CellGrid> grid = std::make_unique<CellGrid>();
     EditJournal journal{*grid};
     Viewport view;
-    ToolContext context{*grid, journal, view, 0, {}};
+    ToolContext context{*grid, journal, view, 0};
 };
 
 TEST_F(MapToolsDirect, FillShadesTheRegionAClickWouldFillAndFollowsEdits) {
@@ -67,7 +67,7 @@ TEST_F(MapToolsDirect, EachToolPreviewsWhatAPressWouldChange) {
     EXPECT_EQ(pick.preview().outlines, std::vector<QRect>{QRect(2, 2, 1, 1)});
 
     SelectTool select(context);
-    select.float_block(CellBlock{2, 2, {1, 2, 3, 4}});
+    select.float_block(CellBlock{2, 2, {1, 2, 3, 4}, {}});
     select.move(over(7, 8));
     const ToolPreview floating = select.preview();
     ASSERT_TRUE(floating.block);

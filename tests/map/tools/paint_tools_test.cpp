@@ -35,7 +35,7 @@ protected:
     std::unique_ptr<CellGrid> grid = std::make_unique<CellGrid>();
     EditJournal journal{*grid};
     Viewport view;
-    ToolContext context{*grid, journal, view, 0, {}};
+    ToolContext context{*grid, journal, view, 0};
 };
 
 TEST_F(PaintTools, RandomBrushPaintsEachCellFromTheSetByWeight) {

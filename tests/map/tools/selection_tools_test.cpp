@@ -56,7 +56,7 @@ protected:
     std::unique_ptr<CellGrid> grid = std::make_unique<CellGrid>();
     EditJournal journal{*grid};
     Viewport view;
-    ToolContext context{*grid, journal, view, 0, {}};
+    ToolContext context{*grid, journal, view, 0};
     CellSelection& selection = context.selection;
 };
 
@@ -132,7 +132,9 @@ TEST_F(SelectionTools, PaintingChangesOnlySelectedCells) {
         const std::uint64_t before = journal.revision();
         c.paint();
         EXPECT_EQ(count_of(9), c.painted) << c.what;
-        if (c.what == "eraser") EXPECT_EQ(count_of(0), 5) << c.what;
+        if (c.what == "eraser") {
+            EXPECT_EQ(count_of(0), 5) << c.what;
+        }
         EXPECT_EQ(count_of(1) + count_of(9) + count_of(0), 16 * 16 - 16 - 10) << c.what;
         if (journal.revision() != before) journal.undo();
         EXPECT_EQ(count_of(9) + count_of(0), 0) << c.what;

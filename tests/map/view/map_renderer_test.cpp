@@ -255,7 +255,9 @@ TEST(MapRenderer, TheGridLeavesThePicturesInsideTheBordersAsTheyWere) {
         renderer.set_grid(false);
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < width; ++x)
-                if (x % 10 != 0 && y % 10 != 0) ASSERT_EQ(bordered.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+                if (x % 10 != 0 && y % 10 != 0) {
+                    ASSERT_EQ(bordered.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+                }
     }
 }
 

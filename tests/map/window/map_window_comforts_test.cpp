@@ -74,8 +74,9 @@ TEST_F(Comforts, WheelZoomsAroundThePointer) {
         const QPointF point_after = map_point(after, at.x(), at.y());
         EXPECT_LE(std::abs(point_after.x() - point_before.x()), near) << s.angle_delta;
         EXPECT_LE(std::abs(point_after.y() - point_before.y()), near) << s.angle_delta;
-        if (zoom_level(after) != zoom_level(before))
+        if (zoom_level(after) != zoom_level(before)) {
             EXPECT_FALSE(window->view_widget()->surface().kept_image() == image_before) << "the view is redrawn";
+        }
     }
     EXPECT_EQ(zoom_level(window->viewport()), Viewport::kMinLevel);
 }

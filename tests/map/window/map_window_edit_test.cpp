@@ -282,7 +282,9 @@ TEST_F(CloseQuestionTest, AnswersDecideWhetherTheWindowCloses) {
         EXPECT_TRUE(d.file_specs.empty());
         EXPECT_EQ(read_bytes(map_path) != map_bytes, c.written);
         EXPECT_EQ(win.isVisible(), !c.closes);
-        if (!c.closes) EXPECT_EQ(win.grid().at(5, 5), 3);  // the edits are still there
+        if (!c.closes) {
+            EXPECT_EQ(win.grid().at(5, 5), 3);  // the edits are still there
+        }
     }
 }
 

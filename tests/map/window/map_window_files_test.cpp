@@ -97,7 +97,9 @@ TEST_F(MapFilesTest, RefusedOrCancelledLoadChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = other.filePath(QLatin1String(c.name));
-        if (!c.bytes.isEmpty()) ASSERT_TRUE(write_bytes(path, c.bytes));
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(write_bytes(path, c.bytes));
+        }
         dialogs.answers.push_back(Dialogs::Answer::No);  // the edits may go
         dialogs.files.push_back(path);
         w.load();
@@ -140,7 +142,9 @@ TEST_F(MapFilesTest, SaveAfterLoadWritesTheSameBytesAndEditsLandInTheirPixel) {
     const MapFile loaded = *load_map_file(map_path).map;
     const qint64 at = loaded.pixel_at(3, 0);
     for (qint64 i = 0; i < saved.size(); ++i)
-        if (i != at) ASSERT_EQ(saved[i], map_bytes[i]) << i;
+        if (i != at) {
+            ASSERT_EQ(saved[i], map_bytes[i]) << i;
+        }
     EXPECT_EQ(saved[at], 1);
     EXPECT_FALSE(w.journal().unsaved());
     // The caption names the file saved last.

@@ -192,10 +192,11 @@ TEST_F(FirstRunTest, OnlyEditableCellsTakeADrop) {
         w.view_dropped(mime.get(), 2.5, 2.5);  // the middle of cell (col, row)
         EXPECT_EQ(w.journal().unsaved(), c.taken);
         EXPECT_EQ(w.journal().can_undo(), c.taken);
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_TRUE(status().startsWith(
                 QString("Drop ignored: column %1, row %2 is outside the map").arg(c.col).arg(c.row)))
                 << status().toStdString();
+        }
     }
 }
 
