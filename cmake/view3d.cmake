@@ -16,6 +16,7 @@ add_library(gl_view3d_scene STATIC
   src/view3d/scene/tile_top.cpp
   src/view3d/scene/scene_model.cpp
   src/view3d/scene/scenery_files.cpp
+  src/view3d/scene/scene_focus.cpp
   src/view3d/camera/camera.cpp
   src/view3d/camera/camera_controller.cpp
 )
@@ -27,6 +28,10 @@ add_library(gl_view3d_render STATIC
   src/view3d/render/scene_renderer.cpp
   src/view3d/render/offscreen_gl.cpp
   src/view3d/render/scene_picture.cpp
+  src/view3d/render/first_view.cpp
+  src/view3d/render/multisample_buffer.cpp
+  src/view3d/render/shadow_map.cpp
+  src/view3d/render/sprite_atlas.cpp
 )
 target_link_libraries(gl_view3d_render PUBLIC gl_view3d_scene Qt6::Gui PRIVATE OpenGL::EGL)
 
@@ -50,6 +55,7 @@ endif()
 add_library(gl_view3d_widgets STATIC
   src/view3d/window/gl_support.cpp
   src/view3d/window/scene_view.cpp
+  src/view3d/window/view3d_settings.cpp
 )
 target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_base Qt6::OpenGLWidgets Qt6::Widgets)
 

@@ -221,7 +221,9 @@ int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
                                    "and on each cell the objects of its tile. World coordinates: the cell at\n"
                                    "column c, row r covers x from c to c + 1 and y from r to r + 1 (y grows\n"
                                    "down the map); z is up, in the same units. Without --eye and --at the\n"
-                                   "picture frames the whole map from the south, as the view's Home does.\n"
+                                   "picture shows what the 3D view opens on (and its Home goes back to):\n"
+                                   "the middle of what stands on the map, from the south, near enough for\n"
+                                   "its objects to show.\n"
                                    "Needs OpenGL 3.3; without a display it uses EGL's surfaceless platform."));
     p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The object map (obj.bmp)."));
     p.parser().addOption(output_option());

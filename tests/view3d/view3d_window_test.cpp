@@ -150,7 +150,7 @@ TEST_F(View3DTest, TheCentreFollowsTheMapWindowAndADoubleClickCentresOnACell) {
     EXPECT_NEAR(centre().y(), 7.5, 1e-3);
 }
 
-TEST_F(View3DTest, TheMouseOrbitsAndZoomsTheWheelAndHomeFramesTheMap) {
+TEST_F(View3DTest, TheMouseOrbitsAndZoomsTheWheelAndHomeGoesBackToTheFirstView) {
     View3DWindow* view = open_view();
     ASSERT_NE(view, nullptr);
     SceneView* v = view->view();

@@ -6,12 +6,21 @@
 // Nothing is drawn cell by cell on the CPU: the ground is one quad whose
 // pixels look their cell's value up in a texture, and each tile's mesh is
 // drawn once per tile for all the visible cells that hold it (instanced).
-// Each frame the renderer walks the object map's blocks: a block outside
-// the view is skipped; a near one draws its objects; a far one only its
-// lights; one farther still only its ground. The edit of a cell costs the
-// upload of its ground value and finding its block's tiles again.
+// Each frame the renderer walks the object map's blocks, and draws each
+// with less the farther it is (its level of detail): a block outside the
+// view is skipped; a near one draws its meshes; a farther one a picture of
+// each cell's tile seen from the eye's direction (one point a cell, from
+// the sprite atlas) and its lights; a far one only its lights over its
+// tiles seen from above on the ground; one farther still only its ground.
+// The sun shades every part; with shadows on, the near blocks' meshes
+// cast theirs through one shadow map and the pictured cells through
+// another. The edit of a cell costs the upload of its ground value and
+// finding its block's tiles again.
 #include "view3d/camera/camera.h"
 #include "view3d/render/gl_api.h"
+#include "view3d/render/multisample_buffer.h"
+#include "view3d/render/shadow_map.h"
+#include "view3d/render/sprite_atlas.h"
 #include "view3d/scene/scene_model.h"
 
 #include <QRgb>
@@ -23,26 +32,36 @@
 #include <vector>
 
 struct FrameStats {
-    long long triangles = 0;  // ground and objects
+    long long triangles = 0;  // ground and meshes
     long long points = 0;     // lights
+    long long sprites = 0;    // cells drawn as a picture of their tile
+    long long shadow_triangles = 0;
     int draw_calls = 0;
-    int object_blocks = 0;  // blocks drawn with their objects
+    int object_blocks = 0;  // blocks drawn with their meshes
+    int sprite_blocks = 0;  // blocks drawn as pictures of their tiles
     int light_blocks = 0;   // blocks drawn with their lights only
+    int samples = 0;        // samples a pixel (below 2: no multisampling)
 };
 
 class SceneRenderer {
 public:
     // How near a block must be, in pixels a cell edge covers on the screen
-    // at the block's nearest point, for its objects, or only its lights, to
-    // be drawn.
+    // at the block's nearest point, for its meshes, its objects at all (as
+    // pictures of its tiles beyond kMeshPixels), or only its lights, to be
+    // drawn.
+    static constexpr float kMeshPixels = 16.0f;
     static constexpr float kObjectPixels = 4.0f;
     static constexpr float kLightPixels = 1.5f;
+    // Texels a side of the shadow maps.
+    static constexpr int kShadowSide = 2048;
 
     struct Options {
         bool objects = true;        // false: the ground alone
         int highlight_tile = 0;     // cell value whose objects stand out (0: none)
         int highlight_object = -1;  // with highlight_tile, only its object of this row
         QRgb sky = 0xffb4c8dcu;
+        bool shadows = true;      // the objects cast shadows
+        bool multisample = true;  // smooth edges, where the context has multisampling
     };
 
     // Compiles the programs; see ok() and error().
@@ -60,6 +79,16 @@ public:
     void update(SceneModel& scene);
     // Draws the scene into the bound framebuffer of `size` pixels.
     FrameStats draw(SceneModel& scene, const Camera& camera, QSize size, const Options& options);
+    // Samples a pixel multisampling gives here (below 2: none).
+    int samples() const { return m_multisample.samples(); }
+
+    // The cells the last frame drew, per cell value: with their meshes, and
+    // as pictures (each column | row << 16).
+    const std::vector<std::uint32_t>& mesh_cells(int value) const { return m_full[std::size_t(value & 255)]; }
+    const std::vector<std::uint32_t>& sprite_cells(int value) const { return m_sprites[std::size_t(value & 255)]; }
+    // How far from the eye objects are drawn in a picture `height` pixels
+    // high, with a vertical field of view of `fov` degrees.
+    static float object_reach(float fov, int height);
     // The near and far planes draw() uses for `scene` seen from `camera`.
     static std::pair<float, float> depth_range(const SceneModel& scene, const Camera& camera);
 
@@ -67,7 +96,17 @@ private:
     struct Program {
         GLuint id = 0;
         GLint view_projection = -1, view = -1, projection = -1, sun = -1, sun_eye = -1, eye = -1;
-        GLint highlight = -1, highlight_colour = -1, point_size = -1, light = -1, merge = -1;
+        GLint highlight = -1, highlight_colour = -1, point_size = -1, merge = -1;
+        GLint ambient = -1, diffuse = -1, shadowed = -1, near_matrix = -1, far_matrix = -1, eye_to_world = -1;
+        GLint sprite_centre = -1, sprite_radius = -1, pixels_at_one = -1, texels_per_unit = -1, slot = -1;
+    };
+    // Where the frame's cells of each tile start in the instance buffer.
+    struct Instances {
+        std::array<std::size_t, 256> full{}, sprites{}, lights{};
+    };
+    // What a tile's meshes are drawn with: the camera's matrices.
+    struct Eye {
+        QMatrix4x4 view, projection, view_projection;
     };
     struct Range {
         GLint first = 0;
@@ -80,12 +119,30 @@ private:
     void upload_tops(const SceneModel& scene);
     void gather(SceneModel& scene, const Camera& camera, const QMatrix4x4& view_projection, QSize size,
                 FrameStats& stats);
+    Instances upload_instances();
     void set_instances(GLuint vao, std::size_t first_instance);
     void set_highlight(const Program& p, int value, const Options& options);
+    // The tile's bounding sphere, cell-local, that its pictures show.
+    static std::pair<QVector3D, float> sprite_bounds(const TileMesh& mesh);
+    // The pictures of the tiles the frame draws as pictures, from the
+    // camera's direction, and those of every tile from the sun.
+    void draw_sprite_atlases(const SceneModel& scene, const Camera& camera, bool shadows, FrameStats& stats);
+    void draw_tile_picture(const SceneModel& scene, int value, const Camera& camera, FrameStats& stats);
+    void draw_shadows(const SceneModel& scene, const Instances& at, FrameStats& stats);
+    // The meshes of `count` cells of tile `value` from instance `first`.
+    void draw_meshes(int value, std::size_t first, GLsizei count, const Eye& eye, bool shadowed, const Options& options,
+                     FrameStats& stats);
+    void draw_sprites(const SceneModel& scene, const Instances& at, const Eye& eye, const Camera& camera, QSize size,
+                      const Options& options, FrameStats& stats);
+    void draw_lights(const Instances& at, const Eye& eye, const Camera& camera, QSize size, const Options& options,
+                     FrameStats& stats);
+    void draw_ground(const Eye& eye, bool shadowed, const Options& options, FrameStats& stats);
+    void bind_ground_textures();
 
     const GlApi& m_gl;
     QString m_error;
-    Program m_ground, m_solid, m_sphere, m_light;
+    Program m_ground, m_solid, m_sphere, m_light, m_sprite;
+    Program m_solid_depth, m_sphere_depth, m_sprite_depth;
     GLuint m_ground_vao = 0, m_ground_buffer = 0;
     GLuint m_values = 0, m_looks = 0, m_swatches = 0;
     QSize m_values_size;
@@ -100,8 +157,18 @@ private:
     std::array<int, 256> m_mesh_triangles{};
     std::uint64_t m_scene_id = 0;  // the scene last drawn
     std::uint64_t m_seen_revision = 0;
-    // The cells to draw this frame, per tile: with all their objects, or
-    // with their lights alone.
-    std::array<std::vector<std::uint32_t>, 256> m_full, m_lights_only;
+    // The cells to draw this frame, per tile: with all their objects, as
+    // pictures, or with their lights alone; and how far the first two
+    // kinds reach.
+    std::array<std::vector<std::uint32_t>, 256> m_full, m_sprites, m_lights_only;
+    QVector3D m_full_lo, m_full_hi, m_sprites_lo, m_sprites_hi;
     std::vector<std::uint32_t> m_instances;
+    GLuint m_sprite_vao = 0;
+    SpriteAtlas m_view_atlas{m_gl};
+    SpriteAtlas m_sun_atlas{m_gl};
+    ShadowMap m_near_shadow{m_gl, kShadowSide};
+    ShadowMap m_far_shadow{m_gl, kShadowSide};
+    MultisampleBuffer m_multisample{m_gl};
+    // The tiles changed since the atlases' pictures were drawn.
+    bool m_view_atlas_stale = true, m_sun_atlas_stale = true;
 };

@@ -3,9 +3,10 @@
 // and its ground, shown by a SceneView, kept up to date by its owner
 // (SceneryView3D) as maps load, cells change and tiles are saved.
 //
-// View menu: Home (frames the whole map), Fly mode, Follow map window (the
+// View menu: Home (back to the view it opened on), Fly mode, Follow map window (the
 // centre follows the map window's view, on at first) and Highlight current
-// tile (the objects of the tile the palette has selected stand out). The
+// tile (the objects of the tile the palette has selected stand out),
+// Shadows and Smooth Edges (view3d_settings.h). The
 // status bar names the cell at the centre and what the last frame drew.
 #include "view3d/scene/scene_model.h"
 #include "view3d/scene/scenery_files.h"
@@ -18,6 +19,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class SceneView;
 
 class View3DWindow : public QMainWindow {
@@ -60,6 +62,8 @@ public:
     QAction* follow_action() const { return m_follow; }
     QAction* fly_action() const { return m_fly; }
     QAction* highlight_action() const { return m_highlight; }
+    QAction* shadows_action() const { return m_shadows; }
+    QAction* smooth_edges_action() const { return m_smooth; }
 
     // The folder whose tiles and swatches are shown.
     const QString& folder() const { return m_folder; }
@@ -68,6 +72,7 @@ public:
 
 private:
     void build_menus();
+    void add_setting_actions(QMenu& view);
     void show_status();
     void redraw();
 
@@ -82,5 +87,7 @@ private:
     QAction* m_follow = nullptr;
     QAction* m_fly = nullptr;
     QAction* m_highlight = nullptr;
+    QAction* m_shadows = nullptr;
+    QAction* m_smooth = nullptr;
     QLabel* m_status = nullptr;
 };
