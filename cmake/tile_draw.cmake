@@ -2,6 +2,7 @@
 add_library(gl_tile_draw STATIC
   src/tile/tile_view.cpp
   src/tile/tile_drawing.cpp
+  src/tile/tile_pick.cpp
   src/tile/thumbnail.cpp
   src/tile/road_connections.cpp
 )
@@ -9,7 +10,8 @@ target_include_directories(gl_tile_draw PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_tile_draw PUBLIC gl_tile_file gl_terrain gl_base)
 
 groundloom_add_test(test_tile_draw
-  SOURCES tests/tile/tile_drawing_test.cpp tests/tile/thumbnail_test.cpp tests/tile/road_connections_test.cpp
+  SOURCES tests/tile/tile_drawing_test.cpp tests/tile/tile_pick_test.cpp tests/tile/thumbnail_test.cpp
+          tests/tile/road_connections_test.cpp
   LIBS gl_tile_draw)
 
 # The tile palette of the scenery map: pNNN.def files pictured as thumbnails.

@@ -2,6 +2,7 @@
 add_library(gl_tile_editor STATIC
   src/tile/tile_edit_model.cpp
   src/tile/tile_edit_layout.cpp
+  src/tile/tile_pick_handles.cpp
   src/tile/tile_edit_window.cpp
   src/tile/tile_edit_recovery.cpp
 )
