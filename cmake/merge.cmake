@@ -4,10 +4,17 @@
 add_library(gl_merge STATIC
   src/merge/cell_spans.cpp
   src/merge/cell_merge.cpp
+  src/merge/map_merge.cpp
+  src/merge/tile_match.cpp
+  src/merge/tile_merge.cpp
+  src/merge/scenery_file.cpp
+  src/merge/file_merge.cpp
+  src/merge/conflict_sidecar.cpp
 )
 target_include_directories(gl_merge PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_merge PUBLIC gl_map_model Qt6::Core Qt6::Gui)
+target_link_libraries(gl_merge PUBLIC gl_map_file gl_map_model gl_tile_file Qt6::Core Qt6::Gui)
 
 groundloom_add_test(test_merge
-  SOURCES tests/merge/cell_merge_test.cpp
-  LIBS gl_merge)
+  SOURCES tests/merge/cell_merge_test.cpp tests/merge/map_merge_test.cpp tests/merge/tile_merge_test.cpp
+          tests/merge/conflict_sidecar_test.cpp
+  LIBS gl_merge gl_test_support)
