@@ -10,11 +10,17 @@ add_library(gl_merge STATIC
   src/merge/scenery_file.cpp
   src/merge/file_merge.cpp
   src/merge/conflict_sidecar.cpp
+  src/merge/map_layout.cpp
+  src/merge/cell_regions.cpp
+  src/merge/map_diff.cpp
+  src/merge/tile_diff.cpp
+  src/merge/diff_picture.cpp
+  src/merge/text_form.cpp
 )
 target_include_directories(gl_merge PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_merge PUBLIC gl_map_file gl_map_model gl_tile_file Qt6::Core Qt6::Gui)
 
 groundloom_add_test(test_merge
   SOURCES tests/merge/cell_merge_test.cpp tests/merge/map_merge_test.cpp tests/merge/tile_merge_test.cpp
-          tests/merge/conflict_sidecar_test.cpp
+          tests/merge/conflict_sidecar_test.cpp tests/merge/diff_test.cpp
   LIBS gl_merge gl_test_support)

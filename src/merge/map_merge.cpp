@@ -1,24 +1,15 @@
 #include "merge/map_merge.h"
 
+#include "merge/map_layout.h"
+
 #include <QCoreApplication>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("MapMerge", text); }
-
-// A stretch of the file's bytes that are not cells.
-struct Part {
-    qsizetype from = 0;
-    qsizetype length = 0;
-    const char* what = nullptr;
-};
-
-bool same_layout(const MapFile& a, const MapFile& b) {
-    return a.width == b.width && a.height == b.height && a.top_down == b.top_down && a.pixel_offset == b.pixel_offset &&
-           a.row_stride == b.row_stride && a.bytes.size() == b.bytes.size();
-}
 
 QString layout_text(const MapFile& m) {
     return tr("%1 x %2, pixels at byte %3, %4 bytes")
@@ -28,41 +19,16 @@ QString layout_text(const MapFile& m) {
         .arg(m.bytes.size());
 }
 
-// Every part of the file outside the cells: the headers, the colour table
-// (whatever lies between the headers and the pixels), each row's padding,
-// whatever follows the pixels.
-std::vector<Part> frame_parts(const MapFile& m) {
-    // The info header's size, which parse_map_file() checked, follows the
-    // 14-byte file header.
-    std::uint32_t info_size = 0;
-    for (int i = 3; i >= 0; --i) info_size = (info_size << 8) | static_cast<unsigned char>(m.bytes[14 + i]);
-    const qsizetype table = 14 + static_cast<qsizetype>(info_size);
-    std::vector<Part> parts{{0, table, QT_TRANSLATE_NOOP("MapMerge", "the headers")},
-                            {table, m.pixel_offset - table, QT_TRANSLATE_NOOP("MapMerge", "the colour table")}};
-    const qsizetype padding = m.row_stride - m.width;
-    if (padding > 0)
-        for (int stored = 0; stored < m.height; ++stored)
-            parts.push_back(
-                {static_cast<qsizetype>(m.pixel_offset) + static_cast<qsizetype>(stored) * m.row_stride + m.width,
-                 padding, QT_TRANSLATE_NOOP("MapMerge", "the row padding")});
-    const qsizetype end = static_cast<qsizetype>(m.pixel_offset) + static_cast<qsizetype>(m.row_stride) * m.height;
-    parts.push_back({end, m.bytes.size() - end, QT_TRANSLATE_NOOP("MapMerge", "the bytes after the pixels")});
-    return parts;
-}
-
-bool same_part(const QByteArray& a, const QByteArray& b, const Part& p) {
-    return std::memcmp(a.constData() + p.from, b.constData() + p.from, static_cast<std::size_t>(p.length)) == 0;
-}
-
 // Takes theirs' bytes into `out` (which holds ours') where only theirs
-// changed a part; the name of a part both changed differently, if any.
-const char* merge_frame(const MapFile& base, const MapFile& ours, const MapFile& theirs, QByteArray& out) {
-    for (const Part& p : frame_parts(ours)) {
-        if (p.length <= 0 || same_part(ours.bytes, theirs.bytes, p) || same_part(theirs.bytes, base.bytes, p)) continue;
-        if (!same_part(ours.bytes, base.bytes, p)) return p.what;
+// changed a part; the part both changed differently, if any.
+std::optional<MapPart::Kind> merge_parts(const MapFile& base, const MapFile& ours, const MapFile& theirs,
+                                         QByteArray& out) {
+    for (const MapPart& p : map_parts(ours)) {
+        if (same_part(ours.bytes, theirs.bytes, p) || same_part(theirs.bytes, base.bytes, p)) continue;
+        if (!same_part(ours.bytes, base.bytes, p)) return p.kind;
         std::memcpy(out.data() + p.from, theirs.bytes.constData() + p.from, static_cast<std::size_t>(p.length));
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 MapConflicts conflict_values(const CellSpans& spans, const CellPlane& base, const CellPlane& ours,
@@ -114,8 +80,8 @@ MapMergeResult merge_maps(const MapFile& base, const MapFile& ours, const MapFil
         return result;
     }
     QByteArray out = ours.bytes;
-    if (const char* part = merge_frame(base, ours, theirs, out)) {
-        result.error = tr("both sides changed %1, differently: it cannot be merged cell by cell").arg(tr(part));
+    if (const auto part = merge_parts(base, ours, theirs, out)) {
+        result.error = tr("both sides changed %1, differently: it cannot be merged cell by cell").arg(part_name(*part));
         return result;
     }
     const CellPlane b = map_plane(base, base.bytes);
