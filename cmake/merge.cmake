@@ -16,6 +16,7 @@ add_library(gl_merge STATIC
   src/merge/tile_diff.cpp
   src/merge/diff_picture.cpp
   src/merge/text_form.cpp
+  src/merge/conflict_review.cpp
 )
 target_include_directories(gl_merge PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_merge PUBLIC gl_map_file gl_map_model gl_tile_file Qt6::Core Qt6::Gui)
@@ -23,4 +24,5 @@ target_link_libraries(gl_merge PUBLIC gl_map_file gl_map_model gl_tile_file Qt6:
 groundloom_add_test(test_merge
   SOURCES tests/merge/cell_merge_test.cpp tests/merge/map_merge_test.cpp tests/merge/tile_merge_test.cpp
           tests/merge/conflict_sidecar_test.cpp tests/merge/diff_test.cpp
+          tests/merge/conflict_review_test.cpp
   LIBS gl_merge gl_test_support)

@@ -58,6 +58,7 @@ FileMerge tile_merge(const SceneryFile& b, const SceneryFile& o, const SceneryFi
 FileMerge merge_files(const QByteArray& base, const QByteArray& ours, const QByteArray& theirs, const QString& name) {
     if (ours == theirs || theirs == base) return taken(ours);
     if (ours == base) return taken(theirs);
+    if (base.isEmpty()) return refused(tr("both sides added the file, differently: there is no base to merge from"));
     const SceneryFile b = parse_scenery_file(base, tr("the base"));
     const SceneryFile o = parse_scenery_file(ours, tr("ours"));
     const SceneryFile t = parse_scenery_file(theirs, tr("theirs"));
