@@ -28,6 +28,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_terrain_test.cpp
     tests/cli/map_view_bands_test.cpp
     tests/cli/cli_diff_merge_test.cpp
+    tests/cli/git_round_trip_test.cpp
   LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)
   # The edit test also runs the tool itself, for its peak memory.
