@@ -26,3 +26,12 @@ groundloom_add_test(test_merge
           tests/merge/conflict_sidecar_test.cpp tests/merge/diff_test.cpp
           tests/merge/conflict_review_test.cpp
   LIBS gl_merge gl_test_support)
+
+# The review's dock, a thin view of ConflictReview (the map window shows it
+# for a map with a conflict list).
+add_library(gl_merge_window STATIC src/merge/window/conflicts_dock.cpp)
+target_link_libraries(gl_merge_window PUBLIC gl_merge gl_base Qt6::Widgets)
+
+groundloom_add_test(test_merge_window
+  SOURCES tests/merge/window/conflicts_dock_test.cpp
+  LIBS gl_merge_window)

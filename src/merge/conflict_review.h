@@ -56,6 +56,8 @@ public:
 
     const std::vector<ConflictRegion>& regions() const { return m_regions; }
     int open_count() const;
+    // Whether a Take can write (the map is not open read-only).
+    bool can_take() const { return !m_journal.read_only(); }
 
     // Takes `side`'s value for region `index`, or for every region: false
     // (nothing done) when the index is out of range or the journal is
