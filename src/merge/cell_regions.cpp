@@ -1,5 +1,6 @@
 #include "merge/cell_regions.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -49,18 +50,25 @@ std::vector<CellRegion> regions(const CellSpans& s, const std::uint32_t* keys) {
     }
     std::vector<CellRegion> out;
     std::vector<int> region_of(s.size(), -1);
+    std::vector<std::pair<int, int>> columns;  // each region's leftmost and rightmost
     for (int i = 0; i < n; ++i) {
         const int r = g.root(i);
         if (region_of[r] < 0) {
             region_of[r] = static_cast<int>(out.size());
             out.emplace_back();
             out.back().key = keys ? keys[i] : 0;
+            columns.emplace_back(s[i].col, s[i].col + s[i].length - 1);
         }
-        CellRegion& region = out[static_cast<std::size_t>(region_of[r])];
+        const auto k = static_cast<std::size_t>(region_of[r]);
+        CellRegion& region = out[k];
         cell_spans::append(region.spans, s[i].row, s[i].col, s[i].length);
         region.cells += s[i].length;
-        region.bounds |= QRect(s[i].col, s[i].row, s[i].length, 1);
+        columns[k].first = std::min(columns[k].first, s[i].col);
+        columns[k].second = std::max(columns[k].second, s[i].col + s[i].length - 1);
     }
+    for (std::size_t k = 0; k < out.size(); ++k)
+        out[k].bounds = QRect(QPoint(columns[k].first, out[k].spans.front().row),
+                              QPoint(columns[k].second, out[k].spans.back().row));
     return out;
 }
 

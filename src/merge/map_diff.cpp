@@ -23,25 +23,45 @@ CellSpans changed_cells(const CellPlane& a, const CellPlane& b) {
     return out;
 }
 
-// How many cells went from each value to which, and where.
+// How many cells went from each value to which, and where. Cells next to
+// one another mostly went the same way (a stroke over one ground): they
+// are counted a run at a time.
 std::vector<ValueChange> value_changes(const CellSpans& changed, const CellPlane& a, const CellPlane& b) {
+    struct Pair {
+        long long cells = 0;
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
     std::vector<int> slot(256 * 256, -1);
-    std::vector<ValueChange> out;
+    std::vector<Pair> pairs;
+    std::vector<int> keys;
     for (const CellSpan& s : changed) {
         const std::uint8_t* x = a.row(s.row);
         const std::uint8_t* y = b.row(s.row);
-        for (int c = s.col; c < s.col + s.length; ++c) {
-            int& k = slot[x[c] * 256 + y[c]];
+        const int stop = s.col + s.length;
+        for (int c = s.col; c < stop;) {
+            int end = c + 1;
+            while (end < stop && x[end] == x[c] && y[end] == y[c]) ++end;
+            const int key = x[c] * 256 + y[c];
+            int& k = slot[static_cast<std::size_t>(key)];
             if (k < 0) {
-                k = static_cast<int>(out.size());
-                out.push_back(ValueChange{x[c], y[c], 0, QRect(c, s.row, 1, 1)});
+                k = static_cast<int>(pairs.size());
+                pairs.push_back(Pair{0, c, end - 1, s.row, s.row});
+                keys.push_back(key);
             }
-            ValueChange& v = out[static_cast<std::size_t>(k)];
-            ++v.cells;
-            if (c < v.bounds.left()) v.bounds.setLeft(c);
-            if (c > v.bounds.right()) v.bounds.setRight(c);
-            v.bounds.setBottom(s.row);  // rows come in order
+            Pair& p = pairs[static_cast<std::size_t>(k)];
+            p.cells += end - c;
+            p.left = std::min(p.left, c);
+            p.right = std::max(p.right, end - 1);
+            p.bottom = s.row;  // rows come in order
+            c = end;
         }
+    }
+    std::vector<ValueChange> out;
+    out.reserve(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& p = pairs[i];
+        out.push_back(ValueChange{static_cast<std::uint8_t>(keys[i] >> 8), static_cast<std::uint8_t>(keys[i]), p.cells,
+                                  QRect(QPoint(p.left, p.top), QPoint(p.right, p.bottom))});
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const ValueChange& p, const ValueChange& q) { return p.cells > q.cells; });
