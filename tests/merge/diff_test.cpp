@@ -3,23 +3,13 @@
 #include "merge/cell_regions.h"
 #include "merge/diff_picture.h"
 #include "merge/map_diff.h"
+#include "merge/merge_fixture.h"
 #include "merge/text_form.h"
 #include "merge/tile_diff.h"
-#include "support/bmp_writer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-BmpSpec spec_of(int width, int height, const QByteArray& cells) {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.pixels = cells;
-    return spec;
-}
-
-MapFile map_of(const BmpSpec& spec) { return *parse_map_file(make_bmp(spec), QStringLiteral("t.bmp")).map; }
 
 // 8 x 4 cells of 1, with `edits` (column, row, value) applied.
 BmpSpec edited(std::initializer_list<std::array<int, 3>> edits) {

@@ -4,24 +4,13 @@
 // taken whole, files that are no maps or tile files).
 #include "merge/map_merge.h"
 #include "merge/file_merge.h"
-#include "support/bmp_writer.h"
+#include "merge/merge_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-// A map of `width` x `height` cells holding `cells` row by row from the top.
-BmpSpec spec_of(int width, int height, const QByteArray& cells) {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.pixels = cells;
-    return spec;
-}
-
-MapFile map_of(const QByteArray& bytes) { return *parse_map_file(bytes, QStringLiteral("test.bmp")).map; }
 
 QByteArray cells_of(const QByteArray& file) {
     const MapFile map = map_of(file);
