@@ -88,6 +88,21 @@ QString conflicts_mismatch(const MapConflicts& conflicts, const CellGrid& grid) 
         .arg(grid.height);
 }
 
+std::unique_ptr<ConflictReview> review_for(const QString& map_path, const CellGrid& grid, EditJournal& journal,
+                                           QString* error) {
+    if (error) error->clear();
+    const QString path = sidecar_path(map_path);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return nullptr;
+    const SidecarRead read = read_map_sidecar(path);
+    QString problem = read.error;
+    if (read.conflicts && problem.isEmpty()) problem = conflicts_mismatch(*read.conflicts, grid);
+    if (!problem.isEmpty()) {
+        if (error) *error = read.conflicts ? QFileInfo(path).fileName() + QStringLiteral(": ") + problem : problem;
+        return nullptr;
+    }
+    return std::make_unique<ConflictReview>(*read.conflicts, journal);
+}
+
 ConflictReview::ConflictReview(const MapConflicts& conflicts, EditJournal& journal, QObject* parent)
     : QObject(parent),
       m_journal(journal),

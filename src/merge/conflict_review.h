@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,15 @@ std::vector<ConflictRegion> conflict_regions(const MapConflicts& conflicts);
 // Why the list does not belong to the map in `grid` (another size), or
 // empty when it does.
 QString conflicts_mismatch(const MapConflicts& conflicts, const CellGrid& grid);
+
+class ConflictReview;
+
+// The review of the map at `map_path`, whose cells are `grid`, edited
+// through `journal`, when a conflict list lies beside it: null with
+// `error` empty when there is none, null with `error` set when the list
+// does not read or belongs to a map of another size.
+std::unique_ptr<ConflictReview> review_for(const QString& map_path, const CellGrid& grid, EditJournal& journal,
+                                           QString* error);
 
 class ConflictReview : public QObject {
     Q_OBJECT

@@ -147,12 +147,33 @@ TEST(ConflictReview, ASaveListsTheOpenRegionsAloneAndRemovesTheListWhenNoneIsLef
     EXPECT_EQ(read_map_sidecar(list).conflicts, expected);
 }
 
-TEST(ConflictReview, AListOfAnotherSizeDoesNotBelongToTheMap) {
+TEST(ConflictReview, AMapsReviewComesFromTheListBesideItIfAnyAndIfItFits) {
     Merged m;
-    EXPECT_TRUE(conflicts_mismatch(m.conflicts, m.grid).isEmpty());
-    m.conflicts.width = 32;
-    EXPECT_EQ(conflicts_mismatch(m.conflicts, m.grid),
-              QStringLiteral("the conflict list is for a map of 32 x 8 cells, this map has 16 x 8"));
+    QTemporaryDir dir;
+    const QString map = dir.filePath(QStringLiteral("obj.bmp"));
+    QString error = QStringLiteral("left from before");
+    EXPECT_FALSE(review_for(map, m.grid, m.journal, &error));
+    EXPECT_TRUE(error.isEmpty());
+
+    auto write_list = [&](const QByteArray& bytes) {
+        QFile f(sidecar_path(map));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write_list(map_sidecar_bytes(QStringLiteral("obj.bmp"), m.conflicts));
+    const auto review = review_for(map, m.grid, m.journal, &error);
+    ASSERT_TRUE(review) << error.toStdString();
+    EXPECT_EQ(review->regions().size(), 3u);
+
+    MapConflicts wider = m.conflicts;
+    wider.width = 32;
+    write_list(map_sidecar_bytes(QStringLiteral("obj.bmp"), wider));
+    EXPECT_FALSE(review_for(map, m.grid, m.journal, &error));
+    EXPECT_EQ(error, QStringLiteral("obj.bmp.conflicts: the conflict list is for a map of 32 x 8 cells, this map has "
+                                    "16 x 8"));
+    write_list("{");
+    EXPECT_FALSE(review_for(map, m.grid, m.journal, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("obj.bmp.conflicts: not a conflict list"))) << error.toStdString();
 }
 
 }  // namespace
