@@ -30,7 +30,8 @@ groundloom_add_test(test_merge
 # The review's dock, a thin view of ConflictReview (the map window shows it
 # for a map with a conflict list).
 add_library(gl_merge_window STATIC src/merge/window/conflicts_dock.cpp)
-target_link_libraries(gl_merge_window PUBLIC gl_merge gl_base Qt6::Widgets)
+target_link_libraries(gl_merge_window PUBLIC gl_merge gl_ui Qt6::Widgets)
+groundloom_widget_library(gl_merge_window)
 
 groundloom_add_test(test_merge_window
   SOURCES tests/merge/window/conflicts_dock_test.cpp
