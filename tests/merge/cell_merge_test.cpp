@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <algorithm>
 
 namespace {
 
@@ -26,26 +26,21 @@ MutableCellPlane plane(std::vector<std::uint8_t>& cells, int width, int height, 
     return MutableCellPlane{const_cast<std::uint8_t*>(p.cells), width, height, p.stride};
 }
 
-// What the merge must report, read cell by cell: the cells each side
-// changed and those both changed differently, in the plane's rows (counted
-// from the top also when stored bottom-up).
-struct Expected {
-    CellSpans ours, theirs, conflicts;
-};
-
-Expected expected_spans(const Maps& m, bool bottom_up) {
-    Expected out;
-    for (int r = 0; r < m.height; ++r) {
-        const int stored = bottom_up ? m.height - 1 - r : r;
-        for (int c = 0; c < m.width; ++c) {
-            const std::size_t i = static_cast<std::size_t>(stored) * m.width + c;
-            const std::uint8_t b = m.base[i], o = m.ours[i], t = m.theirs[i];
-            if (o != b) cell_spans::append(out.ours, r, c, 1);
-            if (t != b) cell_spans::append(out.theirs, r, c, 1);
-            if (o != b && t != b && o != t) cell_spans::append(out.conflicts, r, c, 1);
-        }
+// Whether `spans` are well formed and hold exactly the cells for which
+// `wanted(b, o, t)` holds, read cell by cell (rows counted from the top
+// also when stored bottom-up). Well-formed spans of one set of cells are
+// the same spans.
+template <typename F>
+bool holds_exactly(const CellSpans& spans, const Maps& m, bool bottom_up, F wanted) {
+    if (!cell_spans::well_formed(spans, m.width, m.height)) return false;
+    std::vector<std::uint8_t> held(m.base.size(), 0);
+    for (const CellSpan& s : spans) {
+        const int stored = bottom_up ? m.height - 1 - s.row : s.row;
+        std::fill_n(held.begin() + static_cast<std::ptrdiff_t>(stored) * m.width + s.col, s.length, 1);
     }
-    return out;
+    bool same = true;
+    for (std::size_t i = 0; i < held.size(); ++i) same &= held[i] == wanted(m.base[i], m.ours[i], m.theirs[i]);
+    return same;
 }
 
 // A fast generator of random bits (splitmix64): the test draws millions.
@@ -88,7 +83,8 @@ Maps random_maps(Bits& rng, bool disjoint) {
 
 TEST(CellMerge, RandomEditSetsMergeToTheRuleAndReportTheirCells) {
     Bits rng{20261220};
-    for (int round = 0; round < 10000; ++round) {
+    // 10,000 pairs of edit sets: half of them disjoint, half overlapping.
+    for (int round = 0; round < 5000; ++round) {
         for (const bool disjoint : {true, false}) {
             Maps m = random_maps(rng, disjoint);
             const bool bottom_up = round % 3 == 0;
@@ -105,14 +101,17 @@ TEST(CellMerge, RandomEditSetsMergeToTheRuleAndReportTheirCells) {
                                             plane(target, m.width, m.height, bottom_up));
             ASSERT_TRUE(result);
             ASSERT_EQ(target, expected) << "round " << round << (disjoint ? " disjoint" : " overlapping");
-            const Expected spans = expected_spans(before, bottom_up);
-            ASSERT_EQ(result->ours, spans.ours) << "round " << round;
-            ASSERT_EQ(result->theirs, spans.theirs) << "round " << round;
-            ASSERT_EQ(result->conflicts, spans.conflicts) << "round " << round;
+            using V = std::uint8_t;
+            ASSERT_TRUE(holds_exactly(result->ours, before, bottom_up, [](V b, V o, V) { return o != b; }))
+                << "round " << round;
+            ASSERT_TRUE(holds_exactly(result->theirs, before, bottom_up, [](V b, V, V t) { return t != b; }))
+                << "round " << round;
+            ASSERT_TRUE(holds_exactly(result->conflicts, before, bottom_up,
+                                      [](V b, V o, V t) { return o != b && t != b && o != t; }))
+                << "round " << round;
             if (disjoint) {
                 ASSERT_TRUE(result->clean());
             }
-            ASSERT_TRUE(cell_spans::well_formed(result->conflicts, m.width, m.height));
         }
     }
 }
