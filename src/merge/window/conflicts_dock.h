@@ -20,13 +20,15 @@ public:
 
     // The region of the current row, or -1.
     int current_region() const;
+    // Shows the review again: after the map turned read-only or writable
+    // (the review's own changes show by themselves).
+    void refresh();
 
 signals:
     // Select the cells of region `index` (ConflictReview::selection()).
     void select_requested(int index);
 
 private:
-    void refresh();
     void update_buttons();
     void take_clicked(MergeSide side);
     void take_all_clicked(MergeSide side);
