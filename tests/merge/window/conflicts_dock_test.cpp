@@ -106,17 +106,21 @@ TEST_F(ConflictsDockTest, SelectCellsAsksForTheCurrentRegion) {
     EXPECT_TRUE(review->selection(0).contains(3, 1));
 }
 
-TEST(ConflictsDock, AReadOnlyMapOffersNoTake) {
+TEST(ConflictsDock, AReadOnlyMapOffersNoTakeUntilItIsWritableAgain) {
     Fixture f;
     f.journal.set_read_only(true);
     ConflictReview review(f.conflicts, f.journal);
     ConflictsDock dock(review);
     dock.show();
     ASSERT_EQ(dock.current_region(), 0);
-    for (const char* name :
-         {"take_ours", "take_theirs", "take_base", "take_all_ours", "take_all_theirs", "take_all_base"})
-        EXPECT_FALSE(dock.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
+    const char* const takes[] = {"take_ours",     "take_theirs",     "take_base",
+                                 "take_all_ours", "take_all_theirs", "take_all_base"};
+    for (const char* name : takes) EXPECT_FALSE(dock.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
     EXPECT_TRUE(dock.findChild<QPushButton*>(QStringLiteral("select_cells"))->isEnabled());
+    // Writable again (another editor let the map go): the window tells the dock.
+    f.journal.set_read_only(false);
+    dock.refresh();
+    for (const char* name : takes) EXPECT_TRUE(dock.findChild<QPushButton*>(QLatin1String(name))->isEnabled()) << name;
 }
 
 }  // namespace
