@@ -1,7 +1,7 @@
 #pragma once
 // Pixel probes for tests that draw tiles.
+#include "common/drawing_surface.h"
 #include "tile/tile_definition.h"
-#include "ui/drawing_surface.h"
 
 #include <QColor>
 #include <QImage>
