@@ -26,12 +26,14 @@ target_link_libraries(gl_view3d_scene PUBLIC gl_map_view gl_map_palette gl_tile_
 add_library(gl_view3d_render STATIC
   src/view3d/render/gl_api.cpp
   src/view3d/render/scene_renderer.cpp
+  src/view3d/render/scene_renderer_pictures.cpp
+  src/view3d/render/scene_renderer_shadows.cpp
   src/view3d/render/offscreen_gl.cpp
   src/view3d/render/scene_picture.cpp
   src/view3d/render/first_view.cpp
   src/view3d/render/multisample_buffer.cpp
   src/view3d/render/shadow_map.cpp
-  src/view3d/render/sprite_atlas.cpp
+  src/view3d/render/picture_atlas.cpp
 )
 target_link_libraries(gl_view3d_render PUBLIC gl_view3d_scene Qt6::Gui PRIVATE OpenGL::EGL)
 

@@ -16,6 +16,7 @@
     F(PFNGLGETFLOATVPROC, GetFloatv)                                           \
     F(PFNGLGETERRORPROC, GetError)                                             \
     F(PFNGLVIEWPORTPROC, Viewport)                                             \
+    F(PFNGLSCISSORPROC, Scissor)                                               \
     F(PFNGLCLEARCOLORPROC, ClearColor)                                         \
     F(PFNGLCLEARDEPTHPROC, ClearDepth)                                         \
     F(PFNGLCLEARPROC, Clear)                                                   \
@@ -56,7 +57,7 @@
     F(PFNGLUNIFORM1IPROC, Uniform1i)                                           \
     F(PFNGLUNIFORM1FPROC, Uniform1f)                                           \
     F(PFNGLUNIFORM3FPROC, Uniform3f)                                           \
-    F(PFNGLUNIFORM4FPROC, Uniform4f)                                           \
+    F(PFNGLUNIFORM2IPROC, Uniform2i)                                           \
     F(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                             \
     F(PFNGLGENTEXTURESPROC, GenTextures)                                       \
     F(PFNGLDELETETEXTURESPROC, DeleteTextures)                                 \

@@ -1,5 +1,6 @@
 #include "view3d/render/scene_renderer.h"
 
+#include "view3d/render/scene_lighting.h"
 #include "view3d/render/shaders.h"
 
 #include <QImage>
@@ -17,21 +18,24 @@ namespace {
 
 // Swatches as the palette pictures them.
 constexpr int kSwatchSide = 40;
-// Towards the sun: in the south-west, 40 degrees high, so that from the
-// south the lit faces show and the shadows fall beside what casts them.
-const QVector3D kSun = QVector3D(-0.54f, 0.54f, 0.64f).normalized();
-// The ground's light: lit, as bright as it ever was; in shadow, the
-// ambient part alone.
-constexpr float kGroundAmbient = 0.55f;
-constexpr float kGroundSun = 0.35f;
-const QVector3D kHighlight(1.0f, 0.2f, 0.2f);
-// How far a point looking up a shadow map is first moved towards the sun,
-// in texels of the map: the near one's casters are the meshes themselves,
-// the far one's lie a sphere's radius above the ground.
-constexpr float kNearBias = 1.5f;
-constexpr float kFarBias = 2.0f;
+using scene_lighting::kGroundAmbient;
+using scene_lighting::kGroundSun;
+using scene_lighting::kHighlight;
+using scene_lighting::kSun;
+// How far a point looking up the shadow map is first moved towards the
+// sun, in texels of the map.
+constexpr float kShadowBias = 1.5f;
 
 void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+void set_texture_filter(const GlApi& gl, GLenum target, GLuint texture, GLint min_filter, GLint mag_filter) {
+    gl.BindTexture(target, texture);
+    gl.TexParameteri(target, GL_TEXTURE_MIN_FILTER, min_filter);
+    gl.TexParameteri(target, GL_TEXTURE_MAG_FILTER, mag_filter);
+    gl.TexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl.BindTexture(target, 0);
+}
 
 QVector3D rgb(QRgb c) { return {qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlue(c) / 255.0f}; }
 
@@ -42,34 +46,34 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
     m_solid = make_program(shaders::solid_vertex, shaders::solid_fragment, "solid");
     m_sphere = make_program(shaders::sphere_vertex, shaders::sphere_fragment, "sphere");
     m_light = make_program(shaders::light_vertex, shaders::light_fragment, "light");
-    m_sprite = make_program(shaders::sprite_vertex, shaders::sprite_fragment, "sprite");
     m_solid_depth = make_program(shaders::solid_depth_vertex, shaders::depth_fragment, "solid shadow");
     m_sphere_depth = make_program(shaders::sphere_depth_vertex, shaders::sphere_depth_fragment, "sphere shadow");
-    m_sprite_depth = make_program(shaders::sprite_depth_vertex, shaders::sprite_depth_fragment, "sprite shadow");
     if (!ok()) return;
 
-    GLuint buffers[5];
-    m_gl.GenBuffers(5, buffers);
+    GLuint buffers[6];
+    m_gl.GenBuffers(6, buffers);
     m_ground_buffer = buffers[0];
     m_solid_buffer = buffers[1];
     m_sphere_buffer = buffers[2];
     m_light_buffer = buffers[3];
     m_instance_buffer = buffers[4];
+    m_picture_light_buffer = buffers[5];
     GLuint arrays[5];
     m_gl.GenVertexArrays(5, arrays);
     m_ground_vao = arrays[0];
     m_solid_vao = arrays[1];
     m_sphere_vao = arrays[2];
     m_light_vao = arrays[3];
-    m_sprite_vao = arrays[4];
-    GLuint textures[6];
-    m_gl.GenTextures(6, textures);
+    m_picture_light_vao = arrays[4];
+    GLuint textures[7];
+    m_gl.GenTextures(7, textures);
     m_values = textures[0];
     m_looks = textures[1];
     m_swatches = textures[2];
     m_object_values = textures[3];
     m_blocks_drawn = textures[4];
     m_tops = textures[5];
+    m_picture_table = textures[6];
 
     m_gl.BindVertexArray(m_ground_vao);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_ground_buffer);
@@ -100,18 +104,24 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
     m_gl.EnableVertexAttribArray(3);
     m_gl.VertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(SphereCorner), offset(offsetof(SphereCorner, object)));
 
-    m_gl.BindVertexArray(m_light_vao);
-    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_light_buffer);
-    m_gl.EnableVertexAttribArray(0);
-    m_gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PointVertex), offset(offsetof(PointVertex, position)));
-    m_gl.EnableVertexAttribArray(1);
-    m_gl.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PointVertex),
-                             offset(offsetof(PointVertex, colour)));
-    m_gl.EnableVertexAttribArray(2);
-    m_gl.VertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(PointVertex), offset(offsetof(PointVertex, object)));
+    // Lights: points in world coordinates, the frame's in one buffer, a
+    // tile's own for its pictures in another.
+    for (const auto& [vao, buffer] :
+         {std::pair{m_light_vao, m_light_buffer}, std::pair{m_picture_light_vao, m_picture_light_buffer}}) {
+        m_gl.BindVertexArray(vao);
+        m_gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
+        m_gl.EnableVertexAttribArray(0);
+        m_gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PointVertex),
+                                 offset(offsetof(PointVertex, position)));
+        m_gl.EnableVertexAttribArray(1);
+        m_gl.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(PointVertex),
+                                 offset(offsetof(PointVertex, colour)));
+        m_gl.EnableVertexAttribArray(2);
+        m_gl.VertexAttribIPointer(2, 1, GL_UNSIGNED_INT, sizeof(PointVertex), offset(offsetof(PointVertex, object)));
+    }
 
     // The cell column and row of each instance, from the instance buffer.
-    for (const GLuint vao : {m_solid_vao, m_sphere_vao, m_light_vao, m_sprite_vao}) {
+    for (const GLuint vao : {m_solid_vao, m_sphere_vao}) {
         m_gl.BindVertexArray(vao);
         m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instance_buffer);
         m_gl.EnableVertexAttribArray(4);
@@ -121,22 +131,11 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
     m_gl.BindVertexArray(0);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
 
-    for (const GLuint t : {m_values, m_looks, m_object_values, m_blocks_drawn}) {
-        m_gl.BindTexture(GL_TEXTURE_2D, t);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    for (const GLuint t : {m_swatches, m_tops}) {
-        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, t);
-        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, 0);
-    // One flag a block of the object map: its objects are drawn this frame.
+    for (const GLuint t : {m_values, m_looks, m_object_values, m_blocks_drawn, m_picture_table})
+        set_texture_filter(m_gl, GL_TEXTURE_2D, t, GL_NEAREST, GL_NEAREST);
+    for (const GLuint t : {m_swatches, m_tops})
+        set_texture_filter(m_gl, GL_TEXTURE_2D_ARRAY, t, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+    // One number a block of the object map: how it is drawn this frame.
     m_drawn.assign(std::size_t(SceneModel::kBlocksPerSide) * SceneModel::kBlocksPerSide, 0);
     m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     m_gl.BindTexture(GL_TEXTURE_2D, m_blocks_drawn);
@@ -147,16 +146,17 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
 
 SceneRenderer::~SceneRenderer() {
     if (!m_gl.DeleteProgram) return;
-    for (const Program* p :
-         {&m_ground, &m_solid, &m_sphere, &m_light, &m_sprite, &m_solid_depth, &m_sphere_depth, &m_sprite_depth})
+    for (const Program* p : {&m_ground, &m_solid, &m_sphere, &m_light, &m_solid_depth, &m_sphere_depth})
         if (p->id) m_gl.DeleteProgram(p->id);
     if (!m_ground_buffer) return;
-    const GLuint buffers[5] = {m_ground_buffer, m_solid_buffer, m_sphere_buffer, m_light_buffer, m_instance_buffer};
-    m_gl.DeleteBuffers(5, buffers);
-    const GLuint arrays[5] = {m_ground_vao, m_solid_vao, m_sphere_vao, m_light_vao, m_sprite_vao};
+    const GLuint buffers[6] = {m_ground_buffer, m_solid_buffer,    m_sphere_buffer,
+                               m_light_buffer,  m_instance_buffer, m_picture_light_buffer};
+    m_gl.DeleteBuffers(6, buffers);
+    const GLuint arrays[5] = {m_ground_vao, m_solid_vao, m_sphere_vao, m_light_vao, m_picture_light_vao};
     m_gl.DeleteVertexArrays(5, arrays);
-    const GLuint textures[6] = {m_values, m_looks, m_swatches, m_object_values, m_blocks_drawn, m_tops};
-    m_gl.DeleteTextures(6, textures);
+    const GLuint textures[7] = {m_values,       m_looks, m_swatches,     m_object_values,
+                                m_blocks_drawn, m_tops,  m_picture_table};
+    m_gl.DeleteTextures(7, textures);
 }
 
 SceneRenderer::Program SceneRenderer::make_program(const char* vertex, const char* fragment, const char* name) {
@@ -209,29 +209,29 @@ SceneRenderer::Program SceneRenderer::make_program(const char* vertex, const cha
     p.eye = at("eye");
     p.highlight = at("highlight");
     p.highlight_colour = at("highlight_colour");
+    p.highlight_object = at("highlight_object");
     p.point_size = at("point_size");
     p.merge = at("merge");
     p.ambient = at("ambient");
     p.diffuse = at("diffuse");
     p.shadowed = at("shadowed");
     p.near_matrix = at("near_matrix");
-    p.far_matrix = at("far_matrix");
     p.eye_to_world = at("eye_to_world");
-    p.sprite_centre = at("sprite_centre");
-    p.sprite_radius = at("sprite_radius");
+    p.pictures = at("pictures");
+    p.look_forward = at("look_forward");
+    p.look_right = at("look_right");
+    p.look_up = at("look_up");
+    p.sun_forward = at("sun_forward");
+    p.sun_right = at("sun_right");
+    p.sun_up = at("sun_up");
     p.pixels_at_one = at("pixels_at_one");
-    p.texels_per_unit = at("texels_per_unit");
-    p.slot = at("slot");
+    p.top = at("top");
     m_gl.UseProgram(p.id);
-    if (GLint t = at("cell_values"); t >= 0) m_gl.Uniform1i(t, 0);
-    if (GLint t = at("looks"); t >= 0) m_gl.Uniform1i(t, 1);
-    if (GLint t = at("swatches"); t >= 0) m_gl.Uniform1i(t, 2);
-    if (GLint t = at("object_values"); t >= 0) m_gl.Uniform1i(t, 3);
-    if (GLint t = at("blocks_drawn"); t >= 0) m_gl.Uniform1i(t, 4);
-    if (GLint t = at("tops"); t >= 0) m_gl.Uniform1i(t, 5);
-    if (GLint t = at("near_shadow"); t >= 0) m_gl.Uniform1i(t, 6);
-    if (GLint t = at("far_shadow"); t >= 0) m_gl.Uniform1i(t, 7);
-    if (GLint t = at("sprites"); t >= 0) m_gl.Uniform1i(t, 8);
+    // Each sampler its own texture unit, as bind_textures() binds them.
+    const char* const samplers[] = {"cell_values", "looks",       "swatches", "object_values", "blocks_drawn",
+                                    "tops",        "near_shadow", "sprites",  "sun_sprites",   "picture_table"};
+    for (int unit = 0; unit < int(std::size(samplers)); ++unit)
+        if (GLint t = at(samplers[unit]); t >= 0) m_gl.Uniform1i(t, unit);
     m_gl.UseProgram(0);
     return p;
 }
@@ -328,23 +328,17 @@ void SceneRenderer::upload_meshes(const SceneModel& scene) {
     // Every tile's mesh in one buffer a kind of part, each tile a range.
     std::vector<MeshVertex> solids;
     std::vector<SphereCorner> spheres;
-    std::vector<PointVertex> lights;
     for (int v = 0; v < 256; ++v) {
         const TileMesh& mesh = scene.mesh(v);
         m_solid_ranges[std::size_t(v)] = {GLint(solids.size()), GLsizei(mesh.triangles.size())};
         m_sphere_ranges[std::size_t(v)] = {GLint(spheres.size()), GLsizei(mesh.spheres.size())};
-        m_light_ranges[std::size_t(v)] = {GLint(lights.size()), GLsizei(mesh.lights.size())};
-        m_mesh_triangles[std::size_t(v)] = mesh.triangle_count();
         solids.insert(solids.end(), mesh.triangles.begin(), mesh.triangles.end());
         spheres.insert(spheres.end(), mesh.spheres.begin(), mesh.spheres.end());
-        lights.insert(lights.end(), mesh.lights.begin(), mesh.lights.end());
     }
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_solid_buffer);
     m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(solids.size() * sizeof(MeshVertex)), solids.data(), GL_STATIC_DRAW);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_sphere_buffer);
     m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(spheres.size() * sizeof(SphereCorner)), spheres.data(), GL_STATIC_DRAW);
-    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_light_buffer);
-    m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(lights.size() * sizeof(PointVertex)), lights.data(), GL_STATIC_DRAW);
     m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
@@ -412,13 +406,12 @@ std::pair<float, float> SceneRenderer::depth_range(const SceneModel& scene, cons
 
 void SceneRenderer::gather(SceneModel& scene, const Camera& camera, const QMatrix4x4& view_projection, QSize size,
                            FrameStats& stats) {
-    for (auto* lists : {&m_full, &m_sprites, &m_lights_only})
+    for (auto* lists : {&m_full, &m_pictured, &m_lights_only})
         for (auto& cells : *lists) cells.clear();
     std::fill(m_drawn.begin(), m_drawn.end(), std::uint8_t(0));
-    const QVector3D nowhere(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::max());
-    m_full_lo = m_sprites_lo = nowhere;
-    m_full_hi = m_sprites_hi = -nowhere;
+    const float nowhere = std::numeric_limits<float>::max();
+    m_full_lo = QVector3D(nowhere, nowhere, nowhere);
+    m_full_hi = -m_full_lo;
     const Frustum frustum(view_projection);
     const float mesh_distance = pixels_at_one(camera.fov, size.height()) / kMeshPixels;
     const float object_distance = object_reach(camera.fov, size.height());
@@ -426,12 +419,6 @@ void SceneRenderer::gather(SceneModel& scene, const Camera& camera, const QMatri
     const QSize blocks = scene.block_extent();
     const float top = std::max(scene.top(), 0.0f), bottom = std::min(scene.bottom(), 0.0f);
     constexpr int side = SceneModel::kBlockSide;
-    auto extend = [](QVector3D& lo, QVector3D& hi, const SceneModel::Block& b) {
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], b.min[k]);
-            hi[k] = std::max(hi[k], b.max[k]);
-        }
-    };
     for (int by = 0; by < blocks.height(); ++by) {
         for (int bx = 0; bx < blocks.width(); ++bx) {
             // A first look at the block's square of cells, before its tiles
@@ -446,15 +433,15 @@ void SceneRenderer::gather(SceneModel& scene, const Camera& camera, const QMatri
             const bool full = d <= mesh_distance;
             const bool pictured = !full && d <= object_distance;
             if (!full && !pictured && (d > light_distance || !b.has_lights)) continue;
-            auto& lists = full ? m_full : pictured ? m_sprites : m_lights_only;
+            auto& lists = full ? m_full : pictured ? m_pictured : m_lights_only;
             if (full) {
                 stats.object_blocks += 1;
-                extend(m_full_lo, m_full_hi, b);
-            } else if (pictured) {
-                stats.sprite_blocks += 1;
-                extend(m_sprites_lo, m_sprites_hi, b);
+                for (int k = 0; k < 3; ++k) {
+                    m_full_lo[k] = std::min(m_full_lo[k], b.min[k]);
+                    m_full_hi[k] = std::max(m_full_hi[k], b.max[k]);
+                }
             } else {
-                stats.light_blocks += 1;
+                (pictured ? stats.picture_blocks : stats.light_blocks) += 1;
             }
             m_drawn[std::size_t(by) * SceneModel::kBlocksPerSide + std::size_t(bx)] = full ? 1 : pictured ? 2 : 0;
             for (std::size_t i = 0; i < b.values.size(); ++i) {
@@ -468,25 +455,47 @@ void SceneRenderer::gather(SceneModel& scene, const Camera& camera, const QMatri
             }
         }
     }
+    for (const auto& cells : m_pictured) stats.pictured += (long long)cells.size();
 }
 
 SceneRenderer::Instances SceneRenderer::upload_instances() {
     // One instance buffer for the frame: first cell (0, 0), for the tiles'
-    // pictures; then per tile the cells drawn with their meshes, those
-    // drawn as pictures and those drawn with their lights alone.
+    // pictures; then per tile the cells drawn with their meshes, then those
+    // drawn with their lights alone.
     Instances at;
     m_instances.assign(1, 0u);
     for (std::size_t v = 0; v < 256; ++v) {
         at.full[v] = m_instances.size();
         m_instances.insert(m_instances.end(), m_full[v].begin(), m_full[v].end());
-        at.sprites[v] = m_instances.size();
-        m_instances.insert(m_instances.end(), m_sprites[v].begin(), m_sprites[v].end());
         at.lights[v] = m_instances.size();
         m_instances.insert(m_instances.end(), m_lights_only[v].begin(), m_lights_only[v].end());
     }
     m_gl.BindBuffer(GL_ARRAY_BUFFER, m_instance_buffer);
     m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_instances.size() * 4), m_instances.data(), GL_STREAM_DRAW);
     return at;
+}
+
+void SceneRenderer::upload_lights(const SceneModel& scene) {
+    // The lights of the cells drawn with their meshes or with their lights
+    // alone, in world coordinates: one buffer, one draw. A pictured cell's
+    // lights are in its picture.
+    m_frame_lights.clear();
+    for (std::size_t v = 1; v < 256; ++v) {
+        const std::vector<PointVertex>& lights = scene.mesh(int(v)).lights;
+        if (lights.empty()) continue;
+        for (const auto* cells : {&m_full[v], &m_lights_only[v]})
+            for (const std::uint32_t cell : *cells) {
+                const float col = float(cell & 0xffffu), row = float(cell >> 16);
+                for (const PointVertex& l : lights)
+                    m_frame_lights.push_back({{l.position[0] + col, l.position[1] + row, l.position[2]},
+                                              l.colour,
+                                              l.object | std::uint32_t(v << 16)});
+            }
+    }
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, m_light_buffer);
+    m_gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_frame_lights.size() * sizeof(PointVertex)), m_frame_lights.data(),
+                    GL_STREAM_DRAW);
+    m_gl.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void SceneRenderer::set_instances(GLuint vao, std::size_t first_instance) {
@@ -500,11 +509,6 @@ void SceneRenderer::set_highlight(const Program& p, int value, const Options& op
     m_gl.Uniform1i(p.highlight, !tile ? -1 : options.highlight_object >= 0 ? options.highlight_object : -2);
 }
 
-std::pair<QVector3D, float> SceneRenderer::sprite_bounds(const TileMesh& mesh) {
-    return {(mesh.bounds.min + mesh.bounds.max) * 0.5f,
-            std::max((mesh.bounds.max - mesh.bounds.min).length(), 0.1f) * 0.5f};
-}
-
 // --- the parts of a frame ------------------------------------------------------
 
 void SceneRenderer::draw_meshes(int value, std::size_t first, GLsizei count, const Eye& eye, bool shadowed,
@@ -512,7 +516,17 @@ void SceneRenderer::draw_meshes(int value, std::size_t first, GLsizei count, con
     const std::size_t v = std::size_t(value & 255);
     const Range solid = m_solid_ranges[v], sphere = m_sphere_ranges[v];
     if (!count) return;
-    const QMatrix4x4 near_matrix = m_near_shadow.lookup(kNearBias / m_near_shadow.texels_per_unit());
+    const QMatrix4x4 near_matrix = m_near_shadow.lookup(kShadowBias / m_near_shadow.texels_per_unit());
+    auto draw = [&](const Program& p, GLuint vao, Range r) {
+        m_gl.Uniform3f(p.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
+        m_gl.Uniform1i(p.shadowed, shadowed ? 1 : 0);
+        m_gl.UniformMatrix4fv(p.near_matrix, 1, GL_FALSE, near_matrix.constData());
+        set_instances(vao, first);
+        set_highlight(p, value, options);
+        m_gl.DrawArraysInstanced(GL_TRIANGLES, r.first, r.count, count);
+        stats.triangles += (long long)(r.count / 3) * count;
+        stats.draw_calls += 1;
+    };
     if (solid.count) {
         // Boxes, ribbons and markers; the view mirrors, so the faces seen
         // from outside turn clockwise on the screen.
@@ -522,14 +536,7 @@ void SceneRenderer::draw_meshes(int value, std::size_t first, GLsizei count, con
         m_gl.UseProgram(m_solid.id);
         m_gl.UniformMatrix4fv(m_solid.view_projection, 1, GL_FALSE, eye.view_projection.constData());
         m_gl.Uniform3f(m_solid.sun, kSun.x(), kSun.y(), kSun.z());
-        m_gl.Uniform3f(m_solid.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
-        m_gl.Uniform1i(m_solid.shadowed, shadowed ? 1 : 0);
-        m_gl.UniformMatrix4fv(m_solid.near_matrix, 1, GL_FALSE, near_matrix.constData());
-        set_instances(m_solid_vao, first);
-        set_highlight(m_solid, value, options);
-        m_gl.DrawArraysInstanced(GL_TRIANGLES, solid.first, solid.count, count);
-        stats.triangles += (long long)(solid.count / 3) * count;
-        stats.draw_calls += 1;
+        draw(m_solid, m_solid_vao, solid);
         m_gl.Disable(GL_CULL_FACE);
     }
     if (sphere.count) {
@@ -539,176 +546,30 @@ void SceneRenderer::draw_meshes(int value, std::size_t first, GLsizei count, con
         m_gl.UniformMatrix4fv(m_sphere.projection, 1, GL_FALSE, eye.projection.constData());
         m_gl.UniformMatrix4fv(m_sphere.eye_to_world, 1, GL_FALSE, eye.view.inverted().constData());
         m_gl.Uniform3f(m_sphere.sun_eye, sun_eye.x(), sun_eye.y(), sun_eye.z());
-        m_gl.Uniform3f(m_sphere.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
-        m_gl.Uniform1i(m_sphere.shadowed, shadowed ? 1 : 0);
-        m_gl.UniformMatrix4fv(m_sphere.near_matrix, 1, GL_FALSE, near_matrix.constData());
-        set_instances(m_sphere_vao, first);
-        set_highlight(m_sphere, value, options);
-        m_gl.DrawArraysInstanced(GL_TRIANGLES, sphere.first, sphere.count, count);
-        stats.triangles += (long long)(sphere.count / 3) * count;
-        stats.draw_calls += 1;
+        draw(m_sphere, m_sphere_vao, sphere);
     }
 }
 
-void SceneRenderer::draw_tile_picture(const SceneModel& scene, int value, const Camera& direction, FrameStats& stats) {
-    // From far away through a narrow field of view: nearly the parallel
-    // projection a far cell shows, with the programs of the near ones.
-    const auto [centre, radius] = sprite_bounds(scene.mesh(value));
-    const float distance = 50.0f * radius;
-    Camera camera;
-    camera.yaw = direction.yaw;
-    camera.pitch = direction.pitch;
-    camera.distance = distance;
-    camera.fov = float(qRadiansToDegrees(2.0 * std::asin(1.0 / 50.0)));
-    camera.eye = centre - camera.forward() * distance;
-    Eye eye;
-    eye.view = camera.view();
-    eye.projection = camera.projection(1.0f, distance - 1.5f * radius, distance + 1.5f * radius);
-    eye.view_projection = eye.projection * eye.view;
-    draw_meshes(value, 0, 1, eye, false, Options{}, stats);
-}
-
-void SceneRenderer::draw_sprite_atlases(const SceneModel& scene, const Camera& camera, bool shadows,
-                                        FrameStats& stats) {
-    bool any = false;
-    for (int v = 1; v < 256; ++v) any = any || (!m_sprites[std::size_t(v)].empty() && !scene.mesh(v).empty());
-    if (!any) return;
-    Camera sun;
-    sun.look_at(kSun * 10.0f, QVector3D(0, 0, 0));
-    m_view_atlas.look(camera.yaw, camera.pitch, m_view_atlas_stale);
-    m_view_atlas_stale = false;
-    if (shadows) {
-        m_sun_atlas.look(sun.yaw, sun.pitch, m_sun_atlas_stale);
-        m_sun_atlas_stale = false;
-    }
-    m_gl.Enable(GL_DEPTH_TEST);
-    m_gl.DepthFunc(GL_LEQUAL);
-    m_gl.DepthMask(GL_TRUE);
-    for (int v = 1; v < 256; ++v) {
-        if (m_sprites[std::size_t(v)].empty() || scene.mesh(v).empty()) continue;
-        if (!m_view_atlas.has(v) && m_view_atlas.begin_slot(v)) draw_tile_picture(scene, v, camera, stats);
-        if (shadows && !m_sun_atlas.has(v) && m_sun_atlas.begin_slot(v)) draw_tile_picture(scene, v, sun, stats);
-    }
-}
-
-void SceneRenderer::draw_shadows(const SceneModel& scene, const Instances& at, FrameStats& stats) {
-    bool any_full = false, any_pictured = false;
-    for (std::size_t v = 1; v < 256; ++v) {
-        any_full = any_full || !m_full[v].empty();
-        any_pictured = any_pictured || !m_sprites[v].empty();
-    }
-    m_gl.Enable(GL_DEPTH_TEST);
-    m_gl.DepthFunc(GL_LEQUAL);
-    m_gl.Disable(GL_CULL_FACE);
-    if (any_full && m_near_shadow.begin(m_full_lo, m_full_hi, kSun, 1.0f)) {
-        // The meshes of the near cells, pushed back a little along their
-        // slope so that no lit face shadows itself.
-        m_gl.Enable(GL_POLYGON_OFFSET_FILL);
-        m_gl.PolygonOffset(2.0f, 4.0f);
-        const QMatrix4x4 vp = m_near_shadow.view_projection();
-        for (int v = 1; v < 256; ++v) {
-            const auto n = GLsizei(m_full[std::size_t(v)].size());
-            const Range solid = m_solid_ranges[std::size_t(v)], sphere = m_sphere_ranges[std::size_t(v)];
-            if (!n) continue;
-            if (solid.count) {
-                m_gl.UseProgram(m_solid_depth.id);
-                m_gl.UniformMatrix4fv(m_solid_depth.view_projection, 1, GL_FALSE, vp.constData());
-                set_instances(m_solid_vao, at.full[std::size_t(v)]);
-                m_gl.DrawArraysInstanced(GL_TRIANGLES, solid.first, solid.count, n);
-                stats.shadow_triangles += (long long)(solid.count / 3) * n;
-                stats.draw_calls += 1;
-            }
-            if (sphere.count) {
-                m_gl.UseProgram(m_sphere_depth.id);
-                m_gl.UniformMatrix4fv(m_sphere_depth.view, 1, GL_FALSE, m_near_shadow.view().constData());
-                m_gl.UniformMatrix4fv(m_sphere_depth.projection, 1, GL_FALSE, m_near_shadow.projection().constData());
-                set_instances(m_sphere_vao, at.full[std::size_t(v)]);
-                m_gl.DrawArraysInstanced(GL_TRIANGLES, sphere.first, sphere.count, n);
-                stats.shadow_triangles += (long long)(sphere.count / 3) * n;
-                stats.draw_calls += 1;
-            }
-        }
-        m_gl.Disable(GL_POLYGON_OFFSET_FILL);
-    }
-    if (any_pictured && m_far_shadow.begin(m_sprites_lo, m_sprites_hi, kSun, 2.0f)) {
-        // The far cells: each its tile's outline seen from the sun.
-        m_gl.Enable(GL_PROGRAM_POINT_SIZE);
-        m_gl.UseProgram(m_sprite_depth.id);
-        const QMatrix4x4 vp = m_far_shadow.view_projection();
-        m_gl.UniformMatrix4fv(m_sprite_depth.view_projection, 1, GL_FALSE, vp.constData());
-        m_gl.Uniform3f(m_sprite_depth.sun, kSun.x(), kSun.y(), kSun.z());
-        m_gl.Uniform1f(m_sprite_depth.texels_per_unit, m_far_shadow.texels_per_unit());
-        m_gl.ActiveTexture(GL_TEXTURE8);
-        m_gl.BindTexture(GL_TEXTURE_2D, m_sun_atlas.texture());
-        m_gl.ActiveTexture(GL_TEXTURE0);
-        for (int v = 1; v < 256; ++v) {
-            const auto n = GLsizei(m_sprites[std::size_t(v)].size());
-            if (!n || scene.mesh(v).empty()) continue;
-            const auto [centre, radius] = sprite_bounds(scene.mesh(v));
-            const QVector4D slot = m_sun_atlas.slot(v);
-            m_gl.Uniform3f(m_sprite_depth.sprite_centre, centre.x(), centre.y(), centre.z());
-            m_gl.Uniform1f(m_sprite_depth.sprite_radius, radius);
-            m_gl.Uniform4f(m_sprite_depth.slot, slot.x(), slot.y(), slot.z(), slot.w());
-            set_instances(m_sprite_vao, at.sprites[std::size_t(v)]);
-            m_gl.DrawArraysInstanced(GL_POINTS, 0, 1, n);
-            stats.draw_calls += 1;
-        }
-        m_gl.Disable(GL_PROGRAM_POINT_SIZE);
-    }
-}
-
-void SceneRenderer::draw_sprites(const SceneModel& scene, const Instances& at, const Eye& eye, const Camera& camera,
-                                 QSize size, const Options& options, FrameStats& stats) {
-    m_gl.Enable(GL_PROGRAM_POINT_SIZE);
-    m_gl.UseProgram(m_sprite.id);
-    m_gl.UniformMatrix4fv(m_sprite.view_projection, 1, GL_FALSE, eye.view_projection.constData());
-    m_gl.Uniform3f(m_sprite.eye, camera.eye.x(), camera.eye.y(), camera.eye.z());
-    m_gl.Uniform1f(m_sprite.pixels_at_one, pixels_at_one(camera.fov, size.height()));
-    m_gl.Uniform3f(m_sprite.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
-    m_gl.ActiveTexture(GL_TEXTURE8);
-    m_gl.BindTexture(GL_TEXTURE_2D, m_view_atlas.texture());
-    m_gl.ActiveTexture(GL_TEXTURE0);
-    for (int v = 1; v < 256; ++v) {
-        const auto n = GLsizei(m_sprites[std::size_t(v)].size());
-        if (!n || scene.mesh(v).empty() || !m_view_atlas.has(v)) continue;
-        const auto [centre, radius] = sprite_bounds(scene.mesh(v));
-        const QVector4D slot = m_view_atlas.slot(v);
-        m_gl.Uniform3f(m_sprite.sprite_centre, centre.x(), centre.y(), centre.z());
-        m_gl.Uniform1f(m_sprite.sprite_radius, radius);
-        m_gl.Uniform4f(m_sprite.slot, slot.x(), slot.y(), slot.z(), slot.w());
-        m_gl.Uniform1i(m_sprite.highlight, options.highlight_tile > 0 && v == options.highlight_tile ? 1 : 0);
-        set_instances(m_sprite_vao, at.sprites[std::size_t(v)]);
-        m_gl.DrawArraysInstanced(GL_POINTS, 0, 1, n);
-        stats.sprites += n;
-        stats.draw_calls += 1;
-    }
-    m_gl.Disable(GL_PROGRAM_POINT_SIZE);
-}
-
-void SceneRenderer::draw_lights(const Instances& at, const Eye& eye, const Camera& camera, QSize size,
-                                const Options& options, FrameStats& stats) {
+void SceneRenderer::draw_lights(const Eye& eye, const Camera& camera, QSize size, const Options& options,
+                                FrameStats& stats) {
+    if (m_frame_lights.empty()) return;
     m_gl.Enable(GL_PROGRAM_POINT_SIZE);
     m_gl.UseProgram(m_light.id);
     m_gl.UniformMatrix4fv(m_light.view_projection, 1, GL_FALSE, eye.view_projection.constData());
     m_gl.Uniform3f(m_light.eye, camera.eye.x(), camera.eye.y(), camera.eye.z());
     m_gl.Uniform1f(m_light.point_size, std::clamp(float(size.height()) / 200.0f, 3.0f, 8.0f));
     m_gl.Uniform3f(m_light.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
-    for (int v = 1; v < 256; ++v) {
-        const std::size_t k = std::size_t(v);
-        const Range r = m_light_ranges[k];
-        if (!r.count) continue;
-        const auto n = GLsizei(m_full[k].size() + m_sprites[k].size() + m_lights_only[k].size());
-        if (!n) continue;
-        set_instances(m_light_vao, at.full[k]);
-        set_highlight(m_light, v, options);
-        m_gl.DrawArraysInstanced(GL_POINTS, r.first, r.count, n);
-        stats.points += (long long)r.count * n;
-        stats.draw_calls += 1;
-    }
+    m_gl.Uniform1i(m_light.highlight, options.highlight_tile > 0 ? options.highlight_tile : -1);
+    m_gl.Uniform1i(m_light.highlight_object, options.highlight_object);
+    m_gl.BindVertexArray(m_light_vao);
+    m_gl.DrawArrays(GL_POINTS, 0, GLsizei(m_frame_lights.size()));
+    stats.points += (long long)m_frame_lights.size();
+    stats.draw_calls += 1;
     m_gl.Disable(GL_PROGRAM_POINT_SIZE);
 }
 
-void SceneRenderer::bind_ground_textures() {
+void SceneRenderer::bind_textures() {
+    // In the units make_program() gave the samplers.
     const std::pair<GLenum, GLuint> textures[] = {
         {GL_TEXTURE_2D, m_values},
         {GL_TEXTURE_2D, m_looks},
@@ -717,7 +578,9 @@ void SceneRenderer::bind_ground_textures() {
         {GL_TEXTURE_2D, m_blocks_drawn},
         {GL_TEXTURE_2D_ARRAY, m_tops},
         {GL_TEXTURE_2D, m_near_shadow.texture()},
-        {GL_TEXTURE_2D, m_far_shadow.texture()},
+        {GL_TEXTURE_2D, m_view_atlas.texture()},
+        {GL_TEXTURE_2D, m_sun_atlas.texture()},
+        {GL_TEXTURE_2D, m_picture_table},
     };
     for (std::size_t unit = 0; unit < std::size(textures); ++unit) {
         m_gl.ActiveTexture(GLenum(GL_TEXTURE0 + unit));
@@ -726,26 +589,43 @@ void SceneRenderer::bind_ground_textures() {
     m_gl.ActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::draw_ground(const Eye& eye, bool shadowed, const Options& options, FrameStats& stats) {
+void SceneRenderer::draw_ground(const Eye& eye, const Camera& camera, QSize size, bool shadowed, const Options& options,
+                                FrameStats& stats) {
     // Pushed back a little so that what lies flat on it wins; drawn last,
     // so that what stands on it hides it before its pixels are worked out.
     m_gl.Disable(GL_CULL_FACE);
     m_gl.Enable(GL_POLYGON_OFFSET_FILL);
     m_gl.PolygonOffset(1.0f, 2.0f);
-    m_gl.UseProgram(m_ground.id);
-    m_gl.UniformMatrix4fv(m_ground.view_projection, 1, GL_FALSE, eye.view_projection.constData());
-    m_gl.Uniform1f(m_ground.ambient, kGroundAmbient);
-    m_gl.Uniform1f(m_ground.diffuse, kGroundSun);
-    m_gl.Uniform1i(m_ground.shadowed, shadowed ? 1 : 0);
-    const QMatrix4x4 near_matrix = m_near_shadow.lookup(kNearBias / m_near_shadow.texels_per_unit());
-    const QMatrix4x4 far_matrix = m_far_shadow.lookup(kFarBias / m_far_shadow.texels_per_unit());
-    m_gl.UniformMatrix4fv(m_ground.near_matrix, 1, GL_FALSE, near_matrix.constData());
-    m_gl.UniformMatrix4fv(m_ground.far_matrix, 1, GL_FALSE, far_matrix.constData());
-    m_gl.Uniform1i(m_ground.merge, options.objects ? 1 : 0);
-    m_gl.Uniform1i(m_ground.highlight,
+    const Program& p = m_ground;
+    m_gl.UseProgram(p.id);
+    m_gl.UniformMatrix4fv(p.view_projection, 1, GL_FALSE, eye.view_projection.constData());
+    m_gl.Uniform1f(p.ambient, kGroundAmbient);
+    m_gl.Uniform1f(p.diffuse, kGroundSun);
+    m_gl.Uniform1i(p.shadowed, shadowed ? 1 : 0);
+    const QMatrix4x4 near_matrix = m_near_shadow.lookup(kShadowBias / m_near_shadow.texels_per_unit());
+    m_gl.UniformMatrix4fv(p.near_matrix, 1, GL_FALSE, near_matrix.constData());
+    m_gl.Uniform1i(p.merge, options.objects ? 1 : 0);
+    m_gl.Uniform1i(p.highlight,
                    options.highlight_tile > 0 && options.highlight_object < 0 ? options.highlight_tile : -1);
-    m_gl.Uniform3f(m_ground.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
-    bind_ground_textures();
+    m_gl.Uniform3f(p.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
+    // What its pixels need to draw the pictured cells.
+    m_gl.Uniform1i(p.pictures, m_pictures_ready ? 1 : 0);
+    Camera look;
+    look.yaw = m_view_atlas.yaw();
+    look.pitch = m_view_atlas.pitch();
+    const Camera sun = sun_direction();
+    auto vector = [&](GLint at, const QVector3D& v) { m_gl.Uniform3f(at, v.x(), v.y(), v.z()); };
+    vector(p.eye, camera.eye);
+    vector(p.look_forward, look.forward());
+    vector(p.look_right, look.right());
+    vector(p.look_up, look.up());
+    vector(p.sun_forward, sun.forward());
+    vector(p.sun_right, sun.right());
+    vector(p.sun_up, sun.up());
+    vector(p.sun, kSun);
+    m_gl.Uniform1f(p.pixels_at_one, pixels_at_one(camera.fov, size.height()));
+    m_gl.Uniform1f(p.top, std::max(m_pictures_top, 0.0f));
+    bind_textures();
     m_gl.BindVertexArray(m_ground_vao);
     m_gl.DrawArrays(GL_TRIANGLES, 0, 6);
     m_gl.Disable(GL_POLYGON_OFFSET_FILL);
@@ -769,6 +649,7 @@ FrameStats SceneRenderer::draw(SceneModel& scene, const Camera& camera, QSize si
 
     Instances at;
     bool shadowed = false;
+    m_pictures_ready = false;
     if (options.objects) {
         gather(scene, camera, eye.view_projection, size, stats);
         m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -777,9 +658,10 @@ FrameStats SceneRenderer::draw(SceneModel& scene, const Camera& camera, QSize si
                            GL_RED_INTEGER, GL_UNSIGNED_BYTE, m_drawn.data());
         m_gl.BindTexture(GL_TEXTURE_2D, 0);
         at = upload_instances();
+        upload_lights(scene);
         // What is drawn before the frame: the tiles' pictures, the shadows.
-        draw_sprite_atlases(scene, camera, options.shadows, stats);
-        if (options.shadows) draw_shadows(scene, at, stats);
+        draw_pictures(scene, camera, options.shadows, stats);
+        if (options.shadows) draw_shadows(at, stats);
         shadowed = options.shadows;
     }
 
@@ -796,16 +678,15 @@ FrameStats SceneRenderer::draw(SceneModel& scene, const Camera& camera, QSize si
     m_gl.DepthFunc(GL_LEQUAL);
 
     if (options.objects) {
-        bind_ground_textures();
-        // Near planes first, then what stands farther, then the ground,
-        // each hiding what lies behind it before its pixels are worked out.
+        bind_textures();
+        // The meshes, then the lights, then the ground, each hiding what
+        // lies behind it before its pixels are worked out.
         for (int v = 1; v < 256; ++v)
             draw_meshes(v, at.full[std::size_t(v)], GLsizei(m_full[std::size_t(v)].size()), eye, shadowed, options,
                         stats);
-        draw_sprites(scene, at, eye, camera, size, options, stats);
-        draw_lights(at, eye, camera, size, options, stats);
+        draw_lights(eye, camera, size, options, stats);
     }
-    if (!m_values_size.isEmpty()) draw_ground(eye, shadowed, options, stats);
+    if (!m_values_size.isEmpty()) draw_ground(eye, camera, size, shadowed, options, stats);
     if (multisampled) m_multisample.resolve(GLuint(target));
 
     m_gl.BindVertexArray(0);
