@@ -42,6 +42,7 @@ groundloom_add_test(test_view3d
     tests/view3d/tile_shapes_test.cpp
     tests/view3d/scene_model_test.cpp
     tests/view3d/camera_test.cpp
+    tests/view3d/scene_focus_test.cpp
   LIBS gl_view3d_scene)
 
 # Pictures drawn without a window (EGL's surfaceless platform where Qt's

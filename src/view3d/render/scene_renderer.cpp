@@ -455,7 +455,8 @@ void SceneRenderer::gather(SceneModel& scene, const Camera& camera, const QMatri
             }
         }
     }
-    for (const auto& cells : m_pictured) stats.pictured += (long long)cells.size();
+    for (int v = 1; v < 256; ++v)
+        if (!scene.mesh(v).empty()) stats.pictured += (long long)m_pictured[std::size_t(v)].size();
 }
 
 SceneRenderer::Instances SceneRenderer::upload_instances() {

@@ -56,8 +56,10 @@ public:
     static constexpr float kMeshPixels = 16.0f;
     static constexpr float kObjectPixels = 4.0f;
     static constexpr float kLightPixels = 1.5f;
-    // Texels a side of the shadow map.
+    // Texels a side of the shadow map at most, and texels a world unit
+    // where its box is small enough.
     static constexpr int kShadowSide = 2048;
+    static constexpr float kShadowDetail = 32.0f;
 
     struct Options {
         bool objects = true;        // false: the ground alone
@@ -191,6 +193,6 @@ private:
     bool m_view_atlas_stale = true, m_sun_atlas_stale = true;
     // Each tile's lights at cell (0, 0), for its pictures.
     GLuint m_picture_light_buffer = 0, m_picture_light_vao = 0;
-    ShadowMap m_near_shadow{m_gl, kShadowSide};
+    ShadowMap m_near_shadow{m_gl, kShadowSide, kShadowDetail};
     MultisampleBuffer m_multisample{m_gl};
 };

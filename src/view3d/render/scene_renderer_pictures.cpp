@@ -96,11 +96,15 @@ void SceneRenderer::draw_pictures(const SceneModel& scene, const Camera& camera,
         for (const auto& [atlas, direction, wanted] :
              {std::tuple{&m_view_atlas, look, for_view}, std::tuple{&m_sun_atlas, sun, for_sun}}) {
             if (!wanted) continue;
+            // What the pictures' own drawing costs is no part of the frame's
+            // figures but its draw calls.
+            FrameStats picture_stats;
             bool drawn = true;
             for (int level = 0; level < PictureAtlas::kLevels && drawn; ++level) {
                 drawn = atlas->begin_slot(v, level);
-                if (drawn) draw_tile_picture(scene, v, direction, stats);
+                if (drawn) draw_tile_picture(scene, v, direction, picture_stats);
             }
+            stats.draw_calls += picture_stats.draw_calls;
             if (drawn) atlas->set_drawn(v);
         }
     }

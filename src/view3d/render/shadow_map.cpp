@@ -5,36 +5,39 @@
 #include <algorithm>
 #include <limits>
 
-ShadowMap::ShadowMap(const GlApi& gl, int side) : m_gl(gl), m_side(side) {}
+ShadowMap::ShadowMap(const GlApi& gl, int largest, float detail) : m_gl(gl), m_largest(largest), m_detail(detail) {}
 
 ShadowMap::~ShadowMap() {
     if (m_framebuffer) m_gl.DeleteFramebuffers(1, &m_framebuffer);
     if (m_texture) m_gl.DeleteTextures(1, &m_texture);
 }
 
+bool ShadowMap::make(int side) {
+    if (m_framebuffer) m_gl.DeleteFramebuffers(1, &m_framebuffer);
+    if (m_texture) m_gl.DeleteTextures(1, &m_texture);
+    m_side = side;
+    m_gl.GenTextures(1, &m_texture);
+    m_gl.BindTexture(GL_TEXTURE_2D, m_texture);
+    m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, side, side, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                    nullptr);
+    // Looked up with a comparison, four texels blended: soft edges.
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    m_gl.BindTexture(GL_TEXTURE_2D, 0);
+    m_gl.GenFramebuffers(1, &m_framebuffer);
+    m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_texture, 0);
+    m_gl.DrawBuffer(GL_NONE);
+    m_gl.ReadBuffer(GL_NONE);
+    return m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 bool ShadowMap::begin(const QVector3D& lo, const QVector3D& hi, const QVector3D& sun, float margin) {
     if (m_failed) return false;
-    if (!m_texture) {
-        m_gl.GenTextures(1, &m_texture);
-        m_gl.BindTexture(GL_TEXTURE_2D, m_texture);
-        m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_side, m_side, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                        nullptr);
-        // Looked up with a comparison, four texels blended: soft edges.
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        m_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        m_gl.BindTexture(GL_TEXTURE_2D, 0);
-        m_gl.GenFramebuffers(1, &m_framebuffer);
-        m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        m_gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_texture, 0);
-        m_gl.DrawBuffer(GL_NONE);
-        m_gl.ReadBuffer(GL_NONE);
-        m_failed = m_gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
-        if (m_failed) return false;
-    }
     m_sun = sun;
     const QVector3D middle = (lo + hi) * 0.5f;
     const float reach = (hi - lo).length() * 0.5f + margin;
@@ -58,6 +61,12 @@ bool ShadowMap::begin(const QVector3D& lo, const QVector3D& hi, const QVector3D&
     const float cx = (low.x() + high.x()) * 0.5f, cy = (low.y() + high.y()) * 0.5f;
     m_projection.setToIdentity();
     m_projection.ortho(cx - half, cx + half, cy - half, cy + half, -high.z() - margin, -low.z() + margin);
+    int side = 64;
+    while (side < m_largest && float(side) < 2.0f * half * m_detail) side *= 2;
+    if (side != m_side && !make(side)) {
+        m_failed = true;
+        return false;
+    }
     m_texels_per_unit = float(m_side) / (2.0f * half);
 
     m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);

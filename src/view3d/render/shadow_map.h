@@ -2,7 +2,9 @@
 // A shadow map: the depth of what the sun sees of a box of the world,
 // drawn first in a frame, which the frame's programs then look up to find
 // whether a point lies in shadow. Seen along the sun's rays
-// (orthographic), square, its texture made when it is first drawn.
+// (orthographic), square, as many texels a side as the box needs for the
+// detail asked for, up to a largest side; its texture is made anew when
+// that changes.
 #include "view3d/render/gl_api.h"
 
 #include <QMatrix4x4>
@@ -10,7 +12,9 @@
 
 class ShadowMap {
 public:
-    ShadowMap(const GlApi& gl, int side);
+    // At most `largest` texels a side, and `detail` texels a world unit
+    // where the box is small enough for that.
+    ShadowMap(const GlApi& gl, int largest, float detail);
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
@@ -34,7 +38,11 @@ public:
 
 private:
     const GlApi& m_gl;
-    int m_side;
+    bool make(int side);
+
+    int m_largest;
+    float m_detail;
+    int m_side = 0;
     GLuint m_texture = 0;
     GLuint m_framebuffer = 0;
     bool m_failed = false;
