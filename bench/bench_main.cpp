@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         const double ratio = f.groundloom.wall / f.baseline.wall;
         const bool met = !has_goal || ratio <= g->second.max_ratio;
         missed += met ? 0 : 1;
-        std::printf("%-34s %12.3f %12.3f %8.2f %6s  %s%s\n", figure.c_str(), f.baseline.wall * 1e3,
+        std::printf("%-34s %12.4g %12.4g %8.2f %6s  %s%s\n", figure.c_str(), f.baseline.wall * 1e3,
                     f.groundloom.wall * 1e3, ratio, goal_text.c_str(), met ? "met" : "MISSED", description.c_str());
         // Where a side keeps more threads busy than the other, wall time
         // alone hides what it spends: the processor times beside it.
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
         const double b = threads_at_work(f.groundloom);
         if (std::max(a, b) > 1.15 && std::max(a, b) > 1.15 * std::min(a, b) && f.baseline.cpu > 0)
             std::printf(
-                "%-34s %12.3f %12.3f %8.2f         processor time, all threads (%.1f and %.1f threads at work)\n", "",
+                "%-34s %12.4g %12.4g %8.2f         processor time, all threads (%.1f and %.1f threads at work)\n", "",
                 f.baseline.cpu * 1e3, f.groundloom.cpu * 1e3, f.groundloom.cpu / f.baseline.cpu, a, b);
         for (const std::string& text : figures::notes()[figure]) std::printf("%-34s %s\n", "", text.c_str());
     }

@@ -488,21 +488,22 @@ void save_map(benchmark::State& state) {
 
 // ---- editing -----------------------------------------------------------------
 
-// A 1024 x 1024 grid of one value, or (`islands`) a sea of value 1 with
-// 65 536 islands of 2 x 2 cells of other values in it, the sea one region
-// that winds between them; and its journal.
+// A grid of `side` x `side` cells of one value, or (`islands`) a sea of
+// value 1 with an island of 2 x 2 cells of another value in every 4 x 4
+// block (65 536 of them on a 1024 x 1024 map), the sea one region that
+// winds between them; and its journal.
 struct FillGrid {
-    explicit FillGrid(bool islands = false) {
-        grid.side = grid.width = grid.height = kSide;
+    explicit FillGrid(bool islands = false, int side = kSide) {
+        grid.side = grid.width = grid.height = static_cast<std::int16_t>(side);
         std::fill(grid.cells.begin(), grid.cells.end(), std::uint8_t{1});
         if (!islands) return;
-        // An island on every 4 x 4 block, shifted by 0 or 1 cell each way:
-        // there is always a line of sea between two islands.
+        // Each island shifted by 0 or 1 cell each way: there is always a
+        // line of sea between two islands.
         std::mt19937 rng(11);
         std::uniform_int_distribution<int> shift(0, 1);
         std::uniform_int_distribution<int> value(2, 200);
-        for (int by = 0; by < kSide; by += 4) {
-            for (int bx = 0; bx < kSide; bx += 4) {
+        for (int by = 0; by < side; by += 4) {
+            for (int bx = 0; bx < side; bx += 4) {
                 const int x = bx + shift(rng), y = by + shift(rng);
                 const auto v = static_cast<std::uint8_t>(value(rng));
                 for (int dy = 0; dy < 2; ++dy)
@@ -510,17 +511,23 @@ struct FillGrid {
             }
         }
     }
+    // The sea's cells (or all of them).
+    long long ones() const {
+        long long n = 0;
+        for (int r = 0; r < grid.side; ++r)
+            n +=
+                std::count(grid.cells.begin() + r * kSide, grid.cells.begin() + r * kSide + grid.side, std::uint8_t{1});
+        return n;
+    }
     CellGrid grid;
     EditJournal journal{grid};
 };
 
-// The fastest plain pass that replaces one value by another over the whole
-// grid, 16 cells at a time: what a fill of a region holding every cell of
-// the value pays at the least.
+// The fastest plain pass that replaces one value by another over `n`
+// cells, 16 at a time: what a fill of a region holding every cell of the
+// value pays at the least.
 using Cells16 = std::uint8_t __attribute__((vector_size(16)));
-void replace_cells(std::vector<std::uint8_t>& cells, std::uint8_t from, std::uint8_t to) {
-    std::uint8_t* p = cells.data();
-    const std::size_t n = cells.size();
+void replace_cells(std::uint8_t* p, std::size_t n, std::uint8_t from, std::uint8_t to) {
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
         Cells16 v;
@@ -533,12 +540,14 @@ void replace_cells(std::vector<std::uint8_t>& cells, std::uint8_t from, std::uin
         if (p[i] == from) p[i] = to;
 }
 
-template <bool Islands>
+// The pass over every row of a map of `Side` x `Side` cells.
+template <bool Islands, int Side = kSide>
 void replace_pass(benchmark::State& state) {
-    FillGrid g(Islands);
+    FillGrid g(Islands, Side);
     std::uint8_t from = 1, to = 250;
     for (auto _ : state) {
-        replace_cells(g.grid.cells, from, to);
+        for (int r = 0; r < Side; ++r)
+            replace_cells(g.grid.cells.data() + static_cast<std::size_t>(r) * kSide, Side, from, to);
         benchmark::DoNotOptimize(g.grid.cells.data());
         benchmark::ClobberMemory();
         std::swap(from, to);
@@ -722,16 +731,18 @@ void redo_whole_map_fill(benchmark::State& state) {
 
 // ---- selections ------------------------------------------------------------
 
-// The magic wand's click on a map of one value: the whole map selected.
-void wand_whole_map(benchmark::State& state) {
-    FillGrid g;
+// The magic wand's click on the sea of a map of `Side` x `Side` cells (of
+// one value, or around its islands): the whole sea selected.
+template <bool Islands, int Side>
+void wand_sea(benchmark::State& state) {
+    FillGrid g(Islands, Side);
     Viewport vp;
     ToolContext context{g.grid, g.journal, vp, 0};
     for (auto _ : state) {
-        select_like(context, CellPos{512, 512}, false, SelectMode::Replace);
+        select_like(context, CellPos{3, 3}, false, SelectMode::Replace);  // row and column 3 are sea
         benchmark::DoNotOptimize(context.selection.count());
     }
-    if (context.selection.count() != kSide * kSide) state.SkipWithError("not the whole map");
+    if (context.selection.count() != g.ones()) state.SkipWithError("not the whole sea");
 }
 
 // What any look at every cell pays: one plain pass reading each once.
@@ -876,8 +887,17 @@ GL_FIGURE_GOAL("redo_fill_1024_z9", 2.0,
                "Redo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
 GL_PAIR("redo_fill_1024_z9", copy_cells_and_frame, redo_whole_map_fill);
 
-GL_FIGURE_GOAL("wand_1024", 3.0, "magic wand on a 1024 x 1024 map of one value / the fastest replacing pass");
-GL_PAIR("wand_1024", replace_pass<false>, wand_whole_map);
+// The wand's cost a cell stays the same from the smallest map to the
+// largest: each side against the pass over its own cells.
+#define WAND_FIGURES(side)                                                                                           \
+    GL_FIGURE_GOAL("wand_" #side, 3.0, "magic wand on a " #side "^2 map of one value / the fastest replacing pass"); \
+    GL_PAIR_IN("wand_" #side, (replace_pass<false, side>), (wand_sea<false, side>), benchmark::kMicrosecond);        \
+    GL_FIGURE_GOAL("wand_islands_" #side, 3.0,                                                                       \
+                   "magic wand on the sea around the islands of a " #side "^2 map / the fastest replacing pass");    \
+    GL_PAIR_IN("wand_islands_" #side, (replace_pass<true, side>), (wand_sea<true, side>), benchmark::kMicrosecond)
+WAND_FIGURES(64);
+WAND_FIGURES(256);
+WAND_FIGURES(1024);
 
 GL_FIGURE_GOAL("select_same_1024", 1.5, "Select Same on a 1024 x 1024 map / one pass reading every cell");
 GL_PAIR("select_same_1024", one_pass, select_same);
