@@ -5,7 +5,8 @@
 // thread, on that map and on one whose every cell holds a tile; the tool's
 // peak memory (getrusage) is printed beside it. At zoom 2
 // (a palette picture) it is set against igzip compressing the picture's
-// index bytes in memory.
+// rows of index bytes in memory. The tool works on several threads, the
+// baselines on one: their processor times are the figures.
 #include "figures.h"
 
 #include "cli/cli_render.h"
@@ -303,8 +304,8 @@ void igzip_index_bytes_z2(benchmark::State& state) {
 
 GL_FIGURE_GOAL("render_1024_z9_png", 1.0, "draw + write 9216^2 PNG / write it from memory, one thread");
 GL_FIGURE_GOAL("render_1024_z9_bmp", 1.0, "draw + write 9216^2 BMP / write it from memory, one thread");
-GL_FIGURE_GOAL("render_1024_z2_png", 3.0,
-               "draw + write 2048^2 palette PNG / igzip of its index bytes in memory, one thread");
+GL_FIGURE_GOAL("render_1024_z2_png", 2.0,
+               "draw + write 2048^2 palette PNG / igzip of the picture's rows in memory, one thread");
 GL_PAIR("render_1024_z9_png", encode_in_memory_png, render_png_z9);
 GL_PAIR("render_1024_z9_bmp", encode_in_memory_bmp, render_bmp_z9);
 GL_PAIR("render_1024_z2_png", igzip_index_bytes_z2, render_png_z2);
