@@ -8,13 +8,17 @@
 // Each frame is waited for (glFinish), so the times are the drawing's.
 #include "figures.h"
 
+#include "support/bmp_writer.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <set>
@@ -191,7 +195,94 @@ void rebuild(benchmark::State& state, const QRect& cells) {
 void rebuild_whole_block(benchmark::State& state) { rebuild(state, QRect(0, 0, 64, 64)); }
 void rebuild_stroke(benchmark::State& state) { rebuild(state, QRect(21, 21, 15, 15)); }
 
+// ---- groundloom-cli render3d, the whole command --------------------------
+
+// A scenery folder of `side` x `side` cells on disk: the demo's files, its
+// maps as DemoScene makes them (every cell a tile).
+struct SceneryFolder {
+    explicit SceneryFolder(int side) {
+        const QDir demo(QStringLiteral(GROUNDLOOM_SOURCE_DIR "/examples/demo"));
+        copy_folder(demo, QDir(dir.path()));
+        DemoScene scene(side);
+        if (!scene.ok()) return;
+        for (auto [map, name] :
+             {std::pair{scene.objects.get(), "obj.bmp"}, std::pair{scene.texture.get(), "texture.bmp"}}) {
+            BmpSpec spec;
+            spec.width = spec.height = side;
+            spec.colours = map->file.colour_table;
+            spec.pixels.resize(qsizetype(side) * side);
+            for (int r = 0; r < side; ++r)
+                for (int c = 0; c < side; ++c) spec.pixels[qsizetype(r) * side + c] = char(map->grid.at(c, r));
+            if (!write_bmp_file(dir.filePath(QString::fromLatin1(name)), spec)) return;
+        }
+        ok = true;
+    }
+    static void copy_folder(const QDir& from, const QDir& to) {
+        for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (entry.isDir()) {
+                to.mkdir(entry.fileName());
+                copy_folder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
+            } else {
+                QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+            }
+        }
+    }
+    QTemporaryDir dir;
+    bool ok = false;
+};
+
+// The picture's size: render3d's own.
+const QSize kPicture(960, 540);
+
+// Runs `program` with `args` to its end each iteration.
+void run_each_time(benchmark::State& state, const QString& program, const QStringList& args) {
+    for (auto _ : state) {
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            state.SkipWithError(
+                (program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError()))
+                    .toStdString()
+                    .c_str());
+            return;
+        }
+    }
+}
+
+// The floor: a program of its own making an EGL context, clearing a
+// framebuffer of the picture's size and reading it back.
+void gl_floor(benchmark::State& state) {
+    run_each_time(state, QStringLiteral(GROUNDLOOM_GL_FLOOR),
+                  {QString::number(kPicture.width()), QString::number(kPicture.height())});
+}
+
+void render3d(benchmark::State& state, const QString& map) {
+    const QString out = QDir(QDir::tempPath()).filePath(QStringLiteral("groundloom-bench-render3d.png"));
+    run_each_time(state, QStringLiteral(GROUNDLOOM_CLI), {QStringLiteral("render3d"), map, QStringLiteral("-o"), out});
+    QFile::remove(out);
+}
+
+void render3d_demo(benchmark::State& state) {
+    render3d(state, QStringLiteral(GROUNDLOOM_SOURCE_DIR "/examples/demo/obj.bmp"));
+}
+
+void render3d_1024(benchmark::State& state) {
+    static SceneryFolder folder(1024);
+    if (!folder.ok) {
+        state.SkipWithError("the 1024 x 1024 scenery was not written");
+        return;
+    }
+    render3d(state, folder.dir.filePath(QStringLiteral("obj.bmp")));
+}
+
 }  // namespace
+
+GL_FIGURE_GOAL("render3d_demo", 2.0,
+               "groundloom-cli render3d of the demo, the whole command / EGL context + clear + read-back");
+GL_PAIR("render3d_demo", gl_floor, render3d_demo);
+GL_FIGURE_GOAL("render3d_1024_all_tiles", 2.0,
+               "groundloom-cli render3d of a 1024^2 map, every cell a tile / EGL context + clear + read-back");
+GL_PAIR("render3d_1024_all_tiles", gl_floor, render3d_1024);
 
 GL_FIGURE_GOAL("view3d_frame_64", 4.0, "frame across 64 x 64 cells, every cell a tile / its textured ground alone");
 GL_PAIR("view3d_frame_64", frame_64_ground, frame_64);
