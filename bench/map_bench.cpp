@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -612,26 +613,15 @@ void brush_stroke_frame(benchmark::State& state) {
     if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
 }
 
-// What keeping the count of cells by value costs a brush-stroke frame: the
-// counts compared over the rectangle the journal reports, against counting
-// the whole map again, which the palette's tooltips would need otherwise.
-void count_whole_map(benchmark::State& state) {
-    Scene& scene = some_tiles();
-    CellUsage usage;
-    for (auto _ : state) {
-        usage.recount(scene.grid);
-        benchmark::DoNotOptimize(usage.counts().data());
-    }
-}
-
-void count_brush_frame(benchmark::State& state) {
-    Scene& scene = some_tiles();
-    CellGrid grid = scene.grid;
+// A brush stroke at zoom 9, the 15 x 15 brush moving on by three cells a
+// frame along a curve across the view; `frame(rect)` is told the rectangle
+// the journal reports after each frame's writes, which are not timed.
+template <typename Frame>
+void brush_frames(benchmark::State& state, CellGrid& grid, Frame frame) {
     EditJournal journal(grid);
-    Viewport vp = scene.viewport(9);
-    CellUsage usage;
-    usage.recount(grid);
-    journal.on_changed = [&](const QRect& cells) { usage.update(grid, cells); };
+    Viewport vp = some_tiles().viewport(9);
+    QRect reported;
+    journal.on_changed = [&](const QRect& cells) { reported = cells; };
     ToolContext context{grid, journal, vp, 17};
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
@@ -645,16 +635,41 @@ void count_brush_frame(benchmark::State& state) {
     int step = 0;
     router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {
-        // The frame's writes are not timed: only what counting adds.
         state.PauseTiming();
         step += 3;
         router.move(kLeftButton, pointer(step).x(), pointer(step).y(), {}, QSizeF(kView));
-        state.ResumeTiming();
         journal.flush();
-        benchmark::DoNotOptimize(usage.counts().data());
+        state.ResumeTiming();
+        frame(reported);
     }
     router.release(kLeftButton, pointer(step).x(), pointer(step).y());
     if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
+}
+
+// What any count of the cells a brush frame changed pays: one plain pass
+// over the rectangle the journal reports, each cell counted by its value.
+void count_frame_cells(benchmark::State& state) {
+    CellGrid grid = some_tiles().grid;
+    std::array<long long, 256> counts{};
+    brush_frames(state, grid, [&](const QRect& cells) {
+        for (int r = cells.top(); r <= cells.bottom(); ++r) {
+            const std::uint8_t* row = grid.cells.data() + static_cast<std::size_t>(r) * kSide;
+            for (int c = cells.left(); c <= cells.right(); ++c) ++counts[row[c]];
+        }
+        benchmark::DoNotOptimize(counts.data());
+    });
+}
+
+// Keeping the count of cells by value after the same frame: the counts
+// compared over the rectangle the journal reports.
+void count_brush_frame(benchmark::State& state) {
+    CellGrid grid = some_tiles().grid;
+    CellUsage usage;
+    usage.recount(grid);
+    brush_frames(state, grid, [&](const QRect& cells) {
+        usage.update(grid, cells);
+        benchmark::DoNotOptimize(usage.counts().data());
+    });
 }
 
 // A fill that changed every cell of a map of one value, drawn in a
@@ -861,8 +876,9 @@ GL_FIGURE_GOAL("overview_brush_15", 5.0,
                "a 15 x 15 brush stamp with the overview's update / copying the overview's picture");
 GL_PAIR("overview_brush_15", copy_overview_picture, overview_brush);
 
-GL_FIGURE_GOAL("usage_brush_frame", 0.05, "cell counts after a 15 x 15 brush-stroke frame / counting the whole map");
-GL_PAIR("usage_brush_frame", count_whole_map, count_brush_frame);
+GL_FIGURE_GOAL("usage_brush_frame", 2.0,
+               "cell counts after a 15 x 15 brush-stroke frame / one plain count of the rectangle it changed");
+GL_PAIR_IN("usage_brush_frame", count_frame_cells, count_brush_frame, benchmark::kMicrosecond);
 
 GL_FIGURE_GOAL("load_map_200_tiles", 3.0, "Load with palette / reading the bytes of all files");
 GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);
@@ -902,6 +918,6 @@ WAND_FIGURES(1024);
 GL_FIGURE_GOAL("select_same_1024", 1.5, "Select Same on a 1024 x 1024 map / one pass reading every cell");
 GL_PAIR("select_same_1024", one_pass, select_same);
 
-GL_FIGURE_GOAL("move_selection_z9", 0.5,
-               "a frame of moving a 256 x 256 selection (with a hole) at zoom 9 / full redraw at zoom 9");
-GL_PAIR("move_selection_z9", redraw_some_tiles<9>, move_selection_frame);
+GL_FIGURE_GOAL("move_selection_z9", 1.0,
+               "a frame of moving a 256 x 256 selection (with a hole) at zoom 9 / copying a frame");
+GL_PAIR("move_selection_z9", copy_frame, move_selection_frame);
