@@ -83,7 +83,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            Side& side = sides[r.benchmark_name()];
+            // Of repeated runs only the median counts: the other aggregates
+            // (mean, deviation) are not sides of their own.
+            const bool aggregate = r.run_type == Run::RT_Aggregate;
+            if (aggregate && r.aggregate_name != "median") continue;
+            Side& side = sides[r.run_name.str()];
             if (r.error_occurred) {
                 side.error = r.error_message.empty() ? "error" : r.error_message;
                 continue;
