@@ -418,19 +418,6 @@ public:
 void load_scenery(benchmark::State& state) {
     Scenery& s = scenery();
     NoDialogs dialogs;
-    // The first Load of a window also makes its palette buttons; later
-    // Loads of the same numbers keep them. Timed once, beside the figure.
-    double first_ms = 0;
-    {
-        MapWindow fresh(scenery_map_config(), dialogs);
-        fresh.show();
-        QApplication::processEvents();
-        QElapsedTimer first;
-        first.start();
-        fresh.load_map(s.map_path());
-        fresh.palette_column()->repaint();
-        first_ms = first.nsecsElapsed() / 1e6;
-    }
     MapWindow w(scenery_map_config(), dialogs);
     w.show();
     QApplication::processEvents();
@@ -456,9 +443,28 @@ void load_scenery(benchmark::State& state) {
         char line[200];
         std::snprintf(line, sizeof line,
                       "thumbnails drawn before the Load returned: %d of 200; the other %d drawn in idle time "
-                      "afterwards: %.1f ms; the first Load of a new window (its buttons made): %.1f ms",
-                      drawn_at_load, 200 - drawn_at_load, rest_ms / loads, first_ms);
+                      "afterwards: %.1f ms",
+                      drawn_at_load, 200 - drawn_at_load, rest_ms / loads);
         figures::note("load_map_200_tiles", line);
+    }
+}
+
+// The first Load into a new window, which also makes its palette buttons:
+// a window made and shown (untimed) each time.
+void load_scenery_first(benchmark::State& state) {
+    Scenery& s = scenery();
+    NoDialogs dialogs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<MapWindow>(scenery_map_config(), dialogs);
+        w->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!w->load_map(s.map_path())) state.SkipWithError("load failed");
+        w->palette_column()->repaint();
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -880,8 +886,11 @@ GL_FIGURE_GOAL("usage_brush_frame", 2.0,
                "cell counts after a 15 x 15 brush-stroke frame / one plain count of the rectangle it changed");
 GL_PAIR_IN("usage_brush_frame", count_frame_cells, count_brush_frame, benchmark::kMicrosecond);
 
-GL_FIGURE_GOAL("load_map_200_tiles", 3.0, "Load with palette / reading the bytes of all files");
+GL_FIGURE_GOAL("load_map_200_tiles", 2.5, "Load of a 1024^2 map with 200 tile files / reading the bytes of all files");
 GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);
+GL_FIGURE_GOAL("load_map_200_tiles_first", 2.5,
+               "the first Load into a new window, the same files / reading the bytes of all files");
+GL_PAIR("load_map_200_tiles_first", read_all_bytes, load_scenery_first);
 
 GL_FIGURE_GOAL("save_map", 1.5, "Save / writing the same bytes through QSaveFile");
 GL_PAIR("save_map", write_same_bytes, save_map);
