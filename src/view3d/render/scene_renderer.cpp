@@ -356,9 +356,14 @@ void SceneRenderer::upload_layers(GLuint texture, int side, int layers,
     const std::vector<int> sides = mip_sides(side);
     const std::size_t layer_bytes = std::size_t(side) * std::size_t(side) * 4;
     std::vector<std::uint8_t> level(layer_bytes * std::size_t(layers), 0);
-    for (int i = 0; i < layers; ++i)
-        if (const std::uint8_t* texels = layer(i))
-            std::memcpy(level.data() + layer_bytes * std::size_t(i), texels, layer_bytes);
+    // Clear layers stay clear at every level: only the others are filtered.
+    std::vector<int> drawn;
+    for (int i = 0; i < layers; ++i) {
+        const std::uint8_t* texels = layer(i);
+        if (!texels) continue;
+        std::memcpy(level.data() + layer_bytes * std::size_t(i), texels, layer_bytes);
+        drawn.push_back(i);
+    }
     std::vector<std::uint8_t> next;
     m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, texture);
@@ -369,8 +374,8 @@ void SceneRenderer::upload_layers(GLuint texture, int side, int layers,
         if (l + 1 == sides.size()) break;
         const int below = sides[l + 1];
         const std::size_t from = std::size_t(s) * std::size_t(s) * 4, to = std::size_t(below) * std::size_t(below) * 4;
-        next.resize(to * std::size_t(layers));
-        for (int i = 0; i < layers; ++i)
+        next.assign(to * std::size_t(layers), 0);
+        for (const int i : drawn)
             next_mip_level(level.data() + from * std::size_t(i), s, next.data() + to * std::size_t(i));
         level.swap(next);
     }
