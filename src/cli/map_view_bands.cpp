@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <set>
 
 MapViewBands::MapViewBands(const MapRenderer& renderer, const CellGrid& grid, const MapFile& map, const Viewport& view,
@@ -43,11 +47,21 @@ void MapViewBands::choose_layout() {
         std::array<bool, MapRenderer::kOutside + 1> seen{};
         std::set<QRgb> colours;
         const bool overlay = zoom > renderer.overlay_above();
-        if (!overlay) {
+        const int cols = (m_size.width() + zoom - 1) / zoom;
+        const int rows = (m_size.height() + zoom - 1) / zoom;
+        const bool within_map = m_view.first_col >= 0 && m_view.first_row >= 0 &&
+                                m_view.first_col + cols <= m_map.width && m_view.first_row + rows <= m_map.height;
+        if (!overlay && m_view.shrink <= 1 && within_map) {
+            // Every pixel shows the colour of its cell's value: the colour
+            // table in value order is the palette, each cell's index its
+            // value (a colour twice in the table is twice in the palette).
+            for (int v = 0; v < 256; ++v) m_layout.palette.append(MapRenderer::cell_colour(m_map, v));
+            m_values_are_indices = true;
+        } else if (!overlay) {
             seen.fill(true);
             for (int v = 0; v <= MapRenderer::kOutside; ++v) colours.insert(MapRenderer::cell_colour(m_map, v));
         }
-        if (colours.size() > 256 || overlay) {
+        if (!m_values_are_indices && (colours.size() > 256 || overlay)) {
             seen.fill(false);
             if (!values_in_view(seen, overlay)) return;  // 24-bit
             colours.clear();
@@ -55,14 +69,17 @@ void MapViewBands::choose_layout() {
                 if (seen[static_cast<std::size_t>(v)]) colours.insert(MapRenderer::cell_colour(m_map, v));
             if (colours.size() > 256) return;
         }
-        m_layout.palette = QVector<QRgb>(colours.begin(), colours.end());
+        if (!m_values_are_indices) m_layout.palette = QVector<QRgb>(colours.begin(), colours.end());
     }
     for (int i = 0; i < m_layout.palette.size(); ++i) m_indices[m_layout.palette[i]] = static_cast<std::uint8_t>(i);
     m_indices_straight =
         zoom >= 1 && m_view.shrink <= 1 && !m_map.empty() && !renderer.grid() && !renderer.has_beneath();
     for (int v = 0; v <= MapRenderer::kOutside && m_indices_straight; ++v) {
         const auto found = m_indices.find(MapRenderer::cell_colour(m_map, v));
-        if (found != m_indices.end()) m_value_index[static_cast<std::size_t>(v)] = found->second;
+        if (m_values_are_indices && v < 256)
+            m_value_index[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(v);
+        else if (found != m_indices.end())
+            m_value_index[static_cast<std::size_t>(v)] = found->second;
     }
 }
 
@@ -88,6 +105,29 @@ namespace {
 template <int Z>
 void index_cells(std::uint8_t* line, const std::uint8_t* values, int count, const std::uint8_t* index) {
     for (int i = 0; i < count; ++i) std::memset(line + i * Z, index[values[i]], Z);
+}
+
+// `count` values as indices over `zoom` (1 or 2) pixels each.
+void spread_values(std::uint8_t* line, const std::uint8_t* values, int count, int zoom) {
+    if (zoom == 1) {
+        std::memcpy(line, values, static_cast<std::size_t>(count));
+        return;
+    }
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= count; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 2 * i), _mm_unpacklo_epi8(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + 2 * i + 16), _mm_unpackhi_epi8(v, v));
+    }
+#endif
+    for (; i < count; ++i) line[2 * i] = line[2 * i + 1] = values[i];
+}
+
+// The band's lines below line `top`, of the same row of cells, are its repeats.
+void mark_repeats(PictureBand& band, int top, int zoom) {
+    band.repeats[static_cast<std::size_t>(top)] = 0;
+    for (int y = top + 1; y < std::min(top + zoom, band.lines); ++y) band.repeats[static_cast<std::size_t>(y)] = 1;
 }
 
 }  // namespace
@@ -118,6 +158,13 @@ void MapViewBands::write_indices(PictureBand& band, const Viewport& band_view) c
             std::uint8_t* at = line + i * zoom;
             const int n = whole - i;
             const std::uint8_t* index = m_value_index.data();
+            if (m_values_are_indices && zoom <= 2) {
+                spread_values(at, values + i, n, zoom);
+                i = std::max(i, whole);
+                for (; i < cols; ++i) cell(i);
+                mark_repeats(band, top, zoom);
+                continue;
+            }
             switch (zoom) {
                 case 1:
                     index_cells<1>(at, values + i, n, index);
@@ -137,8 +184,7 @@ void MapViewBands::write_indices(PictureBand& band, const Viewport& band_view) c
             i = std::max(i, whole);
         }
         for (; i < cols; ++i) cell(i);
-        band.repeats[static_cast<std::size_t>(top)] = 0;
-        for (int y = top + 1; y < std::min(top + zoom, band.lines); ++y) band.repeats[static_cast<std::size_t>(y)] = 1;
+        mark_repeats(band, top, zoom);
     }
 }
 

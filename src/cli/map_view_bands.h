@@ -74,6 +74,8 @@ private:
     // (cells of one colour each, no borders, nothing beneath), and the
     // index each value's colour has (kOutside's the background's).
     bool m_indices_straight = false;
+    // The palette is the colour table in value order: a cell's index is its value.
+    bool m_values_are_indices = false;
     std::array<std::uint8_t, MapRenderer::kOutside + 1> m_value_index{};
     // Band lines of cell rows first_line / zoom .. from the values.
     void write_indices(PictureBand& band, const Viewport& band_view) const;
