@@ -13,6 +13,7 @@
 #include "map/palette/palette.h"
 #include "picture/bmp_encoder.h"
 #include "picture/png_encoder.h"
+#include "support/folder_copy.h"
 #include "support/process_peak.h"
 #include "tile/tile_palette.h"
 
@@ -111,17 +112,6 @@ struct BigScenery {
                                           " MiB (this process held " +
                                           std::to_string(int(self.ru_maxrss / 1024.0 + 0.5)) + "), file " +
                                           std::to_string(QFileInfo(out).size() / 1024) + " KiB");
-        }
-    }
-
-    static void copy_folder(const QDir& from, const QDir& to) {
-        for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (entry.isDir()) {
-                to.mkdir(entry.fileName());
-                copy_folder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-            } else {
-                QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-            }
         }
     }
 

@@ -12,6 +12,7 @@
 #include "figures.h"
 
 #include "support/bmp_writer.h"
+#include "support/folder_copy.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
@@ -373,16 +374,6 @@ struct SceneryFolder {
             if (!write_bmp_file(dir.filePath(QString::fromLatin1(name)), spec)) return;
         }
         ok = true;
-    }
-    static void copy_folder(const QDir& from, const QDir& to) {
-        for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (entry.isDir()) {
-                to.mkdir(entry.fileName());
-                copy_folder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-            } else {
-                QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-            }
-        }
     }
     QTemporaryDir dir;
     bool ok = false;

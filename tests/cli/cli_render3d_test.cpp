@@ -9,6 +9,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The demo scenery's maps, tiles and swatches in a scene, as render3d reads them.
+struct DemoScenery {
+    DemoScenery() {
+        objects = load_scenery_map(kDemoFolder + "/obj.bmp", &error);
+        if (objects) texture = load_texture_map(kDemoFolder, &error);
+        if (!ok()) return;
+        scene.set_object_map(&objects->grid, &objects->file);
+        scene.set_texture_map(&texture->grid, &texture->file);
+        load_scenery_tiles(scene, kDemoFolder);
+        load_scenery_swatches(scene, kDemoFolder);
+    }
+    bool ok() const { return objects && texture; }
+    QString error;
+    std::unique_ptr<SceneryMap> objects, texture;
+    SceneModel scene;
+};
+
+}  // namespace
+
 TEST(CliRender3d, DrawsWhatTheViewDrawsFromTheEyeGiven) {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("demo.png"));
@@ -20,16 +41,10 @@ TEST(CliRender3d, DrawsWhatTheViewDrawsFromTheEyeGiven) {
     ASSERT_EQ(written.size(), QSize(320, 200));
 
     // The same scenery, texture map and camera drawn directly.
+    DemoScenery demo;
+    ASSERT_TRUE(demo.ok()) << demo.error.toStdString();
+    SceneModel& scene = demo.scene;
     QString error;
-    auto objects = load_scenery_map(kDemoFolder + "/obj.bmp", &error);
-    ASSERT_TRUE(objects) << error.toStdString();
-    auto texture = load_texture_map(kDemoFolder, &error);
-    ASSERT_TRUE(texture) << error.toStdString();
-    SceneModel scene;
-    scene.set_object_map(&objects->grid, &objects->file);
-    scene.set_texture_map(&texture->grid, &texture->file);
-    load_scenery_tiles(scene, kDemoFolder);
-    load_scenery_swatches(scene, kDemoFolder);
     Camera camera;
     camera.fov = 45;
     camera.look_at({40, 60, 6}, {40, 40, 0});
@@ -87,16 +102,10 @@ TEST(CliRender3d, RefusesWrongLinesAndMapsThatDoNotRead) {
 // the smallest levels) and from near: then the same textures' levels made
 // by the GL again, the same frames drawn, within one grey level a pixel.
 TEST(CliRender3d, MipmapsMadeOnTheProcessorDrawAsTheGlsOwn) {
+    DemoScenery demo;
+    ASSERT_TRUE(demo.ok()) << demo.error.toStdString();
+    SceneModel& scene = demo.scene;
     QString error;
-    auto objects = load_scenery_map(kDemoFolder + "/obj.bmp", &error);
-    ASSERT_TRUE(objects) << error.toStdString();
-    auto texture = load_texture_map(kDemoFolder, &error);
-    ASSERT_TRUE(texture) << error.toStdString();
-    SceneModel scene;
-    scene.set_object_map(&objects->grid, &objects->file);
-    scene.set_texture_map(&texture->grid, &texture->file);
-    load_scenery_tiles(scene, kDemoFolder);
-    load_scenery_swatches(scene, kDemoFolder);
     auto renderer = PictureRenderer::create(&error);
     ASSERT_TRUE(renderer) << error.toStdString();
     const QSize size(480, 270);
