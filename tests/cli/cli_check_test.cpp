@@ -121,6 +121,22 @@ TEST(CliCheck, ObjectLinesWithoutSevenNumbersAreWarnedWithTheirLine) {
     EXPECT_EQ(warnings[0].toObject()["line"].toInt(), 2);
 }
 
+// An object whose numbers would draw it far beyond its cell is named with
+// its file and line: the pictures draw it within reach.
+TEST(CliCheck, ObjectsThatReachTooFarAreWarnedWithTheirFileAndLine) {
+    QTemporaryDir dir;
+    write_bytes(dir.filePath("obj.bmp"), map_bytes(4, {3}));
+    write_bytes(dir.filePath("p003.def"),
+                " 2 \r\nSphere 0.5 0.5 0 10 0 0 0\r\nRoad 0.5 0 1e20 1e30 62.83 1e38 4\r\n@\r\n");
+    const CliRun run = run_tool({QStringLiteral("check"), dir.path()});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QLatin1String("\np003.def:3: object 2 (Road): Z pos, S would draw it more than 4 "
+                                       "tiles beyond its cell; it is drawn within them\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("no problems found, 1 warning."))) << run.out.toStdString();
+}
+
 TEST(CliCheck, AFolderWithoutMapsOrMissingIsAProblem) {
     QTemporaryDir dir;
     EXPECT_EQ(run_tool({QStringLiteral("check"), dir.path()}).code, 1);
