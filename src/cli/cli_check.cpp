@@ -10,6 +10,7 @@
 #include "tile/tile_file.h"
 #include "tile/tile_palette.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -101,11 +102,11 @@ void check_tile_files(const QDir& folder, const std::vector<QString>& files, Che
             const std::size_t at = static_cast<std::size_t>(i - 1);
             report.warnings.push_back(
                 {path, file, at < lines.size() ? lines[at] : 0,
-                 QStringLiteral("object %1 (%2): %3 would draw it more than %4 tiles beyond its cell; it is drawn "
-                                "within them")
+                 QCoreApplication::translate("CliCheck",
+                                             "object %1 (%2): %3 would draw it far beyond its cell; the pictures "
+                                             "draw it cut back to a few tiles")
                      .arg(i)
-                     .arg(QString::fromLatin1(def.row(i).name), far.join(QStringLiteral(", ")))
-                     .arg(kDrawnReach)});
+                     .arg(QString::fromLatin1(def.row(i).name), far.join(QStringLiteral(", ")))});
         }
         for (const UnevenObjectLine& u : uneven_object_lines(bytes)) {
             report.warnings.push_back({path, file, u.line,

@@ -6,18 +6,22 @@
 // ten segments of 1e19 tiles: stroking it takes a painter minutes and
 // covers every pixel of a 3D frame many times. Every picture of a tile
 // (the palette's thumbnails, the tile editor's views, the 3D view) draws
-// an object as within_reach() gives it: a position more than kDrawnReach
-// tiles beyond the cell, or a size or a road's length of more than
-// kDrawnReach tiles, brought back to that reach, its sign kept; so no part
-// of an object is drawn more than three times the reach from its cell. An
-// object within the reach is drawn exactly as its numbers say, and the
-// numbers in the file and the editor are never changed.
+// an object as within_reach() gives it: a position (or a height) more than
+// kDrawnReach tiles beyond the cell brought back to that reach, and a size
+// on the ground larger than kDrawnSize (a sphere's radius, a box's half
+// extent, a road's width; a road's length, twice that) brought back to it,
+// its sign kept. An object within these is drawn exactly as its numbers
+// say, and the numbers in the file and the editor are never changed.
 #include "tile/tile_definition.h"
 
 #include <QStringList>
 
-// Tiles beyond its own cell that any part of an object may reach.
+// How far beyond its cell, in tiles, an object's position and height may
+// lie, and how high any part of it may reach.
 inline constexpr double kDrawnReach = 4;
+// The largest size of an object on the ground, in tiles: the cost of every
+// picture of it grows with the ground it covers.
+inline constexpr double kDrawnSize = 1;
 
 // `object` as the pictures draw it. Numbers that are not finite are left as
 // they are (the pictures leave such objects out).

@@ -131,8 +131,8 @@ TEST(CliCheck, ObjectsThatReachTooFarAreWarnedWithTheirFileAndLine) {
     const CliRun run = run_tool({QStringLiteral("check"), dir.path()});
     EXPECT_EQ(run.code, 0) << run.out.toStdString();
     EXPECT_TRUE(
-        run.out.contains(QLatin1String("\np003.def:3: object 2 (Road): Z pos, S would draw it more than 4 "
-                                       "tiles beyond its cell; it is drawn within them\n")))
+        run.out.contains(QLatin1String("\np003.def:3: object 2 (Road): Z pos, S would draw it far beyond its cell; "
+                                       "the pictures draw it cut back to a few tiles\n")))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QLatin1String("no problems found, 1 warning."))) << run.out.toStdString();
 }

@@ -2,6 +2,7 @@
 // numbers that reach too far brought back to the reach, by kind.
 #include "tile/object_reach.h"
 
+#include "support/road_tiles.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_drawing.h"
 
@@ -20,7 +21,7 @@ TileObject object(const char* name, std::array<float, 7> numbers) {
 }
 
 TEST(ObjectReach, NumbersBeyondTheReachAreBroughtBackByKind) {
-    constexpr float r = float(kDrawnReach);
+    constexpr float r = float(kDrawnReach), size = float(kDrawnSize);
     constexpr float inf = std::numeric_limits<float>::infinity();
     const struct {
         const char* what;
@@ -31,31 +32,31 @@ TEST(ObjectReach, NumbersBeyondTheReachAreBroughtBackByKind) {
         {"an ordinary road", object("Road", {0.5f, 0, 1, 40, 1.57f, 0.1f, 4}), {0.5f, 0, 1, 40, 1.57f, 0.1f, 4}, {}},
         {"the road that stroked for minutes",
          object("Road", {0.5f, 0, 1e20f, 1e30f, 62.83f, 1e38f, 4}),
-         {0.5f, 0, r, r * 2048, 62.83f, 1e38f, 4},  // the heading and the turn are angles
+         {0.5f, 0, 2 * size, size * 1024, 62.83f, 1e38f, 4},  // the heading and the turn are angles
          {"Z pos", "S"}},
         {"a patch, negative",
          object("Patch", {-1e9f, 2e9f, -1e9f, 0, 0, 0, -1e6f}),
-         {-r, 1 + r, -r, 0, 0, 0, -r * 200},
+         {-r, 1 + r, -2 * size, 0, 0, 0, -r * 200},
          {"X pos", "Y pos", "Z pos", "Sz"}},
         {"a sphere's radius",
          object("Sphere", {0.5f, 0.5f, 1e7f, 1e7f, 1e7f, 1e7f, 1e7f}),
-         {0.5f, 0.5f, 1 + r, r * 100, 1e7f, 1e7f, 1e7f},
+         {0.5f, 0.5f, 1 + r, size * 100, 1e7f, 1e7f, 1e7f},
          {"Z pos", "S"}},
         {"an array's footprint",
          object("HouseArray", {0.5f, 0.5f, 0, 1e9f, 1e9f, 1e9f, 1e9f}),
-         {0.5f, 0.5f, 0, 1e9f, 1e9f, r * 2048, r * 2048},
+         {0.5f, 0.5f, 0, 1e9f, 1e9f, r * 2048, size * 2048},
          {"Sy", "Sz"}},
         {"another object's box",
          object("Barn", {0.5f, 0.5f, 0, 0, 1e5f, 1e5f, 1e5f}),
-         {0.5f, 0.5f, 0, 0, r * 200, r * 200, r * 200},
+         {0.5f, 0.5f, 0, 0, size * 200, r * 200, size * 200},
          {"Sx", "Sy", "Sz"}},
         {"a light far off",
          object("Light", {1e30f, -1e30f, 0, 1e30f, 0, 0, 0}),
          {1 + r, -r, 0, 1e30f, 0, 0, 0},
          {"X pos", "Y pos"}},
         {"at the reach exactly",
-         object("Sphere", {-r, 1 + r, 0, r * 100, 0, 0, 0}),
-         {-r, 1 + r, 0, r * 100, 0, 0, 0},
+         object("Sphere", {-r, 1 + r, -r, size * 100, 0, 0, 0}),
+         {-r, 1 + r, -r, size * 100, 0, 0, 0},
          {}},
         {"not finite: left for the pictures to leave out",
          object("Road", {inf, 0, inf, 1, 0, 0, 0}),
@@ -75,12 +76,9 @@ TEST(ObjectReach, NumbersBeyondTheReachAreBroughtBackByKind) {
 // reach to 1e20 are the pictures of the same tile brought within reach
 // (drawn at all: stroking the real numbers takes a painter minutes).
 TEST(ObjectReach, ThePicturesDrawTheTileWithinReach) {
-    TileDefinition huge, within;
-    huge.object_count = within.object_count = TileDefinition::kMaxObjects;
-    for (int i = 1; i <= TileDefinition::kMaxObjects; ++i) {
-        huge.row(i) = object("Road", {0.5f, 0, 1e20f, 1e30f, 62.83f + i, 1e38f, 4});
-        within.row(i) = within_reach(huge.row(i));
-    }
+    const TileDefinition huge = two_hundred_roads(true);
+    TileDefinition within = huge;
+    for (int i = 1; i <= TileDefinition::kMaxObjects; ++i) within.row(i) = within_reach(huge.row(i));
     DrawingSurface a(QSize(kThumbnailSize, kThumbnailSize)), b(QSize(kThumbnailSize, kThumbnailSize));
     draw_thumbnail(a, huge);
     draw_thumbnail(b, within);

@@ -2,6 +2,7 @@
 #include "view3d/scene/tile_mesh.h"
 #include "view3d/scene/tile_top.h"
 
+#include "support/road_tiles.h"
 #include "tile/object_reach.h"
 
 #include "scene_fixtures.h"
@@ -177,14 +178,14 @@ TEST(TileShapes, BoundsHoldTheCellAndWhateverReachesOutOfIt) {
 // so its far picture and every frame that shows it cost what an ordinary
 // tile's do (and culling still culls the cells that hold it).
 TEST(TileShapes, ObjectsThatReachTooFarAreShapedWithinReach) {
-    TileDefinition huge;
-    for (int i = 0; i < TileDefinition::kMaxObjects; ++i)
-        huge.rows[std::size_t(huge.object_count++)] = object("Road", 0.5f, 0, 1e20f, 1e30f, 62.83f + i, 1e38f, 4);
+    TileDefinition huge = two_hundred_roads(true);
     huge.rows[0] = object("Sphere", 1e30f, -1e30f, 1e30f, 1e38f);
     const TileShapes shapes = tile_shapes(huge);
     ASSERT_EQ(shapes.ribbons.size(), std::size_t(TileDefinition::kMaxObjects - 1));
     ASSERT_EQ(shapes.spheres.size(), 1u);
-    const float most = float(3 * kDrawnReach + 1);
+    // A position within the reach, a road's length and width, a sphere's
+    // radius within the size.
+    const float most = float(kDrawnReach + 3 * kDrawnSize + 1);
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_GE(shapes.bounds.min[axis], -most) << axis;
         EXPECT_LE(shapes.bounds.max[axis], most) << axis;
