@@ -166,8 +166,8 @@ QString refusals_text(const std::vector<recovery_store::Refusal>& refused) {
     return head + QStringLiteral(": ") + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
-bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const QString& path, EditLock& held,
-                 EditLock& lock, bool& read_only, QString* refusal) {
+bool lock_or_ask(Asker& asker, const QString& title, const QString& path, EditLock& held, EditLock& lock,
+                 bool& read_only, QString* refusal) {
     read_only = false;
     if (!held.path().isEmpty() && recovery_store::key_of(path) == recovery_store::key_of(held.path())) {
         lock = std::move(held);  // the window's own file again
@@ -192,7 +192,7 @@ bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const 
                "to look at it or to write a copy with Save As…, or edit it anyway?");
         q.buttons = {tr("Open Read-Only"), tr("Edit Anyway"), tr("Cancel")};
     }
-    const int chosen = dialogs.ask(parent, q);
+    const int chosen = asker.ask(q);
     if (chosen == 0) {
         read_only = true;
         return true;

@@ -5,9 +5,9 @@
 // the file's state means for a restore; for several at the start, one
 // question, "12 files have unsaved work", whose Review… shows them as a
 // list; and the one that offers a file another window holds (or that no
-// lock can be had for) read-only. `Question`s for `Dialogs`, no widgets.
+// lock can be had for) read-only. `Question`s for an `Asker`, no widgets.
+#include "common/question.h"
 #include "recovery/recovery_store.h"
-#include "ui/dialogs.h"
 
 #include <QFontMetrics>
 
@@ -93,7 +93,7 @@ QString refusals_text(const std::vector<recovery_store::Refusal>& refused);
 // lock can be had and the user chose Open Read-Only (Edit Anyway: true,
 // unlocked, not read-only). False when they cancelled; `refusal` then says
 // so ("p003.def is open in another window").
-bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const QString& path, EditLock& held,
-                 EditLock& lock, bool& read_only, QString* refusal);
+bool lock_or_ask(Asker& asker, const QString& title, const QString& path, EditLock& held, EditLock& lock,
+                 bool& read_only, QString* refusal);
 
 }  // namespace recovery_offer

@@ -1,7 +1,7 @@
 #include "texture/swatch.h"
 
 #include "common/bounded_read.h"
-#include "ui/unreadable_picture.h"
+#include "common/unreadable_picture.h"
 
 #include <QDir>
 #include <QImageReader>

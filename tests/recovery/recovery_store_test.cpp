@@ -7,7 +7,6 @@
 #include "recovery/recovery_offer.h"
 #include "recovery/recovery_recorder.h"
 #include "support/bmp_writer.h"
-#include "support/map_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -235,18 +234,26 @@ TEST_F(RecoveryStoreTest, WhereNoLockCanBeHadTheUserChoosesReadOnlyOrEditingAnyw
               "the folder " + QDir::toNativeSeparators(locks.path()) + " cannot be written (Permission denied)");
     EXPECT_TRUE(lock.take(source));
 
+    // Answers with the button of a caption, and keeps what it was asked.
+    struct Choosing : Asker {
+        QString choice;
+        std::vector<Question> asked;
+        int ask(const Question& q) override {
+            asked.push_back(q);
+            return static_cast<int>(q.buttons.indexOf(choice));
+        }
+    };
     for (const char* choice : {"Open Read-Only", "Edit Anyway", "Cancel"}) {
         SCOPED_TRACE(choice);
-        FakeDialogs dialogs;
-        dialogs.choices.push_back(choice);
+        Choosing asker;
+        asker.choice = QString::fromLatin1(choice);
         EditLock held(locks.path()), taken(locks.path());
         bool read_only = false;
         QString refusal;
-        const bool open =
-            recovery_offer::lock_or_ask(dialogs, nullptr, "Groundloom", source, held, taken, read_only, &refusal);
-        ASSERT_EQ(dialogs.asked.size(), 1u);
-        EXPECT_EQ(dialogs.asked[0].text, "obj.bmp cannot be locked for editing: " + attempt.why + ".");
-        EXPECT_EQ(dialogs.asked[0].buttons, (QStringList{"Open Read-Only", "Edit Anyway", "Cancel"}));
+        const bool open = recovery_offer::lock_or_ask(asker, "Groundloom", source, held, taken, read_only, &refusal);
+        ASSERT_EQ(asker.asked.size(), 1u);
+        EXPECT_EQ(asker.asked[0].text, "obj.bmp cannot be locked for editing: " + attempt.why + ".");
+        EXPECT_EQ(asker.asked[0].buttons, (QStringList{"Open Read-Only", "Edit Anyway", "Cancel"}));
         EXPECT_EQ(open, QLatin1String(choice) != QLatin1String("Cancel"));
         EXPECT_EQ(read_only, QLatin1String(choice) == QLatin1String("Open Read-Only"));
         EXPECT_EQ(refusal.isEmpty(), open);
