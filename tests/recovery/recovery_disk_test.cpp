@@ -185,6 +185,35 @@ TEST(RecoveryDisk, AStoppedRecorderWithoutTheWholeWorkKeepsNoMoreSteps) {
     EXPECT_EQ(work.restored(), after_a);
 }
 
+// A tile's records are whole definitions: a stopped tile recorder starts
+// again by itself at the next one, which is then the file's only record.
+TEST(RecoveryDisk, AStoppedTileRecorderStartsAgainWithItsNextDefinition) {
+    QTemporaryDir folder;
+    RecoveryRecorder recorder(folder.path());
+    bool failing = false;
+    recorder.allocate = [&failing](int fd, off_t at, off_t length) {
+        return failing ? ENOSPC : ::posix_fallocate(fd, at, length);
+    };
+    recorder.start_from(RecoveryHeader::Kind::tile, "tile_edit", "/scenery/p001.def", "1\r\n");
+    ASSERT_TRUE(recorder.record_definition("one"));
+    failing = true;
+    EXPECT_FALSE(recorder.record_definition(QByteArray(100 * 1024, 'x')));  // beyond the room taken
+    EXPECT_TRUE(recorder.stopped());
+    std::optional<RecoveryContent> read = recovery_format::read(recorder.file());
+    ASSERT_TRUE(read && read->stopped);
+    ASSERT_EQ(read->records.size(), 1u);
+    EXPECT_EQ(read->records[0].definition, QByteArray("one"));
+    failing = false;
+    ASSERT_TRUE(recorder.record_definition("three"));
+    EXPECT_FALSE(recorder.stopped());
+    read = recovery_format::read(recorder.file());
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->stopped);
+    ASSERT_EQ(read->records.size(), 1u);
+    EXPECT_EQ(read->records[0].definition, QByteArray("three"));
+    EXPECT_EQ(recovery_files(folder.path()), 1);
+}
+
 // A file grown past compact_above is written anew under its own name, so
 // that a power cut or a kill leaves one file of the work, never two; a
 // restore's file names the orphan it carries on and removes it once it is
