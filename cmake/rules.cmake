@@ -18,3 +18,15 @@ find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 target_link_libraries(gl_rules PUBLIC gl_map_tools gl_terrain gl_tile_palette gl_texture Qt6::Core Qt6::Gui
                       PRIVATE ZLIB::ZLIB Threads::Threads)
+
+groundloom_add_test(test_rules
+  SOURCES
+    tests/rules/rules_file_test.cpp
+    tests/rules/rule_engine_test.cpp
+    tests/rules/rule_apply_test.cpp
+    tests/rules/marks_file_test.cpp
+    tests/rules/material_painter_test.cpp
+  LIBS gl_rules ZLIB::ZLIB)
+if(TARGET test_rules)
+  target_compile_definitions(test_rules PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()

@@ -11,5 +11,5 @@ target_include_directories(gl_terrain PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_terrain PUBLIC Qt6::Core)
 
 groundloom_add_test(test_terrain
-  SOURCES tests/terrain/road_choice_test.cpp
+  SOURCES tests/terrain/road_choice_test.cpp tests/terrain/road_joins_test.cpp
   LIBS gl_terrain Qt6::Widgets)

@@ -28,6 +28,9 @@ class MaterialPainter : public MaterialInk {
 public:
     // `cells` and `roads` (the palette's road pieces) must outlive it.
     MaterialPainter(SceneryCells& cells, const Material& material, std::uint32_t seed, const RoadTable& roads);
+    // Its road path holds on to its own pieces: it stays where it is made.
+    MaterialPainter(const MaterialPainter&) = delete;
+    MaterialPainter& operator=(const MaterialPainter&) = delete;
 
     void begin(const QString& name) override;
     void end() override;

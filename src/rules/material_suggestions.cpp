@@ -15,8 +15,10 @@ enum class TileGroup { roads, buildings, woods, none };
 
 TileGroup tile_group(const TileSummary& t) {
     if (t.road_ends) return TileGroup::roads;
-    if (t.arrays > 0 || (t.objects > 0 && 2 * t.boxes > t.objects)) return TileGroup::buildings;
+    if (t.arrays > 0) return TileGroup::buildings;
+    // Trees with bushes (boxes) beneath them are still a wood.
     if (t.spheres > 0 && t.patches == 0 && t.roads == 0) return TileGroup::woods;
+    if (t.objects > 0 && 2 * t.boxes > t.objects) return TileGroup::buildings;
     return TileGroup::none;
 }
 

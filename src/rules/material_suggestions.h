@@ -3,8 +3,8 @@
 // rename, edit or delete.
 //
 // Tiles are grouped by what they hold: those with road ends make a road
-// material; those with an array, or mostly boxes, make "Buildings"; those
-// with spheres and nothing built, no patch and no road make "Woods". The
+// material; those with an array make "Buildings"; those with spheres and
+// no patch or road make "Woods"; the rest of mostly boxes "Buildings". The
 // swatches are grouped by the colour family of their mean colour (water,
 // forest, grass, fields, asphalt, paving); each group of tiles stands on
 // the swatch of its family (woods on forest, buildings on paving, roads on

@@ -11,10 +11,13 @@
 
 namespace {
 
-TEST(CliCheck, DemoSceneryHasNoProblems) {
-    const CliRun run = run_tool({QStringLiteral("check"), kDemoFolder});
-    EXPECT_EQ(run.code, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QLatin1String("no problems found"))) << run.out.toStdString();
+// The demo's only problems are its broken road joins (cli_rules_test.cpp).
+TEST(CliCheck, DemoSceneryHasNoFileProblems) {
+    const CliRun run = run_tool({QStringLiteral("check"), kDemoFolder, QStringLiteral("--json")});
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(root["problems"].toInt(), root["broken_road_joins"].toArray().size()) << run.out.toStdString();
+    EXPECT_TRUE(root["unreadable_files"].toArray().isEmpty());
+    for (const QJsonValue& m : root["maps"].toArray()) EXPECT_TRUE(m.toObject()["missing"].toArray().isEmpty());
 }
 
 // obj.bmp uses 1 (p001.def, reads), 2 (p002.def, broken at line 2), 3 (no

@@ -85,7 +85,8 @@ public:
     // Whether the cell (col, row) may be written (selection aside from
     // editability, which the journal decides).
     bool allows(int col, int row) const { return !m_within || m_within->contains(col, row); }
-    bool one_value() const { return !m_paint.random(); }
+    // Every cell gets the one value(): no random set, no material.
+    bool one_value() const { return !m_material && !m_paint.random(); }
     std::uint8_t value() const { return m_paint.first(); }
     const CellSelection* within() const { return m_within; }
     EditJournal& journal() const { return m_journal; }
