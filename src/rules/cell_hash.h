@@ -26,8 +26,13 @@ constexpr std::uint64_t mix64(std::uint64_t x) {
 // other's.
 enum class Draw : std::uint32_t { density = 1, object = 2, ground = 3 };
 
-constexpr std::uint64_t cell_hash(std::uint32_t seed, int col, int row, std::uint32_t chooser, Draw draw) {
-    const std::uint64_t who = mix64((static_cast<std::uint64_t>(chooser) << 32) | seed);
+// Who chooses: the chooser under the seed. A chooser asking for many cells
+// works it out once.
+constexpr std::uint64_t chooser_hash(std::uint32_t seed, std::uint32_t chooser) {
+    return mix64((static_cast<std::uint64_t>(chooser) << 32) | seed);
+}
+
+constexpr std::uint64_t cell_hash(std::uint64_t who, int col, int row, Draw draw) {
     const std::uint64_t where = (static_cast<std::uint64_t>(static_cast<std::uint16_t>(col)) << 16) |
                                 static_cast<std::uint16_t>(row) | (static_cast<std::uint64_t>(draw) << 32);
     return mix64(who ^ mix64(where));

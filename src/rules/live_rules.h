@@ -31,6 +31,8 @@ private:
     const RuleEngine& m_engine;
     SceneryCells& m_cells;
     std::vector<RuleChange> m_last;
+    std::vector<RulePick> m_picks;
+    RuleEngine::Scratch m_scratch;
 };
 
 }  // namespace rules

@@ -22,13 +22,15 @@ MaterialPainter::MaterialPainter(SceneryCells& cells, const Material& material, 
                                  const RoadTable& roads)
     : m_cells(cells),
       m_material(material),
-      m_seed(seed),
-      m_key(chooser_key(material.name)),
+      m_who(chooser_hash(seed, chooser_key(material.name))),
       m_pieces(material_road_pieces(material, roads)),
       m_path(cells.objects, m_pieces) {}
 
 void MaterialPainter::begin(const QString& name) {
     m_before.clear();
+    if (m_painted.empty()) m_painted.assign(static_cast<std::size_t>(CellGrid::kSize) * CellGrid::kSize / 64, 0);
+    for (const std::size_t w : m_painted_words) m_painted[w] = 0;
+    m_painted_words.clear();
     for (EditJournal* j : {&m_cells.object_journal, &m_cells.ground_journal, &m_cells.mark_journal}) {
         if (j->in_gesture()) continue;
         j->begin(name);
@@ -43,12 +45,12 @@ void MaterialPainter::end() {
 }
 
 std::uint8_t MaterialPainter::ground_at(int col, int row) const {
-    return m_material.ground.pick(cell_hash(m_seed, col, row, m_key, Draw::ground));
+    return m_material.ground.pick(cell_hash(m_who, col, row, Draw::ground));
 }
 
 std::uint8_t MaterialPainter::object_at(int col, int row) const {
-    if (!within_density(cell_hash(m_seed, col, row, m_key, Draw::density), m_material.density)) return 0;
-    return m_material.objects.pick(cell_hash(m_seed, col, row, m_key, Draw::object));
+    if (!within_density(cell_hash(m_who, col, row, Draw::density), m_material.density)) return 0;
+    return m_material.objects.pick(cell_hash(m_who, col, row, Draw::object));
 }
 
 MaterialPainter::CellPaint MaterialPainter::at(int col, int row) const {
@@ -59,7 +61,32 @@ MaterialPainter::CellPaint MaterialPainter::at(int col, int row) const {
 }
 
 long long MaterialPainter::paint(int row, int col, int count) {
-    if (count <= 0) return 0;
+    const int first = std::max(col, 0), end = std::min(col + count, static_cast<int>(CellGrid::kSize));
+    if (row < 0 || row >= CellGrid::kSize || first >= end) return 0;
+    if (m_painted.empty()) m_painted.assign(static_cast<std::size_t>(CellGrid::kSize) * CellGrid::kSize / 64, 0);
+    const std::size_t base = static_cast<std::size_t>(row) * CellGrid::kSize;
+    long long written = 0;
+    for (int c = first; c < end;) {
+        if (painted(base + static_cast<std::size_t>(c))) {
+            // Painted before in this gesture: written, with what it has.
+            written += m_cells.objects.editable(c, row) || m_cells.ground.editable(c, row) ? 1 : 0;
+            ++c;
+            continue;
+        }
+        int n = 0;
+        while (c + n < end && !painted(base + static_cast<std::size_t>(c + n))) {
+            const std::size_t cell = base + static_cast<std::size_t>(c + n);
+            if (m_painted[cell >> 6] == 0) m_painted_words.push_back(cell >> 6);
+            m_painted[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+            ++n;
+        }
+        written += paint_new(row, c, n);
+        c += n;
+    }
+    return written;
+}
+
+long long MaterialPainter::paint_new(int row, int col, int count) {
     long long written = 0;
     m_run.resize(static_cast<std::size_t>(count));
     if (m_material.has_ground) {

@@ -51,11 +51,13 @@ public:
 private:
     std::uint8_t ground_at(int col, int row) const;
     std::uint8_t object_at(int col, int row) const;
+    // Paints cells of the run not painted yet in this gesture.
+    long long paint_new(int row, int col, int count);
+    bool painted(std::size_t cell) const { return m_painted[cell >> 6] >> (cell & 63) & 1u; }
 
     SceneryCells& m_cells;
     Material m_material;
-    std::uint32_t m_seed = 0;
-    std::uint32_t m_key = 0;
+    std::uint64_t m_who = 0;  // chooser_hash() of the seed and the material's name
     RoadTable m_pieces;
     RoadPath m_path;
     std::vector<EditJournal*> m_opened;
@@ -66,6 +68,11 @@ private:
         std::uint8_t ground = 0;
     };
     std::unordered_map<std::uint32_t, Before> m_before;
+    // The cells painted in this gesture, one bit each (a brush's squares
+    // overlap: a cell painted again would get what it has), and the words
+    // set, to clear.
+    std::vector<std::uint64_t> m_painted;
+    std::vector<std::size_t> m_painted_words;
     std::vector<std::uint8_t> m_run;  // one run's values, kept for its room
 };
 

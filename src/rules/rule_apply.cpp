@@ -4,11 +4,12 @@
 
 namespace rules {
 
-std::vector<RuleChange> rule_changes(const RuleEngine& engine, const RuleInputs& in, const QRect& area, int threads) {
-    std::vector<RulePick> picks;
-    const QRect cells = engine.pick(in, area, picks, threads);
-    std::vector<RuleChange> out;
-    if (cells.isEmpty()) return out;
+namespace {
+
+void changes_of(const RuleInputs& in, const QRect& cells, const std::vector<RulePick>& picks,
+                std::vector<RuleChange>& out) {
+    out.clear();
+    if (cells.isEmpty()) return;
     std::size_t i = 0;
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         for (int col = cells.left(); col <= cells.right(); ++col, ++i) {
@@ -24,7 +25,20 @@ std::vector<RuleChange> rule_changes(const RuleEngine& engine, const RuleInputs&
             out.push_back(RuleChange{cell, object, after, pick.rule});
         }
     }
+}
+
+}  // namespace
+
+std::vector<RuleChange> rule_changes(const RuleEngine& engine, const RuleInputs& in, const QRect& area, int threads) {
+    std::vector<RulePick> picks;
+    std::vector<RuleChange> out;
+    changes_of(in, engine.pick(in, area, picks, threads), picks, out);
     return out;
+}
+
+void rule_changes(const RuleEngine& engine, const RuleInputs& in, const QRect& area, std::vector<RuleChange>& out,
+                  std::vector<RulePick>& picks, RuleEngine::Scratch& scratch) {
+    changes_of(in, engine.pick(in, area, picks, 1, &scratch), picks, out);
 }
 
 std::vector<RuleChange> whole_map_changes(const RuleEngine& engine, const RuleInputs& in, int threads) {

@@ -32,6 +32,10 @@ struct RuleChange {
 // column. `threads` workers share the picks.
 std::vector<RuleChange> rule_changes(const RuleEngine& engine, const RuleInputs& in, const QRect& area,
                                      int threads = 1);
+// The same into `out` (emptied first), with the room of `picks` and
+// `scratch` kept from call to call.
+void rule_changes(const RuleEngine& engine, const RuleInputs& in, const QRect& area, std::vector<RuleChange>& out,
+                  std::vector<RulePick>& picks, RuleEngine::Scratch& scratch);
 
 // The same for the whole object map.
 std::vector<RuleChange> whole_map_changes(const RuleEngine& engine, const RuleInputs& in, int threads = 1);

@@ -22,34 +22,41 @@ struct RuleEngine::Window {
     int top = 0;
     int stride = 0;
     int rows = 0;
-    std::array<std::vector<std::uint16_t>, 3> layers;
-    // The offsets of the cells within each radius, the cell itself left out.
-    std::array<std::vector<std::ptrdiff_t>, kMaxRadius + 1> around;
+    std::array<std::vector<std::uint16_t>, 3>& layers;
 
     std::size_t index(int col, int row) const {
         return static_cast<std::size_t>(row - top) * static_cast<std::size_t>(stride) +
                static_cast<std::size_t>(col - left);
     }
 
-    Window(const RuleInputs& in, const QRect& area, int radius) {
+    Window(const RuleInputs& in, const QRect& area, int radius, std::array<std::vector<std::uint16_t>, 3>& room)
+        : layers(room) {
         left = area.left() - radius;
         top = area.top() - radius;
         stride = area.width() + 2 * radius;
         rows = area.height() + 2 * radius;
         const std::size_t cells = static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows);
         for (auto& layer : layers) layer.assign(cells, kOutside);
+        // Row by row, the bounds worked out once a row.
+        const int first_col = std::max(left, 0), end_col = std::min(left + stride, in.objects.editable_columns());
+        const int ground_end = std::min(end_col, std::max(first_col, static_cast<int>(in.ground.editable_columns())));
         for (int row = std::max(top, 0); row < std::min(top + rows, in.objects.editable_rows()); ++row) {
-            for (int col = std::max(left, 0); col < std::min(left + stride, in.objects.editable_columns()); ++col) {
-                const std::size_t i = index(col, row);
-                layers[0][i] = in.ground.editable(col, row) ? in.ground.at(col, row) : 0;
-                layers[1][i] = rule_input_object(in.marks.at(col, row), in.objects.at(col, row));
-                layers[2][i] = in.zones ? in.zones->at(col, row) : 0;
+            if (first_col >= end_col) break;
+            const std::size_t at = index(first_col, row);
+            const std::size_t from = static_cast<std::size_t>(row) * CellGrid::kSize;
+            const std::uint8_t* objects = in.objects.cells.data() + from;
+            const std::uint8_t* marks = in.marks.cells.data() + from;
+            const std::uint8_t* ground_cells = in.ground.cells.data() + from;
+            const std::uint8_t* zones = in.zones ? in.zones->cells.data() + from : nullptr;
+            const int ground_cols = row < in.ground.editable_rows() ? ground_end : first_col;
+            std::uint16_t* ground = layers[0].data() + at;
+            std::uint16_t* object = layers[1].data() + at;
+            std::uint16_t* zone = layers[2].data() + at;
+            for (int col = first_col, i = 0; col < end_col; ++col, ++i) {
+                ground[i] = col < ground_cols ? ground_cells[col] : 0;
+                object[i] = rule_input_object(marks[col], objects[col]);
+                zone[i] = zones ? zones[col] : 0;
             }
-        }
-        for (int r = 1; r <= radius; ++r) {
-            for (int dy = -r; dy <= r; ++dy)
-                for (int dx = -r; dx <= r; ++dx)
-                    if (dx != 0 || dy != 0) around[static_cast<std::size_t>(r)].push_back(dy * stride + dx);
         }
     }
 };
@@ -67,7 +74,7 @@ void RuleEngine::compile(const RoadTable& roads) {
     for (std::size_t i = 0; i < m_set.rules.size(); ++i) {
         const Rule& rule = m_set.rules[i];
         Compiled c;
-        c.key = chooser_key(rule.name);
+        c.who = chooser_hash(m_seed, chooser_key(rule.name));
         c.density = rule.density;
         c.zones = rule.zones;
         c.place = rule.place;
@@ -111,31 +118,29 @@ void RuleEngine::compile(const RoadTable& roads) {
 }
 
 bool RuleEngine::holds(const Condition& c, const Window& w, std::size_t at) const {
-    const std::uint16_t* layer = w.layers[static_cast<std::size_t>(c.layer)].data() + at;
-    const std::vector<std::ptrdiff_t>& around = w.around[static_cast<std::size_t>(c.radius)];
-    const int total = static_cast<int>(around.size());
-    // The count needed to decide: one hit for near and not near, count
-    // hits for at least, one more than count for at most.
-    int needed = 1;
-    if (c.test == NeighbourCondition::Test::at_least) needed = c.count;
-    if (c.test == NeighbourCondition::Test::at_most) needed = c.count + 1;
-    if (needed == 0) return c.test == NeighbourCondition::Test::at_least;
-    int hits = 0;
-    for (int i = 0; i < total; ++i) {
-        if (c.hits[layer[around[static_cast<std::size_t>(i)]]] && ++hits == needed) break;
-        // Too few cells left to reach the count of at least.
-        if (c.test == NeighbourCondition::Test::at_least && hits + (total - 1 - i) < needed) return false;
-    }
-    const bool reached = hits >= needed;
-    switch (c.test) {
-        case NeighbourCondition::Test::near:
-        case NeighbourCondition::Test::at_least:
-            return reached;
-        case NeighbourCondition::Test::not_near:
-        case NeighbourCondition::Test::at_most:
-            return !reached;
-    }
-    return false;
+    // The count of hits that decides: one for near and not near, `count`
+    // for at least, one more than `count` for at most.
+    const bool at_least = c.test == NeighbourCondition::Test::at_least;
+    const int needed = at_least ? c.count : c.test == NeighbourCondition::Test::at_most ? c.count + 1 : 1;
+    if (needed == 0) return at_least;
+    const int r = c.radius;
+    const int total = (2 * r + 1) * (2 * r + 1) - 1;
+    const std::uint16_t* centre = w.layers[static_cast<std::size_t>(c.layer)].data() + at;
+    const auto reached = [&] {
+        int hits = 0, seen = 0;
+        for (int dy = -r; dy <= r; ++dy) {
+            const std::uint16_t* row = centre + static_cast<std::ptrdiff_t>(dy) * w.stride;
+            for (int dx = -r; dx <= r; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                ++seen;
+                if (c.hits[row[dx]] && ++hits == needed) return true;
+                // Too few cells left to reach the count.
+                if (at_least && hits + (total - seen) < needed) return false;
+            }
+        }
+        return false;
+    }();
+    return c.test == NeighbourCondition::Test::near || at_least ? reached : !reached;
 }
 
 RulePick RuleEngine::pick_cell(const Window& w, int col, int row, std::size_t at) const {
@@ -144,27 +149,31 @@ RulePick RuleEngine::pick_cell(const Window& w, int col, int row, std::size_t at
     for (const int i : m_by_ground[ground]) {
         const Compiled& rule = m_rules[static_cast<std::size_t>(i)];
         if (!rule.zones.test(zone)) continue;
-        if (!within_density(cell_hash(m_seed, col, row, rule.key, Draw::density), rule.density)) continue;
+        if (!within_density(cell_hash(rule.who, col, row, Draw::density), rule.density)) continue;
         if (!std::all_of(rule.conditions.begin(), rule.conditions.end(),
                          [&](const Condition& c) { return holds(c, w, at); }))
             continue;
-        return RulePick{i, rule.place.pick(cell_hash(m_seed, col, row, rule.key, Draw::object))};
+        return RulePick{i, rule.place.pick(cell_hash(rule.who, col, row, Draw::object))};
     }
     return RulePick{};
 }
 
-QRect RuleEngine::pick(const RuleInputs& in, const QRect& area, std::vector<RulePick>& out, int threads) const {
+QRect RuleEngine::pick(const RuleInputs& in, const QRect& area, std::vector<RulePick>& out, int threads,
+                       Scratch* scratch) const {
     const QRect cells = area & QRect(0, 0, in.objects.editable_columns(), in.objects.editable_rows());
     out.clear();
     if (cells.isEmpty()) return {};
-    const Window w(in, cells, m_radius);
+    Scratch own;
+    const Window w(in, cells, m_radius, (scratch ? scratch : &own)->layers);
     out.resize(static_cast<std::size_t>(cells.width()) * static_cast<std::size_t>(cells.height()));
     const auto rows = [&](int first, int last) {
         for (int row = first; row < last; ++row) {
             RulePick* line =
                 out.data() + static_cast<std::size_t>(row - cells.top()) * static_cast<std::size_t>(cells.width());
             for (int col = cells.left(); col <= cells.right(); ++col)
-                line[col - cells.left()] = pick_cell(w, col, row, w.index(col, row));
+                line[col - cells.left()] = rules_may_write(in.marks.at(col, row), in.objects.at(col, row))
+                                               ? pick_cell(w, col, row, w.index(col, row))
+                                               : RulePick{};
         }
     };
     const int workers = std::clamp(threads, 1, std::max(1, cells.height() / 16));

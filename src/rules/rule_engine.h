@@ -49,10 +49,18 @@ public:
     // How far a change reaches: the largest radius of the enabled rules.
     int radius() const { return m_radius; }
 
+    // Room a caller that asks again and again keeps, so that asking for a
+    // few cells allocates nothing.
+    struct Scratch {
+        std::array<std::vector<std::uint16_t>, 3> layers;
+    };
+
     // The picks of the cells of `area` within the object map's editable
     // cells, row by row into `out`; the rectangle they cover (empty when
-    // none). `threads` workers share the rows.
-    QRect pick(const RuleInputs& in, const QRect& area, std::vector<RulePick>& out, int threads = 1) const;
+    // none). Cells the rules may not write (cell_marks.h) get none.
+    // `threads` workers share the rows.
+    QRect pick(const RuleInputs& in, const QRect& area, std::vector<RulePick>& out, int threads = 1,
+               Scratch* scratch = nullptr) const;
 
 private:
     struct Condition {
@@ -63,7 +71,7 @@ private:
         std::array<bool, 257> hits{};  // by value; 256: outside the map
     };
     struct Compiled {
-        std::uint32_t key = 0;
+        std::uint64_t who = 0;  // chooser_hash() of the seed and its name
         std::uint32_t density = 0;
         ValueSet zones;
         std::vector<Condition> conditions;
