@@ -220,9 +220,10 @@ void check_text_roads_and_rules(const CheckReport& report, const Line& line) {
                  .arg(report.first_stale.col)
                  .arg(report.first_stale.row));
     if (report.pending_rule_cells > 0)
-        line(QStringLiteral("%1: warning: the rules would place objects on %2 more, the first at column %3, row %4 "
-                            "(groundloom-cli rules applies them)")
-                 .arg(map, cell_count(report.pending_rule_cells))
+        line(QStringLiteral("%1: warning: the rules would place objects on %2 more cell%3, the first at column %4, "
+                            "row %5 (groundloom-cli rules applies them)")
+                 .arg(map, QLocale(QLocale::English).toString(report.pending_rule_cells),
+                      report.pending_rule_cells == 1 ? "" : "s")
                  .arg(report.first_pending.col)
                  .arg(report.first_pending.row));
 }
