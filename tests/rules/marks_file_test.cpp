@@ -56,6 +56,8 @@ struct Damage {
     const char* reason;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class MarksFileRefuses : public ::testing::TestWithParam<Damage> {};
 
 // A damaged file is refused, with the reason, and nothing of it is kept.

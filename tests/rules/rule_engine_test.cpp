@@ -37,6 +37,8 @@ struct RuleCase {
     Rows zones = kEmpty;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class RuleCases : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(RuleCases, PlaceWhereTheirConditionsHold) {

@@ -101,6 +101,8 @@ struct Refusal {
     const char* reason;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
 class RulesFileRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RulesFileRefuses, WithTheLineAndReason) {
