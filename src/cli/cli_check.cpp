@@ -157,13 +157,22 @@ void check_roads_and_rules(CheckReport& report, bool fix) {
     QString error;
     QString failed;
     std::optional<RulesScenery> s = read_rules_scenery(report.folder, RulesNeed::roads, &error, &failed);
-    if (!s) {
-        // The maps' own problems are told already; the mark file's not.
-        if (failed == rules::marks_path(report.folder)) report.marks_error = error;
-        return;
+    if (!s && failed == rules::marks_path(report.folder)) {
+        // The roads are checked all the same; nothing is mended, which
+        // would write a mark file over the one that does not read.
+        report.marks_error = error;
+        s = read_rules_scenery(report.folder, RulesNeed::roads_without_marks, &error);
     }
+    if (!s) return;  // the maps' own problems are told already
     report.broken_joins = broken_joins(*s->objects, s->roads);
-    if (fix && !report.broken_joins.empty()) mend_roads(*s, report);
+    if (fix && !report.broken_joins.empty()) {
+        if (report.marks_error.isEmpty())
+            mend_roads(*s, report);
+        else {
+            report.fixed = true;
+            report.fix_error = QStringLiteral("nothing mended: %1 does not read").arg(QFileInfo(failed).fileName());
+        }
+    }
     for (const BrokenJoin& b : report.broken_joins) report.broken_join_texts.push_back(b.text(s->roads));
 
     const rules::SceneryRules found = rules::read_scenery_rules(report.folder);

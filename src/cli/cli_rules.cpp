@@ -138,7 +138,7 @@ std::optional<RulesScenery> read_rules_scenery(const QString& folder, RulesNeed 
     s.marks_path = rules::marks_path(s.folder);
     s.marks_found = QFileInfo::exists(s.marks_path) || QFileInfo(s.marks_path).isSymLink();
     const int columns = s.objects->editable_columns(), rows = s.objects->editable_rows();
-    if (s.marks_found) {
+    if (s.marks_found && need != RulesNeed::roads_without_marks) {
         if (auto e = rules::read_marks_file(s.marks_path, columns, rows, *s.marks, *s.zones)) {
             *error = *e;
             if (failed) *failed = s.marks_path;
@@ -148,7 +148,7 @@ std::optional<RulesScenery> read_rules_scenery(const QString& folder, RulesNeed 
         rules::fit_marks(*s.objects, *s.zones);
     }
     s.roads = tile_road_table(s.folder);
-    if (need == RulesNeed::roads) return s;
+    if (need != RulesNeed::rules) return s;
     if (!read_map_named(s.folder, QStringLiteral("texture.bmp"), *s.ground, &s.ground_path, error)) return std::nullopt;
     rules::SceneryRules found = rules::read_scenery_rules(s.folder);
     if (found.path.isEmpty()) {

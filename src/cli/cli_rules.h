@@ -41,8 +41,10 @@ struct RulesScenery {
     RoadTable roads;
 };
 
-// What to read besides the object map.
-enum class RulesNeed { roads, rules };
+// What to read besides the object map: its roads and marks, the same
+// without the marks (a mark file that does not read is then passed over),
+// or everything the rules read.
+enum class RulesNeed { roads, roads_without_marks, rules };
 
 // Reads the folder's object map, its marks, the road pieces of its tiles
 // and, for RulesNeed::rules, its texture map and rules file (all needed

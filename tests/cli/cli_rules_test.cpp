@@ -297,6 +297,26 @@ TEST(CliCheckRoads, AFixThatCannotWriteSaysSoAndChangesNothing) {
     EXPECT_FALSE(QFile::exists(dir.filePath("obj.marks")));
 }
 
+TEST(CliCheckRoads, ADamagedMarkFileIsToldAndNotWrittenOver) {
+    QTemporaryDir dir;
+    TileDefinition road;
+    road.object_count = 1;
+    road.row(1) = TileObject{"Road", 0, 0.5f, 1, 160, 0, 0, 0};
+    ASSERT_TRUE(write_tile_file(dir.filePath("p002.def"), road, nullptr));
+    write_bytes(dir.filePath("obj.bmp"), map_bytes(4, {0, 0, 0, 0, 2, 2, 0, 0}));
+    write_bytes(dir.filePath("obj.marks"), "GLMARKS1 damaged");
+    const QByteArray map = read_bytes(dir.filePath("obj.bmp"));
+    const CliRun run = run_tool({QStringLiteral("check"), dir.path(), QStringLiteral("--fix")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.out.contains(QLatin1String("obj.marks: "))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("--fix: nothing mended: obj.marks does not read")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("column 1, row 1: p002's road ends on its east edge")))
+        << run.out.toStdString();
+    EXPECT_EQ(read_bytes(dir.filePath("obj.bmp")), map);
+    EXPECT_EQ(read_bytes(dir.filePath("obj.marks")), QByteArray("GLMARKS1 damaged"));
+}
+
 TEST_F(RulesScenery, CheckFindsRuleCellsThatNoLongerFollowTheirRules) {
     // Never applied: the rules would place, which is only a warning.
     const CliRun fresh = run_tool({QStringLiteral("check"), dir.path()});
