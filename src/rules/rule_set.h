@@ -94,7 +94,8 @@ struct Zone {
     bool operator==(const Zone&) const = default;
 };
 
-// A value the file names, for the check that the scenery has its file.
+// A tile or texture the file lays or places, for the check that the
+// scenery has its file.
 struct NamedValue {
     enum class Kind { tile, swatch };
     Kind kind = Kind::tile;

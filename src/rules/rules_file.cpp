@@ -123,12 +123,11 @@ private:
     std::optional<RulesError> name_of(const Words& w, QString& out);
 
     RulesError error(int line, const QString& reason) const { return RulesError{line, reason}; }
+    // The values something is laid or placed with must have their file; a
+    // condition may name any value.
     void name_value(ValueKind kind, int value, int line) {
-        if (kind == ValueKind::tile || kind == ValueKind::condition_object) {
-            if (value != 0) m_set.named.push_back(NamedValue{NamedValue::Kind::tile, value, line});
-        } else if (kind == ValueKind::swatch || kind == ValueKind::condition_ground) {
-            if (value != 0) m_set.named.push_back(NamedValue{NamedValue::Kind::swatch, value, line});
-        }
+        if (kind == ValueKind::tile) m_set.named.push_back(NamedValue{NamedValue::Kind::tile, value, line});
+        if (kind == ValueKind::swatch) m_set.named.push_back(NamedValue{NamedValue::Kind::swatch, value, line});
     }
 
     enum class Block { none, material, rule };
