@@ -570,6 +570,15 @@ void flood_whole_region(benchmark::State& state) {
     if (changed != before) state.SkipWithError("the fill did not change every cell of the value");
 }
 
+// The pointer of a brush stroke's `step`: back and forth along a curve
+// across the middle of the view, at the middle of a cell.
+QPointF stroke_point(const Viewport& vp, int step) {
+    const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
+    const int col = 10 + i;
+    const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
+    return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
+}
+
 // One frame of a brush stroke at zoom 9: the pointer moves on by a few
 // cells, the 5 x 5 brush paints the cells between, and only the changed
 // cells are drawn into the view.
@@ -586,14 +595,7 @@ void brush_stroke_frame(benchmark::State& state) {
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(5);
-    auto pointer = [&](int step) {
-        // Back and forth along a curve across the middle of the view, at
-        // the middle of a cell.
-        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = 10 + i;
-        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
-    };
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
     int step = 0;
     router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {
@@ -647,12 +649,7 @@ void changing_stroke_frame(benchmark::State& state) {
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(5);
-    auto pointer = [&](int step) {
-        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = 10 + i;
-        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
-    };
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
     const auto press = [&](int step) {
         const bool first = step % 360 < 180;
         context.current = first ? 17 : 18;
@@ -705,12 +702,7 @@ void count_brush_frame(benchmark::State& state) {
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(15);
-    auto pointer = [&](int step) {
-        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = 10 + i;
-        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
-    };
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
     int step = 0;
     router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and runs it for the given number of seconds.
 # Usage: bash scripts/fuzz.sh <target> <seconds> [libFuzzer options...]
 #   targets: map_reader_fuzz, tile_reader_fuzz, cell_block_fuzz, conflict_list_fuzz,
-#   file_merge_fuzz
+#   file_merge_fuzz, rules_file_fuzz, marks_file_fuzz
 # New interesting inputs go to build-fuzz/corpus/<target>; an input that
 # breaks the target is saved in fuzz/regressions/<target>/ (keep it there
 # once fixed: the sanitizer step of scripts/test.sh replays every one).
@@ -22,7 +22,9 @@ case "$target" in
   cell_block_fuzz) max_len=4200 ;;
   conflict_list_fuzz) max_len=4096 ;;
   file_merge_fuzz) max_len=8192 ;;
-  *) echo "unknown target: $target (map_reader_fuzz, tile_reader_fuzz, cell_block_fuzz, conflict_list_fuzz or file_merge_fuzz)" >&2; exit 2 ;;
+  rules_file_fuzz) max_len=4096 ;;
+  marks_file_fuzz) max_len=4096 ;;
+  *) echo "unknown target: $target (map_reader_fuzz, tile_reader_fuzz, cell_block_fuzz, conflict_list_fuzz, file_merge_fuzz, rules_file_fuzz or marks_file_fuzz)" >&2; exit 2 ;;
 esac
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
