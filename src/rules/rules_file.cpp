@@ -487,12 +487,18 @@ QString weighted_text(const PaintSet& set) {
     return parts.join(QLatin1Char(' '));
 }
 
-// The condition on the cell's own ground or zone: the values, or those
-// left out when that is shorter; nothing for every value.
-QString own_condition(const char* word, const ValueSet& set) {
+// The condition on the cell's own ground or zone: nothing for every value;
+// for none, one value and then not it; else the values, or those left out.
+// `nameable` are the values the file may name (for zones, those declared
+// and 0): the form chosen names only them.
+QString own_condition(const char* word, const ValueSet& set, const ValueSet& nameable) {
+    const QLatin1String w(word);
     if (set.all()) return {};
-    if (set.count() <= 128) return QStringLiteral("    %1 %2\n").arg(QLatin1String(word), set_text(set));
-    return QStringLiteral("    not %1 %2\n").arg(QLatin1String(word), set_text(~set));
+    if (set.none()) return QStringLiteral("    %1 0\n    not %1 0\n").arg(w);
+    const bool listed = (set & ~nameable).none();
+    const bool shorter = set.count() <= 128 || (~set & ~nameable).any();
+    if (listed && shorter) return QStringLiteral("    %1 %2\n").arg(w, set_text(set));
+    return QStringLiteral("    not %1 %2\n").arg(w, set_text(~set));
 }
 
 QString what_text(const NeighbourKind& k) {
@@ -548,10 +554,13 @@ QByteArray rules_file_bytes(const RuleSet& set) {
                                         : QStringLiteral("    road %1\n").arg(set_text(m.road_pieces));
         if (m.density != kWholeDensity) out += QStringLiteral("    density %1\n").arg(share_text(m.density));
     }
+    ValueSet declared;
+    declared.set(0);
+    for (const Zone& z : set.zones) declared.set(static_cast<std::size_t>(z.number));
     for (const Rule& r : set.rules) {
         out += QStringLiteral("\nrule %1\n").arg(r.name);
-        out += own_condition("ground", r.ground);
-        out += own_condition("zone", r.zones);
+        out += own_condition("ground", r.ground, ValueSet().set());
+        out += own_condition("zone", r.zones, declared);
         for (const NeighbourCondition& c : r.neighbours) out += QStringLiteral("    %1\n").arg(condition_text(c));
         out += QStringLiteral("    place %1\n").arg(weighted_text(r.place));
         if (r.density != kWholeDensity) out += QStringLiteral("    density %1\n").arg(share_text(r.density));

@@ -82,6 +82,15 @@ TEST(RulesFile, ReadsEveryStatement) {
 }
 
 TEST(RulesFile, WritesWhatItReadsBack) {
+    // Conditions that together admit no ground and no zone still write as
+    // a file that reads.
+    const RuleSet never = parsed(
+        "groundloom-rules 1\nzone 1 A\nrule R\n ground 5 8\n ground 3\n zone 1\n not zone 1\n"
+        " place 7\n");
+    EXPECT_TRUE(never.rules[0].ground.none());
+    const RuleSet never_again = parsed(rules_file_bytes(never));
+    EXPECT_TRUE(never_again.rules[0].ground.none());
+    EXPECT_TRUE(never_again.rules[0].zones.none());
     const RuleSet set = parsed(kFull);
     const QByteArray written = rules_file_bytes(set);
     const RuleSet again = parsed(written);
