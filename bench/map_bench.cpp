@@ -21,6 +21,9 @@
 #include "map/view/view_frame.h"
 #include "map/window/map_window.h"
 #include "map/window/palette_column.h"
+#include "rules/live_rules.h"
+#include "rules/material_painter.h"
+#include "rules/rules_file.h"
 #include "support/bmp_writer.h"
 #include "tile/tile_palette.h"
 #include "ui/dialogs.h"
@@ -583,6 +586,15 @@ void flood_whole_region(benchmark::State& state) {
     if (changed != before) state.SkipWithError("the fill did not change every cell of the value");
 }
 
+// The pointer of a brush stroke's `step`: back and forth along a curve
+// across the middle of the view, at the middle of a cell.
+QPointF stroke_point(const Viewport& vp, int step) {
+    const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
+    const int col = 10 + i;
+    const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
+    return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
+}
+
 // One frame of a brush stroke at zoom 9: the pointer moves on by a few
 // cells, the 5 x 5 brush paints the cells between, and only the changed
 // cells are drawn into the view.
@@ -599,14 +611,7 @@ void brush_stroke_frame(benchmark::State& state) {
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(5);
-    auto pointer = [&](int step) {
-        // Back and forth along a curve across the middle of the view, at
-        // the middle of a cell.
-        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = 10 + i;
-        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
-    };
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
     int step = 0;
     router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {
@@ -617,6 +622,76 @@ void brush_stroke_frame(benchmark::State& state) {
     }
     router.release(kLeftButton, pointer(step).x(), pointer(step).y());
     if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
+}
+
+// A brush-stroke frame that changes what it paints: the 5 x 5 brush goes
+// back and forth along a curve as in brush_stroke_frame, but each way is a
+// stroke of its own painting the other value, so that every frame changes
+// cells and draws them. With `Material`, the strokes paint a material
+// instead (woods and a village by turns): its ground into the texture map
+// and its tiles into the object map, the cells marked as the author's, and
+// the rules (trees on forest ground, copses beside the woods, cottages by
+// roads) applied again to the cells each frame reaches.
+template <bool Material>
+void changing_stroke_frame(benchmark::State& state) {
+    Scene& scene = some_tiles();
+    auto renderer = renderer_for(scene);
+    auto grid = std::make_unique<CellGrid>(scene.grid);
+    auto ground = std::make_unique<CellGrid>(scene.grid);
+    ground->cells.assign(ground->cells.size(), 1);
+    auto marks = std::make_unique<CellGrid>();
+    rules::fit_marks(*grid, *marks);
+    EditJournal journal(*grid), ground_journal(*ground), mark_journal(*marks);
+    rules::SceneryCells cells{*grid, journal, *ground, ground_journal, *marks, mark_journal};
+    const rules::RulesParse parsed = rules::parse_rules(
+        "groundloom-rules 1\n"
+        "material Woods\n ground 3\n objects 9*2 27 28 29\n density 0.85\n"
+        "material Village\n ground 7\n objects 4*3 30*2 31\n density 0.6\n"
+        "rule Trees\n ground 3\n not near 1 road\n place 9*2 27 28\n density 0.8\n"
+        "rule Copses\n ground 1\n at least 5 within 1 ground 3\n place 29 27\n density 0.5\n"
+        "rule Cottages\n ground 1 2\n near 1 road\n not near 2 object 4 30 31\n place 30 31\n density 0.05\n");
+    RoadTable roads;
+    roads.set(7, RoadPiece{{RoadEnd{Edge::West, 0.5f, 160}, RoadEnd{Edge::East, 0.5f, 160}}}, QStringLiteral("p007"));
+    const rules::RuleEngine engine(*parsed.rules, roads);
+    rules::LiveRules live(engine, cells);
+    rules::MaterialPainter woods(cells, parsed.rules->materials[0], 1, roads);
+    rules::MaterialPainter village(cells, parsed.rules->materials[1], 1, roads);
+    Viewport vp = scene.viewport(9);
+    QImage frame;
+    renderer->render(frame, kView, vp, *grid, scene.map);
+    journal.on_changed = [&](const QRect& changed) { renderer->render_cells(frame, vp, *grid, scene.map, changed); };
+    if (Material) ground_journal.on_changed = [&](const QRect& changed) { live.apply(changed); };
+    ToolContext context{*grid, journal, vp, 17};
+    PointerRouter router(context);
+    router.choose(ToolKind::Brush);
+    router.brush().set_size(5);
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
+    const auto press = [&](int step) {
+        const bool first = step % 360 < 180;
+        context.current = first ? 17 : 18;
+        context.material = Material ? (first ? &woods : &village) : nullptr;
+        router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
+    };
+    int step = 0;
+    press(step);
+    for (auto _ : state) {
+        step += 3;
+        if (step % 180 == 0) {
+            router.release(kLeftButton, pointer(step).x(), pointer(step).y());
+            state.PauseTiming();
+            for (EditJournal* j : {&journal, &ground_journal, &mark_journal}) j->clear();
+            state.ResumeTiming();
+            press(step);
+            continue;
+        }
+        router.move(kLeftButton, pointer(step).x(), pointer(step).y(), {}, QSizeF(kView));
+        ground_journal.flush();
+        journal.flush();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    router.release(kLeftButton, pointer(step).x(), pointer(step).y());
+    if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
+    if (Material && ground_journal.count() != 1) state.SkipWithError("the stroke laid no ground");
 }
 
 // A brush stroke at zoom 9, the 15 x 15 brush moving on by three cells a
@@ -632,12 +707,7 @@ void brush_frames(benchmark::State& state, CellGrid& grid, Frame frame) {
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(15);
-    auto pointer = [&](int step) {
-        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = 10 + i;
-        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
-    };
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
     int step = 0;
     router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {
@@ -904,6 +974,11 @@ GL_PAIR("flood_fill_1024_islands", replace_pass<true>, flood_whole_region<true>)
 
 GL_FIGURE_GOAL("brush_frame_z9", 0.1, "one brush-stroke frame, changed cells only / copying a frame");
 GL_PAIR("brush_frame_z9", copy_frame, brush_stroke_frame);
+
+GL_FIGURE_GOAL("material_frame_z9", 2.0,
+               "a material brush-stroke frame, both maps and the rules live / the plain brush's frame, changing "
+               "cells both");
+GL_PAIR("material_frame_z9", changing_stroke_frame<false>, changing_stroke_frame<true>);
 
 GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0,
                "Undo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
