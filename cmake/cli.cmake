@@ -1,6 +1,7 @@
 # The command-line tool: commands in gl_cli, a thin main.
 add_library(gl_cli STATIC
   src/cli/cli_common.cpp
+  src/cli/cli_command.cpp
   src/cli/cli_render.cpp
   src/cli/cli_render3d.cpp
   src/cli/map_view_bands.cpp
@@ -23,6 +24,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_window_match_test.cpp
     tests/cli/cli_edit_test.cpp
     tests/cli/cli_terrain_test.cpp
+    tests/cli/cli_unix_test.cpp
     tests/cli/map_view_bands_test.cpp
   LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)

@@ -1,5 +1,6 @@
 #include "cli/cli_edit.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "cli/cli_tiles.h"
 #include "map/file/map_file.h"
@@ -19,7 +20,6 @@ namespace cli {
 
 namespace {
 
-const QString kTool = QStringLiteral("groundloom-cli");
 const QString kUsage = QStringLiteral(
     "groundloom-cli edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V] [--replace A=B] "
     "[--paste FILE.bmp@C,R] [--road C1,R1,C2,R2[,C3,R3...]] [--seed N]...");
@@ -249,8 +249,17 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString output;
     std::vector<MapEdit> edits;
     std::optional<std::uint32_t> seed;
+    bool options_ended = false;  // after "--" every word is a file
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
+        if (options_ended) {
+            positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            options_ended = true;
+            continue;
+        }
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             out << edit_help();
             return kExitOk;
@@ -299,7 +308,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString& map_path = positional.front();
     const MapLoadResult loaded = load_map_file(map_path);
     if (!loaded.map) {
-        err << kTool << ": " << loaded.error << "\n";
+        err << kTool << ": " << as_given(loaded.error, map_path) << "\n";
         return kExitProblems;
     }
     const MapFile& map = *loaded.map;
@@ -317,7 +326,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
             QString error;
             pasted = map_block(edit.file, &error);
             if (!pasted) {
-                err << kTool << ": " << edit.text << ": " << error << "\n";
+                err << kTool << ": " << edit.text << ": " << as_given(error, edit.file) << "\n";
                 return kExitProblems;
             }
         }
@@ -335,10 +344,10 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString error;
     QString warning;
     if (!write_map(output, map, *grid, &error, {}, &warning)) {
-        err << kTool << ": " << error << "\n";
+        err << kTool << ": " << as_given(error, output) << "\n";
         return kExitProblems;
     }
-    if (!warning.isEmpty()) err << kTool << ": warning: " << warning << "\n";
+    if (!warning.isEmpty()) err << kTool << ": warning: " << as_given(warning, output) << "\n";
     return kExitOk;
 }
 
