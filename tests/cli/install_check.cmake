@@ -1,4 +1,5 @@
 # Runs `cmake --install` into PREFIX and checks what arrives there.
+include("${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake")
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -8,8 +9,6 @@ endif()
 foreach(f
     "${BINDIR}/groundloom"
     "${BINDIR}/groundloom-cli"
-    "${DATADIR}/applications/groundloom.desktop"
-    "${DATADIR}/icons/hicolor/scalable/apps/groundloom.svg"
     "${DATADIR}/groundloom/demo/obj.bmp"
     "${DATADIR}/groundloom/demo/models/p011.def"
     "${MANDIR}/man1/groundloom.1.gz"
@@ -20,13 +19,9 @@ foreach(f
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-file(READ "${PREFIX}/${DATADIR}/applications/groundloom.desktop" desktop)
-foreach(line "Exec=groundloom %f" "Icon=groundloom" "Type=Application")
-  string(FIND "${desktop}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "groundloom.desktop lacks ${line}")
-  endif()
-endforeach()
+# The menu entry, icons, MIME types and metainfo.
+set(DATA "${PREFIX}/${DATADIR}")
+include("${CMAKE_CURRENT_LIST_DIR}/desktop_check.cmake")
 # The installed tool runs and checks the installed demo scenery.
 execute_process(COMMAND "${PREFIX}/${BINDIR}/groundloom-cli" check "${PREFIX}/${DATADIR}/groundloom/demo"
                 RESULT_VARIABLE check_result OUTPUT_QUIET ERROR_QUIET)
@@ -59,12 +54,20 @@ foreach(page groundloom groundloom-cli)
       list(APPEND expected ".SS \"${command}\"")
     endforeach()
   endif()
-  foreach(piece ${expected})
-    string(FIND "${text}" "${piece}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "the manual page ${page}.1 lacks ${piece}")
-    endif()
-  endforeach()
+  expect_pieces("${text}" "the manual page ${page}.1" ${expected})
+  # Each command's section tells its arguments (MAP, FOLDER, FILE.def).
+  if(page STREQUAL "groundloom-cli")
+    foreach(command ${commands})
+      string(STRIP "${command}" command)
+      string(FIND "${text}" ".SS \"${command}\"" from)
+      string(SUBSTRING "${text}" ${from} -1 section)
+      string(SUBSTRING "${section}" 4 -1 rest)
+      string(REGEX REPLACE "\n\\.S[SH] .*" "" section "${rest}")
+      if(NOT section MATCHES "\n\\.B [A-Z][A-Z.a-z]*\n")
+        message(FATAL_ERROR "the manual page's ${command} tells no argument:\n${section}")
+      endif()
+    endforeach()
+  endif()
 endforeach()
 
 # Every picture the guide shows is installed beside it.
