@@ -11,7 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   libisal-dev zlib1g-dev
   xvfb xauth xdotool fonts-dejavu-core
-  help2man cmark-gfm bash-completion dpkg-dev file
+  help2man cmark-gfm bash-completion dpkg-dev file ccache
+  debhelper lintian appstream desktop-file-utils shared-mime-info
   "$@"
 )
 missing=()
