@@ -3,6 +3,7 @@
 # command line and the executable.
 add_library(gl_scenery_map STATIC src/app/scenery_map_config.cpp)
 target_link_libraries(gl_scenery_map PUBLIC gl_map_window gl_tile_palette)
+groundloom_widget_library(gl_scenery_map)
 
 add_library(gl_app STATIC
   src/app/scenery_window.cpp
@@ -10,7 +11,8 @@ add_library(gl_app STATIC
   src/app/user_guide.cpp
   src/app/app_identity.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_base Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_ui Qt6::Widgets)
+groundloom_widget_library(gl_app)
 target_compile_definitions(gl_app PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 # The window icon at each size of the icon theme (scripts/make-icons.sh
 # makes the pictures from data/groundloom.svg).
@@ -26,6 +28,7 @@ add_library(gl_startup STATIC src/app/startup.cpp)
 target_include_directories(gl_startup PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gl_startup PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 target_link_libraries(gl_startup PUBLIC gl_map_window)
+groundloom_widget_library(gl_startup)
 
 add_executable(groundloom src/app/main.cpp)
 target_link_libraries(groundloom PRIVATE gl_app gl_startup)

@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   libisal-dev zlib1g-dev
   xvfb xauth xdotool fonts-dejavu-core
-  help2man cmark-gfm bash-completion dpkg-dev file ccache
+  help2man cmark-gfm bash-completion dpkg-dev file ccache git
   debhelper lintian appstream desktop-file-utils shared-mime-info
   "$@"
 )

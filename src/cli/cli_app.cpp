@@ -3,7 +3,9 @@
 #include "cli/cli_check.h"
 #include "cli/cli_command.h"
 #include "cli/cli_common.h"
+#include "cli/cli_diff.h"
 #include "cli/cli_edit.h"
+#include "cli/cli_merge.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
 #include "cli/cli_tiles.h"
@@ -274,6 +276,12 @@ const std::vector<Command>& commands() {
                         "                [--replace A=B] [--paste FILE.bmp@C,R]\n"
                         "                [--road C1,R1,C2,R2[,...]] [--seed N]..."),
          CliText::tr("Edits the cells of a map as the map windows' tools do."), run_edit},
+        {QStringLiteral("diff"), QStringLiteral("diff A B [--picture OUT.png] [--json] | diff --textconv FILE"),
+         CliText::tr("Tells what changed between two maps or two tile files."), run_diff},
+        {QStringLiteral("merge"), QStringLiteral("merge BASE OURS THEIRS -o OUT [--name PATH]"),
+         CliText::tr("Merges two versions of a map or a tile file, as git's merge driver."), run_merge},
+        {QStringLiteral("git-setup"), QStringLiteral("git-setup [--program PATH]"),
+         CliText::tr("Prints the git settings that merge and diff sceneries with these two."), run_git_setup},
     };
     return table;
 }
