@@ -31,7 +31,7 @@ target_link_libraries(gl_startup PUBLIC gl_map_window)
 groundloom_widget_library(gl_startup)
 
 add_executable(groundloom src/app/main.cpp)
-target_link_libraries(groundloom PRIVATE gl_app gl_startup)
+target_link_libraries(groundloom PRIVATE gl_app gl_startup gl_l10n)
 
 groundloom_add_test(test_app
   SOURCES tests/app/scenery_window_test.cpp tests/app/scenery_open_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp

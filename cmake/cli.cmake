@@ -18,7 +18,7 @@ target_compile_definitions(gl_cli PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}
 target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_view3d_render gl_merge gl_common)
 
 add_executable(groundloom-cli src/cli/cli_main.cpp)
-target_link_libraries(groundloom-cli PRIVATE gl_cli)
+target_link_libraries(groundloom-cli PRIVATE gl_cli gl_l10n)
 
 groundloom_add_test(test_cli
   SOURCES

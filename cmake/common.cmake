@@ -8,6 +8,7 @@ add_library(gl_common STATIC
   src/common/watched_file.cpp
   src/common/file_verdict.cpp
   src/common/pixel_pack.cpp
+  src/common/program_places.cpp
   src/common/drawing_surface.cpp
   src/common/unreadable_picture.cpp
 )

@@ -3,6 +3,7 @@
 #include "app/app_identity.h"
 #include "app/scenery_window.h"
 #include "app/startup.h"
+#include "l10n/translations.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
@@ -27,11 +28,14 @@ int main(int argc, char** argv) {
     {
         QCoreApplication reader(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Groundloom"));
+        install_translations(reader, QLocale(), translation_places(QCoreApplication::applicationDirPath()));
         const StartupRequest start = parse_startup(QCoreApplication::arguments());
         if (start.exit_code) return print(start);
     }
     QApplication app(argc, argv);
     set_application_identity();
+    // The language follows the locale.
+    install_translations(app, QLocale(), translation_places(QCoreApplication::applicationDirPath()));
     const StartupRequest start = parse_startup(QApplication::arguments());
     if (start.exit_code) return print(start);
     SceneryWindow window(default_dialogs());

@@ -3,6 +3,7 @@
 // platform unless another is chosen); the others make a QCoreApplication,
 // which loads no platform plugin and so says nothing of displays.
 #include "cli/cli_app.h"
+#include "l10n/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +41,8 @@ std::unique_ptr<QCoreApplication> make_application(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = make_application(argc, argv);
+    // The language follows the locale.
+    install_translations(*app, QLocale(), translation_places(QCoreApplication::applicationDirPath()));
     // Standard output through its descriptor, unbuffered by Qt, so that a
     // failed write (a full disk, /dev/full) is seen when the stream is
     // flushed.

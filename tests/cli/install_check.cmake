@@ -11,6 +11,7 @@ foreach(f
     "${BINDIR}/groundloom-cli"
     "${DATADIR}/groundloom/demo/obj.bmp"
     "${DATADIR}/groundloom/demo/models/p011.def"
+    "${DATADIR}/groundloom/translations/groundloom_de.qm"
     "${MANDIR}/man1/groundloom.1.gz"
     "${MANDIR}/man1/groundloom-cli.1.gz"
     "${COMPLETIONDIR}/groundloom-cli"

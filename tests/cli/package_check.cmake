@@ -47,6 +47,7 @@ foreach(path
     usr/bin/groundloom-cli
     usr/share/groundloom/demo/obj.bmp
     usr/share/groundloom/demo/texture.bmp
+    usr/share/groundloom/translations/groundloom_de.qm
     usr/share/man/man1/groundloom.1.gz
     usr/share/man/man1/groundloom-cli.1.gz
     usr/share/bash-completion/completions/groundloom-cli
