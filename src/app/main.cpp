@@ -42,13 +42,13 @@ int main(int argc, char** argv) {
     // The work a program that died left is offered once the windows show,
     // over them, rather than by the Loads of the start.
     window.hold_recovery_offers(true);
-    window.show();
     // What the command line names opens as if chosen from the menus: a map
-    // with File > Load, a tile file in the tile editor (beside the window),
-    // a folder with File > Open Scenery.
+    // with File > Load, a tile file in the tile editor, a folder with File >
+    // Open Scenery.
     open_startup_path(start, {[&window](const QString& path) { return window.load_map(path); },
                               [&window](const QString& path) { window.edit_tile(path); },
                               [&window](const QString& path) { window.open_scenery(path); }});
+    window.show();
     QTimer::singleShot(0, &window, [&window] {
         window.hold_recovery_offers(false);
         window.offer_recovered_work();
