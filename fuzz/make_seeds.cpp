@@ -172,6 +172,9 @@ int main(int argc, char** argv) {
     ok &= save(recoveries + "/seed_map_two_steps", map_file);
     ok &= save(recoveries + "/seed_map_cut_in_last_step", map_file.left(map_file.size() - 4));
     ok &= save(recoveries + "/seed_map_unused_room", map_file + QByteArray(64, '\0'));
+    ok &= save(recoveries + "/seed_map_stopped",
+               map_file + recovery_format::stop_record(QStringLiteral("the disk holding /home is full"), made, 256) +
+                   QByteArray(200, '\0'));
     ok &= save(recoveries + "/seed_tile",
                recovery(RecoveryHeader::Kind::tile, def_of({})) +
                    recovery_format::definition_record(def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0)}), made));
