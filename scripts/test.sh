@@ -17,6 +17,9 @@ run_tests() {
 # the programs in ccache and compiles next to nothing again.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+# debhelper gives the package build a HOME of its own: the cache is named.
+CCACHE_DIR=$(ccache -k cache_dir)
+export CCACHE_DIR
 options=(-DGROUNDLOOM_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
