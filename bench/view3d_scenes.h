@@ -1,12 +1,16 @@
 #pragma once
-// The scenes and the context the 3D view's benchmarks draw with.
+// What the 3D view's benchmarks share: the demo's scenes every cell of
+// which holds a tile, the context they draw with, and the floor of a frame
+// (its triangles from one static buffer).
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QLocale>
+#include <QMatrix4x4>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,18 +89,11 @@ inline DemoScene& block_scene() {
     return s;
 }
 
-inline DemoScene& whole_map() {
-    static DemoScene s(1024);
-    return s;
-}
-
-inline bool ready(benchmark::State& state, DemoScene& scene) {
+// The context made current and the target bound; false (the benchmark
+// failed) when there is no OpenGL.
+inline bool gl_ready(benchmark::State& state) {
     if (!gl().renderer) {
         state.SkipWithError(("no OpenGL: " + gl().error).toStdString().c_str());
-        return false;
-    }
-    if (!scene.ok()) {
-        state.SkipWithError("the demo scenery did not read");
         return false;
     }
     gl().renderer->context().make_current();
@@ -104,6 +101,126 @@ inline bool ready(benchmark::State& state, DemoScene& scene) {
     return true;
 }
 
+inline bool ready(benchmark::State& state, DemoScene& scene) {
+    if (!scene.ok()) {
+        state.SkipWithError("the demo scenery did not read");
+        return false;
+    }
+    return gl_ready(state);
+}
+
 inline std::string thousands(long long n) { return QLocale(QLocale::English).toString(n).toStdString(); }
+
+// The floor of a frame: an empty frame (cleared, waited for) and the same
+// number of triangles drawn from one static buffer by the plainest program
+// (a position and a colour a vertex): the ground's two, then the tiles'
+// triangles of the cells nearest the eye, each placed at its cell.
+class StaticTriangles {
+public:
+    StaticTriangles(DemoScene& s, const Camera& camera, long long triangles) {
+        const GlApi& gl = view3d_bench::gl().renderer->context().gl();
+        struct Vertex {
+            float p[3];
+            std::uint32_t colour;
+        };
+        std::vector<Vertex> vertices;
+        const QSize extent = s.scene.extent();
+        const float w = float(extent.width()), h = float(extent.height());
+        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {w, 0.f}, {w, h}, {0.f, 0.f}, {w, h}, {0.f, h}})
+            vertices.push_back(Vertex{{x, y, 0}, 0xff808080u});
+        std::vector<std::pair<float, QPoint>> cells;
+        for (int r = 0; r < extent.height(); ++r)
+            for (int c = 0; c < extent.width(); ++c)
+                cells.emplace_back((QVector3D(float(c) + 0.5f, float(r) + 0.5f, 0) - camera.eye).lengthSquared(),
+                                   QPoint(c, r));
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto wanted = std::size_t(triangles) * 3;
+        for (std::size_t i = 0; i < cells.size() && vertices.size() < wanted; ++i) {
+            const QPoint cell = cells[i].second;
+            const TileMesh& mesh = s.scene.mesh(s.objects->grid.at(cell.x(), cell.y()));
+            for (const MeshVertex& v : mesh.triangles)
+                vertices.push_back(Vertex{
+                    {v.position[0] + float(cell.x()), v.position[1] + float(cell.y()), v.position[2]}, v.colour});
+            for (const SphereCorner& v : mesh.spheres)
+                vertices.push_back(Vertex{{v.centre[0] + v.corner[0] * v.radius + float(cell.x()),
+                                           v.centre[1] + v.corner[1] * v.radius + float(cell.y()), v.centre[2]},
+                                          v.colour});
+        }
+        vertices.resize(std::min(vertices.size(), wanted));
+        m_count = GLsizei(vertices.size());
+        const char* vertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 colour;
+uniform mat4 view_projection;
+out vec4 shade;
+void main() { gl_Position = view_projection * vec4(position, 1.0); shade = colour; }
+)";
+        const char* fragment = R"(#version 330 core
+in vec4 shade;
+out vec4 colour;
+void main() { colour = shade; }
+)";
+        m_program = gl.CreateProgram();
+        for (const auto& [kind, source] :
+             {std::pair{GLenum(GL_VERTEX_SHADER), vertex}, {GL_FRAGMENT_SHADER, fragment}}) {
+            const GLuint shader = gl.CreateShader(kind);
+            gl.ShaderSource(shader, 1, &source, nullptr);
+            gl.CompileShader(shader);
+            gl.AttachShader(m_program, shader);
+            gl.DeleteShader(shader);
+        }
+        gl.LinkProgram(m_program);
+        GLint linked = 0;
+        gl.GetProgramiv(m_program, GL_LINK_STATUS, &linked);
+        m_ok = linked != 0;
+        m_view_projection = gl.GetUniformLocation(m_program, "view_projection");
+        gl.GenVertexArrays(1, &m_vao);
+        gl.GenBuffers(1, &m_buffer);
+        gl.BindVertexArray(m_vao);
+        gl.BindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, colour)));
+        gl.BindVertexArray(0);
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        const auto [near_plane, far_plane] = SceneRenderer::depth_range(s.scene, camera);
+        m_matrix =
+            camera.projection(float(kFrame.width()) / float(kFrame.height()), near_plane, far_plane) * camera.view();
+    }
+    ~StaticTriangles() {
+        const GlApi& gl = view3d_bench::gl().renderer->context().gl();
+        gl.DeleteBuffers(1, &m_buffer);
+        gl.DeleteVertexArrays(1, &m_vao);
+        gl.DeleteProgram(m_program);
+    }
+    bool ok() const { return m_ok; }
+    long long triangles() const { return m_count / 3; }
+
+    void draw() const {
+        const GlApi& gl = view3d_bench::gl().renderer->context().gl();
+        gl.Viewport(0, 0, kFrame.width(), kFrame.height());
+        gl.ClearColor(0.7f, 0.8f, 0.9f, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl.Enable(GL_DEPTH_TEST);
+        gl.UseProgram(m_program);
+        gl.UniformMatrix4fv(m_view_projection, 1, GL_FALSE, m_matrix.constData());
+        gl.BindVertexArray(m_vao);
+        gl.DrawArrays(GL_TRIANGLES, 0, m_count);
+        gl.BindVertexArray(0);
+        gl.UseProgram(0);
+        gl.Disable(GL_DEPTH_TEST);
+        gl.Finish();
+    }
+
+private:
+    GLuint m_program = 0, m_vao = 0, m_buffer = 0;
+    GLint m_view_projection = -1;
+    GLsizei m_count = 0;
+    QMatrix4x4 m_matrix;
+    bool m_ok = false;
+};
 
 }  // namespace view3d_bench

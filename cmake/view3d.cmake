@@ -28,6 +28,7 @@ add_library(gl_view3d_render STATIC
   src/view3d/render/scene_renderer.cpp
   src/view3d/render/scene_renderer_pictures.cpp
   src/view3d/render/scene_renderer_shadows.cpp
+  src/view3d/render/mip_levels.cpp
   src/view3d/render/offscreen_gl.cpp
   src/view3d/render/scene_picture.cpp
   src/view3d/render/first_view.cpp

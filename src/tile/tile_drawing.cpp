@@ -1,6 +1,7 @@
 #include "tile/tile_drawing.h"
 
 #include "common/numbers.h"
+#include "tile/object_reach.h"
 
 #include <QDir>
 
@@ -134,7 +135,7 @@ void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const 
     draw_square_and_grid(surface);
 
     for (int i = 1; i <= count; ++i) {
-        const TileObject& o = def.row(i);
+        const TileObject o = within_reach(def.row(i));
         const bool selected = is_selected(i);
         surface.set_fore_color(selected ? tile_colors::selected : tile_colors::normal);
         const TileObjectKind kind = object_kind(o.name);

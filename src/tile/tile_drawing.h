@@ -27,16 +27,16 @@ inline const QColor road_selected{255, 127, 127};
 inline const QColor road{127, 127, 127};
 }  // namespace tile_colors
 
-// Redraws the whole surface from the view and the definition.
-// `selected` holds the 0-based entries of the object list that are
-// selected (entry k is row k + 1), drawn in the selected colours. The
-// surface is cleared to its own background colour (the editor sets it to
-// tile_colors::background). The grid dots take the colour of the last
-// object drawn (the selected or the normal colour); without objects, the
-// surface's foreground colour as the previous redraw left it. The road and
-// patch pen width is scaled by the surface's height in pixels. A view whose
-// span is not above 0 (or not a number) is not drawn at all: the surface
-// keeps its picture.
+// Redraws the whole surface from the view and the definition, each object
+// within_reach() (tile/object_reach.h). `selected` holds the 0-based
+// entries of the object list that are selected (entry k is row k + 1),
+// drawn in the selected colours. The surface is cleared to its own
+// background colour (the editor sets it to tile_colors::background). The
+// grid dots take the colour of the last object drawn (the selected or the
+// normal colour); without objects, the surface's foreground colour as the
+// previous redraw left it. The road and patch pen width is scaled by the
+// surface's height in pixels. A view whose span is not above 0 (or not a
+// number) is not drawn at all: the surface keeps its picture.
 void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view,
                       const std::vector<int>& selected);
 // The same with one selected entry (-1 for none).

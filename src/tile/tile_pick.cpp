@@ -1,5 +1,6 @@
 #include "tile/tile_pick.h"
 
+#include "tile/object_reach.h"
 #include "tile/road_chain.h"
 #include "tile/tile_drawing.h"
 
@@ -118,8 +119,10 @@ QPointF pixel_to_tile(const TileView& view, QSize picture, QPointF pixel) {
             pixel.y() * -span / std::max(picture.height(), 1) + double(view.centre_y) + half};
 }
 
-std::optional<DrawnObject> drawn_object(const TileObject& o, const TileView& view, QSize picture) {
+std::optional<DrawnObject> drawn_object(const TileObject& object, const TileView& view, QSize picture) {
     if (!(view.span > 0) || !std::isfinite(view.span) || picture.isEmpty()) return std::nullopt;
+    // Where the drawing puts it: within its reach.
+    const TileObject o = within_reach(object);
     DrawnObject d;
     d.position = tile_to_pixel(view, picture, o.x_pos, view.top_view ? o.y_pos : o.z_pos);
     QPointF pen;

@@ -38,8 +38,8 @@ struct DrawnObject {
 QPointF tile_to_pixel(const TileView& view, QSize picture, double x, double y);
 QPointF pixel_to_tile(const TileView& view, QSize picture, QPointF pixel);
 
-// How the picture draws `object`; nothing when its numbers place it
-// nowhere (not finite).
+// How the picture draws `object` (within_reach(), tile/object_reach.h);
+// nothing when its numbers place it nowhere (not finite).
 std::optional<DrawnObject> drawn_object(const TileObject& object, const TileView& view, QSize picture);
 
 // How far `pixel` lies from the object: 0 on its name, on a mark's point

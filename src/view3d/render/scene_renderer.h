@@ -33,6 +33,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct FrameStats {
@@ -132,6 +133,10 @@ private:
     void upload_meshes(const SceneModel& scene);
     void upload_objects(const SceneModel& scene, const QRect& cells);
     void upload_tops(const SceneModel& scene);
+    // A texture array of `layers` square layers of `side` texels, four bytes
+    // each (`layer(i)`: nullptr for a clear one), with all its mipmap levels.
+    void upload_layers(GLuint texture, int side, int layers,
+                       const std::function<const std::uint8_t*(int layer)>& layer);
     void gather(SceneModel& scene, const Camera& camera, const QMatrix4x4& view_projection, QSize size,
                 FrameStats& stats);
     Instances upload_instances();
