@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <string>
 
 // The ground's program finds a cell's block by dividing by eight.
 static_assert(SceneModel::kBlockSide == 8);
@@ -44,7 +45,7 @@ QVector3D rgb(QRgb c) { return {qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlue(c) /
 }  // namespace
 
 SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
-    m_ground = make_program(shaders::ground_vertex, shaders::ground_fragment, "ground");
+    ground_program(0);
     m_solid = make_program(shaders::solid_vertex, shaders::solid_fragment, "solid");
     m_sphere = make_program(shaders::sphere_vertex, shaders::sphere_fragment, "sphere");
     m_light = make_program(shaders::light_vertex, shaders::light_fragment, "light");
@@ -148,7 +149,9 @@ SceneRenderer::SceneRenderer(const GlApi& gl) : m_gl(gl) {
 
 SceneRenderer::~SceneRenderer() {
     if (!m_gl.DeleteProgram) return;
-    for (const Program* p : {&m_ground, &m_solid, &m_sphere, &m_light, &m_solid_depth, &m_sphere_depth})
+    for (const Program& p : m_ground)
+        if (p.id) m_gl.DeleteProgram(p.id);
+    for (const Program* p : {&m_solid, &m_sphere, &m_light, &m_solid_depth, &m_sphere_depth})
         if (p->id) m_gl.DeleteProgram(p->id);
     if (!m_ground_buffer) return;
     const GLuint buffers[6] = {m_ground_buffer, m_solid_buffer,    m_sphere_buffer,
@@ -159,6 +162,20 @@ SceneRenderer::~SceneRenderer() {
     const GLuint textures[7] = {m_values,       m_looks, m_swatches,     m_object_values,
                                 m_blocks_drawn, m_tops,  m_picture_table};
     m_gl.DeleteTextures(7, textures);
+}
+
+const SceneRenderer::Program& SceneRenderer::ground_program(unsigned parts) {
+    Program& p = m_ground[parts & 15u];
+    if (p.id || !ok()) return p;
+    std::string fragment = "#version 330 core\n";
+    for (const auto& [bit, name] : {std::pair{tops, "GROUND_TOPS"},
+                                    {near_shadows, "GROUND_NEAR_SHADOWS"},
+                                    {pictures, "GROUND_PICTURES"},
+                                    {picture_shadows, "GROUND_PICTURE_SHADOWS"}})
+        fragment += std::string("#define ") + name + ((parts & bit) ? " 1\n" : " 0\n");
+    fragment += shaders::ground_fragment;
+    p = make_program(shaders::ground_vertex, fragment.c_str(), "ground");
+    return p;
 }
 
 SceneRenderer::Program SceneRenderer::make_program(const char* vertex, const char* fragment, const char* name) {
@@ -213,13 +230,11 @@ SceneRenderer::Program SceneRenderer::make_program(const char* vertex, const cha
     p.highlight_colour = at("highlight_colour");
     p.highlight_object = at("highlight_object");
     p.point_size = at("point_size");
-    p.merge = at("merge");
     p.ambient = at("ambient");
     p.diffuse = at("diffuse");
     p.shadowed = at("shadowed");
     p.near_matrix = at("near_matrix");
     p.eye_to_world = at("eye_to_world");
-    p.pictures = at("pictures");
     p.look_forward = at("look_forward");
     p.look_right = at("look_right");
     p.look_up = at("look_up");
@@ -625,20 +640,25 @@ void SceneRenderer::draw_ground(const Eye& eye, const Camera& camera, QSize size
     m_gl.Disable(GL_CULL_FACE);
     m_gl.Enable(GL_POLYGON_OFFSET_FILL);
     m_gl.PolygonOffset(1.0f, 2.0f);
-    const Program& p = m_ground;
+    bool any_full = false, any_pictured = false;
+    for (std::size_t v = 1; v < 256; ++v) {
+        any_full = any_full || !m_full[v].empty();
+        any_pictured = any_pictured || !m_pictured[v].empty();
+    }
+    const bool pictured = options.objects && m_pictures_ready && any_pictured;
+    const Program& p = ground_program((options.objects ? tops : 0u) | (shadowed && any_full ? near_shadows : 0u) |
+                                      (pictured ? pictures : 0u) | (pictured && shadowed ? picture_shadows : 0u));
+    if (!p.id) return;
     m_gl.UseProgram(p.id);
     m_gl.UniformMatrix4fv(p.view_projection, 1, GL_FALSE, eye.view_projection.constData());
     m_gl.Uniform1f(p.ambient, kGroundAmbient);
     m_gl.Uniform1f(p.diffuse, kGroundSun);
-    m_gl.Uniform1i(p.shadowed, shadowed ? 1 : 0);
     const QMatrix4x4 near_matrix = m_near_shadow.lookup(kShadowBias / m_near_shadow.texels_per_unit());
     m_gl.UniformMatrix4fv(p.near_matrix, 1, GL_FALSE, near_matrix.constData());
-    m_gl.Uniform1i(p.merge, options.objects ? 1 : 0);
     m_gl.Uniform1i(p.highlight,
                    options.highlight_tile > 0 && options.highlight_object < 0 ? options.highlight_tile : -1);
     m_gl.Uniform3f(p.highlight_colour, kHighlight.x(), kHighlight.y(), kHighlight.z());
     // What its pixels need to draw the pictured cells.
-    m_gl.Uniform1i(p.pictures, m_pictures_ready ? 1 : 0);
     Camera look;
     look.yaw = m_view_atlas.yaw();
     look.pitch = m_view_atlas.pitch();
@@ -655,8 +675,11 @@ void SceneRenderer::draw_ground(const Eye& eye, const Camera& camera, QSize size
     m_gl.Uniform1f(p.pixels_at_one, pixels_at_one(camera.fov, size.height()));
     m_gl.Uniform1f(p.top, std::max(m_pictures_top, 0.0f));
     bind_textures();
+    // Nothing is drawn after it: its depth need not be kept.
+    m_gl.DepthMask(GL_FALSE);
     m_gl.BindVertexArray(m_ground_vao);
     m_gl.DrawArrays(GL_TRIANGLES, 0, 6);
+    m_gl.DepthMask(GL_TRUE);
     m_gl.Disable(GL_POLYGON_OFFSET_FILL);
     stats.triangles += 2;
     stats.draw_calls += 1;
@@ -694,7 +717,13 @@ FrameStats SceneRenderer::draw(SceneModel& scene, const Camera& camera, QSize si
         shadowed = options.shadows;
     }
 
-    const bool multisampled = options.multisample && m_multisample.bind(size);
+    // Multisampling smooths the edges of triangles: the meshes'. A frame
+    // without them (the far cells are drawn by the ground's own pixels)
+    // has none it could smooth but the ground's outline, and would pay for
+    // every sample all the same.
+    bool any_mesh = false;
+    for (std::size_t v = 1; v < 256 && !any_mesh; ++v) any_mesh = !m_full[v].empty();
+    const bool multisampled = options.multisample && any_mesh && m_multisample.bind(size);
     if (!multisampled) m_gl.BindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     stats.samples = multisampled ? m_multisample.samples() : 0;
     m_gl.Viewport(0, 0, size.width(), size.height());

@@ -103,10 +103,10 @@ private:
     struct Program {
         GLuint id = 0;
         GLint view_projection = -1, view = -1, projection = -1, sun = -1, sun_eye = -1, eye = -1;
-        GLint highlight = -1, highlight_colour = -1, highlight_object = -1, point_size = -1, merge = -1;
+        GLint highlight = -1, highlight_colour = -1, highlight_object = -1, point_size = -1;
         GLint ambient = -1, diffuse = -1, shadowed = -1, near_matrix = -1, eye_to_world = -1;
-        GLint pictures = -1, look_forward = -1, look_right = -1, look_up = -1, sun_forward = -1, sun_right = -1;
-        GLint sun_up = -1, pixels_at_one = -1, top = -1;
+        GLint look_forward = -1, look_right = -1, look_up = -1, sun_forward = -1, sun_right = -1, sun_up = -1;
+        GLint pixels_at_one = -1, top = -1;
     };
     struct Range {
         GLint first = 0;
@@ -129,6 +129,10 @@ private:
     };
 
     Program make_program(const char* vertex, const char* fragment, const char* name);
+    // The ground's program with the parts `parts` names (GroundPart bits),
+    // made when first asked for.
+    enum GroundPart : unsigned { tops = 1, near_shadows = 2, pictures = 4, picture_shadows = 8 };
+    const Program& ground_program(unsigned parts);
     void upload_ground(SceneModel& scene, const SceneModel::Changes& changes);
     void upload_meshes(const SceneModel& scene);
     void upload_objects(const SceneModel& scene, const QRect& cells);
@@ -155,6 +159,8 @@ private:
     static PictureFrame picture_frame(const TileMesh& mesh, const Camera& direction);
     // A camera looking along the sun's rays.
     static Camera sun_direction();
+    // How high the tile's triangles and spheres reach.
+    static float standing_top(const TileMesh& mesh);
     // The pictures of the tiles the frame draws as pictures, from the
     // camera's direction and, with shadows, from the sun's; and the table
     // the ground reads them with.
@@ -166,7 +172,8 @@ private:
 
     const GlApi& m_gl;
     QString m_error;
-    Program m_ground, m_solid, m_sphere, m_light, m_solid_depth, m_sphere_depth;
+    std::array<Program, 16> m_ground{};
+    Program m_solid, m_sphere, m_light, m_solid_depth, m_sphere_depth;
     GLuint m_ground_vao = 0, m_ground_buffer = 0;
     GLuint m_values = 0, m_looks = 0, m_swatches = 0;
     QSize m_values_size;
@@ -193,7 +200,7 @@ private:
     PictureAtlas m_sun_atlas{m_gl};
     GLuint m_picture_table = 0;
     bool m_pictures_ready = false;  // this frame's pictures can be read
-    float m_pictures_top = 0;       // the highest top of the pictured tiles
+    float m_pictures_top = 0;       // the highest standing_top() of the pictured tiles
     // The tiles changed since the atlases' pictures were drawn.
     bool m_view_atlas_stale = true, m_sun_atlas_stale = true;
     // Each tile's lights at cell (0, 0), for its pictures.

@@ -29,6 +29,15 @@ SceneRenderer::PictureFrame SceneRenderer::picture_frame(const TileMesh& mesh, c
     return f;
 }
 
+float SceneRenderer::standing_top(const TileMesh& mesh) {
+    // Lights stand nowhere: a light above the tile's top is a dot the
+    // ground's pixels may pass by.
+    float top = 0;
+    for (const MeshVertex& v : mesh.triangles) top = std::max(top, v.position[2]);
+    for (const SphereCorner& c : mesh.spheres) top = std::max(top, c.centre[2] + c.radius);
+    return top;
+}
+
 Camera SceneRenderer::sun_direction() {
     Camera sun;
     sun.look_at(kSun * 10.0f, QVector3D(0, 0, 0));
@@ -126,7 +135,7 @@ void SceneRenderer::upload_picture_table(const SceneModel& scene, bool shadows) 
             a[1] = f.centre.y();
             a[2] = f.centre.z();
             a[3] = f.half;
-            m_pictures_top = std::max(m_pictures_top, scene.mesh(v).bounds.max.z());
+            m_pictures_top = std::max(m_pictures_top, standing_top(scene.mesh(v)));
             m_pictures_ready = true;
         }
     };

@@ -37,7 +37,11 @@ void main() {
 
 // Where a block's objects are too small to draw one by one, its cells show
 // their tile seen from above over the ground, from the tops array.
-inline const char* const ground_fragment = "#version 330 core\n" GROUNDLOOM_SHADOW_LOOKUP R"(
+// The ground's program comes in variants, each with only the parts its
+// frame needs (a software OpenGL pays for every part of a program, run or
+// not): GROUND_TOPS, GROUND_NEAR_SHADOWS, GROUND_PICTURES and
+// GROUND_PICTURE_SHADOWS, each defined as 0 or 1 after the version line.
+inline const char* const ground_fragment = GROUNDLOOM_SHADOW_LOOKUP R"(
 uniform usampler2D cell_values;
 uniform sampler2D looks;
 uniform sampler2DArray swatches;
@@ -46,13 +50,10 @@ uniform usampler2D blocks_drawn;
 uniform sampler2DArray tops;
 uniform sampler2DShadow near_shadow;
 uniform mat4 near_matrix;
-uniform int shadowed;
-uniform int merge;
 uniform int highlight;
 uniform vec3 highlight_colour;
 uniform float ambient;
 uniform float diffuse;
-uniform int pictures;  // the pictured blocks' pictures can be read
 uniform sampler2D sprites;
 uniform sampler2D sun_sprites;
 uniform sampler2D picture_table;
@@ -75,16 +76,18 @@ uint level_at(ivec2 cell) {
     return texelFetch(blocks_drawn, cell / 8, 0).r;
 }
 
-// The texel of the picture of `tile`, standing on `cell`, that the ray
-// from `from` along `dir` meets: the picture seen along f (axes r and u),
-// row `row` of the table giving its box's middle (cell-local) and half the
-// side of the square it fills; the level of the atlas read is as many
+#if GROUND_PICTURES
+// The texel of the picture of the tile on `cell` (a pictured cell) that the
+// ray from `from` along `dir` meets: the picture seen along f (axes r and
+// u), row `row` of the table giving its box's middle (cell-local) and half
+// the side of the square it fills; the level of the atlas read is as many
 // texels across as the picture is pixels, `pixels` a world unit. Alpha 0
-// where the ray misses it.
-vec4 picture_texel(sampler2D atlas, int row, uint tile, ivec2 cell, vec3 from, vec3 dir, vec3 f, vec3 r, vec3 u,
-                   float pixels) {
+// where the ray misses it, or the cell is not pictured.
+vec4 picture_texel(sampler2D atlas, int row, ivec2 cell, vec3 from, vec3 dir, vec3 f, vec3 r, vec3 u, float pixels,
+                   out uint tile) {
+    tile = level_at(cell) == 2u ? texelFetch(object_values, cell, 0).r : 0u;
     vec4 a = texelFetch(picture_table, ivec2(int(tile), row), 0);
-    if (a.w <= 0.0) return vec4(0.0);
+    if (tile == 0u || a.w <= 0.0) return vec4(0.0);
     vec3 centre = a.xyz + vec3(vec2(cell), 0.0);
     vec3 q = from + dir * (dot(centre - from, f) / dot(dir, f)) - centre;
     vec2 uv = vec2(dot(q, r), dot(q, u)) / (2.0 * a.w) + 0.5;
@@ -94,39 +97,7 @@ vec4 picture_texel(sampler2D atlas, int row, uint tile, ivec2 cell, vec3 from, v
     ivec2 slot = ivec2(int(tile) % 16, int(tile) / 16) * 32;
     return texelFetch(atlas, (slot >> level) + ivec2(uv * float(side)), level);
 }
-
-// Walking the cells the segment from p along the unit vector h crosses,
-// p's own first: the cell, and the distances along h to its next column
-// and row edges.
-struct Walk {
-    ivec2 cell;
-    ivec2 step;
-    vec2 delta;
-    vec2 edge;
-};
-
-Walk start_walk(vec2 p, vec2 h) {
-    Walk w;
-    w.cell = ivec2(floor(p));
-    w.step = ivec2(sign(h));
-    w.delta = vec2(h.x != 0.0 ? abs(1.0 / h.x) : 1e9, h.y != 0.0 ? abs(1.0 / h.y) : 1e9);
-    w.edge = vec2(h.x > 0.0 ? floor(p.x) + 1.0 - p.x : p.x - floor(p.x),
-                  h.y > 0.0 ? floor(p.y) + 1.0 - p.y : p.y - floor(p.y)) * w.delta;
-    return w;
-}
-
-// On to the next cell; false when it lies beyond `length`.
-bool next_cell(inout Walk w, float length) {
-    if (min(w.edge.x, w.edge.y) > length) return false;
-    if (w.edge.x < w.edge.y) {
-        w.cell.x += w.step.x;
-        w.edge.x += w.delta.x;
-    } else {
-        w.cell.y += w.step.y;
-        w.edge.y += w.delta.y;
-    }
-    return true;
-}
+#endif
 
 void main() {
     ivec2 size = textureSize(cell_values, 0);
@@ -134,72 +105,62 @@ void main() {
     vec2 dx = dFdx(world), dy = dFdy(world);
     uint level = level_at(at);
     vec3 ground = vec3(world, 0.0);
-    // What stands on the pictured cells between the eye and this point:
-    // walked from the eye's side, the first the ray meets shows.
+#if GROUND_PICTURES
+    // What stands on the pictured cells between the eye and this point: of
+    // the cells the ray passes over as high as the pictured tiles reach,
+    // the one nearest the eye that its picture covers shows.
     float pixels = pixels_at_one / max(dot(ground - eye, look_forward), 1e-3);
-    if (merge != 0 && pictures != 0 && level != 1u) {
-        vec3 dir = normalize(ground - eye);
-        float across = length(dir.xy);
-        vec2 towards = across > 1e-6 ? dir.xy / across : vec2(0.0);
-        float reach = top * across / max(-dir.z, 1e-3) + 0.5;
-        Walk w = start_walk(world - towards * reach, towards);
-        ivec2 block = ivec2(-1);
-        uint block_level = 0u;
-        for (int i = 0; i < 4; ++i) {
-            if (w.cell >> 3 != block) {
-                block = w.cell >> 3;
-                block_level = level_at(w.cell);
-            }
-            uint tile = block_level == 2u ? texelFetch(object_values, w.cell, 0).r : 0u;
-            if (tile != 0u) {
-                vec4 texel =
-                    picture_texel(sprites, 0, tile, w.cell, eye, dir, look_forward, look_right, look_up, pixels);
-                if (texel.a >= 0.5) {
-                    vec3 c = texel.rgb / texel.a;
-                    if (int(tile) == highlight) c = mix(c, highlight_colour, 0.65);
-                    colour = vec4(c, 1.0);
-                    return;
-                }
-            }
-            if (!next_cell(w, reach)) break;
-        }
+    vec3 dir = normalize(ground - eye);
+    float across = length(dir.xy);
+    vec2 back = across > 1e-6 ? -dir.xy / across : vec2(0.0);
+    float reach = top * across / max(-dir.z, 1e-3);
+    uint tile = 0u;
+    vec4 texel = picture_texel(sprites, 0, ivec2(floor(world + back * reach)), eye, dir, look_forward, look_right,
+                               look_up, pixels, tile);
+    if (texel.a < 0.5)
+        texel = picture_texel(sprites, 0, at, eye, dir, look_forward, look_right, look_up, pixels, tile);
+    if (texel.a >= 0.5) {
+        vec3 c = texel.rgb / texel.a;
+        if (int(tile) == highlight) c = mix(c, highlight_colour, 0.65);
+        colour = vec4(c, 1.0);
+        return;
     }
+#endif
     ivec2 cell = clamp(at, ivec2(0), size - 1);
     uint value = texelFetch(cell_values, cell, 0).r;
     vec4 look = texelFetch(looks, ivec2(int(value), 0), 0);
     vec3 c = look.rgb;
     if (look.a > 0.5)
         c = textureGrad(swatches, vec3(world - vec2(cell), float(value)), dx, dy).rgb;
+#if GROUND_TOPS
+    // Where a block's objects are too small to draw one by one, its cells
+    // show their tile seen from above over the ground.
     bool on_objects = all(greaterThanEqual(at, ivec2(0))) && all(lessThan(at, textureSize(object_values, 0)));
-    if (merge != 0 && on_objects && level == 0u) {
-        uint tile = texelFetch(object_values, at, 0).r;
-        if (tile != 0u) {
-            vec4 top_view = textureGrad(tops, vec3(world - vec2(at), float(tile)), dx, dy);
-            if (int(tile) == highlight) top_view.rgb = mix(top_view.rgb, highlight_colour * top_view.a, 0.65);
-            c = c * (1.0 - top_view.a) + top_view.rgb;
-        }
+    uint top_tile = on_objects && level == 0u ? texelFetch(object_values, at, 0).r : 0u;
+    if (top_tile != 0u) {
+        vec4 top_view = textureGrad(tops, vec3(world - vec2(at), float(top_tile)), dx, dy);
+        if (int(top_tile) == highlight) top_view.rgb = mix(top_view.rgb, highlight_colour * top_view.a, 0.65);
+        c = c * (1.0 - top_view.a) + top_view.rgb;
     }
+#endif
     float lit = 1.0;
-    if (shadowed != 0 && level == 1u) {
-        lit = shadow_at(near_shadow, near_matrix, ground);
-    } else if (shadowed != 0 && pictures != 0 && level == 2u) {
-        // The pictured cells towards the sun whose tiles' outlines, seen
-        // from the sun, cover this point.
-        float across = length(sun.xy);
-        vec2 towards = across > 1e-6 ? sun.xy / across : vec2(0.0);
-        float reach = top * across / max(sun.z, 1e-3) + 0.5;
-        Walk w = start_walk(world, towards);
-        for (int i = 0; i < 4; ++i) {
-            uint tile = level_at(w.cell) == 2u ? texelFetch(object_values, w.cell, 0).r : 0u;
-            if (tile != 0u &&
-                picture_texel(sun_sprites, 1, tile, w.cell, ground, sun, sun_forward, sun_right, sun_up, pixels).a >=
-                    0.5) {
-                lit = 0.0;
-                break;
-            }
-            if (!next_cell(w, reach)) break;
-        }
+#if GROUND_NEAR_SHADOWS
+    if (level == 1u) lit = shadow_at(near_shadow, near_matrix, ground);
+#endif
+#if GROUND_PICTURE_SHADOWS
+    // The pictured cells towards the sun whose tiles, seen from the sun,
+    // cover this point.
+    if (level == 2u) {
+        float sun_across = length(sun.xy);
+        vec2 towards = sun_across > 1e-6 ? sun.xy / sun_across : vec2(0.0);
+        float sun_reach = top * sun_across / max(sun.z, 1e-3);
+        uint caster = 0u;
+        if (picture_texel(sun_sprites, 1, at, ground, sun, sun_forward, sun_right, sun_up, pixels, caster).a >= 0.5 ||
+            picture_texel(sun_sprites, 1, ivec2(floor(world + towards * sun_reach)), ground, sun, sun_forward,
+                          sun_right, sun_up, pixels, caster).a >= 0.5)
+            lit = 0.0;
     }
+#endif
     colour = vec4(c * (ambient + diffuse * lit), 1.0);
 }
 )";
