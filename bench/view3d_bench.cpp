@@ -76,27 +76,6 @@ void draw_frames(benchmark::State& state, DemoScene& s, const Camera& camera, bo
                               " blocks with objects, " + std::to_string(stats.light_blocks) + " with lights only");
 }
 
-void floor_frames(benchmark::State& state, DemoScene& s, const Camera& camera, const char* figure) {
-    if (!ready(state, s)) return;
-    // The frame's own triangles, counted by drawing it once.
-    const FrameStats stats = gl().renderer->renderer().draw(s.scene, camera, kFrame, {});
-    gl().renderer->context().gl().Finish();
-    if (stats.object_blocks + stats.picture_blocks == 0) {
-        state.SkipWithError("no tiles on screen");
-        return;
-    }
-    const StaticTriangles floor(s, camera, stats.triangles);
-    if (!floor.ok()) {
-        state.SkipWithError("the floor's program did not link");
-        return;
-    }
-    floor.draw();
-    for (auto _ : state) floor.draw();
-    static std::set<std::string> noted;
-    if (noted.insert(figure).second)
-        figures::note(figure, "the floor: " + thousands(floor.triangles()) + " triangles from one static buffer");
-}
-
 // A map small enough that Home shows its tiles: every cell a tile.
 DemoScene& home_map() {
     static DemoScene s(128);

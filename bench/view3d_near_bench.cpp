@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
-#include <utility>
 
 namespace {
 
@@ -78,25 +77,8 @@ void near_frame(benchmark::State& state, const char* figure) {
 void near_frame_static(benchmark::State& state) { near_frame(state, "view3d_near_1024"); }
 void near_frame_empty(benchmark::State& state) { near_frame(state, "view3d_near_1024_empty"); }
 
-// The floor: the frame's triangles (the ground's two and those of the
-// cells drawn with their meshes) from one static buffer.
 void static_copy(benchmark::State& state) {
-    DemoScene& s = whole_map();
-    if (!ready(state, s)) return;
-    const Camera camera = near_view(s);
-    const FrameStats stats = gl().renderer->renderer().draw(s.scene, camera, kFrame, {});
-    gl().renderer->context().gl().Finish();
-    const StaticTriangles floor(s, camera, stats.triangles);
-    if (!floor.ok()) {
-        state.SkipWithError("the floor's program did not link");
-        return;
-    }
-    floor.draw();
-    for (auto _ : state) floor.draw();
-    static bool noted = false;
-    if (!std::exchange(noted, true))
-        figures::note("view3d_near_1024",
-                      "the floor: " + thousands(floor.triangles()) + " triangles from one static buffer");
+    floor_frames(state, whole_map(), near_view(whole_map()), "view3d_near_1024");
 }
 
 // A frame with nothing in it: the picture cleared and waited for.

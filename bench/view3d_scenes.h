@@ -2,6 +2,7 @@
 // What the 3D view's benchmarks share: the demo's scenes every cell of
 // which holds a tile, the context they draw with, and the floor of a frame
 // (its triangles from one static buffer).
+#include "figures.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,5 +224,28 @@ private:
     QMatrix4x4 m_matrix;
     bool m_ok = false;
 };
+
+// The floor of the frame of `scene` seen from `camera`, timed: its
+// triangles (counted by drawing it once) from one static buffer.
+inline void floor_frames(benchmark::State& state, DemoScene& s, const Camera& camera, const char* figure) {
+    if (!ready(state, s)) return;
+    // The frame's own triangles, counted by drawing it once.
+    const FrameStats stats = gl().renderer->renderer().draw(s.scene, camera, kFrame, {});
+    gl().renderer->context().gl().Finish();
+    if (stats.object_blocks + stats.picture_blocks == 0) {
+        state.SkipWithError("no tiles on screen");
+        return;
+    }
+    const StaticTriangles floor(s, camera, stats.triangles);
+    if (!floor.ok()) {
+        state.SkipWithError("the floor's program did not link");
+        return;
+    }
+    floor.draw();
+    for (auto _ : state) floor.draw();
+    static std::set<std::string> noted;
+    if (noted.insert(figure).second)
+        figures::note(figure, "the floor: " + thousands(floor.triangles()) + " triangles from one static buffer");
+}
 
 }  // namespace view3d_bench
