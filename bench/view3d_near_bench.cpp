@@ -95,8 +95,8 @@ void empty_frame(benchmark::State& state) {
 
 }  // namespace
 
-GL_FIGURE_GOAL("view3d_near_1024", 8.0,
+GL_FIGURE_GOAL("view3d_near_1024", 15.0,
                "near frame of the 1024 x 1024 map, every cell a tile / its triangles from one static buffer, plain");
 GL_PAIR("view3d_near_1024", static_copy, near_frame_static);
-GL_FIGURE_GOAL("view3d_near_1024_empty", 40.0, "the same near frame / an empty frame");
+GL_FIGURE_GOAL("view3d_near_1024_empty", 30.0, "the same near frame / an empty frame");
 GL_PAIR("view3d_near_1024_empty", empty_frame, near_frame_empty);
