@@ -93,7 +93,7 @@ add_library(gl_map_window STATIC
   src/map/window/overview_widget.cpp
   src/texture/texture_window.cpp
 )
-target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)
+target_link_libraries(gl_map_window PUBLIC gl_document gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_map_window)
 
 groundloom_add_test(test_map_window

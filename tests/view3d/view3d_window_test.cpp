@@ -22,17 +22,6 @@ namespace {
 
 constexpr int kWait = 20000;  // ms; software OpenGL on a busy machine
 
-// A tile of one sphere, of radius `s` / 100, in the middle of its cell.
-bool write_sphere_tile(const QString& path, float s) {
-    TileDefinition def;
-    def.object_count = 1;
-    def.row(1).name = "Sphere";
-    def.row(1).x_pos = 0.5f;
-    def.row(1).y_pos = 0.5f;
-    def.row(1).s = s;
-    return write_tile_file(path, def, nullptr);
-}
-
 class View3DTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,7 +30,8 @@ protected:
         obj_path = dir.filePath(QStringLiteral("obj.bmp"));
         // 16 x 16 cells: tile 1 on the diagonal, 2 elsewhere (no file).
         ASSERT_TRUE(write_bytes(obj_path, square_map(16, [](int c, int r) { return c == r ? 1 : 2; })));
-        ASSERT_TRUE(write_sphere_tile(dir.filePath(QStringLiteral("p001.def")), 30));
+        // A sphere of radius 0.3 in the middle of the cell.
+        ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p001.def")), 30));
         w.show();
         ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));  // at the start view: zoom 2
     }

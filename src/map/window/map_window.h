@@ -4,21 +4,19 @@
 // bar. The scenery map and the texture map are both this window, set up by a
 // MapWindowConfig.
 //
-// The window is thin: each handler turns an event into calls on the
-// Viewport, the EditJournal, the map file functions, the palette and the
-// tools (through a PointerRouter), and then redraws: the whole view when it
-// moved, only the changed cells (as the journal reports them) after edits.
+// The window is a view of a MapDocument (the cells, their journal, the file
+// and what keeps it safe), its own or one a scenery holds. It is thin: each
+// handler turns an event into calls on the Viewport, the document, the
+// palette and the tools (through a PointerRouter), and then redraws: the
+// whole view when it moved or the document loaded a map, only the changed
+// cells (as the document reports them) after edits.
 // Passing news is told in the status bar; what must not be missed (a file
 // changed or removed by another program, a failed load or save) also gets a
 // row of the warning bar above the view, with its actions, until dismissed;
 // a box asks only where the user must choose: whether to save unsaved work
 // on closing, and on Save whether to overwrite a file another program
 // changed or save a read-only one under another name.
-#include "common/watched_file.h"
-#include "map/file/map_file.h"
-#include "map/model/cell_grid.h"
-#include "map/model/cell_usage.h"
-#include "map/model/edit_journal.h"
+#include "document/map_document.h"
 #include "map/model/viewport.h"
 #include "map/palette/palette.h"
 #include "map/palette/palette_watch.h"
@@ -26,8 +24,6 @@
 #include "map/view/map_renderer.h"
 #include "map/view/view_frame.h"
 #include "map/window/recent_maps.h"
-#include "recovery/recovery_recorder.h"
-#include "recovery/recovery_store.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -89,10 +85,15 @@ public:
     static constexpr int kInnerWidth = 692;
     static constexpr int kInnerHeight = kShownSide * kStartZoom;
 
+    // A window with a document of its own.
     MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner = nullptr);
+    // A view of `document`, which must outlive it (a scenery's map).
+    MapWindow(MapWindowConfig config, MapDocument& document, Dialogs& dialogs, QWidget* owner = nullptr);
     ~MapWindow() override;
 
     const MapWindowConfig& config() const { return m_config; }
+    MapDocument& document() { return m_doc; }
+    const MapDocument& document() const { return m_doc; }
 
     // Menu commands.
     void load();     // File > Load: the save question first
@@ -146,11 +147,11 @@ public:
     // without closing (the program killed) leaves it for the next start.
     // While a window holds a file no other window or program may edit it:
     // they are offered to open it read-only.
-    bool read_only() const { return m_read_only; }
+    bool read_only() const { return m_doc.read_only(); }
     // The recovery file of the unsaved work; empty when there is none.
-    QString recovery_file() const { return m_recovery.file(); }
+    QString recovery_file() const { return m_doc.file().recovery().file(); }
     // The recorder itself, whose clock tests set.
-    RecoveryRecorder& recovery() { return m_recovery; }
+    RecoveryRecorder& recovery() { return m_doc.recovery(); }
     // Asks about the unsaved work of the file `orphan` names, which a
     // program that is gone left: Restore (into this window, as one step of
     // unsaved work), Discard (the recovery file is removed) or Later. True
@@ -269,17 +270,17 @@ public:
     SaveFileFactory save_file_factory;
 
     // State, for tests and the owner.
-    const CellGrid& grid() const { return m_grid; }
+    const CellGrid& grid() const { return m_doc.grid(); }
     const Viewport& viewport() const { return m_view; }
     Viewport& viewport() { return m_view; }
-    const EditJournal& journal() const { return m_journal; }
-    const MapFile& map_file() const { return m_map; }
-    const QString& map_path() const { return m_map_path; }
+    const EditJournal& journal() const { return m_doc.journal(); }
+    const MapFile& map_file() const { return m_doc.map(); }
+    const QString& map_path() const { return m_doc.path(); }
     // Whether the window's own file is being loaded again because another
     // program changed it (while map_loaded() is emitted for it).
-    bool reloading() const { return m_reloading; }
+    bool reloading() const { return m_doc.reloading(); }
     // The loaded map's file as watched on disk.
-    const WatchedFile& watched_file() const { return m_disk; }
+    const WatchedFile& watched_file() const { return m_doc.watched_file(); }
     PaletteColumn* palette_column() const { return m_column; }
     SurfaceWidget* view_widget() const { return m_view_widget; }
     // The messages above the view that stay until dismissed.
@@ -414,17 +415,18 @@ private:
     // idle (a stroke's steps mark them once).
     void mark_highlight_in_overview();
     void show_file_in_caption(const QString& path);
-    // Shows `map`, read from `path` (or the copy a recovery file keeps),
-    // as the window's map: the rest of a Load once the file was read and
-    // its lock taken.
-    void show_loaded_map(const QString& path, MapFile map, ViewAfterLoad view);
-    // The lock of `path` for a Load: true with `lock` holding it, or with
-    // `read_only` set when the user chose to open a file another window or
-    // program holds read-only; false when they cancelled.
-    bool lock_for_load(const QString& path, EditLock& lock, bool& read_only);
-    // The work now starts from the file as loaded or saved.
-    void start_recording();
-    void record_step(const CellChange& change);
+    // The window follows what its document tells (map_window_files.cpp),
+    // a recovery that failed among it (map_window_recovery.cpp).
+    void follow_document();
+    void follow_recovery();
+    // The document loaded a map (a Load here, the other map of a scenery, a
+    // change on disk read again, a Restore): the view shows it.
+    void document_loaded(const QString& path);
+    // Tells why a Load of `path` did not happen.
+    void tell_not_loaded(const MapDocument::Loaded& loaded);
+    // The warning bar's row about the file being open read-only here, and
+    // the caption, follow the document's state.
+    void show_read_only_state();
     // The unsaved work programs that are gone left for the loaded file.
     void offer_recoveries();
     bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
@@ -436,6 +438,8 @@ private:
     void keep_mine();
     // Loads the window's own file again (another program changed it).
     bool reload_map();
+    // The Save of `path` failed: why, with Try Again and Save As….
+    void warn_save_failed(const QString& path, const DocumentFile::Saved& saved);
     void build_menus();
     void build_view_menu();
     void zoom_around_centre(int steps);
@@ -453,9 +457,10 @@ private:
     void choose_single_entry(int number);
     // The random set's weights on the palette buttons and in the status bar.
     void show_random_set();
-    // After each pointer event or command: the changed cells redrawn, the
-    // tool's cursor, status text and preview shown.
-    void show_tool();
+    // After each pointer event or command: the journal flushed (so that the
+    // cells written since are redrawn), then the tool's cursor, status text
+    // and preview shown.
+    void flush_and_show_tool();
     PointerKeys pointer_keys() const;
     void update_undo_texts();
     void start_palette_drag(int number);
@@ -468,17 +473,18 @@ private:
     void warn(Warning warning);
     std::optional<QString> choose(bool save);
 
+    MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dialogs, QWidget* owner);
+
     MapWindowConfig m_config;
+    std::unique_ptr<MapDocument> m_own_document;  // when the window has one of its own
+    MapDocument& m_doc;
     Dialogs& m_dialogs;
 
-    CellGrid m_grid;
-    EditJournal m_journal{m_grid};
     Viewport m_view;
-    MapFile m_map;  // the loaded file as last loaded or saved
-    QString m_map_path;
+    ViewAfterLoad m_view_after_load = ViewAfterLoad::fit;  // what the next Load does with the view
     MapRenderer m_renderer;
     ViewFrame m_frame;  // what the view's kept picture shows
-    ToolContext m_tool_context{m_grid, m_journal, m_view};
+    ToolContext m_tool_context{m_doc.grid(), m_doc.journal(), m_view};
     std::unique_ptr<PointerRouter> m_router;
     std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
@@ -487,7 +493,6 @@ private:
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
     std::map<int, QString> m_descriptions;     // what each entry's file holds, once asked
     QTimer* m_idle_drawing = nullptr;
-    CellUsage m_usage;
     std::optional<int> m_highlight;
     bool m_overview_marks_pending = false;
     QImage m_highlight_picture;  // the highlight as last painted, and what it showed
@@ -495,17 +500,11 @@ private:
     QMenu* m_palette_menu = nullptr;
     QDialog* m_unused_dialog = nullptr;
     PaletteWatch m_palette_watch;
-    WatchedFile m_disk;  // the loaded map's file as last loaded or saved
-    RecoveryRecorder m_recovery{recovery_store::folder()};
-    EditLock m_lock;
-    bool m_read_only = false;  // another window or program edits the file
-    bool m_offering = false;   // a recovery is being offered or restored
-    QTimer* m_recovery_sync = nullptr;
+    bool m_offering = false;  // a recovery is being offered or restored
     bool m_picking = false;
     bool m_previewing = false;
     int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch
     bool m_closing_confirmed = false;
-    bool m_reloading = false;  // the window's own file is being loaded again
 
     QWidget* m_inner = nullptr;
     SurfaceWidget* m_view_widget = nullptr;
