@@ -25,6 +25,11 @@ std::optional<DocumentFile::Lock> DocumentFile::lock(const QString& path, Asker&
     return taken;
 }
 
+void DocumentFile::put_back(Lock lock) {
+    if (!lock.lock.path().isEmpty() && recovery_store::key_of(lock.lock.path()) == recovery_store::key_of(m_path))
+        m_lock = std::move(lock.lock);
+}
+
 void DocumentFile::opened(const QString& path, Lock lock, const QByteArray& bytes) {
     m_lock = std::move(lock.lock);
     m_path = QFileInfo(path).absoluteFilePath();
@@ -37,8 +42,6 @@ void DocumentFile::reopened(const QByteArray& bytes) {
     m_disk.remember(m_path, bytes);
     start_recording(bytes);
 }
-
-void DocumentFile::expect_on_disk(const QByteArray& bytes) { m_disk.remember(m_path, bytes); }
 
 DocumentFile::SaveCheck DocumentFile::check_save() const {
     if (m_read_only) return SaveCheck::read_only_here;

@@ -52,15 +52,15 @@ public:
     // cancelled, with `refusal` saying why ("p003.def is open in another
     // window").
     std::optional<Lock> lock(const QString& path, Asker& asker, const QString& title, QString* refusal);
+    // The document keeps showing its file after all (what was to be read
+    // under `lock` did not read): a lock of that file is held again.
+    void put_back(Lock lock);
     // `bytes`, read from `path` under `lock`, is now what the document
     // shows: the file is watched for them, and the work starts anew from
     // them (the old recovery file goes).
     void opened(const QString& path, Lock lock, const QByteArray& bytes);
     // The same file read again (another program changed it): the lock stays.
     void reopened(const QByteArray& bytes);
-    // The file on disk is to be taken as holding `bytes` from now on (the
-    // work was restored onto what a recovery file kept: Save asks first).
-    void expect_on_disk(const QByteArray& bytes);
 
     // What writing the document to its own file meets.
     enum class SaveCheck {

@@ -9,7 +9,7 @@
 #include <cstring>
 
 MapDocument::MapDocument(QString window, QObject* parent)
-    : QObject(parent), m_file(RecoveryHeader::Kind::map, std::move(window)) {
+    : Document(RecoveryHeader::Kind::map, std::move(window), parent) {
     m_journal.on_changed = [this](const QRect& cells) {
         m_usage.update(m_grid, cells);
         emit cells_changed(cells);
@@ -19,11 +19,6 @@ MapDocument::MapDocument(QString window, QObject* parent)
         // Back at the saved state, there is nothing to recover.
         if (clean) m_file.recovery().discard();
         emit modified_changed(!clean);
-    });
-    connect(&m_file, &DocumentFile::changed_on_disk, this, &MapDocument::changed_on_disk);
-    connect(&m_file, &DocumentFile::read_only_changed, this, [this](bool read_only) {
-        m_journal.set_read_only(read_only);
-        emit read_only_changed(read_only);
     });
 }
 
@@ -104,8 +99,6 @@ void MapDocument::give_up_file() {
     if (!empty()) m_file.give_up();
 }
 
-void MapDocument::close() { m_file.close(); }
-
 void MapDocument::record_step(const CellChange& change) {
     RecoveryRecorder& recorder = m_file.recovery();
     if (!recorder.recording()) return;
@@ -145,10 +138,9 @@ MapDocument::Restored MapDocument::restore(const recovery_store::Orphan& orphan,
         }
         std::optional<DocumentFile::Lock> lock = m_file.lock(source, asker, title, &result.load.refusal);
         if (!lock || lock->read_only) return result;
-        show(source, std::move(*base.map), std::move(*lock));
         // The file on disk is not what the work began from: Save asks
         // before replacing it, and a file that is gone is written again.
-        m_file.expect_on_disk(content.base);
+        show(source, std::move(*base.map), std::move(*lock));
     }
 
     std::vector<std::uint8_t> cells = m_grid.cells;

@@ -10,7 +10,7 @@
 // the unsaved state, a change another program made on disk, the read-only
 // state. A map window is one view of a document; the 3D view and the
 // texture window's Textures Beneath are others.
-#include "document/document_file.h"
+#include "document/document.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
 #include "map/model/cell_usage.h"
@@ -25,7 +25,7 @@
 
 struct RecoveryContent;
 
-class MapDocument : public QObject {
+class MapDocument : public Document {
     Q_OBJECT
 public:
     // `window` names the kind of map in recovery files and Recent Maps
@@ -33,6 +33,7 @@ public:
     explicit MapDocument(QString window, QObject* parent = nullptr);
     ~MapDocument() override;
 
+    // "map_edit" or "txt_des".
     const QString& window() const { return m_file.window(); }
     const CellGrid& grid() const { return m_grid; }
     EditJournal& journal() { return m_journal; }
@@ -40,17 +41,10 @@ public:
     // The file as last loaded or saved; empty before the first Load.
     const MapFile& map() const { return m_map; }
     bool empty() const { return m_map.empty(); }
-    // The map's file (absolute); empty before the first Load.
-    const QString& path() const { return m_file.path(); }
-    bool unsaved() const { return m_journal.unsaved(); }
-    // Another window or program edits the file: no gesture changes a cell.
-    bool read_only() const { return m_file.read_only(); }
+    bool unsaved() const override { return m_journal.unsaved(); }
     // Whether the document's own file is being read again because another
     // program changed it (while loaded() is emitted for it).
     bool reloading() const { return m_reloading; }
-    const WatchedFile& watched_file() const { return m_file.watched(); }
-    RecoveryRecorder& recovery() { return m_file.recovery(); }
-    DocumentFile& file() { return m_file; }
     // The cells counted by value, up to date (counted on first use after a
     // Load, then kept by each edit, Undo and Redo).
     const CellUsage& usage();
@@ -71,8 +65,6 @@ public:
     // it does not read, the document unchanged.
     bool reload(QString* error);
 
-    // What writing the map to its own file meets (the questions a Save asks).
-    DocumentFile::SaveCheck check_save() const { return m_file.check_save(); }
     // Writes the map to `path`, which becomes the document's file; a file
     // another window holds is refused (`holder`). The bytes not a cell are
     // the loaded file's.
@@ -82,12 +74,7 @@ public:
     bool keep_mine();
     // The file is given to another window: the document shows it read-only.
     void give_up_file();
-    // The view closes with the work saved or dropped: nothing is left to
-    // recover, and the file is free for other windows.
-    void close();
 
-    // The unsaved work that programs which are gone left for the file shown.
-    std::vector<recovery_store::Orphan> orphans() const { return m_file.orphans(); }
     // Brings back the work `content` (read from `orphan`) holds, as one
     // step "Restore": onto the file as it is when it is unchanged since the
     // work began (read first unless the document shows it with nothing
@@ -112,23 +99,14 @@ signals:
     // A map was read from `path` (reloading() tells a change on disk read
     // again): every cell may be new.
     void loaded(const QString& path);
-    // The map was written to `path`, now the document's file.
-    void saved(const QString& path);
-    // The journal left or came back to the saved state.
-    void modified_changed(bool modified);
-    // Another program changed or removed the file.
-    void changed_on_disk();
-    void read_only_changed(bool read_only);
-    // A step could not be kept for recovery (the reason): save to keep it.
-    void recovery_failed(const QString& error);
 
 private:
+    void read_only_state_changed(bool read_only) override { m_journal.set_read_only(read_only); }
     void show(const QString& path, MapFile map, DocumentFile::Lock lock);
     void record_step(const CellChange& change);
     // Writes the cells of `cells` that differ from the grid as one step.
     void write_difference(const QString& name, const std::vector<std::uint8_t>& cells);
 
-    DocumentFile m_file;
     CellGrid m_grid;
     EditJournal m_journal{m_grid};
     MapFile m_map;
