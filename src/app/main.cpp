@@ -1,6 +1,6 @@
 // Groundloom: starts the scenery map window, on the map given if any, and
 // runs until it closes.
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "app/startup.h"
 #include "ui/dialogs.h"
 
@@ -34,15 +34,15 @@ int main(int argc, char** argv) {
     // chosen with File > Load.
     const StartupRequest start = parse_startup(QApplication::arguments());
     if (start.exit_code) return print(start);
-    SceneryWindow window(default_dialogs());
+    SceneryEditor editor(default_dialogs());
     // The work a program that died left is offered once the windows show,
     // over them, rather than by the Loads of the start.
-    window.hold_recovery_offers(true);
-    open_startup_map(window, start);
-    window.show();
-    QTimer::singleShot(0, &window, [&window] {
-        window.hold_recovery_offers(false);
-        window.offer_recovered_work();
+    editor.hold_recovery_offers(true);
+    open_startup_map(editor.map_window(), start);
+    editor.show();
+    QTimer::singleShot(0, &editor, [&editor] {
+        editor.hold_recovery_offers(false);
+        editor.offer_recovered_work();
     });
     return app.exec();
 }

@@ -99,6 +99,14 @@ void DocumentFile::close() {
     m_lock.release();
 }
 
+void DocumentFile::let_go() {
+    close();
+    m_recovery.stop();
+    m_disk.forget();
+    m_path.clear();
+    set_read_only(false);
+}
+
 void DocumentFile::step_recorded() {
     if (!m_sync.isActive()) m_sync.start();
 }

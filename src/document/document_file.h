@@ -102,6 +102,8 @@ public:
     // The document closes with its work saved or dropped: nothing is left
     // to recover, and the file is free for others.
     void close();
+    // As close(), and the document shows no file any more.
+    void let_go();
     // A step of unsaved work was handed to recovery(): it is pushed to the
     // disk itself within kSyncMs.
     void step_recorded();

@@ -99,6 +99,16 @@ void MapDocument::give_up_file() {
     if (!empty()) m_file.give_up();
 }
 
+void MapDocument::unload() {
+    if (empty()) return;
+    m_file.let_go();
+    m_map = MapFile{};
+    m_grid.clear();
+    m_journal.clear();
+    m_usage.forget();
+    emit unloaded();
+}
+
 void MapDocument::record_step(const CellChange& change) {
     RecoveryRecorder& recorder = m_file.recovery();
     if (!recorder.recording()) return;

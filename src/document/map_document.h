@@ -74,6 +74,9 @@ public:
     bool keep_mine();
     // The file is given to another window: the document shows it read-only.
     void give_up_file();
+    // The document holds no map any more (its last view closed, the work
+    // saved or dropped): the file is free, nothing is left to recover.
+    void unload();
 
     // Brings back the work `content` (read from `orphan`) holds, as one
     // step "Restore": onto the file as it is when it is unchanged since the
@@ -94,6 +97,8 @@ public:
                      const QString& title);
 
 signals:
+    // The document holds no map any more (unload()).
+    void unloaded();
     // The journal changed these cells (a gesture, Undo, Redo, a Restore).
     void cells_changed(const QRect& cells);
     // A map was read from `path` (reloading() tells a change on disk read

@@ -21,3 +21,7 @@ MapWindowConfig texture_window_config() {
 MapWindow* make_texture_window(Dialogs& dialogs, QWidget* owner) {
     return new MapWindow(texture_window_config(), dialogs, owner);
 }
+
+MapWindow* make_texture_window(MapDocument& document, Dialogs& dialogs, QWidget* owner) {
+    return new MapWindow(texture_window_config(), document, dialogs, owner);
+}

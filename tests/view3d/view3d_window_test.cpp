@@ -1,7 +1,7 @@
 // The 3D View in the editor's windows, drawn by OpenGL in real windows
 // (this test runs on the xcb platform under a display).
 #include "view3d/window/view3d_window.h"
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "ui/surface_widget.h"
@@ -42,7 +42,7 @@ protected:
         EXPECT_NE(command, nullptr);
         if (!command) return nullptr;
         command->trigger();
-        View3DWindow* view = w.view3d().window();
+        View3DWindow* view = editor.view3d().window();
         EXPECT_NE(view, nullptr);
         if (!view) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view, kWait));
@@ -64,7 +64,8 @@ protected:
     QTemporaryDir dir;
     QString obj_path;
     FakeDialogs dialogs;
-    SceneryWindow w{dialogs};
+    SceneryEditor editor{dialogs};
+    MapWindow& w = editor.map_window();
 };
 
 }  // namespace
@@ -79,12 +80,12 @@ TEST_F(View3DTest, ThreeDViewOpensOneWindowFromEitherMapWindowAndDrawsTheScenery
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->view()->last_frame().triangles == 2 + 16 * 2; }, kWait))
         << view->view()->last_frame().triangles;
 
-    w.show_texture_window();
-    QAction* from_texture = SceneryView3D::action_of(*w.texture_window());
+    editor.show_texture_window();
+    QAction* from_texture = SceneryView3D::action_of(*editor.texture_window());
     ASSERT_NE(from_texture, nullptr);
     EXPECT_EQ(from_texture->shortcut(), QKeySequence(Qt::Key_F3));
     from_texture->trigger();
-    EXPECT_EQ(w.view3d().window(), view);
+    EXPECT_EQ(editor.view3d().window(), view);
     EXPECT_EQ(w.findChildren<View3DWindow*>().size(), 1);
 }
 
@@ -170,8 +171,8 @@ TEST_F(View3DTest, ASavedTileShowsAtOnceOnEveryCellThatUsesIt) {
     View3DWindow* view = open_view();
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(view->scene().shapes(1).spheres.at(0).radius, 0.3f, 1e-6);
-    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
-    TileEditWindow* tile = w.tile_window();
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
     ASSERT_NE(tile, nullptr);
     QLineEdit* s = tile->findChild<QLineEdit*>(TileEditWindow::field_object_name(4));
     ASSERT_NE(s, nullptr);
@@ -184,8 +185,8 @@ TEST_F(View3DTest, ASavedTileShowsAtOnceOnEveryCellThatUsesIt) {
 }
 
 TEST_F(View3DTest, TheTileEditorShowsItsOneTileIn3DLiveAsItChanges) {
-    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
-    TileEditWindow* tile = w.tile_window();
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
     ASSERT_NE(tile, nullptr);
     QAction* command = tile->findChild<QAction*>(QStringLiteral("view_3d"));
     ASSERT_NE(command, nullptr);
@@ -212,24 +213,25 @@ TEST(View3DWithoutOpenGL, TheCommandsAreDisabledAndSayWhy) {
     force_opengl_support(GlSupport{false, QStringLiteral("no driver here")});
     FakeDialogs dialogs;
     {
-        SceneryWindow w(dialogs);
+        SceneryEditor editor(dialogs);
+        MapWindow& w = editor.map_window();
         QAction* command = SceneryView3D::action_of(w);
         ASSERT_NE(command, nullptr);
         EXPECT_FALSE(command->isEnabled());
         EXPECT_EQ(command->statusTip(), QStringLiteral("The 3D view needs OpenGL 3.3: no driver here."));
         EXPECT_EQ(command->toolTip(), command->statusTip());
         command->trigger();
-        w.view3d().show();
-        EXPECT_EQ(w.view3d().window(), nullptr);
-        w.show_texture_window();
-        EXPECT_FALSE(SceneryView3D::action_of(*w.texture_window())->isEnabled());
-        w.show_tile_editor();
-        QAction* tile_command = w.tile_window()->findChild<QAction*>(QStringLiteral("view_3d"));
+        editor.view3d().show();
+        EXPECT_EQ(editor.view3d().window(), nullptr);
+        editor.show_texture_window();
+        EXPECT_FALSE(SceneryView3D::action_of(*editor.texture_window())->isEnabled());
+        editor.show_tile_editor();
+        QAction* tile_command = editor.tile_window()->findChild<QAction*>(QStringLiteral("view_3d"));
         ASSERT_NE(tile_command, nullptr);
         EXPECT_FALSE(tile_command->isEnabled());
         EXPECT_EQ(tile_command->statusTip(), command->statusTip());
-        w.tile_window()->show_3d(true);
-        EXPECT_EQ(w.tile_window()->view_3d(), nullptr);
+        editor.tile_window()->show_3d(true);
+        EXPECT_EQ(editor.tile_window()->view_3d(), nullptr);
     }
     force_opengl_support(std::nullopt);
 }

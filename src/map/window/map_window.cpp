@@ -130,6 +130,8 @@ MapWindow::MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dia
     // Place the inner area now, so that a window not yet shown has its size.
     if (layout()) layout()->activate();
     layout_window();
+    // A view of a document that holds a map already shows it.
+    if (!m_doc.empty()) document_loaded(m_doc.path());
 }
 
 MapWindow::~MapWindow() {
@@ -558,7 +560,8 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
 
 void MapWindow::undo() {
     if (!m_doc.journal().undo()) {
-        tell(QStringLiteral("Nothing to undo"));
+        const QString& refusal = m_doc.journal().refusal();
+        tell(refusal.isEmpty() ? QStringLiteral("Nothing to undo") : refusal);
         return;
     }
     flush_and_show_tool();  // the journal redrew the step's cells
@@ -566,7 +569,8 @@ void MapWindow::undo() {
 
 void MapWindow::redo() {
     if (!m_doc.journal().redo()) {
-        tell(QStringLiteral("Nothing to redo"));
+        const QString& refusal = m_doc.journal().refusal();
+        tell(refusal.isEmpty() ? QStringLiteral("Nothing to redo") : refusal);
         return;
     }
     flush_and_show_tool();
@@ -602,7 +606,7 @@ void MapWindow::showEvent(QShowEvent* e) {
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {
-    if (m_closing_confirmed || may_close()) {
+    if (m_closing_confirmed || (on_close ? on_close() : confirm_close())) {
         // The user saved or dropped the work: nothing is left to recover,
         // and the file is free for other windows.
         m_doc.close();

@@ -130,6 +130,13 @@ public:
     // (no question). False (the window unchanged, the reason in the status
     // bar) when the file is refused.
     bool load_map(const QString& path, ViewAfterLoad view = ViewAfterLoad::fit);
+    // How a Load reads the file into the document: by default the
+    // document's own Load. The windows of a scenery load through the
+    // scenery, which brings the other map of the folder along.
+    std::function<MapDocument::Loaded(const QString& path, Asker& asker)> load_document;
+    // Tells why a Load did not happen: in the status bar, and on the
+    // warning bar when the file was refused.
+    void show_not_loaded(const MapDocument::Loaded& loaded);
     // Loads the map at `path` after the save question, as a map dropped on
     // the window or chosen from Recent Maps is. False when the user
     // cancelled or the file is refused.
@@ -163,6 +170,10 @@ public:
     // While set, a Load does not offer what programs that are gone left for
     // its file (the start offers it all once the windows show).
     bool hold_recovery_offers = false;
+    // Asks about the unsaved work programs that are gone left for the
+    // loaded file (not while hold_recovery_offers is set): what a Load
+    // does once the file is read.
+    void offer_recoveries();
 
     // Builds the palette again from its files, keeping the map, the edits
     // and the undo history. Runs by itself within a moment of a palette
@@ -260,6 +271,9 @@ public:
     std::function<void(QMimeData* mime, const QImage& picture)> run_drag;
     // File > Exit; when empty, Exit closes this window after its question.
     std::function<void()> on_exit;
+    // Whether the window may close now (its close box): when empty, the
+    // save question; the scenery's first window also asks its others.
+    std::function<bool()> on_close;
     // Opens a palette file for editing (the scenery window opens the tile
     // editor on it). When empty the window offers no editing of its files.
     std::function<void(const QString& path)> on_edit_palette_file;
@@ -381,9 +395,6 @@ signals:
     void highlight_changed();
 
 protected:
-    // Whether the window may close now; the scenery window also asks its
-    // other windows.
-    virtual bool may_close() { return confirm_close(); }
     void closeEvent(QCloseEvent*) override;
     void showEvent(QShowEvent*) override;
     bool event(QEvent* event) override;
@@ -422,13 +433,9 @@ private:
     // The document loaded a map (a Load here, the other map of a scenery, a
     // change on disk read again, a Restore): the view shows it.
     void document_loaded(const QString& path);
-    // Tells why a Load of `path` did not happen.
-    void tell_not_loaded(const MapDocument::Loaded& loaded);
     // The warning bar's row about the file being open read-only here, and
     // the caption, follow the document's state.
     void show_read_only_state();
-    // The unsaved work programs that are gone left for the loaded file.
-    void offer_recoveries();
     bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
     // Another program changed or removed the loaded map: loaded again when
     // there is no unsaved work and it reads, else a warning with Reload,

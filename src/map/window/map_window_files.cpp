@@ -69,17 +69,18 @@ void MapWindow::follow_document() {
 bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
     m_view_after_load = view;
     DialogAsker asker(m_dialogs, this);
-    const MapDocument::Loaded loaded = m_doc.load(path, asker, m_config.close_title);
+    const MapDocument::Loaded loaded =
+        load_document ? load_document(path, asker) : m_doc.load(path, asker, m_config.close_title);
     m_view_after_load = ViewAfterLoad::fit;
     if (!loaded.ok) {
-        tell_not_loaded(loaded);
+        show_not_loaded(loaded);
         return false;
     }
-    if (!m_doc.read_only() && !hold_recovery_offers) offer_recoveries();
+    offer_recoveries();
     return true;
 }
 
-void MapWindow::tell_not_loaded(const MapDocument::Loaded& loaded) {
+void MapWindow::show_not_loaded(const MapDocument::Loaded& loaded) {
     if (loaded.error.isEmpty()) {
         tell(QStringLiteral("Not loaded: ") + loaded.refusal);
         return;
@@ -392,7 +393,7 @@ void MapWindow::map_changed_on_disk() {
 bool MapWindow::reload_map() {
     MapDocument::Loaded loaded;
     loaded.ok = m_doc.reload(&loaded.error);
-    if (!loaded.ok) tell_not_loaded(loaded);
+    if (!loaded.ok) show_not_loaded(loaded);
     return loaded.ok;
 }
 

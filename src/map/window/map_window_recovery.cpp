@@ -47,7 +47,7 @@ void MapWindow::show_read_only_state() {
 }
 
 void MapWindow::offer_recoveries() {
-    if (m_offering) return;
+    if (m_offering || hold_recovery_offers || m_doc.read_only()) return;
     for (const recovery_store::Orphan& orphan : m_doc.orphans())
         if (offer_recovery(orphan)) break;  // the work is this window's now
 }
@@ -88,7 +88,7 @@ bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const Rec
                          QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error),
                          {}});
         else if (!restored.load.ok && (!restored.load.error.isEmpty() || !restored.load.refusal.isEmpty()))
-            tell_not_loaded(restored.load);
+            show_not_loaded(restored.load);
         return false;
     }
     flush_and_show_tool();

@@ -1,0 +1,63 @@
+#pragma once
+// A scenery open for editing, without any widget: its object map and its
+// texture map, each a MapDocument, and the rule that keeps the two maps of
+// one folder together. A map loaded by its name (obj.bmp, texture.bmp, in
+// any case) brings the other map of its folder into the other document,
+// unless that one shows it already; when the other holds unsaved work the
+// user is asked first (Save, Then Load; Load Without Saving; Keep).
+//
+// The windows of a scenery are views of its documents; whoever shows them
+// (the scenery editor) hears what the rule loaded by paired().
+#include "document/map_document.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Scenery : public QObject {
+    Q_OBJECT
+public:
+    // What its recovery files and Recent Maps call each map.
+    static inline const QString kObjectMap = QStringLiteral("map_edit");
+    static inline const QString kTextureMap = QStringLiteral("txt_des");
+
+    explicit Scenery(QObject* parent = nullptr);
+    ~Scenery() override;
+
+    MapDocument& objects() { return m_objects; }
+    MapDocument& textures() { return m_textures; }
+    const MapDocument& objects() const { return m_objects; }
+    const MapDocument& textures() const { return m_textures; }
+    // The scenery's other map than `map`.
+    MapDocument& other(const MapDocument& map) { return &map == &m_objects ? m_textures : m_objects; }
+    // The name a map of `map`'s kind bears: "obj.bmp", "texture.bmp".
+    QString map_name(const MapDocument& map) const;
+    // The scenery's folder: the object map's, else the texture map's;
+    // empty while neither holds a map.
+    QString folder() const;
+
+    // Whether a Load brings the other map of the folder along.
+    enum class Pairing { bring_other, alone };
+    // Loads `path` into `map` (MapDocument::load, asking through `asker`
+    // under `title`) and then, by the rule above, the other map of its
+    // folder into the other document.
+    MapDocument::Loaded load(MapDocument& map, const QString& path, Asker& asker, const QString& title,
+                             Pairing pairing = Pairing::bring_other);
+
+    // Saves `map` as its window's Save does, with that Save's questions;
+    // true when it was saved. Set by whoever shows the maps: without it,
+    // Save, Then Load keeps the other map as it is.
+    std::function<bool(MapDocument& map)> save_with_questions;
+
+signals:
+    // The rule loaded the other map of a folder into `other` (or tried:
+    // `loaded` says how it went).
+    void paired(MapDocument& other, const MapDocument::Loaded& loaded);
+
+private:
+    void pair(MapDocument& map, Asker& asker, const QString& title);
+
+    MapDocument m_objects{kObjectMap};
+    MapDocument m_textures{kTextureMap};
+};
