@@ -64,7 +64,7 @@ void SceneryEditor::build_menus() {
     connect(texture, &QAction::triggered, this, &SceneryEditor::show_texture_window);
     view->insertActions(zoom_items, {tile, texture});
     view->insertSeparator(zoom_items);
-    m_view3d = new SceneryView3D(w);
+    m_view3d = new SceneryView3D(m_scenery, w);
     view->addSeparator();
     m_textures_beneath = view->addAction(QStringLiteral("Textures Beneath"));
     m_textures_beneath->setObjectName(QStringLiteral("textures_beneath"));
