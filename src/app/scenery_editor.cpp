@@ -21,7 +21,8 @@
 #include <QUrl>
 
 SceneryEditor::SceneryEditor(Dialogs& dialogs)
-    : m_dialogs(dialogs), m_window(std::make_unique<MapWindow>(scenery_map_config(), m_scenery.objects(), dialogs)) {
+    : m_dialogs(dialogs),
+      m_window(std::make_unique<MapWindow>(scenery_map_config(m_scenery.tile_files()), m_scenery.objects(), dialogs)) {
     build_menus();
     open_url = open_with_desktop;
     program_dir = QCoreApplication::applicationDirPath();
@@ -40,6 +41,8 @@ SceneryEditor::SceneryEditor(Dialogs& dialogs)
     });
     m_scenery.save_with_questions = [this](MapDocument& map) { return window_of(map).save(); };
     connect(&m_scenery, &Scenery::paired, this, &SceneryEditor::paired);
+    // A tile saved shows at once in the palette and on the map.
+    connect(&m_scenery, &Scenery::tile_changed, &w, &MapWindow::palette_file_written);
     join(w);
 }
 
@@ -197,9 +200,8 @@ void SceneryEditor::show_tile_editor() {
     if (!m_tile) {
         m_tile = new TileEditWindow(m_dialogs, m_window.get(), lone_tile_view_maker());
         m_tile->setAttribute(Qt::WA_DeleteOnClose);
-        // A saved tile shows at once in the palette and on the map.
-        connect(m_tile, &TileEditWindow::tile_saved, m_window.get(), &MapWindow::palette_file_written);
-        connect(m_tile, &TileEditWindow::tile_saved, m_view3d, &SceneryView3D::tile_saved);
+        // A saved tile shows at once wherever the scenery shows it.
+        connect(m_tile, &TileEditWindow::tile_saved, &m_scenery, &Scenery::tile_written);
         // Its file list starts where the map's tiles are.
         if (!m_window->map_path().isEmpty()) m_tile->show_folder(QFileInfo(m_window->map_path()).absolutePath());
         place_beside(*m_tile, *m_window);

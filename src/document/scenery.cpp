@@ -12,7 +12,17 @@ bool named(const QString& path, const QString& name) {
 
 }  // namespace
 
-Scenery::Scenery(QObject* parent) : QObject(parent) {}
+Scenery::Scenery(QObject* parent) : QObject(parent) {
+    // Before any view hears of the Load: they read the new folder's tiles.
+    connect(&m_objects, &MapDocument::loaded, this, [this] {
+        if (!m_objects.reloading()) m_tiles->forget_all();
+    });
+}
+
+void Scenery::tile_written(const QString& path) {
+    m_tiles->forget(path);
+    emit tile_changed(path);
+}
 
 Scenery::~Scenery() = default;
 

@@ -6,14 +6,21 @@
 // unless that one shows it already; when the other holds unsaved work the
 // user is asked first (Save, Then Load; Load Without Saving; Keep).
 //
+// Its tile files (TileFiles) are read once and shared by everything that
+// shows them: the object map's palette, the Road tool's road ends, the 3D
+// scene. A tile file this program writes is read again (tile_written()), and
+// every view of it hears tile_changed().
+//
 // The windows of a scenery are views of its documents; whoever shows them
 // (the scenery editor) hears what the rule loaded by paired().
 #include "document/map_document.h"
+#include "tile/tile_files.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class Scenery : public QObject {
     Q_OBJECT
@@ -37,6 +44,12 @@ public:
     // empty while neither holds a map.
     QString folder() const;
 
+    // The tile files of the object map's folder, read once for all who
+    // show them; what was read goes with each Load of the object map.
+    const std::shared_ptr<TileFiles>& tile_files() const { return m_tiles; }
+    // This program wrote the tile file at `path` (the tile editor saved it).
+    void tile_written(const QString& path);
+
     // Whether a Load brings the other map of the folder along.
     enum class Pairing { bring_other, alone };
     // Loads `path` into `map` (MapDocument::load, asking through `asker`
@@ -54,10 +67,13 @@ signals:
     // The rule loaded the other map of a folder into `other` (or tried:
     // `loaded` says how it went).
     void paired(MapDocument& other, const MapDocument::Loaded& loaded);
+    // The tile file at `path` changed: whoever shows it reads it again.
+    void tile_changed(const QString& path);
 
 private:
     void pair(MapDocument& map, Asker& asker, const QString& title);
 
     MapDocument m_objects{kObjectMap};
     MapDocument m_textures{kTextureMap};
+    std::shared_ptr<TileFiles> m_tiles = std::make_shared<TileFiles>();
 };

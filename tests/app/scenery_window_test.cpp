@@ -6,6 +6,7 @@
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
+#include "view3d/scene/scenery_scene.h"
 
 #include <QApplication>
 #include <QDir>
@@ -324,6 +325,34 @@ TEST_F(TileLinkTest, ThePaletteFollowsASavedTile) {
     EXPECT_NE(w.palette_column()->button(1)->picture(), button_before);
     EXPECT_NE(w.view_widget()->surface().kept_image().copy(0, 0, 40, 40), cell_before);
     EXPECT_FALSE(w.journal().unsaved());
+}
+
+// Each tile file is read once for the palette's picture and tooltip, the
+// Road tool's road ends and the 3D scene; a tile saved in the tile editor is
+// read once again, and only its entry is drawn again.
+TEST_F(TileLinkTest, ATileFileIsReadOnceForEveryoneAndASavedOneAloneAgain) {
+    ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p002.def"))));
+    ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));
+    const std::shared_ptr<TileFiles>& files = editor.scenery().tile_files();
+    const int before = files->reads();
+    for (const int number : {1, 2}) {
+        w.entry_picture(number);
+        w.palette_tooltip(number);
+    }
+    w.choose_tool(ToolKind::Road);
+    SceneryScene scene(editor.scenery());
+    EXPECT_EQ(files->reads() - before, 2);
+    ASSERT_TRUE(w.palette_complete());
+    const qint64 untouched = w.palette_column()->button(2)->picture().cacheKey();
+
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    editor.tile_window()->add_object(TileObjectKind::sphere);
+    ASSERT_TRUE(editor.tile_window()->save());
+    EXPECT_EQ(files->reads() - before, 3);
+    EXPECT_TRUE(w.palette_complete());
+    EXPECT_EQ(w.palette_column()->button(2)->picture().cacheKey(), untouched);
+    EXPECT_TRUE(w.palette_tooltip(1).contains(QStringLiteral("2 spheres")));
+    EXPECT_EQ(scene.model().shapes(1).spheres.size(), 2u);
 }
 
 // Help > User Guide: the installed guide first, then the build tree's; a

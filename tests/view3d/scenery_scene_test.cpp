@@ -71,7 +71,7 @@ TEST_F(ScenerySceneTest, ATileThisProgramWroteShowsOnItsCells) {
     ASSERT_NEAR(scene.model().shapes(1).spheres.at(0).radius, 0.2f, 1e-6);
     ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p001.def")), 45));
     QSignalSpy changed(&scene, &SceneryScene::changed);
-    scene.tile_written(dir.filePath(QStringLiteral("p001.def")));
+    scenery.tile_written(dir.filePath(QStringLiteral("p001.def")));
     EXPECT_NEAR(scene.model().shapes(1).spheres.at(0).radius, 0.45f, 1e-6);
     EXPECT_EQ(changed.size(), 1);
 }

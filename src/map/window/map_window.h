@@ -215,7 +215,9 @@ public:
     void show_unused_entries();
     QDialog* unused_dialog() const { return m_unused_dialog; }
     // This program wrote the file at `path` (the tile editor saved a tile):
-    // when it is one of the palette's files, the palette follows at once.
+    // when it is one of the palette's files, its entry and the cells of its
+    // value are drawn again at once (a file new to the palette: the palette
+    // is found again).
     void palette_file_written(const QString& path);
 
     // Widget handlers, named by widget and event; x and y in view pixels.
@@ -411,6 +413,10 @@ private:
     void know_road_ends();
     // Draws entry `e` and hands its picture to the renderer.
     void draw_entry(PaletteEntry& e);
+    // Entry `e`'s file changed: its picture, tooltip and road ends, and the
+    // cells shown of its value, are made again.
+    void redraw_entry(PaletteEntry& e);
+    void redraw_cells_of(int value);
     // Draws entries not drawn yet for a few milliseconds, then lets the
     // program run; says what could not be drawn once all are.
     void draw_palette_in_idle();

@@ -89,13 +89,59 @@ int MapWindow::apply_palette(const QString& map_folder) {
 
 void MapWindow::refresh_palette() {
     if (m_doc.map().empty()) return;
+    // The files changed on disk: what was read of them is read again.
+    if (m_config.palette_source.forget) m_config.palette_source.forget({});
     const int entries = apply_palette(QFileInfo(m_doc.path()).absolutePath());
     redraw_view();
     tell(QStringLiteral("Palette files changed: %1 palette entries").arg(entries));
 }
 
 void MapWindow::palette_file_written(const QString& path) {
-    if (m_palette_watch.concerns(path)) refresh_palette();
+    if (m_doc.empty() || !m_palette_watch.concerns(path)) return;
+    const QString written = QFileInfo(path).absoluteFilePath();
+    for (PaletteEntry& e : m_palette.entries) {
+        if (QFileInfo(e.file_path).absoluteFilePath() != written) continue;
+        redraw_entry(e);
+        m_palette_watch.take_as_known();
+        return;
+    }
+    refresh_palette();  // a file the palette did not have yet: found again
+}
+
+void MapWindow::redraw_entry(PaletteEntry& e) {
+    const PaletteSource& source = m_config.palette_source;
+    forget_palette_entry(e, source);
+    m_descriptions.erase(e.number);
+    if (m_roads_known) {
+        read_palette_roads(e, source);
+        m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
+    }
+    draw_entry(e);
+    if (PaletteButton* b = m_column->button(e.number)) {
+        b->clear_picture();
+        b->update();
+    }
+    redraw_cells_of(e.number);
+    emit pictures_changed();
+}
+
+void MapWindow::redraw_cells_of(int value) {
+    // Below the overlay zoom a cell shows its colour, which a file does not
+    // change.
+    if (m_doc.empty() || m_view.zoom <= m_renderer.overlay_above()) return;
+    const CellGrid& grid = m_doc.grid();
+    const QRect shown = QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1) &
+                        QRect(0, 0, grid.editable_columns(), grid.editable_rows());
+    for (int r = shown.top(); r <= shown.bottom(); ++r)
+        for (int c = shown.left(); c <= shown.right();) {
+            if (grid.at(c, r) != value) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c <= shown.right() && grid.at(c, r) == value) ++c;
+            redraw_cells(QRect(start, r, c - start, 1));
+        }
 }
 
 void MapWindow::know_road_ends() {

@@ -23,6 +23,7 @@ SceneryScene::SceneryScene(Scenery& scenery, QObject* parent) : QObject(parent),
         m_scene.texture_cells_changed(cells);
         emit changed();
     });
+    connect(&scenery, &Scenery::tile_changed, this, &SceneryScene::tile_written);
     show_objects();
 }
 
@@ -34,7 +35,8 @@ void SceneryScene::show_objects() {
     m_scene.set_object_map(&objects.grid(), &objects.map());
     m_problems.clear();
     if (!m_folder.isEmpty()) {
-        m_problems << load_scenery_tiles(m_scene, m_folder).problems << load_scenery_swatches(m_scene, m_folder);
+        m_problems << load_scenery_tiles(m_scene, m_folder, m_scenery.tile_files().get()).problems
+                   << load_scenery_swatches(m_scene, m_folder);
     } else {
         m_scene.clear_tiles();
         m_scene.clear_swatches();
@@ -74,12 +76,10 @@ void SceneryScene::tile_written(const QString& path) {
     if (saved.isEmpty() || m_folder.isEmpty()) return;
     // The saved file may be a tile of this scenery that was not there
     // before: the files are found again, and only the saved one is read.
-    SceneModel probe;
-    const SceneryTiles found = load_scenery_tiles(probe, m_folder);
     bool any = false;
-    for (const auto& [value, file] : found.files) {
+    for (const auto& [value, file] : scenery_tile_files(m_folder)) {
         if (same_file(file) != saved) continue;
-        load_scenery_tile(m_scene, value, file);
+        load_scenery_tile(m_scene, value, file, *m_scenery.tile_files());
         any = true;
     }
     if (any) emit changed();

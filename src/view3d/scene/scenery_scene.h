@@ -29,7 +29,8 @@ public:
     const QString& folder() const { return m_folder; }
     // Tiles and swatches that did not read, each naming its file.
     const QStringList& problems() const { return m_problems; }
-    // This program wrote a tile file: every cell that uses it shows it.
+    // The tile file at `path` changed (the scenery says so when this
+    // program wrote it): every cell that uses it shows it.
     void tile_written(const QString& path);
 
 signals:

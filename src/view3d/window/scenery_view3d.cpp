@@ -90,7 +90,3 @@ void SceneryView3D::show() {
 }
 
 View3DWindow* SceneryView3D::window() const { return m_window; }
-
-void SceneryView3D::tile_saved(const QString& path) {
-    if (m_window) m_window->tile_saved(path);
-}

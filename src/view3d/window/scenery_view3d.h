@@ -27,8 +27,6 @@ public:
 
     // View > 3D View: opens the window, or brings it to the front.
     void show();
-    // A tile file was written by this program.
-    void tile_saved(const QString& path);
 
     // The window, or nullptr before the first show() and after it closed.
     View3DWindow* window() const;

@@ -26,8 +26,6 @@ public:
 
     SceneModel& scene() { return m_scene.model(); }
     SceneView* view() const { return m_view; }
-    // This program wrote a tile file: every cell that uses it shows it.
-    void tile_saved(const QString& path) { m_scene.tile_written(path); }
     // The map window's view now has `cell` (column, row, fractions
     // allowed) at its centre: the 3D view's centre follows while Follow map
     // window is on.
