@@ -37,10 +37,12 @@ groundloom_add_fuzz_target(map_reader_fuzz SOURCES fuzz/map_reader_fuzz.cpp LIBS
 groundloom_add_fuzz_target(tile_reader_fuzz SOURCES fuzz/tile_reader_fuzz.cpp LIBS gl_tile_draw gl_tile_file)
 groundloom_add_fuzz_target(cell_block_fuzz SOURCES fuzz/cell_block_fuzz.cpp LIBS gl_map_model)
 groundloom_add_fuzz_target(recovery_reader_fuzz SOURCES fuzz/recovery_reader_fuzz.cpp LIBS gl_recovery)
+groundloom_add_fuzz_target(conflict_list_fuzz SOURCES fuzz/conflict_list_fuzz.cpp LIBS gl_merge)
+groundloom_add_fuzz_target(file_merge_fuzz SOURCES fuzz/file_merge_fuzz.cpp LIBS gl_merge)
 
 # Writes the seed corpora (fuzz/corpus/<target>/seed_*); run by hand.
 add_executable(fuzz_make_seeds fuzz/make_seeds.cpp)
-target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model gl_recovery)
+target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model gl_recovery gl_merge)
 if(GROUNDLOOM_LIBFUZZER)
   # Coverage instrumentation needs the fuzzer's runtime; this tool has no fuzzer.
   target_link_options(fuzz_make_seeds PRIVATE -fsanitize=fuzzer-no-link)

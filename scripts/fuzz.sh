@@ -2,7 +2,8 @@
 # Builds one fuzz target with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs it for the given number of seconds.
 # Usage: bash scripts/fuzz.sh <target> <seconds> [libFuzzer options...]
-#   targets: map_reader_fuzz, tile_reader_fuzz, cell_block_fuzz
+#   targets: map_reader_fuzz, tile_reader_fuzz, cell_block_fuzz, conflict_list_fuzz,
+#   file_merge_fuzz
 # New interesting inputs go to build-fuzz/corpus/<target>; an input that
 # breaks the target is saved in fuzz/regressions/<target>/ (keep it there
 # once fixed: the sanitizer step of scripts/test.sh replays every one).
@@ -19,7 +20,9 @@ case "$target" in
   map_reader_fuzz) max_len=6000 ;;
   tile_reader_fuzz) max_len=4096 ;;
   cell_block_fuzz) max_len=4200 ;;
-  *) echo "unknown target: $target (map_reader_fuzz, tile_reader_fuzz or cell_block_fuzz)" >&2; exit 2 ;;
+  conflict_list_fuzz) max_len=4096 ;;
+  file_merge_fuzz) max_len=8192 ;;
+  *) echo "unknown target: $target (map_reader_fuzz, tile_reader_fuzz, cell_block_fuzz, conflict_list_fuzz or file_merge_fuzz)" >&2; exit 2 ;;
 esac
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -12,6 +12,7 @@ packages=(
   libisal-dev zlib1g-dev
   xvfb xauth xdotool fonts-dejavu-core
   help2man cmark-gfm bash-completion dpkg-dev file
+  git
   "$@"
 )
 missing=()
