@@ -46,6 +46,7 @@ add_library(gl_map_tools STATIC
   src/map/tools/road_tool.cpp
   src/map/tools/selection_move.cpp
   src/map/tools/wand_tool.cpp
+  src/map/tools/tool_list.cpp
 )
 target_link_libraries(gl_map_tools PUBLIC gl_map_model gl_terrain Qt6::Gui)
 

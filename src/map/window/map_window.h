@@ -547,8 +547,8 @@ private:
     double m_beneath_opacity = 0.8;
     QToolBar* m_beneath_bar = nullptr;
     void attach_beneath();
-    QRegion m_preview_pixels;  // where the tool's preview was last drawn
-    QString m_tool_text;       // the tool's status text last shown
-    int m_cursor = -1;         // the ToolCursor last shown
+    QRegion m_preview_pixels;            // where the tool's preview was last drawn
+    QString m_tool_text;                 // the tool's status text last shown
+    std::optional<ToolCursor> m_cursor;  // the cursor last shown
     bool m_space_held = false;
 };

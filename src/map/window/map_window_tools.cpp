@@ -148,9 +148,9 @@ void MapWindow::view_left() {
 void MapWindow::flush_and_show_tool() {
     m_doc.journal().flush();  // the cells written since the last event are redrawn
     const MapTool& tool = m_router->tool();
-    if (const int cursor = static_cast<int>(tool.cursor()); cursor != m_cursor) {
+    if (const ToolCursor cursor = tool.cursor(); !m_cursor || cursor != *m_cursor) {
         m_cursor = cursor;
-        m_view_widget->setCursor(tool_cursor(tool.cursor()));
+        m_view_widget->setCursor(tool_cursor(cursor));
     }
     if (const QString text = tool.status_text(); text != m_tool_text) {
         m_tool_text = text;
