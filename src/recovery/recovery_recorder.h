@@ -55,7 +55,6 @@ public:
 
     // Pushes what was appended to the disk; does nothing when nothing was.
     void sync();
-    bool needs_sync() const { return m_unsynced; }
 
     // Removes the recovery file; the next step starts a new one.
     void discard();

@@ -61,7 +61,6 @@ public:
     void set_beneath(const CellGrid* grid, const MapFile* map, int overlay_above, double opacity);
     void set_beneath_picture(int value, const QImage& picture);
     void clear_beneath_pictures();
-    bool has_beneath() const { return m_beneath.grid != nullptr; }
 
     // Draws the view of size `view` into `frame` (made RGB32 of that size if
     // it is not): the cells from vp.first_col / vp.first_row at vp.zoom, as
