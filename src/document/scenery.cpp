@@ -50,14 +50,13 @@ void Scenery::pair(MapDocument& map, Asker& asker, const QString& title) {
     const QString other_path = QFileInfo(*found).absoluteFilePath();
     if (other.path() == other_path) return;  // open there already
     if (other.unsaved()) {
-        const QString which =
-            &other == &m_textures ? QStringLiteral("The texture window") : QStringLiteral("The scenery window");
-        const int chosen = asker.ask(
-            Question{title,
-                     QStringLiteral("%1 has unsaved changes to %2.").arg(which, QFileInfo(other.path()).fileName()),
-                     QStringLiteral("Load the %1 of this scenery there too?").arg(QFileInfo(other_path).fileName()),
-                     {QStringLiteral("Save, Then Load"), QStringLiteral("Load Without Saving"), QStringLiteral("Keep")},
-                     2});  // Enter loses nothing
+        const QString which = &other == &m_textures ? tr("The texture window") : tr("The scenery window");
+        const int chosen =
+            asker.ask(Question{title,
+                               tr("%1 has unsaved changes to %2.").arg(which, QFileInfo(other.path()).fileName()),
+                               tr("Load the %1 of this scenery there too?").arg(QFileInfo(other_path).fileName()),
+                               {tr("Save, Then Load"), tr("Load Without Saving"), tr("Keep")},
+                               2});  // Enter loses nothing
         if (chosen == 2 || (chosen == 0 && !(save_with_questions && save_with_questions(other)))) return;
     }
     const MapDocument::Loaded loaded = other.load(other_path, asker, title);

@@ -79,7 +79,7 @@ TileDocument::Restored TileDocument::restore(const recovery_store::Orphan& orpha
     const QString name = QFileInfo(source).fileName();
     const std::optional<TileDefinition> restored = newest_definition(content, name);
     if (!restored) {
-        result.error = QStringLiteral("no definition of it reads");
+        result.error = tr("no definition of it reads");
         return result;
     }
     result.unchanged = recovery_store::source_unchanged(orphan.header, &content.base);

@@ -3,6 +3,7 @@
 #include "map/model/byte_scan.h"
 #include "map/model/cell_runs.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QUndoCommand>
 
@@ -36,9 +37,9 @@ struct StepJoint {
     // `name`: the step as the journal asked names it ("Material (12 cells)").
     bool undo(const QString& name, QString& refusal) {
         if (!next_in_each(true)) {
-            refusal = QStringLiteral(
-                          "Cannot undo %1: it changed the other map too, which was changed since. Undo "
-                          "those changes there first.")
+            refusal = QCoreApplication::translate("EditJournal",
+                                                  "Cannot undo %1: it changed the other map too, which was changed "
+                                                  "since. Undo those changes there first.")
                           .arg(name);
             return false;
         }
@@ -47,9 +48,13 @@ struct StepJoint {
     }
     bool redo(const QString& name, QString& refusal) {
         if (broken || !next_in_each(false)) {
-            refusal = broken ? QStringLiteral("Cannot redo %1: its changes to the other map are gone.").arg(name)
-                             : QStringLiteral("Cannot redo %1: it changed the other map too, which was changed since.")
-                                   .arg(name);
+            refusal = broken
+                          ? QCoreApplication::translate("EditJournal",
+                                                        "Cannot redo %1: its changes to the other map are gone.")
+                                .arg(name)
+                          : QCoreApplication::translate(
+                                "EditJournal", "Cannot redo %1: it changed the other map too, which was changed since.")
+                                .arg(name);
             return false;
         }
         for (const Member& m : std::vector<Member>(members)) m.journal->redo_step();
