@@ -222,9 +222,11 @@ void TileEditWindow::build_menus() {
 
 TileEditWindow::~TileEditWindow() {
     // The view goes before the scene it shows. The history tells of its
-    // last change as it goes: no one is left to hear it.
+    // last change as it goes, and a field loses the focus as the window
+    // closes after its document is gone: no one is left to hear them.
     delete m_dock3d;
     m_model.history().disconnect(this);
+    for (QLineEdit* field : m_fields) disconnect(field, nullptr, this, nullptr);
 }
 
 void TileEditWindow::show_3d(bool on) {
