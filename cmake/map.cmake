@@ -72,6 +72,7 @@ groundloom_add_test(test_map
 add_library(gl_texture STATIC
   src/texture/swatch.cpp
   src/texture/swatch_palette.cpp
+  src/texture/swatch_files.cpp
 )
 target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_texture PUBLIC gl_map_palette gl_common Qt6::Gui)

@@ -216,7 +216,7 @@ void SceneryEditor::edit_tile(const QString& path) {
 
 MapWindow& SceneryEditor::texture_window_made() {
     if (!m_texture) {
-        m_texture = make_texture_window(m_scenery.textures(), m_dialogs, m_window.get());
+        m_texture = make_texture_window(m_scenery.textures(), m_scenery.swatch_files(), m_dialogs, m_window.get());
         // A closed texture window is gone with its edits; View > Texture
         // editor then makes a new one, holding nothing.
         m_texture->setAttribute(Qt::WA_DeleteOnClose);

@@ -15,7 +15,12 @@ bool named(const QString& path, const QString& name) {
 Scenery::Scenery(QObject* parent) : QObject(parent) {
     // Before any view hears of the Load: they read the new folder's tiles.
     connect(&m_objects, &MapDocument::loaded, this, [this] {
-        if (!m_objects.reloading()) m_tiles->forget_all();
+        if (m_objects.reloading()) return;
+        m_tiles->forget_all();
+        m_swatches->forget_all();
+    });
+    connect(&m_textures, &MapDocument::loaded, this, [this] {
+        if (!m_textures.reloading()) m_swatches->forget_all();
     });
 }
 

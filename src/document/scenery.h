@@ -8,12 +8,14 @@
 //
 // Its tile files (TileFiles) are read once and shared by everything that
 // shows them: the object map's palette, the Road tool's road ends, the 3D
-// scene. A tile file this program writes is read again (tile_written()), and
+// scene; so are its swatches (SwatchFiles): the texture map's palette and
+// the 3D scene's ground. A tile file this program writes is read again (tile_written()), and
 // every view of it hears tile_changed().
 //
 // The windows of a scenery are views of its documents; whoever shows them
 // (the scenery editor) hears what the rule loaded by paired().
 #include "document/map_document.h"
+#include "texture/swatch_files.h"
 #include "tile/tile_files.h"
 
 #include <QObject>
@@ -47,6 +49,9 @@ public:
     // The tile files of the object map's folder, read once for all who
     // show them; what was read goes with each Load of the object map.
     const std::shared_ptr<TileFiles>& tile_files() const { return m_tiles; }
+    // Its texture swatches, read once for the texture map's palette and the
+    // 3D scene's ground; what was read goes with each Load of either map.
+    const std::shared_ptr<SwatchFiles>& swatch_files() const { return m_swatches; }
     // This program wrote the tile file at `path` (the tile editor saved it).
     void tile_written(const QString& path);
 
@@ -76,4 +81,5 @@ private:
     MapDocument m_objects{kObjectMap};
     MapDocument m_textures{kTextureMap};
     std::shared_ptr<TileFiles> m_tiles = std::make_shared<TileFiles>();
+    std::shared_ptr<SwatchFiles> m_swatches = std::make_shared<SwatchFiles>();
 };

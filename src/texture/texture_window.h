@@ -6,12 +6,19 @@
 // the scenery map window; the two maps of a scenery keep together through
 // their Scenery.
 #include "map/window/map_window.h"
+#include "texture/swatch_files.h"
+
+#include <memory>
 
 class Dialogs;
 
-MapWindowConfig texture_window_config();
+// The palette draws its swatches through `swatches` (a scenery's, shared
+// with its 3D scene), or through its own.
+MapWindowConfig texture_window_config(std::shared_ptr<SwatchFiles> swatches = nullptr);
 
 // A new texture map window owned by `owner` (it stays in front of it),
-// with a document of its own or showing `document` (a scenery's).
+// with a document of its own or showing `document` and drawing `swatches`
+// (a scenery's).
 MapWindow* make_texture_window(Dialogs& dialogs, QWidget* owner = nullptr);
-MapWindow* make_texture_window(MapDocument& document, Dialogs& dialogs, QWidget* owner = nullptr);
+MapWindow* make_texture_window(MapDocument& document, std::shared_ptr<SwatchFiles> swatches, Dialogs& dialogs,
+                               QWidget* owner = nullptr);

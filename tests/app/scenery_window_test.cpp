@@ -328,11 +328,12 @@ TEST_F(TileLinkTest, ThePaletteFollowsASavedTile) {
 }
 
 // Each tile file is read once for the palette's picture and tooltip, the
-// Road tool's road ends and the 3D scene; a tile saved in the tile editor is
-// read once again, and only its entry is drawn again.
+// Road tool's road ends and the 3D scene, each swatch once for the texture
+// window's palette and the 3D scene's ground; a tile saved in the tile
+// editor is read once again, and only its entry is drawn again.
 TEST_F(TileLinkTest, ATileFileIsReadOnceForEveryoneAndASavedOneAloneAgain) {
     ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p002.def"))));
-    ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));
+    ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));  // its texture.bmp comes along
     const std::shared_ptr<TileFiles>& files = editor.scenery().tile_files();
     const int before = files->reads();
     for (const int number : {1, 2}) {
@@ -340,8 +341,12 @@ TEST_F(TileLinkTest, ATileFileIsReadOnceForEveryoneAndASavedOneAloneAgain) {
         w.palette_tooltip(number);
     }
     w.choose_tool(ToolKind::Road);
+    ASSERT_NE(editor.texture_window(), nullptr);
+    editor.texture_window()->entry_picture(1);
     SceneryScene scene(editor.scenery());
     EXPECT_EQ(files->reads() - before, 2);
+    EXPECT_EQ(editor.scenery().swatch_files()->reads(), 1);
+    EXPECT_EQ(scene.model().swatch(1).isNull(), false);
     ASSERT_TRUE(w.palette_complete());
     const qint64 untouched = w.palette_column()->button(2)->picture().cacheKey();
 

@@ -38,15 +38,17 @@ bool load_scenery_tile(SceneModel& scene, int value, const QString& path, TileFi
     return true;
 }
 
-QStringList load_scenery_swatches(SceneModel& scene, const QString& map_folder) {
+QStringList load_scenery_swatches(SceneModel& scene, const QString& map_folder, SwatchFiles* files) {
+    SwatchFiles own;
+    SwatchFiles& reader = files ? *files : own;
     QStringList problems;
     scene.clear_swatches();
     const PaletteSource source = swatch_palette_source();
-    const std::vector<QString> files = find_palette_files(map_folder, source);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].isEmpty()) continue;
+    const std::vector<QString> found = find_palette_files(map_folder, source);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i].isEmpty()) continue;
         // The picture the palette shows: see-through parts on white.
-        const PalettePicture swatch = draw_swatch(files[i]);
+        const PalettePicture& swatch = reader.draw(found[i]);
         if (!swatch.error.isEmpty()) {
             problems << swatch.error;
             continue;

@@ -5,6 +5,7 @@
 // texture map itself when no window holds it.
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
+#include "texture/swatch_files.h"
 #include "tile/tile_files.h"
 #include "view3d/scene/scene_model.h"
 
@@ -32,8 +33,10 @@ bool load_scenery_tile(SceneModel& scene, int value, const QString& path, TileFi
 std::map<int, QString> scenery_tile_files(const QString& map_folder);
 
 // Reads every swatch around the map in `map_folder` into `scene` (its
-// other swatches are cleared); the problems of those that do not read.
-QStringList load_scenery_swatches(SceneModel& scene, const QString& map_folder);
+// other swatches are cleared), through `files` when given (a scenery's,
+// shared with its texture map's palette); the problems of those that do not
+// read.
+QStringList load_scenery_swatches(SceneModel& scene, const QString& map_folder, SwatchFiles* files = nullptr);
 
 // A map read from disk for the view alone.
 struct SceneryMap {

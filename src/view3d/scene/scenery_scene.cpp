@@ -36,7 +36,7 @@ void SceneryScene::show_objects() {
     m_problems.clear();
     if (!m_folder.isEmpty()) {
         m_problems << load_scenery_tiles(m_scene, m_folder, m_scenery.tile_files().get()).problems
-                   << load_scenery_swatches(m_scene, m_folder);
+                   << load_scenery_swatches(m_scene, m_folder, m_scenery.swatch_files().get());
     } else {
         m_scene.clear_tiles();
         m_scene.clear_swatches();
