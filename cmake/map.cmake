@@ -58,6 +58,8 @@ groundloom_add_test(test_map
     tests/map/model/cell_usage_test.cpp
     tests/map/view/map_renderer_test.cpp
     tests/map/tools/cell_edits_test.cpp
+    tests/map/tools/flood_reference_test.cpp
+    tests/support/former_flood.cpp
     tests/map/tools/map_tools_test.cpp
     tests/map/tools/selection_tools_test.cpp
     tests/map/tools/paint_tools_test.cpp
@@ -73,6 +75,7 @@ add_library(gl_texture STATIC
   src/texture/swatch.cpp
   src/texture/swatch_palette.cpp
   src/texture/swatch_files.cpp
+  src/texture/swatch_colour.cpp
 )
 target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_texture PUBLIC gl_map_palette gl_common Qt6::Gui)

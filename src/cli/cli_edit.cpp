@@ -1,5 +1,6 @@
 #include "cli/cli_edit.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "cli/cli_tiles.h"
 #include "map/file/map_file.h"
@@ -7,7 +8,9 @@
 #include "map/model/edit_journal.h"
 #include "map/tools/cell_edits.h"
 #include "terrain/road_choice.h"
+#include "tile/tile_palette.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -19,7 +22,6 @@ namespace cli {
 
 namespace {
 
-const QString kTool = QStringLiteral("groundloom-cli");
 const QString kUsage = QStringLiteral(
     "groundloom-cli edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V] [--replace A=B] "
     "[--paste FILE.bmp@C,R] [--road C1,R1,C2,R2[,C3,R3...]] [--seed N]...");
@@ -53,14 +55,23 @@ std::optional<PaintSet> paint_values(const QString& text) {
 }
 
 // "N,N,...": `count` whole numbers that fit a cell coordinate; any even
-// count of at least 4 when `count` is 0.
-std::optional<std::vector<int>> numbers(const QString& text, int count) {
+// count of at least 4 when `count` is 0. A whole number that is no cell
+// coordinate is named in *beyond ("40000 is no cell coordinate (-32768 to
+// 32767)"), since the form itself was right.
+std::optional<std::vector<int>> numbers(const QString& text, int count, QString* beyond = nullptr) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (count == 0 ? (parts.size() < 4 || parts.size() % 2 != 0) : parts.size() != count) return std::nullopt;
     std::vector<int> out;
     for (const QString& part : parts) {
         const auto n = number(part, -32768, 32767);
-        if (!n) return std::nullopt;
+        if (!n) {
+            bool whole = false;
+            part.trimmed().toLongLong(&whole);
+            if (whole && beyond)
+                *beyond = QCoreApplication::translate("CliEdit", "%1 is no cell coordinate (-32768 to 32767)")
+                              .arg(part.trimmed());
+            return std::nullopt;
+        }
         out.push_back(*n);
     }
     return out;
@@ -104,7 +115,7 @@ struct EditRun {
 
 // Lays the road of `edit`; the editable cells of its path.
 long long lay(const MapEdit& edit, CellGrid& grid, EditJournal& journal, EditRun& run) {
-    if (!run.roads) run.roads = road_table(run.map_folder);
+    if (!run.roads) run.roads = tile_road_table(run.map_folder);
     long long cells = 0;
     for (std::size_t i = 0; i + 1 < edit.points.size(); ++i) {
         const std::vector<CellPos> part = side_step_line(edit.points[i], edit.points[i + 1]);
@@ -158,8 +169,10 @@ long long apply(const MapEdit& edit, const CellBlock* pasted, CellGrid& grid, Ed
 std::optional<MapEdit> parse_edit(const QString& option, const QString& value, QString* error) {
     MapEdit edit;
     edit.text = option + QLatin1Char(' ') + value;
+    QString beyond;  // a coordinate out of range, which says more than the form
     auto refuse = [&](const QString& form) {
-        *error = QStringLiteral("%1: give %2").arg(edit.text, form);
+        *error = beyond.isEmpty() ? QStringLiteral("%1: give %2").arg(edit.text, form)
+                                  : QStringLiteral("%1: %2").arg(edit.text, beyond);
         return std::nullopt;
     };
     const qsizetype eq = value.lastIndexOf(QLatin1Char('='));
@@ -167,20 +180,20 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
     const std::optional<PaintSet> v = eq < 0 ? std::nullopt : paint_values(value.mid(eq + 1));
     if (option == QLatin1String("--rect")) {
         edit.kind = MapEdit::Kind::Rect;
-        const auto n = numbers(target, 4);
+        const auto n = numbers(target, 4, &beyond);
         if (!n || !v || (*n)[2] < 1 || (*n)[3] < 1)
             return refuse(
                 QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255 or A|B|C)"));
         edit.cells = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--line")) {
         edit.kind = MapEdit::Kind::Line;
-        const auto n = numbers(target, 4);
+        const auto n = numbers(target, 4, &beyond);
         if (!n || !v) return refuse(QStringLiteral("C1,R1,C2,R2=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
         edit.to = cell((*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--flood")) {
         edit.kind = MapEdit::Kind::Flood;
-        const auto n = numbers(target, 2);
+        const auto n = numbers(target, 2, &beyond);
         if (!n || !v) return refuse(QStringLiteral("COLUMN,ROW=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
     } else if (option == QLatin1String("--replace")) {
@@ -191,14 +204,14 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
     } else if (option == QLatin1String("--paste")) {
         edit.kind = MapEdit::Kind::Paste;
         const qsizetype at = value.lastIndexOf(QLatin1Char('@'));
-        const auto n = at < 0 ? std::nullopt : numbers(value.mid(at + 1), 2);
+        const auto n = at < 0 ? std::nullopt : numbers(value.mid(at + 1), 2, &beyond);
         if (at <= 0 || !n) return refuse(QStringLiteral("FILE.bmp@COLUMN,ROW"));
         edit.file = value.left(at);
         edit.from = cell((*n)[0], (*n)[1]);
         return edit;
     } else if (option == QLatin1String("--road")) {
         edit.kind = MapEdit::Kind::Road;
-        const auto n = numbers(value, 0);
+        const auto n = numbers(value, 0, &beyond);
         if (!n) return refuse(QStringLiteral("C1,R1,C2,R2[,C3,R3...] (the cells of a polyline, at least two)"));
         for (std::size_t i = 0; i + 1 < n->size(); i += 2) edit.points.push_back(cell((*n)[i], (*n)[i + 1]));
         return edit;
@@ -237,6 +250,9 @@ QString edit_help() {
                "                            the same command writes the same cells.\n"
                "  -h, --help                Shows this help.\n"
                "\n"
+               "Arguments:\n"
+               "  MAP                       The map to edit (obj.bmp or texture.bmp).\n"
+               "\n"
                "Values are 0 to 255; A|B|C (in --rect, --line and --flood) paints each cell\n"
                "with one of them at random, a value given twice weighing twice.\n"
                "An edit that covers no editable cell fails (exit 1)\n"
@@ -249,8 +265,17 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString output;
     std::vector<MapEdit> edits;
     std::optional<std::uint32_t> seed;
+    bool options_ended = false;  // after "--" every word is a file
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
+        if (options_ended) {
+            positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            options_ended = true;
+            continue;
+        }
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             out << edit_help();
             return kExitOk;
@@ -299,7 +324,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString& map_path = positional.front();
     const MapLoadResult loaded = load_map_file(map_path);
     if (!loaded.map) {
-        err << kTool << ": " << loaded.error << "\n";
+        err << kTool << ": " << as_given(loaded.error, map_path) << "\n";
         return kExitProblems;
     }
     const MapFile& map = *loaded.map;
@@ -317,7 +342,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
             QString error;
             pasted = map_block(edit.file, &error);
             if (!pasted) {
-                err << kTool << ": " << edit.text << ": " << error << "\n";
+                err << kTool << ": " << edit.text << ": " << as_given(error, edit.file) << "\n";
                 return kExitProblems;
             }
         }
@@ -335,10 +360,10 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString error;
     QString warning;
     if (!write_map(output, map, *grid, &error, {}, &warning)) {
-        err << kTool << ": " << error << "\n";
+        err << kTool << ": " << as_given(error, output) << "\n";
         return kExitProblems;
     }
-    if (!warning.isEmpty()) err << kTool << ": warning: " << warning << "\n";
+    if (!warning.isEmpty()) err << kTool << ": warning: " << as_given(warning, output) << "\n";
     return kExitOk;
 }
 

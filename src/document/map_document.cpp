@@ -15,6 +15,8 @@ MapDocument::MapDocument(QString window, QObject* parent)
         emit cells_changed(cells);
     };
     m_journal.on_step = [this](const CellChange& change) { record_step(change); };
+    // A recorder that had to stop starts again with the work as a whole.
+    m_file.recovery().whole_cells = [this] { return work_so_far(); };
     connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         // Back at the saved state, there is nothing to recover.
         if (clean) m_file.recovery().discard();
@@ -28,6 +30,7 @@ MapDocument::~MapDocument() {
     m_journal.stack().disconnect();
     m_journal.on_changed = nullptr;
     m_journal.on_step = nullptr;
+    m_file.recovery().whole_cells = nullptr;
 }
 
 const CellUsage& MapDocument::usage() {
@@ -99,6 +102,12 @@ void MapDocument::give_up_file() {
     if (!empty()) m_file.give_up();
 }
 
+CellDifference MapDocument::work_so_far() const {
+    CellGrid base;
+    read_map(m_map, base);
+    return difference_of(base.cells, m_grid.cells);
+}
+
 void MapDocument::unload() {
     if (empty()) return;
     m_file.let_go();
@@ -116,13 +125,7 @@ void MapDocument::record_step(const CellChange& change) {
         emit recovery_failed(recorder.error());
         return;
     }
-    if (recorder.needs_compacting()) {
-        // The steps so far in one: the cells that differ from the file as
-        // the work began.
-        CellGrid base;
-        read_map(m_map, base);
-        recorder.compact_cells(difference_of(base.cells, m_grid.cells).change());
-    }
+    if (recorder.needs_compacting()) recorder.compact_cells(work_so_far().change());
     m_file.step_recorded();
 }
 

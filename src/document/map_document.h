@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+struct CellDifference;
 struct RecoveryContent;
 
 class MapDocument : public Document {
@@ -109,6 +110,9 @@ private:
     void read_only_state_changed(bool read_only) override { m_journal.set_read_only(read_only); }
     void show(const QString& path, MapFile map, DocumentFile::Lock lock);
     void record_step(const CellChange& change);
+    // The steps so far in one: the cells that differ from the file as the
+    // work began.
+    CellDifference work_so_far() const;
     // Writes the cells of `cells` that differ from the grid as one step.
     void write_difference(const QString& name, const std::vector<std::uint8_t>& cells);
 

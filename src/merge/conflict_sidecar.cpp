@@ -1,12 +1,11 @@
 #include "merge/conflict_sidecar.h"
 
-#include "common/file_verdict.h"
+#include "common/bounded_read.h"
 #include "map/file/map_file.h"
 #include "tile/number_text.h"
 #include "tile/tile_definition.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -167,17 +166,9 @@ SidecarRead parse_map_sidecar(const QByteArray& bytes, const QString& name) {
 
 SidecarRead read_map_sidecar(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    const FileVerdict verdict = file_verdict(path);
-    if (!verdict.readable_file()) return refuse(name, verdict.reason);
-    const auto too_large = [&] {
+    const BoundedRead read = read_bounded(path, kMaxSidecarBytes);
+    if (read.too_large)
         return refuse(name, tr("larger than %1 bytes, too large for a conflict list").arg(kMaxSidecarBytes));
-    };
-    if (QFileInfo(path).size() > kMaxSidecarBytes) return too_large();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(name, tr("cannot be read (%1)").arg(file.errorString()));
-    // One byte more than allowed tells a file too large from one that fits.
-    const QByteArray bytes = file.read(kMaxSidecarBytes + 1);
-    if (file.error() != QFileDevice::NoError) return refuse(name, tr("cannot be read (%1)").arg(file.errorString()));
-    if (bytes.size() > kMaxSidecarBytes) return too_large();
-    return parse_map_sidecar(bytes, name);
+    if (!read.ok()) return refuse(name, read.error);
+    return parse_map_sidecar(read.bytes, name);
 }

@@ -1,11 +1,10 @@
 #include "merge/scenery_file.h"
 
-#include "common/file_verdict.h"
+#include "common/bounded_read.h"
 #include "merge/tile_match.h"
 #include "tile/tile_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -33,21 +32,15 @@ SceneryFile parse_scenery_file(const QByteArray& bytes, const QString& name) {
 
 bool read_scenery_bytes(const QString& path, QByteArray& bytes, QString* error) {
     const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
-    const auto refuse = [&](const QString& reason) {
-        if (error) *error = name + QStringLiteral(": ") + reason;
+    BoundedRead read = read_bounded(path, kMaxMapFileBytes);
+    if (!read.ok()) {
+        if (error)
+            *error = name + QStringLiteral(": ") +
+                     (read.too_large ? tr("file too large (a map file is at most %1 bytes)").arg(kMaxMapFileBytes)
+                                     : read.error);
         return false;
-    };
-    const FileVerdict verdict = file_verdict(path);
-    if (!verdict.readable_file()) return refuse(verdict.reason);
-    const auto too_large = [&] {
-        return refuse(tr("file too large (a map file is at most %1 bytes)").arg(kMaxMapFileBytes));
-    };
-    if (QFileInfo(path).size() > kMaxMapFileBytes) return too_large();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(tr("cannot be read (%1)").arg(file.errorString()));
-    bytes = file.read(kMaxMapFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return refuse(tr("cannot be read (%1)").arg(file.errorString()));
-    if (bytes.size() > kMaxMapFileBytes) return too_large();
+    }
+    bytes = std::move(read.bytes);
     return true;
 }
 

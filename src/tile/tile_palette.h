@@ -13,6 +13,11 @@
 // with the 3D scene); without it the source keeps its own.
 PaletteSource tile_palette_source(std::shared_ptr<TileFiles> files = nullptr);
 
+// The road pieces of the tile files around the map in `map_folder`, by
+// number, named as the palette names them ("p012"); files that do not read
+// have none.
+RoadTable tile_road_table(const QString& map_folder);
+
 // The objects of `def` counted by kind, in the order of the kinds, the
 // kinds it has none of left out: "3 spheres, 1 road", "no objects".
 QString describe_objects(const TileDefinition& def);

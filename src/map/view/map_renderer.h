@@ -61,6 +61,7 @@ public:
     void set_beneath(const CellGrid* grid, const MapFile* map, int overlay_above, double opacity);
     void set_beneath_picture(int value, const QImage& picture);
     void clear_beneath_pictures();
+    bool has_beneath() const { return m_beneath.grid != nullptr; }
 
     // Draws the view of size `view` into `frame` (made RGB32 of that size if
     // it is not): the cells from vp.first_col / vp.first_row at vp.zoom, as
@@ -126,9 +127,10 @@ private:
     // `repeats`, marks the others repeated).
     void write_row(const Lines& frame, const RowSpan& span, int y0, bool has_picture, bool borders,
                    std::vector<std::uint8_t>* repeats);
-    // The next line of every cell of the row, written at pixel line y: each
-    // cell's `from` moves on by its `step`.
-    void write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t** from, const int* step);
+    // Line `line` of every cell of the row, written at pixel line y: each
+    // cell's `from` taken `line` times its `step` on.
+    void write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t* const* from,
+                         const int* step, int line);
     using Scaled = std::array<std::vector<QRgb>, 256>;
     // The picture of `value` scaled to zoom x zoom, made on first use.
     const QRgb* scaled_picture(int value, int zoom);
