@@ -1,17 +1,24 @@
 #include "view3d/scene/scenery_files.h"
 
 #include "map/palette/palette.h"
-#include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_palette.h"
 
-std::map<int, QString> scenery_tile_files(const QString& map_folder) {
+namespace {
+
+// The files of `source` around the map in `map_folder`, by value.
+std::map<int, QString> files_by_value(const QString& map_folder, const PaletteSource& source) {
     std::map<int, QString> out;
-    const PaletteSource source = tile_palette_source();
     const std::vector<QString> files = find_palette_files(map_folder, source);
     for (std::size_t i = 0; i < files.size(); ++i)
         if (!files[i].isEmpty()) out[source.first + int(i)] = files[i];
     return out;
+}
+
+}  // namespace
+
+std::map<int, QString> scenery_tile_files(const QString& map_folder) {
+    return files_by_value(map_folder, tile_palette_source());
 }
 
 SceneryTiles load_scenery_tiles(SceneModel& scene, const QString& map_folder, TileFiles* files) {
@@ -43,17 +50,14 @@ QStringList load_scenery_swatches(SceneModel& scene, const QString& map_folder, 
     SwatchFiles& reader = files ? *files : own;
     QStringList problems;
     scene.clear_swatches();
-    const PaletteSource source = swatch_palette_source();
-    const std::vector<QString> found = find_palette_files(map_folder, source);
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        if (found[i].isEmpty()) continue;
+    for (const auto& [value, path] : files_by_value(map_folder, swatch_palette_source())) {
         // The picture the palette shows: see-through parts on white.
-        const PalettePicture& swatch = reader.draw(found[i]);
+        const PalettePicture& swatch = reader.draw(path);
         if (!swatch.error.isEmpty()) {
             problems << swatch.error;
             continue;
         }
-        scene.set_swatch(source.first + int(i), swatch.picture);
+        scene.set_swatch(value, swatch.picture);
     }
     return problems;
 }
