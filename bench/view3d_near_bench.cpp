@@ -62,8 +62,10 @@ void near_frame(benchmark::State& state, const char* figure) {
         ++frames;
     }
     const double per_second = frames > 0 ? 1e9 * double(frames) / double(clock.nsecsElapsed()) : 0;
+    // Noted once, from a run long enough to tell (not the first, short one
+    // that finds how many rounds to make).
     static std::set<std::string> noted;
-    if (!noted.insert(figure).second) return;
+    if (frames < 10 || !noted.insert(figure).second) return;
     char rate[64];
     std::snprintf(rate, sizeof rate, "%.1f", per_second);
     figures::note(figure, "the frame: " + std::string(rate) + " frames a second (" +
