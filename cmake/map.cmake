@@ -70,6 +70,7 @@ groundloom_add_test(test_map
 # Texture swatches and the swatch palette.
 add_library(gl_texture STATIC
   src/texture/swatch.cpp
+  src/texture/swatch_colour.cpp
   src/texture/swatch_palette.cpp
 )
 target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -1,0 +1,41 @@
+# Geodata: a scenery's georeference and the import of real places (GDAL,
+# OGR and PROJ), widget-free in gl_geo; its dialogs in gl_geo_window. Only
+# these two, the command-line tool and their tests link GDAL: the editor's
+# build does not grow with it.
+find_package(GDAL REQUIRED)
+
+add_library(gl_geo STATIC
+  src/geo/gdal_session.cpp
+  src/geo/vsi_memory.cpp
+  src/geo/small_file.cpp
+  src/geo/georeference.cpp
+  src/geo/georeference_files.cpp
+  src/geo/cielab.cpp
+  src/geo/scenery_stock.cpp
+  src/geo/import_mapping.cpp
+  src/geo/geo_source.cpp
+  src/geo/memory_raster.cpp
+  src/geo/ground_burner.cpp
+  src/geo/road_layer.cpp
+  src/geo/vector_reader.cpp
+  src/geo/raster_reader.cpp
+  src/geo/cell_merge.cpp
+  src/geo/import_record.cpp
+  src/geo/geo_import.cpp
+)
+target_include_directories(gl_geo PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_base
+                             GDAL::GDAL Qt6::Core Qt6::Gui)
+
+groundloom_add_test(test_geo
+  SOURCES
+    tests/geo/georeference_test.cpp
+  LIBS gl_geo)
+if(TARGET test_geo)
+  find_program(GDALINFO_PROGRAM gdalinfo)
+  find_program(GDAL_RASTERIZE_PROGRAM gdal_rasterize)
+  target_compile_definitions(test_geo PRIVATE
+    GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    GDALINFO_PROGRAM="${GDALINFO_PROGRAM}"
+    GDAL_RASTERIZE_PROGRAM="${GDAL_RASTERIZE_PROGRAM}")
+endif()

@@ -1,0 +1,527 @@
+#include "geo/geo_import.h"
+
+#include "common/file_save.h"
+#include "common/file_verdict.h"
+#include "geo/cell_merge.h"
+#include "geo/gdal_session.h"
+#include "geo/geo_source.h"
+#include "geo/georeference_files.h"
+#include "geo/ground_burner.h"
+#include "geo/raster_reader.h"
+#include "geo/road_layer.h"
+#include "geo/small_file.h"
+#include "geo/vector_reader.h"
+#include "map/file/new_map.h"
+#include "map/palette/palette.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace geo {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("GeoImport", text); }
+
+constexpr qint64 kMaxMappingBytes = 1024 * 1024;
+
+// How far the import is: each source one step, then composing and merging.
+class Steps {
+public:
+    Steps(const ImportProgress& progress, int count) : m_progress(progress), m_count(count) {}
+    // The progress function of step `index`, called `stage`.
+    ProgressFn step(int index, const QString& stage) const {
+        return [this, index, stage](double done) {
+            return !m_progress || m_progress(stage, (index + std::clamp(done, 0.0, 1.0)) / m_count);
+        };
+    }
+
+private:
+    const ImportProgress& m_progress;
+    int m_count;
+};
+
+QString source_kind_name(SourceKind kind) {
+    switch (kind) {
+        case SourceKind::vector:
+            return tr("vector");
+        case SourceKind::land_cover:
+            return tr("land cover");
+        case SourceKind::photo:
+            return tr("photo");
+    }
+    return {};
+}
+
+// The colour table of a new texture map: each swatch's mean colour, so
+// that a GIS program shows the ground as it looks.
+QVector<QRgb> texture_colours(const SceneryStock& stock) {
+    QVector<QRgb> colours(256, qRgb(0, 0, 0));
+    for (const StockSwatch& s : stock.swatches) colours[s.number] = s.mean;
+    return colours;
+}
+
+// The colour table of a new object map: roads grey, woods green, buildings
+// brick, other tiles light grey.
+QVector<QRgb> object_colours(const SceneryStock& stock) {
+    QVector<QRgb> colours(256, qRgb(0, 0, 0));
+    for (const StockTile& t : stock.tiles)
+        colours[t.number] = !t.roads.empty() ? qRgb(88, 88, 92)
+                            : t.woods()      ? qRgb(34, 100, 40)
+                            : t.buildings()  ? qRgb(180, 84, 64)
+                                             : qRgb(200, 200, 200);
+    return colours;
+}
+
+// Finds the map `name` in the folder; a new one of `side` cells where
+// there is none.
+bool find_map(const QString& folder, const QString& name, int side, const QVector<QRgb>& colours, MapOutcome& out,
+              QStringList& errors) {
+    out.name = name;
+    if (const auto path = find_name_ignoring_case(folder, name)) {
+        out.path = *path;
+        MapLoadResult loaded = load_map_file(*path);
+        if (!loaded.map) {
+            errors << loaded.error;
+            return false;
+        }
+        out.file = std::move(loaded.map);
+        return true;
+    }
+    out.path = QDir(folder).filePath(name);
+    out.created = true;
+    MapLoadResult made = parse_map_file(new_map_bytes(side, colours), name);
+    out.file = std::move(made.map);
+    return true;
+}
+
+std::unique_ptr<CellGrid> grid_of(const MapFile& file) {
+    auto grid = std::make_unique<CellGrid>();
+    read_map(file, *grid);
+    return grid;
+}
+
+// The cells an import starts from: the map as it is on a first import;
+// else inside the area the cells under the first import and outside it
+// what the last import wrote.
+std::unique_ptr<CellGrid> canvas(const MapOutcome& map, const RecordedMap* recorded, QRect area, int side) {
+    auto grid = grid_of(*map.file);
+    if (!recorded) return grid;
+    CellGrid last;
+    unpack_cells(recorded->under, side, *grid);
+    unpack_cells(recorded->imported, side, last);
+    for (int row = 0; row < side; ++row)
+        for (int col = 0; col < side; ++col)
+            if (!area.contains(col, row)) grid->set(col, row, last.at(col, row));
+    return grid;
+}
+
+// The cells of the area within which the bounds' centres lie.
+std::optional<QRect> area_of(const GeoFrame& frame, const LonLatBounds& bounds, int side) {
+    const std::optional<QRectF> p = frame.projected(bounds);
+    if (!p) return std::nullopt;
+    const Georeference& g = frame.georef();
+    const int c0 = static_cast<int>(std::ceil((p->left() - g.west) / g.cell_size - 0.5));
+    const int c1 = static_cast<int>(std::floor((p->right() - g.west) / g.cell_size - 0.5));
+    const int r0 = static_cast<int>(std::ceil((g.north - p->bottom()) / g.cell_size - 0.5));
+    const int r1 = static_cast<int>(std::floor((g.north - p->top()) / g.cell_size - 0.5));
+    const QRect cells = QRect(QPoint(c0, r0), QPoint(c1, r1)).intersected(QRect(0, 0, side, side));
+    if (cells.isEmpty()) return std::nullopt;
+    return cells;
+}
+
+// Everything run_import() works with between its steps.
+class ImportWork {
+public:
+    ImportWork(const ImportRequest& request, const ImportProgress& progress)
+        : m_request(request), m_progress(progress), m_result(std::make_unique<ImportResult>()) {}
+
+    ImportRun run();
+
+private:
+    bool prepare();
+    bool place();
+    bool read_sources();
+    bool compose_texture();
+    void merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded);
+    bool stopped(const QString& stage, double done) { return m_progress && !m_progress(stage, done); }
+
+    const ImportRequest& m_request;
+    const ImportProgress& m_progress;
+    std::unique_ptr<ImportResult> m_result;
+    QStringList m_errors;
+    bool m_stopped = false;
+    std::vector<std::unique_ptr<GeoSource>> m_sources;
+    std::optional<ImportRecord> m_record;
+    std::optional<GeoFrame> m_frame;
+    std::unique_ptr<CellGrid> m_ranks;
+    std::unique_ptr<CellGrid> m_objects;
+    std::unique_ptr<CellGrid> m_texture;
+};
+
+bool ImportWork::prepare() {
+    ImportResult& r = *m_result;
+    r.folder = QFileInfo(m_request.scenery).absoluteFilePath();
+    const FileVerdict folder = file_verdict(r.folder);
+    if (folder.kind != FileKind::folder) {
+        m_errors << QDir::toNativeSeparators(m_request.scenery) + QStringLiteral(": ") +
+                        (folder.kind == FileKind::missing ? tr("no such folder") : folder.reason);
+        return false;
+    }
+    r.stock = read_scenery_stock(r.folder);
+    MappingRead mapping = import_mapping_for(m_request, r.stock);
+    m_errors << mapping.errors;
+    r.mapping = std::move(mapping.mapping);
+    m_errors << check_mapping(r.mapping, r.stock);
+    if (m_request.data.isEmpty()) m_errors << tr("no data file given");
+    for (const QString& path : m_request.data) {
+        QString error;
+        std::unique_ptr<GeoSource> source = GeoSource::open(path, &error);
+        if (!source) {
+            m_errors << error;
+            continue;
+        }
+        m_sources.push_back(std::move(source));
+    }
+    if (!m_errors.isEmpty()) return false;
+    const int side = m_request.side.value_or(kDefaultSide);
+    if (!find_map(r.folder, QStringLiteral("texture.bmp"), side, texture_colours(r.stock), r.texture, m_errors) ||
+        !find_map(r.folder, QStringLiteral("obj.bmp"), side, object_colours(r.stock), r.objects, m_errors))
+        return false;
+    r.side = std::max(r.texture.file->side(), r.objects.file->side());
+    if (r.texture.file->side() != r.objects.file->side()) {
+        m_errors << tr("%1 and %2 are not of one size (%3 and %4 cells a side)")
+                        .arg(r.objects.name, r.texture.name)
+                        .arg(r.objects.file->side())
+                        .arg(r.texture.file->side());
+        return false;
+    }
+    if (!r.texture.created && !r.objects.created && m_request.side && *m_request.side != r.side) {
+        m_errors << tr("the scenery's maps are %1 cells a side: a side is only given for new maps").arg(r.side);
+        return false;
+    }
+    RecordRead record = read_import_record(r.folder);
+    if (!record.error.isEmpty()) {
+        m_errors << record.error + tr(" (remove it to import anew)");
+        return false;
+    }
+    if (record.record && (r.texture.created || r.objects.created)) {
+        r.warnings
+            << tr("%1 records an import into maps that are gone: this import starts anew").arg(kImportRecordName);
+    } else if (record.record && record.record->side != r.side) {
+        m_errors << tr("%1: recorded for maps of %2 cells a side, but they are of %3 (remove it to import anew)")
+                        .arg(kImportRecordName)
+                        .arg(record.record->side)
+                        .arg(r.side);
+        return false;
+    } else {
+        m_record = std::move(record.record);
+    }
+    return true;
+}
+
+bool ImportWork::place() {
+    ImportResult& r = *m_result;
+    GeoreferenceRead existing = read_scenery_georeference(r.folder);
+    if (!existing.error.isEmpty()) {
+        m_errors << existing.error;
+        return false;
+    }
+    if (existing.georef && (m_request.side || m_request.cell_size)) {
+        m_errors << tr("the scenery is tied to the Earth already: its side and cell size stay as they are");
+        return false;
+    }
+    if (existing.georef) {
+        r.georef = *existing.georef;
+    } else {
+        std::optional<LonLatBounds> bounds = m_request.bounds;
+        if (!bounds) {
+            for (const auto& source : m_sources) {
+                QString error;
+                const std::optional<LonLatBounds> extent = source->extent(&error);
+                if (!error.isEmpty()) m_errors << error;
+                if (!extent) continue;
+                if (!bounds) bounds = extent;
+                bounds = LonLatBounds{std::min(bounds->west, extent->west), std::min(bounds->south, extent->south),
+                                      std::max(bounds->east, extent->east), std::max(bounds->north, extent->north)};
+            }
+            if (!m_errors.isEmpty()) return false;
+            if (!bounds || !bounds->valid()) {
+                m_errors << tr("the data has no extent to place the scenery on: give --bounds");
+                return false;
+            }
+        }
+        QString error;
+        const std::optional<Georeference> made =
+            georeference_over(*bounds, r.side, m_request.cell_size, QString(), &error);
+        if (!made) {
+            m_errors << error;
+            return false;
+        }
+        r.georef = *made;
+        r.georef_new = true;
+    }
+    QString error;
+    m_frame = GeoFrame::make(r.georef, &error);
+    if (!m_frame) {
+        m_errors << error;
+        return false;
+    }
+    r.area = QRect(0, 0, r.side, r.side);
+    if (m_request.bounds && !r.georef_new) {
+        const std::optional<QRect> area = area_of(*m_frame, *m_request.bounds, r.side);
+        if (!area) {
+            m_errors << tr("the bounds lie outside the scenery");
+            return false;
+        }
+        r.area = *area;
+    }
+    const std::optional<LonLatBounds> area_ll = m_frame->lonlat(QRectF(
+        r.georef.west + r.area.left() * r.georef.cell_size, r.georef.north - (r.area.bottom() + 1) * r.georef.cell_size,
+        r.area.width() * r.georef.cell_size, r.area.height() * r.georef.cell_size));
+    for (const auto& source : m_sources) {
+        QString error;
+        const std::optional<LonLatBounds> extent = source->extent(&error);
+        if (!error.isEmpty()) {
+            m_errors << error;
+        } else if (!extent) {
+            m_errors << tr("%1: holds no data").arg(source->name());
+        } else if (area_ll && !extent->intersects(*area_ll)) {
+            m_errors << tr("%1: all its data lies outside the bounds (%2 to %3° E, %4 to %5° N; the scenery's area is "
+                           "%6 to %7° E, %8 to %9° N)")
+                            .arg(source->name())
+                            .arg(extent->west, 0, 'f', 4)
+                            .arg(extent->east, 0, 'f', 4)
+                            .arg(extent->south, 0, 'f', 4)
+                            .arg(extent->north, 0, 'f', 4)
+                            .arg(area_ll->west, 0, 'f', 4)
+                            .arg(area_ll->east, 0, 'f', 4)
+                            .arg(area_ll->south, 0, 'f', 4)
+                            .arg(area_ll->north, 0, 'f', 4);
+        }
+    }
+    return m_errors.isEmpty();
+}
+
+bool ImportWork::read_sources() {
+    ImportResult& r = *m_result;
+    const Steps steps(m_progress, static_cast<int>(m_sources.size()) + 2);
+    m_ranks = std::make_unique<CellGrid>();
+    m_objects = canvas(r.objects, m_record ? &m_record->objects : nullptr, r.area, r.side);
+    const RoadTable table = road_table(r.stock, r.mapping.road_tiles);
+    auto roads = std::make_unique<RoadLayer>(*m_frame, r.area, *m_objects, table);
+    GroundBurner burner(*m_frame, r.area, *m_ranks, static_cast<int>(r.mapping.classes.size()));
+    for (std::size_t i = 0; i < m_sources.size(); ++i) {
+        GeoSource& source = *m_sources[i];
+        SourceOutcome outcome{source.name(), source_kind_name(source.kind())};
+        const ProgressFn progress = steps.step(static_cast<int>(i), tr("Reading %1").arg(source.name()));
+        QString error;
+        bool ok = true;
+        if (source.kind() == SourceKind::vector) {
+            VectorCounts counts;
+            const VectorPass pass{&r.mapping, &*m_frame, r.area, &burner, roads.get(), progress};
+            ok = read_vector_source(source, pass, &counts, &error);
+            outcome.read = counts.read;
+            outcome.ground = counts.ground;
+            outcome.roads = counts.roads;
+            outcome.left_out = counts.left_out;
+            if (ok && counts.ground + counts.roads == 0)
+                r.warnings << tr("%1: nothing in it matches the mapping").arg(source.name());
+        } else if (source.kind() == SourceKind::land_cover) {
+            ok = read_land_cover(source, r.mapping, *m_frame, r.area, *m_ranks, progress, &outcome.ground, &error);
+            outcome.read = outcome.ground;
+        }
+        if (!ok) {
+            if (error.isEmpty())
+                m_stopped = true;
+            else
+                m_errors << error;
+            return false;
+        }
+        r.sources.push_back(outcome);
+    }
+    QString error;
+    if (!burner.finish(&error)) {
+        m_errors << error;
+        return false;
+    }
+    r.roads = roads->roads();
+    r.short_roads = roads->short_roads();
+    if (roads->last_shortfall()) r.shortfall = roads->last_shortfall()->text(table);
+    for (int row = r.area.top(); row <= r.area.bottom(); ++row)
+        for (int col = r.area.left(); col <= r.area.right(); ++col)
+            r.road_cells += table.has_road(m_objects->at(col, row));
+    return true;
+}
+
+bool ImportWork::compose_texture() {
+    ImportResult& r = *m_result;
+    const Steps steps(m_progress, static_cast<int>(m_sources.size()) + 2);
+    const ProgressFn progress = steps.step(static_cast<int>(m_sources.size()), tr("Composing the ground"));
+    std::unique_ptr<CellGrid> beneath = canvas(r.texture, m_record ? &m_record->texture : nullptr, r.area, r.side);
+    std::vector<int> swatch_of(r.mapping.classes.size() + 1, 0);
+    for (std::size_t i = 0; i < r.mapping.classes.size(); ++i)
+        swatch_of[i + 1] = r.mapping.classes[i].swatch.value_or(0);
+    r.class_cells.assign(r.mapping.classes.size(), 0);
+    std::vector<Lab> photo_labs;
+    std::vector<int> photo_numbers;
+    for (const int n : r.mapping.photo_swatches)
+        if (const StockSwatch* s = r.stock.swatch(n)) {
+            photo_labs.push_back(s->lab);
+            photo_numbers.push_back(n);
+        }
+    std::vector<std::unique_ptr<PhotoBand>> photos;
+    for (const auto& source : m_sources) {
+        if (source->kind() != SourceKind::photo) continue;
+        if (photo_labs.empty()) {
+            r.warnings << tr("%1: the mapping gives a photo no swatch: left out").arg(source->name());
+            continue;
+        }
+        photos.push_back(std::make_unique<PhotoBand>(*source, *m_frame, photo_labs));
+    }
+    CellGrid& texture = *m_ranks;
+    texture.side = beneath->side;
+    texture.width = beneath->width;
+    texture.height = beneath->height;
+    for (int top = r.area.top(); top <= r.area.bottom(); top += kRasterBandRows) {
+        if (!progress(double(top - r.area.top()) / r.area.height())) {
+            m_stopped = true;
+            return false;
+        }
+        const QRect window(r.area.left(), top, r.area.width(), std::min(kRasterBandRows, r.area.bottom() + 1 - top));
+        for (auto& photo : photos) {
+            QString error;
+            if (!photo->read(window, &error)) {
+                m_errors << error;
+                return false;
+            }
+        }
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                const int col = window.left() + x, row = window.top() + y;
+                const std::uint8_t rank = texture.at(col, row);
+                if (rank) ++r.class_cells[rank - 1u];
+                int value = swatch_of[rank];
+                for (auto it = photos.rbegin(); value == 0 && it != photos.rend(); ++it)
+                    if (const int i = (*it)->at(x, y); i >= 0) value = photo_numbers[static_cast<std::size_t>(i)];
+                texture.set(col, row, static_cast<std::uint8_t>(value ? value : beneath->at(col, row)));
+            }
+        }
+    }
+    // Outside the area the import changes nothing of its own.
+    for (int row = 0; row < r.side; ++row)
+        for (int col = 0; col < r.side; ++col)
+            if (!r.area.contains(col, row)) texture.set(col, row, beneath->at(col, row));
+    m_texture = std::move(m_ranks);
+    return true;
+}
+
+void ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded) {
+    const int side = m_result->side;
+    map.cells = grid_of(*map.file);
+    if (recorded) {
+        map.under = recorded->under;
+        CellGrid base;
+        unpack_cells(recorded->imported, side, base);
+        CellMergeCounts counts = merge_cells(base, *map.cells, *imported, side);
+        map.changed = counts.taken;
+        map.kept = counts.kept;
+        map.conflicts = std::move(counts.conflicts);
+    } else {
+        map.under = pack_cells(*map.cells, side);
+        map.changed = merge_cells(*map.cells, *map.cells, *imported, side).taken;
+    }
+    map.imported = std::move(imported);
+}
+
+ImportRun ImportWork::run() {
+    ImportRun out;
+    // What GDAL says goes into the messages of the import, never to the
+    // terminal by itself.
+    GdalErrors quiet;
+    const bool done = prepare() && place() && !stopped(tr("Reading"), 0) && read_sources() && compose_texture();
+    if (done) {
+        // Objects on the imported ground come from the scenery's rules.
+        merge(m_result->texture, std::move(m_texture), m_record ? &m_record->texture : nullptr);
+        merge(m_result->objects, std::move(m_objects), m_record ? &m_record->objects : nullptr);
+        m_result->seed = m_request.seed;
+        if (!stopped(tr("Done"), 1)) out.result = std::move(m_result);
+    }
+    out.errors = m_errors;
+    out.stopped = !out.result && m_errors.isEmpty();
+    return out;
+}
+
+}  // namespace
+
+MappingRead import_mapping_for(const ImportRequest& request, const SceneryStock& stock) {
+    MappingRead out;
+    if (request.mapping) {
+        out.mapping = *request.mapping;
+        return out;
+    }
+    out.mapping = default_mapping(stock);
+    if (request.mapping_file.isEmpty()) return out;
+    QString error;
+    const std::optional<QByteArray> text =
+        read_small_file(request.mapping_file, kMaxMappingBytes, tr("a mapping"), &error);
+    if (!text) {
+        out.errors << error;
+        return out;
+    }
+    return override_mapping(out.mapping, *text, QFileInfo(request.mapping_file).fileName());
+}
+
+ImportRun run_import(const ImportRequest& request, const ImportProgress& progress) {
+    ImportWork work(request, progress);
+    return work.run();
+}
+
+bool write_import(const ImportResult& r, QString* error, QStringList* warnings) {
+    for (const MapOutcome* map : {&r.texture, &r.objects}) {
+        if (map->created) {
+            if (file_verdict(map->path).kind != FileKind::missing) {
+                *error = tr("%1 appeared since the import began: nothing written").arg(map->name);
+                return false;
+            }
+            continue;
+        }
+        QFile f(map->path);
+        if (!f.open(QIODevice::ReadOnly) || f.read(kMaxMapFileBytes + 1) != map->file->bytes) {
+            *error =
+                tr("%1 changed on disk since the import read it: nothing written").arg(QFileInfo(map->path).fileName());
+            return false;
+        }
+    }
+    const auto save_warning = [&](const QString& warning) {
+        if (warnings && !warning.isEmpty()) *warnings << warning;
+    };
+    for (const MapOutcome* map : {&r.texture, &r.objects}) {
+        QString warning;
+        if (!write_map(map->path, *map->file, *map->cells, error, {}, &warning)) return false;
+        save_warning(warning);
+    }
+    if (r.georef_new)
+        for (const MapOutcome* map : {&r.texture, &r.objects})
+            if (!write_georeference(map->path, r.georef, error)) return false;
+    ImportRecord record;
+    record.georef = r.georef;
+    record.side = r.side;
+    record.mapping = mapping_text(r.mapping);
+    record.seed = r.seed;
+    record.written = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    record.texture = {r.texture.under, pack_cells(*r.texture.imported, r.side), r.texture.conflicts};
+    record.objects = {r.objects.under, pack_cells(*r.objects.imported, r.side), r.objects.conflicts};
+    for (const SourceOutcome& s : r.sources) record.sources << s.name;
+    QString warning;
+    const bool saved = save_file(import_record_path(r.folder), import_record_bytes(record), error, {}, &warning);
+    save_warning(warning);
+    return saved;
+}
+
+}  // namespace geo
