@@ -3,6 +3,7 @@
 #include "cli/cli_check.h"
 #include "cli/cli_common.h"
 #include "cli/cli_edit.h"
+#include "cli/cli_import.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
 #include "cli/cli_tiles.h"
@@ -42,6 +43,9 @@ QString general_help() {
                "                  [--replace A=B] [--paste FILE.bmp@C,R]\n"
                "                  [--road C1,R1,C2,R2[,...]] [--seed N]...\n"
                "      Edits the cells of a map as the map windows' tools do.\n"
+               "  import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
+               "                         [--mapping FILE] [--print-mapping] [--seed N]\n"
+               "      Imports geodata (OpenStreetMap, GIS vectors, land cover, photos).\n"
                "\n"
                "Options:\n"
                "  -h, --help     Shows this help; COMMAND --help shows a command's.\n"
@@ -340,6 +344,8 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         code = run_check(rest.mid(1), out, err);
     } else if (command == QLatin1String("edit")) {
         code = run_edit(rest.mid(1), out, err);
+    } else if (command == QLatin1String("import")) {
+        code = run_import(rest.mid(1), out, err);
     } else if (command == QLatin1String("tiles")) {
         code = run_tiles(rest.mid(1), out, err);
     } else {

@@ -38,7 +38,7 @@ complete_line() {
 cases=(
     'groundloom-cli re|render,render3d'
     'groundloom-cli render|render,render3d'
-    'groundloom-cli |--help,--version,check,edit,render,render3d,tile,tiles'
+    'groundloom-cli |--help,--version,check,edit,import,render,render3d,tile,tiles'
     'groundloom-cli --v|--version'
     'groundloom-cli tile |render'
     'groundloom-cli tile render |P002.DEF,my maps,p001.def,scenery'
@@ -69,6 +69,11 @@ cases=(
     'groundloom-cli edit obj.bmp --seed |'
     'groundloom-cli tiles |my maps,scenery'
     'groundloom-cli tiles scenery --|--help,--json'
+    'groundloom-cli import |my maps,scenery'
+    'groundloom-cli import scenery n|notes.txt'
+    'groundloom-cli import scenery notes.txt --s|--seed,--side'
+    'groundloom-cli import scenery notes.txt --mapping |my maps,notes.txt,scenery'
+    'groundloom-cli import scenery notes.txt --side |1024,128,16,256,32,512,64'
     'groundloom-cli frobnicate |'
 )
 
