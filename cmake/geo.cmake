@@ -30,6 +30,8 @@ target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_til
 groundloom_add_test(test_geo
   SOURCES
     tests/geo/georeference_test.cpp
+    tests/geo/import_mapping_test.cpp
+    tests/geo/geo_import_test.cpp
   LIBS gl_geo)
 if(TARGET test_geo)
   find_program(GDALINFO_PROGRAM gdalinfo)

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <ogr_spatialref.h>
+
 #include <cmath>
 
 namespace geo {
@@ -145,6 +147,7 @@ public:
 
 private:
     bool prepare();
+    bool new_georeference();
     bool place();
     bool read_sources();
     bool compose_texture();
@@ -225,6 +228,55 @@ bool ImportWork::prepare() {
     return true;
 }
 
+// The georeference of a scenery not yet on the Earth: in the UTM zone of
+// the bounds' centre, the square over the bounds or else over the data
+// (each file's extent put straight into that zone).
+bool ImportWork::new_georeference() {
+    ImportResult& r = *m_result;
+    QString error;
+    if (m_request.bounds) {
+        const std::optional<Georeference> made =
+            georeference_over(*m_request.bounds, r.side, m_request.cell_size, QString(), &error);
+        if (!made) m_errors << error;
+        r.georef = made.value_or(Georeference{});
+        r.georef_new = made.has_value();
+        return r.georef_new;
+    }
+    std::optional<LonLatBounds> bounds;
+    for (const auto& source : m_sources) {
+        const std::optional<LonLatBounds> extent = source->extent(&error);
+        if (!error.isEmpty()) m_errors << error;
+        error.clear();
+        if (!extent) continue;
+        bounds = !bounds ? *extent
+                         : LonLatBounds{std::min(bounds->west, extent->west), std::min(bounds->south, extent->south),
+                                        std::max(bounds->east, extent->east), std::max(bounds->north, extent->north)};
+    }
+    if (!m_errors.isEmpty()) return false;
+    if (!bounds || !bounds->valid()) {
+        m_errors << tr("the data has no extent to place the scenery on: give the bounds");
+        return false;
+    }
+    const QString crs = utm_crs_for(bounds->centre());
+    const std::unique_ptr<OGRSpatialReference> srs = read_scenery_crs(crs, &error);
+    std::optional<QRectF> area;
+    for (const auto& source : m_sources) {
+        const std::optional<QRectF> extent = srs ? source->extent_in(*srs, &error) : std::nullopt;
+        if (!error.isEmpty()) {
+            m_errors << error;
+            return false;
+        }
+        if (extent) area = area ? area->united(*extent) : *extent;
+    }
+    if (!area) {
+        m_errors << tr("the data has no extent to place the scenery on: give the bounds");
+        return false;
+    }
+    r.georef = georeference_square(*area, r.side, m_request.cell_size, crs);
+    r.georef_new = true;
+    return true;
+}
+
 bool ImportWork::place() {
     ImportResult& r = *m_result;
     GeoreferenceRead existing = read_scenery_georeference(r.folder);
@@ -238,33 +290,8 @@ bool ImportWork::place() {
     }
     if (existing.georef) {
         r.georef = *existing.georef;
-    } else {
-        std::optional<LonLatBounds> bounds = m_request.bounds;
-        if (!bounds) {
-            for (const auto& source : m_sources) {
-                QString error;
-                const std::optional<LonLatBounds> extent = source->extent(&error);
-                if (!error.isEmpty()) m_errors << error;
-                if (!extent) continue;
-                if (!bounds) bounds = extent;
-                bounds = LonLatBounds{std::min(bounds->west, extent->west), std::min(bounds->south, extent->south),
-                                      std::max(bounds->east, extent->east), std::max(bounds->north, extent->north)};
-            }
-            if (!m_errors.isEmpty()) return false;
-            if (!bounds || !bounds->valid()) {
-                m_errors << tr("the data has no extent to place the scenery on: give --bounds");
-                return false;
-            }
-        }
-        QString error;
-        const std::optional<Georeference> made =
-            georeference_over(*bounds, r.side, m_request.cell_size, QString(), &error);
-        if (!made) {
-            m_errors << error;
-            return false;
-        }
-        r.georef = *made;
-        r.georef_new = true;
+    } else if (!new_georeference()) {
+        return false;
     }
     QString error;
     m_frame = GeoFrame::make(r.georef, &error);
@@ -474,7 +501,7 @@ MappingRead import_mapping_for(const ImportRequest& request, const SceneryStock&
         out.errors << error;
         return out;
     }
-    return override_mapping(out.mapping, *text, QFileInfo(request.mapping_file).fileName());
+    return override_mapping(out.mapping, *text, QFileInfo(request.mapping_file).fileName(), &stock);
 }
 
 ImportRun run_import(const ImportRequest& request, const ImportProgress& progress) {

@@ -11,6 +11,7 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace geo {
@@ -26,35 +27,17 @@ std::unique_ptr<OGRSpatialReference> lonlat_srs() {
     return srs;
 }
 
-std::optional<LonLatBounds> to_lonlat(const OGRSpatialReference& srs, const OGREnvelope& e) {
-    const auto lonlat = lonlat_srs();
-    std::unique_ptr<OGRCoordinateTransformation> t(OGRCreateCoordinateTransformation(&srs, lonlat.get()));
-    if (!t) return std::nullopt;
-    double w = 0, s = 0, east = 0, n = 0;
-    if (!t->TransformBounds(e.MinX, e.MinY, e.MaxX, e.MaxY, &w, &s, &east, &n, 21)) return std::nullopt;
-    return LonLatBounds{w, s, east, n};
-}
-
-void unite(std::optional<LonLatBounds>& into, const LonLatBounds& b) {
-    if (!into) {
-        into = b;
-        return;
-    }
-    into->west = std::min(into->west, b.west);
-    into->south = std::min(into->south, b.south);
-    into->east = std::max(into->east, b.east);
-    into->north = std::max(into->north, b.north);
-}
-
 QString size_text(qint64 bytes) {
     return QStringLiteral("%1 GiB").arg(static_cast<double>(bytes) / (1024.0 * 1024 * 1024), 0, 'f', 1);
 }
 
-// Why a coordinate system cannot be used, or nothing.
-QString unusable_crs(const OGRSpatialReference* srs) {
+// Why a coordinate system cannot be used, or nothing; `errors` what GDAL
+// said while reading it.
+QString unusable_crs(const OGRSpatialReference* srs, const GdalErrors& errors) {
+    if (!srs && !errors.last().isEmpty())
+        return tr("its coordinate system is not one PROJ knows (%1)").arg(errors.last());
     if (!srs) return tr("it has no coordinate system");
     const auto lonlat = lonlat_srs();
-    GdalErrors errors;
     std::unique_ptr<OGRCoordinateTransformation> t(OGRCreateCoordinateTransformation(srs, lonlat.get()));
     if (!t)
         return tr("its coordinate system is not one PROJ knows (%1)")
@@ -95,6 +78,13 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
         *error = tr("%1: GDAL cannot read it (%2)").arg(name, errors.last(tr("no driver knows the format")));
         return nullptr;
     }
+    // A coordinate system the file names but PROJ does not know: the
+    // driver says so and goes on without it (GeoJSON then takes WGS 84).
+    if (errors.last().startsWith(QLatin1String("PROJ:"))) {
+        *error = tr("%1: its coordinate system is not one PROJ knows (%2)").arg(name, errors.last());
+        GDALClose(ds);
+        return nullptr;
+    }
     std::unique_ptr<GeoSource> source(new GeoSource);
     source->m_path = path;
     source->m_dataset = {ds, [](GDALDataset* d) { GDALClose(d); }};
@@ -103,7 +93,8 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
         for (int i = 0; i < ds->GetLayerCount(); ++i) {
             OGRLayer* layer = ds->GetLayer(i);
             const QString layer_name = QString::fromUtf8(layer->GetName());
-            if (const QString why = unusable_crs(layer->GetSpatialRef()); !why.isEmpty()) {
+            const OGRSpatialReference* srs = layer->GetSpatialRef();
+            if (const QString why = unusable_crs(srs, errors); !why.isEmpty()) {
                 *error = tr("%1: layer %2: %3").arg(name, layer_name, why);
                 return nullptr;
             }
@@ -112,7 +103,8 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
                 {layer_name, QString::fromUtf8(OGRGeometryTypeToName(layer->GetGeomType())), count});
         }
     } else if (ds->GetRasterCount() > 0) {
-        if (const QString why = unusable_crs(ds->GetSpatialRef()); !why.isEmpty()) {
+        const OGRSpatialReference* srs = ds->GetSpatialRef();
+        if (const QString why = unusable_crs(srs, errors); !why.isEmpty()) {
             *error = name + QStringLiteral(": ") + why;
             return nullptr;
         }
@@ -130,38 +122,81 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
     return source;
 }
 
-std::optional<LonLatBounds> GeoSource::extent(QString* error) {
-    if (m_extent) return m_extent;
+struct GeoSource::OwnExtent {
+    const OGRSpatialReference* srs = nullptr;
+    OGREnvelope envelope;
+};
+
+const std::vector<GeoSource::OwnExtent>& GeoSource::own_extents() {
+    if (m_own_known) return m_own;
+    m_own_known = true;
     GdalErrors errors;
     if (m_kind != SourceKind::vector) {
         double t[6];
         m_dataset->GetGeoTransform(t);
         const double xs = m_dataset->GetRasterXSize(), ys = m_dataset->GetRasterYSize();
-        OGREnvelope e;
-        for (const auto& [px, py] : {std::pair{0.0, 0.0}, {xs, 0.0}, {0.0, ys}, {xs, ys}}) {
-            e.Merge(t[0] + px * t[1] + py * t[2], t[3] + px * t[4] + py * t[5]);
-        }
-        m_extent = to_lonlat(*m_dataset->GetSpatialRef(), e);
-        if (!m_extent)
-            *error = tr("%1: its extent cannot be had in longitude and latitude (%2)").arg(name(), errors.last());
-        return m_extent;
+        OwnExtent own{m_dataset->GetSpatialRef(), {}};
+        for (const auto& [px, py] : {std::pair{0.0, 0.0}, {xs, 0.0}, {0.0, ys}, {xs, ys}})
+            own.envelope.Merge(t[0] + px * t[1] + py * t[2], t[3] + px * t[4] + py * t[5]);
+        m_own.push_back(own);
+        return m_own;
     }
+    std::vector<OGRLayer*> unknown;
     for (int i = 0; i < m_dataset->GetLayerCount(); ++i) {
         OGRLayer* layer = m_dataset->GetLayer(i);
-        OGREnvelope e;
-        // What the file says first (an OpenStreetMap file's bounds), else
-        // the layer's features.
-        if (layer->GetExtent(&e, FALSE) != OGRERR_NONE && layer->GetExtent(&e, TRUE) != OGRERR_NONE) continue;
-        const std::optional<LonLatBounds> b = to_lonlat(*layer->GetSpatialRef(), e);
-        if (!b) {
-            *error = tr("%1: layer %2: its extent cannot be had in longitude and latitude (%3)")
-                         .arg(name(), QString::fromUtf8(layer->GetName()), errors.last());
-            return std::nullopt;
+        OwnExtent own{layer->GetSpatialRef(), {}};
+        // What the file says (an OpenStreetMap file's bounds), else what
+        // the driver works out; else the features' own, below.
+        if (layer->GetExtent(&own.envelope, FALSE) == OGRERR_NONE ||
+            layer->GetExtent(&own.envelope, TRUE) == OGRERR_NONE)
+            m_own.push_back(own);
+        else
+            unknown.push_back(layer);
+    }
+    if (!unknown.empty()) {
+        std::vector<OwnExtent> found(unknown.size());
+        m_dataset->ResetReading();
+        OGRLayer* layer = nullptr;
+        while (OGRFeature* f = m_dataset->GetNextFeature(&layer, nullptr, nullptr, nullptr)) {
+            const auto it = std::find(unknown.begin(), unknown.end(), layer);
+            if (const OGRGeometry* g = f->GetGeometryRef(); g && !g->IsEmpty() && it != unknown.end()) {
+                OGREnvelope e;
+                g->getEnvelope(&e);
+                OwnExtent& own = found[static_cast<std::size_t>(it - unknown.begin())];
+                own.srs = layer->GetSpatialRef();
+                own.envelope.Merge(e);
+            }
+            OGRFeature::DestroyFeature(f);
         }
-        unite(m_extent, *b);
+        for (const OwnExtent& own : found)
+            if (own.srs) m_own.push_back(own);
     }
     m_dataset->ResetReading();
-    return m_extent;
+    return m_own;
+}
+
+std::optional<QRectF> GeoSource::extent_in(const OGRSpatialReference& srs, QString* error) {
+    std::optional<QRectF> out;
+    for (const OwnExtent& own : own_extents()) {
+        GdalErrors errors;
+        std::unique_ptr<OGRCoordinateTransformation> t(OGRCreateCoordinateTransformation(own.srs, &srs));
+        double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+        if (!t || !t->TransformBounds(own.envelope.MinX, own.envelope.MinY, own.envelope.MaxX, own.envelope.MaxY, &xmin,
+                                      &ymin, &xmax, &ymax, 21)) {
+            *error = tr("%1: its extent cannot be put into other coordinates (%2)").arg(name(), errors.last());
+            return std::nullopt;
+        }
+        const QRectF r(QPointF(xmin, ymin), QPointF(xmax, ymax));
+        out = out ? out->united(r) : r;
+    }
+    return out;
+}
+
+std::optional<LonLatBounds> GeoSource::extent(QString* error) {
+    const auto lonlat = lonlat_srs();
+    const std::optional<QRectF> r = extent_in(*lonlat, error);
+    if (!r) return std::nullopt;
+    return LonLatBounds{r->left(), r->top(), r->right(), r->bottom()};
 }
 
 bool GeoSource::count_features(const ProgressFn& progress) {

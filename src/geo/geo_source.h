@@ -6,6 +6,7 @@
 // other raster holds land-cover classes.
 #include "geo/georeference.h"
 
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -16,6 +17,7 @@
 
 class GDALDataset;
 class OGRLayer;
+class OGRSpatialReference;
 
 namespace geo {
 
@@ -55,6 +57,9 @@ public:
     // says, else from a pass over its features. Nothing when it holds
     // none, with the reason in *error when it cannot be had.
     std::optional<LonLatBounds> extent(QString* error);
+    // The same in the coordinates of `srs` (each layer's own extent put
+    // into them, so that data already in them keeps its exact extent).
+    std::optional<QRectF> extent_in(const OGRSpatialReference& srs, QString* error);
     // Counts the features of each layer (one pass, streaming); false when
     // stopped.
     bool count_features(const ProgressFn& progress);
@@ -64,8 +69,13 @@ private:
     QString m_path;
     SourceKind m_kind = SourceKind::vector;
     std::unique_ptr<GDALDataset, void (*)(GDALDataset*)> m_dataset{nullptr, nullptr};
+    struct OwnExtent;
+    // Each layer's (or the raster's) extent in its own coordinates.
+    const std::vector<OwnExtent>& own_extents();
+
     std::vector<SourceLayer> m_layers;
-    std::optional<LonLatBounds> m_extent;
+    std::vector<OwnExtent> m_own;
+    bool m_own_known = false;
 };
 
 // GDAL's progress function for `progress` (its data: the ProgressFn).

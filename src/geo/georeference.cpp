@@ -174,9 +174,17 @@ std::optional<Georeference> georeference_over(const LonLatBounds& bounds, int si
         *error = tr("the bounds cannot be projected into %1").arg(georef.crs);
         return std::nullopt;
     }
-    double cell = cell_size.value_or(std::max(area->width(), area->height()) / side);
-    if (!cell_size) cell = std::ceil(cell * 100.0) / 100.0;
-    const QPointF centre = area->center();
+    return georeference_square(*area, side, cell_size, georef.crs);
+}
+
+Georeference georeference_square(const QRectF& area, int side, std::optional<double> cell_size, const QString& crs) {
+    Georeference georef;
+    georef.crs = crs;
+    double cell = cell_size.value_or(std::max(area.width(), area.height()) / side);
+    // A centimetre more, rather than a part of one: the square still holds
+    // the whole area once the corner is on a whole metre.
+    if (!cell_size) cell = std::ceil(cell * 100.0 - 1e-6) / 100.0;
+    const QPointF centre = area.center();
     georef.cell_size = cell;
     georef.west = std::round(centre.x() - cell * side / 2.0);
     georef.north = std::round(centre.y() + cell * side / 2.0);

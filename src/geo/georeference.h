@@ -103,6 +103,8 @@ private:
 // on a whole metre. Nothing, with the reason, when that cannot be done.
 std::optional<Georeference> georeference_over(const LonLatBounds& bounds, int side, std::optional<double> cell_size,
                                               const QString& crs, QString* error);
+// The same over a rectangle already in `crs`'s coordinates.
+Georeference georeference_square(const QRectF& area, int side, std::optional<double> cell_size, const QString& crs);
 
 // "42.50712° N, 1.52134° E · 383,512 E 4,706,512 N m", what a status bar
 // shows of the cell under the pointer.

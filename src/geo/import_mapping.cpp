@@ -263,7 +263,8 @@ ImportMapping default_mapping(const SceneryStock& stock) {
     return m;
 }
 
-MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, const QString& file_name) {
+MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, const QString& file_name,
+                             const SceneryStock* stock) {
     MappingRead out;
     out.mapping = base;
     LineReader reader(out.mapping);
@@ -294,6 +295,18 @@ MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, 
             fail(reason);
             continue;
         }
+        if (stock && words[0] != QLatin1String("match") && words[0] != QLatin1String("raster")) {
+            // What this line names must be in the scenery.
+            ImportMapping piece;
+            if (words[0] == QLatin1String("class"))
+                piece.classes.push_back(
+                    out.mapping.classes[static_cast<std::size_t>(out.mapping.class_index(words[1]))]);
+            else if (words[0] == QLatin1String("roads"))
+                piece.road_tiles = out.mapping.road_tiles;
+            else
+                piece.photo_swatches = out.mapping.photo_swatches;
+            for (const QString& problem : check_mapping(piece, *stock)) fail(problem);
+        }
         if (words[0] == QLatin1String("match") || words[0] == QLatin1String("raster"))
             targets.push_back(
                 {number, words[2] == QLatin1String("-") ? QString() : words[2], words[0] == QLatin1String("match")});
@@ -301,6 +314,8 @@ MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, 
     for (const Target& t : targets)
         if (const QString reason = reader.check_target(t.target, t.road_allowed); !reason.isEmpty())
             out.errors << QStringLiteral("%1:%2: %3").arg(file_name).arg(t.line).arg(reason);
+    if (out.mapping.classes.size() > static_cast<std::size_t>(kMaxClasses))
+        out.errors << tr("%1: more than %2 classes").arg(file_name).arg(kMaxClasses);
     if (!out.errors.isEmpty()) out.mapping = base;
     return out;
 }

@@ -85,13 +85,17 @@ const std::vector<ClassLook>& builtin_classes();
 ImportMapping default_mapping(const SceneryStock& stock);
 
 // A mapping file's lines laid over `base`. Every bad line is refused with
-// its number and the reason ("mapping.txt:3: unknown class 'forrest'"),
-// and then nothing of the file is taken.
+// its number and the reason ("mapping.txt:3: unknown class 'forrest'";
+// with `stock`, also a tile or swatch it lacks), and then nothing of the
+// file is taken.
 struct MappingRead {
     ImportMapping mapping;
     QStringList errors;
 };
-MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, const QString& file_name);
+MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, const QString& file_name,
+                             const SceneryStock* stock = nullptr);
+// At most this many classes (each cell keeps its class in a byte).
+inline constexpr int kMaxClasses = 254;
 
 // Whether the tiles and swatches the mapping names exist in `stock`; the
 // problems, each naming the number, its file and the class or line.
