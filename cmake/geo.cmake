@@ -16,6 +16,7 @@ add_library(gl_geo STATIC
   src/geo/geo_source.cpp
   src/geo/memory_raster.cpp
   src/geo/ground_burner.cpp
+  src/geo/line_cells.cpp
   src/geo/road_layer.cpp
   src/geo/vector_reader.cpp
   src/geo/raster_reader.cpp
@@ -32,6 +33,8 @@ groundloom_add_test(test_geo
     tests/geo/georeference_test.cpp
     tests/geo/import_mapping_test.cpp
     tests/geo/geo_import_test.cpp
+    tests/geo/rasterize_accuracy_test.cpp
+    tests/geo/line_cells_test.cpp
   LIBS gl_geo)
 if(TARGET test_geo)
   find_program(GDALINFO_PROGRAM gdalinfo)

@@ -1,9 +1,9 @@
 #pragma once
 // The roads of the data laid on the object map as the Road tool lays them
-// (RoadPath): each line becomes the cells it runs through, side step by
-// side step, and each run of those cells inside the import's area one drag
-// of the tool, so that pieces join, old roads become junctions and a road
-// that ends on another joins it.
+// (RoadPath): each line becomes the cells gdal_rasterize burns for it, side
+// step by side step (line_cells.h), and each run of those cells inside the
+// import's area one drag of the tool, so that pieces join, old roads become
+// junctions and a road that ends on another joins it.
 #include "geo/georeference.h"
 #include "map/model/cell_grid.h"
 #include "map/model/viewport.h"
@@ -18,12 +18,6 @@
 class OGRGeometry;
 
 namespace geo {
-
-// Appends to `out` the cells the segment from `a` to `b` (cell coordinates:
-// 2.5 is the middle of column 2) runs through, each a side step from the
-// one before (through a corner, the column first); `a`'s cell only when
-// `out` does not end with it.
-void cells_along(QPointF a, QPointF b, std::vector<CellPos>& out);
 
 class RoadLayer {
 public:
@@ -47,6 +41,7 @@ private:
     CellGrid& m_objects;
     const RoadTable& m_table;
     RoadPath m_path;
+    std::vector<QPointF> m_points;
     std::vector<CellPos> m_cells;
     std::vector<CellPos> m_run;
     std::vector<RoadPlacement> m_changes;

@@ -78,6 +78,13 @@ CellPos cell_at(const Scenery& s, double lon, double lat) {
     return CellPos{static_cast<std::int16_t>(std::floor(c.x())), static_cast<std::int16_t>(std::floor(c.y()))};
 }
 
+// A GeoJSON file of one square of `tag` (a forest unless told), `size`
+// degrees a side from the place's corner.
+void write_square(const Scenery& s, const QString& name, double size,
+                  const QByteArray& tag = "\"landuse\":\"forest\"") {
+    ASSERT_TRUE(write_file(s.path(name), geojson({{tag, "Polygon", box(kWest, kSouth, kWest + size, kSouth + size)}})));
+}
+
 CellPos box_centre(const Scenery& s, int c, int r) {
     return cell_at(s, kWest + (c + 0.5) * kStep, kSouth + (r + 0.5) * kStep);
 }
@@ -180,23 +187,35 @@ TEST(GeoImport, RoadsJoinAndMeetInJunctions) {
     EXPECT_EQ(count_broken_joins(*objects, table).broken, 0);
     // The crossing is the four-way piece; where the service road ends on
     // the main road, a junction of three.
-    // Every cell each road passes holds a road piece (points a metre
-    // apart along it); the footpath's cells none.
-    const auto along = [&](std::pair<double, double> from, std::pair<double, double> to) {
-        std::set<std::pair<int, int>> cells;
-        for (int i = 0; i <= 1000; ++i) {
-            const double t = i / 1000.0;
-            const CellPos c =
-                cell_at(s, from.first + (to.first - from.first) * t, from.second + (to.second - from.second) * t);
-            cells.insert({c.col, c.row});
+    // Each road runs from its first node's cell to its last's through
+    // pieces that join; the footpath's cells hold none.
+    const auto joined = [&](std::pair<double, double> from, std::pair<double, double> to) {
+        const CellPos start = cell_at(s, from.first, from.second), goal = cell_at(s, to.first, to.second);
+        std::set<std::pair<int, int>> seen{{start.col, start.row}};
+        std::vector<CellPos> todo{start};
+        while (!todo.empty()) {
+            const CellPos c = todo.back();
+            todo.pop_back();
+            if (c == goal) return true;
+            for (const Edge e : kEdges) {
+                const CellPos n{static_cast<std::int16_t>(c.col + edge_columns(e)),
+                                static_cast<std::int16_t>(c.row + edge_rows(e))};
+                if (!objects->editable(n.col, n.row) ||
+                    !table.piece(objects->at(c.col, c.row)).joins(e, table.piece(objects->at(n.col, n.row))))
+                    continue;
+                if (seen.insert({n.col, n.row}).second) todo.push_back(n);
+            }
         }
-        return cells;
+        return false;
     };
-    for (const auto& [a, b] : {std::pair{0, 1}, {1, 2}, {3, 1}, {1, 4}, {5, 2}})
-        for (const auto& [col, row] : along(nodes[a], nodes[b]))
-            EXPECT_TRUE(table.has_road(objects->at(col, row)))
-                << "node " << a + 1 << " to " << b + 1 << ": " << col << "," << row;
-    for (const auto& [col, row] : along(nodes[6], nodes[7])) EXPECT_EQ(objects->at(col, row), 0) << col << "," << row;
+    for (const auto& [a, b] : {std::pair{0, 2}, {3, 4}, {5, 2}, {0, 5}})
+        EXPECT_TRUE(joined(nodes[a], nodes[b])) << "node " << a + 1 << " to " << b + 1;
+    for (int i = 0; i <= 100; ++i) {
+        const double t = i / 100.0;
+        const CellPos c = cell_at(s, nodes[6].first + (nodes[7].first - nodes[6].first) * t,
+                                  nodes[6].second + (nodes[7].second - nodes[6].second) * t);
+        EXPECT_FALSE(table.has_road(objects->at(c.col, c.row))) << c.col << "," << c.row;
+    }
     // Where the street crosses the main road, a junction; where the
     // service road comes down onto the main road's end, a bend from west
     // to north.
@@ -208,14 +227,12 @@ TEST(GeoImport, RoadsJoinAndMeetInJunctions) {
 
 TEST(GeoImport, BoundsClipTheImportToTheirCells) {
     Scenery s;
-    ASSERT_TRUE(write_file(s.path("forest.geojson"), geojson({{"\"landuse\":\"forest\"", "Polygon",
-                                                               box(kWest, kSouth, kWest + 0.008, kSouth + 0.008)}})));
+    write_square(s, "forest.geojson", 0.008);
     ImportRequest first;
     first.side = 64;
     ASSERT_TRUE(import_and_write(s, {s.path("forest.geojson")}, first));
     const auto before = read_grid(s.path("texture.bmp"));
-    ASSERT_TRUE(write_file(s.path("lake.geojson"), geojson({{"\"natural\":\"water\"", "Polygon",
-                                                             box(kWest, kSouth, kWest + 0.008, kSouth + 0.008)}})));
+    write_square(s, "lake.geojson", 0.008, "\"natural\":\"water\"");
     // Water over the western half only.
     ImportRequest second;
     second.bounds = LonLatBounds{kWest - 0.01, kSouth - 0.01, kWest + 0.004, kSouth + 0.02};
@@ -409,8 +426,7 @@ TEST(GeoImport, FilesThatAreNoDataOrTooLargeAreRefusedBeforeGdalOpensThem) {
 
 TEST(GeoImport, DataOutsideTheBoundsAndABadRecordStopTheImport) {
     Scenery s;
-    ASSERT_TRUE(write_file(s.path("here.geojson"), geojson({{"\"landuse\":\"forest\"", "Polygon",
-                                                             box(kWest, kSouth, kWest + 0.004, kSouth + 0.004)}})));
+    write_square(s, "here.geojson", 0.004);
     ASSERT_TRUE(write_file(s.path("far.geojson"),
                            geojson({{"\"landuse\":\"forest\"", "Polygon", box(2.5, 41.5, 2.504, 41.504)}})));
     ImportRequest request;
@@ -434,8 +450,7 @@ TEST(GeoImport, DataOutsideTheBoundsAndABadRecordStopTheImport) {
 
 TEST(GeoImport, AMapChangedOnDiskSinceTheImportReadItIsNotReplaced) {
     Scenery s;
-    ASSERT_TRUE(write_file(s.path("here.geojson"), geojson({{"\"landuse\":\"forest\"", "Polygon",
-                                                             box(kWest, kSouth, kWest + 0.004, kSouth + 0.004)}})));
+    write_square(s, "here.geojson", 0.004);
     ImportRequest request;
     request.side = 32;
     ASSERT_TRUE(import_and_write(s, {s.path("here.geojson")}, request));
