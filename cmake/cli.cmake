@@ -24,6 +24,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_window_match_test.cpp
     tests/cli/cli_edit_test.cpp
     tests/cli/cli_terrain_test.cpp
+    tests/cli/cli_import_test.cpp
     tests/cli/map_view_bands_test.cpp
   LIBS gl_cli gl_scenery_map)
 if(TARGET test_cli)

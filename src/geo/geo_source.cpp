@@ -170,6 +170,8 @@ const std::vector<GeoSource::OwnExtent>& GeoSource::own_extents() {
         }
         for (const OwnExtent& own : found)
             if (own.srs) m_own.push_back(own);
+        if (!errors.last().isEmpty())
+            m_read_error = tr("%1: GDAL cannot read it through (%2)").arg(name(), errors.last());
     }
     m_dataset->ResetReading();
     return m_own;
@@ -177,7 +179,12 @@ const std::vector<GeoSource::OwnExtent>& GeoSource::own_extents() {
 
 std::optional<QRectF> GeoSource::extent_in(const OGRSpatialReference& srs, QString* error) {
     std::optional<QRectF> out;
-    for (const OwnExtent& own : own_extents()) {
+    const std::vector<OwnExtent>& extents = own_extents();
+    if (!m_read_error.isEmpty()) {
+        *error = m_read_error;
+        return std::nullopt;
+    }
+    for (const OwnExtent& own : extents) {
         GdalErrors errors;
         std::unique_ptr<OGRCoordinateTransformation> t(OGRCreateCoordinateTransformation(own.srs, &srs));
         double xmin = 0, ymin = 0, xmax = 0, ymax = 0;

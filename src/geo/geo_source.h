@@ -76,6 +76,7 @@ private:
     std::vector<SourceLayer> m_layers;
     std::vector<OwnExtent> m_own;
     bool m_own_known = false;
+    QString m_read_error;  // what GDAL said when a pass over the features failed
 };
 
 // GDAL's progress function for `progress` (its data: the ProgressFn).

@@ -176,6 +176,7 @@ bool read_vector_source(GeoSource& source, const VectorPass& pass, VectorCounts*
 
     GDALDataset& ds = source.dataset();
     ds.ResetReading();
+    GdalErrors reading;
     std::vector<QString> values;
     OGRLayer* layer = nullptr;
     double done = 0;
@@ -235,6 +236,10 @@ bool read_vector_source(GeoSource& source, const VectorPass& pass, VectorCounts*
         }
     }
     ds.ResetReading();
+    if (!reading.last().isEmpty()) {
+        *error = tr("%1: GDAL cannot read it through (%2)").arg(source.name(), reading.last());
+        return false;
+    }
     if (!any_near) {
         *error = tr("%1: all its data lies outside the scenery's area").arg(source.name());
         return false;
