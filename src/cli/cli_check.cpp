@@ -1,12 +1,9 @@
 #include "cli/cli_check.h"
 
-#include "cli/cli_tiles.h"
-
 #include "common/file_verdict.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
 #include "map/palette/palette.h"
-#include "terrain/road_joins.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_file.h"
@@ -81,15 +78,6 @@ MapCheck check_map(const QString& folder, const MapKind& kind, const std::vector
     read_map(*loaded.map, *grid);
     check.side = grid->side;
     check.missing = missing_values(*grid, kind.source, files);
-    if (kind.source.suffix == QLatin1String(".def")) {
-        const RoadJoinCount joins = count_broken_joins(*grid, road_table(folder));
-        check.broken_joins = joins.broken;
-        if (joins.first) {
-            check.first_join_col = joins.first->cell.col;
-            check.first_join_row = joins.first->cell.row;
-            check.first_join_edge = edge_name(joins.first->edge);
-        }
-    }
     return check;
 }
 
@@ -146,12 +134,6 @@ int CheckReport::problems() const {
     }
     if (!any_map) ++n;
     return n + static_cast<int>(bad_files.size());
-}
-
-int CheckReport::warning_count() const {
-    int n = static_cast<int>(warnings.size());
-    for (const MapCheck& m : maps) n += m.broken_joins ? 1 : 0;
-    return n;
 }
 
 CheckReport check_scenery(const QString& folder) {
@@ -219,15 +201,6 @@ QString check_text(const CheckReport& report) {
                      .arg(v.first_col)
                      .arg(v.first_row));
         }
-        if (m.broken_joins)
-            line(QStringLiteral(
-                     "%1: warning: %2 road %3 not joined, the first between column %4, row %5 and the cell %6 of it")
-                     .arg(map_name(m))
-                     .arg(m.broken_joins)
-                     .arg(m.broken_joins == 1 ? QStringLiteral("end") : QStringLiteral("ends"))
-                     .arg(m.first_join_col)
-                     .arg(m.first_join_row)
-                     .arg(m.first_join_edge));
     }
     if (!any_map) line(QStringLiteral("no obj.bmp or texture.bmp in this folder"));
     for (const FileFinding& f : report.bad_files) {
@@ -239,7 +212,7 @@ QString check_text(const CheckReport& report) {
     for (const FileFinding& w : report.warnings)
         line(QStringLiteral("%1:%2: %3").arg(native(w.file)).arg(w.line).arg(w.reason));
     const int problems = report.problems();
-    const int warnings = report.warning_count();
+    const int warnings = static_cast<int>(report.warnings.size());
     line(QStringLiteral("%1 tile files, %2 swatches; %3%4.")
              .arg(report.tile_files)
              .arg(report.swatch_files)
@@ -278,14 +251,6 @@ QByteArray check_json(const CheckReport& report) {
                             {QStringLiteral("first_row"), v.first_row}});
         }
         o[QStringLiteral("missing")] = missing;
-        if (m.kind == QLatin1String("obj.bmp") && m.readable) {
-            QJsonObject joins{{QStringLiteral("count"), static_cast<qint64>(m.broken_joins)}};
-            if (m.broken_joins)
-                joins[QStringLiteral("first")] = QJsonObject{{QStringLiteral("col"), m.first_join_col},
-                                                             {QStringLiteral("row"), m.first_join_row},
-                                                             {QStringLiteral("edge"), m.first_join_edge}};
-            o[QStringLiteral("broken_road_joins")] = joins;
-        }
         maps.append(o);
     }
     root[QStringLiteral("maps")] = maps;

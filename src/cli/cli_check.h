@@ -27,13 +27,6 @@ struct MapCheck {
     int height = 0;
     int side = 0;
     std::vector<MissingValue> missing;
-    // Object map: neighbouring cells whose roads do not join (one road
-    // ends on their common edge, the other has no end there), and the
-    // first; a warning, since a road may end on a runway or a square.
-    long long broken_joins = 0;
-    int first_join_col = 0;
-    int first_join_row = 0;
-    QString first_join_edge;  // "east" or "south": the other cell of the pair
 };
 
 // What was found about a palette file (tile file or swatch): why it does not
@@ -59,9 +52,6 @@ struct CheckReport {
     // Problems: a missing folder, no map at all, a map that does not read,
     // each value without a file, each file that does not read.
     int problems() const;
-    // Warnings: the tile files' uneven lines, and one a map whose roads
-    // do not all join.
-    int warning_count() const;
 };
 
 CheckReport check_scenery(const QString& folder);
