@@ -3,19 +3,22 @@
 # command line and the executable.
 add_library(gl_scenery_map STATIC src/app/scenery_map_config.cpp)
 target_link_libraries(gl_scenery_map PUBLIC gl_map_window gl_tile_palette)
+groundloom_widget_library(gl_scenery_map)
 
 add_library(gl_app STATIC
   src/app/scenery_window.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_base Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_ui Qt6::Widgets)
+groundloom_widget_library(gl_app)
 
 # The editor's own command line (groundloom [MAP], --help, --version).
 add_library(gl_startup STATIC src/app/startup.cpp)
 target_include_directories(gl_startup PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gl_startup PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 target_link_libraries(gl_startup PUBLIC gl_map_window)
+groundloom_widget_library(gl_startup)
 
 add_executable(groundloom src/app/main.cpp)
 target_link_libraries(groundloom PRIVATE gl_app gl_startup)

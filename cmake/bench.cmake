@@ -3,6 +3,8 @@ find_package(benchmark REQUIRED)
 add_library(gl_bench_main STATIC bench/bench_main.cpp)
 target_include_directories(gl_bench_main PUBLIC ${PROJECT_SOURCE_DIR}/bench)
 target_link_libraries(gl_bench_main PUBLIC benchmark::benchmark Qt6::Widgets)
+# Its main makes the QApplication of every benchmark program.
+groundloom_widget_library(gl_bench_main)
 
 # groundloom_add_bench(NAME SOURCES... LIBS ...)
 function(groundloom_add_bench name)

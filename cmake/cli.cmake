@@ -12,7 +12,7 @@ add_library(gl_cli STATIC
 )
 target_include_directories(gl_cli PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gl_cli PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
-target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_view3d_render gl_geo gl_base)
+target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_view3d_render gl_geo gl_common)
 
 add_executable(groundloom-cli src/cli/cli_main.cpp)
 target_link_libraries(groundloom-cli PRIVATE gl_cli)

@@ -25,7 +25,7 @@ add_library(gl_geo STATIC
   src/geo/geo_import.cpp
 )
 target_include_directories(gl_geo PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_base
+target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_common
                              GDAL::GDAL Qt6::Core Qt6::Gui)
 
 groundloom_add_test(test_geo

@@ -14,13 +14,13 @@ add_library(gl_map_model STATIC
   src/map/model/cell_usage.cpp
 )
 target_include_directories(gl_map_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_map_model PUBLIC gl_base Qt6::Gui)
+target_link_libraries(gl_map_model PUBLIC gl_common Qt6::Gui)
 
 add_library(gl_map_palette STATIC
   src/map/palette/palette.cpp
   src/map/palette/palette_watch.cpp
 )
-target_link_libraries(gl_map_palette PUBLIC gl_terrain gl_base Qt6::Gui)
+target_link_libraries(gl_map_palette PUBLIC gl_terrain gl_common Qt6::Gui)
 
 add_library(gl_map_view STATIC
   src/map/view/map_renderer.cpp
@@ -74,7 +74,7 @@ add_library(gl_texture STATIC
   src/texture/swatch_palette.cpp
 )
 target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_texture PUBLIC gl_map_palette gl_base Qt6::Gui)
+target_link_libraries(gl_texture PUBLIC gl_map_palette gl_common Qt6::Gui)
 
 # The two map windows (scenery and texture) and their palette column, on
 # top of the widget-free libraries above.
@@ -94,7 +94,8 @@ add_library(gl_map_window STATIC
   src/map/window/overview_widget.cpp
   src/texture/texture_window.cpp
 )
-target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_base Qt6::Widgets)
+target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)
+groundloom_widget_library(gl_map_window)
 
 groundloom_add_test(test_map_window
   SOURCES

@@ -12,8 +12,8 @@ add_library(gl_picture STATIC
   src/picture/picture_file.cpp
 )
 target_include_directories(gl_picture PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_picture PUBLIC gl_base Qt6::Core Qt6::Gui PRIVATE PkgConfig::ISAL ZLIB::ZLIB Threads::Threads)
+target_link_libraries(gl_picture PUBLIC gl_common Qt6::Core Qt6::Gui PRIVATE PkgConfig::ISAL ZLIB::ZLIB Threads::Threads)
 
 groundloom_add_test(test_picture
   SOURCES tests/picture/picture_file_test.cpp
-  LIBS gl_picture Qt6::Widgets)
+  LIBS gl_picture)

@@ -6,7 +6,7 @@ add_library(gl_tile_draw STATIC
   src/tile/road_connections.cpp
 )
 target_include_directories(gl_tile_draw PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_tile_draw PUBLIC gl_tile_file gl_terrain gl_base)
+target_link_libraries(gl_tile_draw PUBLIC gl_tile_file gl_terrain gl_common Qt6::Gui)
 
 groundloom_add_test(test_tile_draw
   SOURCES tests/tile/tile_drawing_test.cpp tests/tile/thumbnail_test.cpp tests/tile/road_connections_test.cpp

@@ -6,7 +6,7 @@ add_library(gl_tile_file STATIC
   src/tile/road_chain.cpp
 )
 target_include_directories(gl_tile_file PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_tile_file PUBLIC gl_base Qt6::Core)
+target_link_libraries(gl_tile_file PUBLIC gl_common Qt6::Core)
 
 groundloom_add_test(test_tile_file
   SOURCES tests/tile/number_text_test.cpp tests/tile/tile_file_test.cpp

@@ -51,14 +51,18 @@ add_library(gl_view3d_widgets STATIC
   src/view3d/window/gl_support.cpp
   src/view3d/window/scene_view.cpp
 )
-target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_base Qt6::OpenGLWidgets Qt6::Widgets)
+target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_ui Qt6::OpenGLWidgets Qt6::Widgets)
+groundloom_widget_library(gl_view3d_widgets)
 
-# The 3D View window of a scenery and its links to the map windows.
+# The 3D View window of a scenery and its links to the map windows, and the
+# tile editor's 3D view.
 add_library(gl_view3d_window STATIC
   src/view3d/window/view3d_window.cpp
   src/view3d/window/scenery_view3d.cpp
+  src/view3d/window/lone_tile_view.cpp
 )
-target_link_libraries(gl_view3d_window PUBLIC gl_view3d_widgets gl_map_window)
+target_link_libraries(gl_view3d_window PUBLIC gl_view3d_widgets gl_map_window gl_tile_editor)
+groundloom_widget_library(gl_view3d_window)
 
 
 # The windows with their OpenGL views: these need a display (xvfb-run).

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
                QByteArray(" 2 \r\nBig Sphere 0.5 0.5 0 20 0 0 0\r\nLight 1 2 3 4 5 6 7\r\n@\r\n"));
 
     const auto block = [](int width, int height) {
-        CellBlock b{width, height, {}};
+        CellBlock b{width, height, {}, {}};
         for (int i = 0; i < width * height; ++i) b.cells.push_back(static_cast<std::uint8_t>(i * 13 + 1));
         return encode_cell_block(b);
     };

@@ -10,6 +10,7 @@
 #include "ui/mnemonics.h"
 #include "ui/warning_bar.h"
 #include "ui/window_placement.h"
+#include "view3d/window/lone_tile_view.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -182,7 +183,7 @@ SceneryWindow::~SceneryWindow() {
 
 void SceneryWindow::show_tile_editor() {
     if (!m_tile) {
-        m_tile = new TileEditWindow(m_dialogs, this);
+        m_tile = new TileEditWindow(m_dialogs, this, lone_tile_view_maker());
         m_tile->setAttribute(Qt::WA_DeleteOnClose);
         // A saved tile shows at once in the palette and on the map.
         connect(m_tile, &TileEditWindow::tile_saved, this, &SceneryWindow::palette_file_written);

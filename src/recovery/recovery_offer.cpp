@@ -42,8 +42,8 @@ Answer answer(int chosen, const recovery_store::Orphan& orphan) {
     return Answer::later;
 }
 
-bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const QString& path, EditLock& held,
-                 EditLock& lock, bool& read_only, QString* refusal) {
+bool lock_or_ask(Asker& asker, const QString& title, const QString& path, EditLock& held, EditLock& lock,
+                 bool& read_only, QString* refusal) {
     read_only = false;
     if (!held.path().isEmpty() && recovery_store::key_of(path) == recovery_store::key_of(held.path())) {
         lock = std::move(held);  // the window's own file again
@@ -52,8 +52,7 @@ bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const 
     QString holder;
     if (lock.take(path, &holder)) return true;
     const QString text = QStringLiteral("%1 is open in %2").arg(QFileInfo(path).fileName(), holder);
-    const int chosen = dialogs.ask(
-        parent,
+    const int chosen = asker.ask(
         Question{title,
                  text + QLatin1Char('.'),
                  QStringLiteral("Only one window edits a file at a time. Open it read-only, to look at it or to "

@@ -3,8 +3,8 @@
 // file: "obj.bmp has unsaved changes from 10:42 that were not saved.
 // Restore them?", with Restore (the default), Discard and Later, and what
 // the file's state means for a restore (it changed since, or is gone).
+#include "common/question.h"
 #include "recovery/recovery_store.h"
-#include "ui/dialogs.h"
 
 namespace recovery_offer {
 
@@ -23,7 +23,7 @@ Answer answer(int chosen, const recovery_store::Orphan& orphan);
 // window or program holds it and the user chose Open Read-Only. False when
 // they cancelled; `refusal` then says so ("p003.def is open in another
 // window").
-bool lock_or_ask(Dialogs& dialogs, QWidget* parent, const QString& title, const QString& path, EditLock& held,
-                 EditLock& lock, bool& read_only, QString* refusal);
+bool lock_or_ask(Asker& asker, const QString& title, const QString& path, EditLock& held, EditLock& lock,
+                 bool& read_only, QString* refusal);
 
 }  // namespace recovery_offer

@@ -23,7 +23,6 @@
 // last asked and writes them (through the journal), so the map window's tool
 // and `groundloom-cli edit --road` lay the same road.
 #include "map/model/cell_grid.h"
-#include "map/model/viewport.h"
 #include "terrain/road_ends.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "texture/swatch.h"
 
 #include "common/file_verdict.h"
-#include "ui/unreadable_picture.h"
+#include "common/unreadable_picture.h"
 
 #include <QDir>
 #include <QImageReader>

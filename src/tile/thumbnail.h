@@ -2,10 +2,10 @@
 // Palette thumbnails of tile definition files: the objects drawn in top view
 // on the unit square, on white, with no names, no frame and no grid; arrays,
 // roads and patches in thick grey lines.
+#include "common/drawing_surface.h"
+#include "common/unreadable_picture.h"
 #include "terrain/road_ends.h"
 #include "tile/tile_definition.h"
-#include "ui/drawing_surface.h"
-#include "ui/unreadable_picture.h"
 
 #include <QImage>
 #include <QString>

@@ -5,10 +5,10 @@
 //
 // The drawing goes onto any DrawingSurface; the window shows the surface and
 // sets its caption from tile_caption().
+#include "common/drawing_surface.h"
 #include "tile/road_chain.h"
 #include "tile/tile_definition.h"
 #include "tile/tile_view.h"
-#include "ui/drawing_surface.h"
 
 #include <QColor>
 #include <QPointF>

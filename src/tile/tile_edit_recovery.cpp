@@ -28,7 +28,8 @@ std::optional<TileDefinition> newest_definition(const RecoveryContent& content, 
 
 bool TileEditWindow::lock_for_read(const QString& path, EditLock& lock, bool& read_only) {
     QString refusal;
-    if (recovery_offer::lock_or_ask(m_dialogs, this, kTitle, path, m_lock, lock, read_only, &refusal)) return true;
+    DialogAsker asker(m_dialogs, this);
+    if (recovery_offer::lock_or_ask(asker, kTitle, path, m_lock, lock, read_only, &refusal)) return true;
     statusBar()->showMessage(QStringLiteral("Not opened: ") + refusal);
     return false;
 }

@@ -7,9 +7,6 @@
 #include "ui/status_texts.h"
 #include "ui/surface_widget.h"
 #include "ui/window_placement.h"
-#include "view3d/scene/scene_model.h"
-#include "view3d/window/gl_support.h"
-#include "view3d/window/scene_view.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,8 +71,11 @@ QString TileEditWindow::caption_object_name(int index) {
     return QStringLiteral("caption_") + QString::fromLatin1(kFieldKeys[index]);
 }
 
-TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner)
-    : QMainWindow(owner), m_dialogs(dialogs), m_folder(clean_folder(QDir::currentPath())) {
+TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner, TileView3DMaker view3d)
+    : QMainWindow(owner),
+      m_dialogs(dialogs),
+      m_view3d_maker(std::move(view3d)),
+      m_folder(clean_folder(QDir::currentPath())) {
     setObjectName(QStringLiteral("tile_edit"));
     setWindowTitle(QStringLiteral("Tile editor"));
     m_area = new QWidget(this);
@@ -211,10 +211,12 @@ void TileEditWindow::build_menus() {
     m_show3d->setObjectName(QStringLiteral("view_3d"));
     m_show3d->setCheckable(true);
     m_show3d->setShortcut(QKeySequence(Qt::Key_F3));
-    if (const GlSupport& gl = opengl_support(); !gl.ok) {
+    if (!m_view3d_maker.available()) {
+        const QString why = m_view3d_maker.unavailable.isEmpty() ? tr("There is no 3D view in this program.")
+                                                                 : m_view3d_maker.unavailable;
         m_show3d->setEnabled(false);
-        m_show3d->setStatusTip(opengl_missing_text(gl));
-        m_show3d->setToolTip(opengl_missing_text(gl));
+        m_show3d->setStatusTip(why);
+        m_show3d->setToolTip(why);
         view->setToolTipsVisible(true);
     }
     connect(m_show3d, &QAction::toggled, this, &TileEditWindow::show_3d);
@@ -233,22 +235,22 @@ void TileEditWindow::show_3d(bool on) {
         if (m_dock3d) m_dock3d->hide();
         return;
     }
-    if (!opengl_support().ok) return;
+    if (!m_view3d_maker.available()) return;
     if (!m_dock3d) {
-        m_scene3d = std::make_unique<SceneModel>();
         m_dock3d = new QDockWidget(QStringLiteral("3D View"), this);
         m_dock3d->setObjectName(QStringLiteral("dock_3d"));
         m_dock3d->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-        m_view3d = new SceneView(*m_scene3d, m_dock3d);
-        m_view3d->setMinimumSize(280, 240);
-        m_dock3d->setWidget(m_view3d);
+        m_view3d = m_view3d_maker.make(m_dock3d);
+        QWidget* shown = m_view3d->widget();
+        shown->setMinimumSize(280, 240);
+        m_dock3d->setWidget(shown);
         addDockWidget(Qt::RightDockWidgetArea, m_dock3d);
         // Its close box unticks the command.
         connect(m_dock3d, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (!visible && !isMinimized() && isVisible()) m_show3d->setChecked(false);
         });
         // Room for it beside the drawing.
-        resize(width() + m_view3d->minimumWidth(), height());
+        resize(width() + shown->minimumWidth(), height());
         redraw_tile_view();
     }
     m_dock3d->show();
@@ -309,12 +311,7 @@ void TileEditWindow::redraw_tile_view() {
     setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
                    (m_read_only ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
-    if (m_view3d) {
-        m_scene3d->set_lone_tile(m_model.definition());
-        m_view3d->options().highlight_tile = m_model.selected() >= 0 ? 1 : 0;
-        m_view3d->options().highlight_object = m_model.selected();
-        m_view3d->update();
-    }
+    if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
 }
 
 void TileEditWindow::show_folder(const QString& folder) {

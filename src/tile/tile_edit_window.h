@@ -9,6 +9,7 @@
 #include "recovery/recovery_recorder.h"
 #include "recovery/recovery_store.h"
 #include "tile/tile_edit_model.h"
+#include "tile/tile_view3d.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -20,8 +21,6 @@
 class Dialogs;
 class QAction;
 class QDockWidget;
-class SceneModel;
-class SceneView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,7 +30,9 @@ class SurfaceWidget;
 class TileEditWindow : public QMainWindow {
     Q_OBJECT
 public:
-    TileEditWindow(Dialogs& dialogs, QWidget* owner);
+    // `view3d` makes View > 3D View's view; without it the command is
+    // disabled.
+    TileEditWindow(Dialogs& dialogs, QWidget* owner, TileView3DMaker view3d = {});
     ~TileEditWindow() override;
 
     // With unsaved edits, asks whether to save them first: Yes saves (false
@@ -82,7 +83,7 @@ public:
     // as its objects change; the selected object stands out.
     void show_3d(bool on);
     // The 3D view, or nullptr before it was first shown.
-    SceneView* view_3d() const { return m_view3d; }
+    QWidget* view_3d() const { return m_view3d ? m_view3d->widget() : nullptr; }
 
     // Places the widgets in the window's inner area (on every resize).
     void layout_window();
@@ -137,6 +138,7 @@ private:
     void show_read_only();
 
     Dialogs& m_dialogs;
+    TileView3DMaker m_view3d_maker;
     TileEditModel m_model;
     WatchedFile m_disk;  // the open file as last read or saved
     QString m_folder;
@@ -163,6 +165,5 @@ private:
     QAction* m_front = nullptr;
     QAction* m_show3d = nullptr;
     QDockWidget* m_dock3d = nullptr;
-    std::unique_ptr<SceneModel> m_scene3d;
-    SceneView* m_view3d = nullptr;
+    std::unique_ptr<TileView3D> m_view3d;
 };

@@ -2,6 +2,8 @@
 // The file dialogs and message boxes of the windows, behind one small
 // interface so that tests can answer them. Windows take a Dialogs& and never
 // call QFileDialog or QMessageBox themselves.
+#include "common/question.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,15 +23,6 @@ struct FileDialogSpec {
 // Turns "Object Files (*.bmp)|*.bmp" into the filter text of a Qt dialog,
 // "Object Files (*.bmp)"; pairs after further bars become further filters.
 QString qt_filter(const QString& bar_filter);
-
-// A question with buttons of its own ("Overwrite", "Save As…", "Cancel").
-struct Question {
-    QString title;
-    QString text;
-    QString detail;          // a second, smaller paragraph; may be empty
-    QStringList buttons;     // left to right; the last one is what Escape answers
-    int default_button = 0;  // the index of the button Enter answers
-};
 
 class Dialogs {
 public:
@@ -51,6 +44,17 @@ public:
     std::optional<QString> choose_file(QWidget* parent, const FileDialogSpec& spec) override;
     Answer ask_save(QWidget* parent, const QString& title, const QString& text, const QString& detail = {}) override;
     int ask(QWidget* parent, const Question& question) override;
+};
+
+// Questions of a model asked through `dialogs` over `parent`.
+class DialogAsker : public Asker {
+public:
+    DialogAsker(Dialogs& dialogs, QWidget* parent) : m_dialogs(dialogs), m_parent(parent) {}
+    int ask(const Question& question) override { return m_dialogs.ask(m_parent, question); }
+
+private:
+    Dialogs& m_dialogs;
+    QWidget* m_parent;
 };
 
 // The process's real dialogs.

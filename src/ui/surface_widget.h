@@ -2,7 +2,7 @@
 // A widget that shows a DrawingSurface and reports mouse and drag events in
 // the surface's current coordinates. Buttons come as bits: 1 left, 2 right,
 // 4 middle. The widget resizes its surface to its own size.
-#include "ui/drawing_surface.h"
+#include "common/drawing_surface.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "texture/swatch.h"
 
+#include "common/unreadable_picture.h"
 #include "hostile/hostile_support.h"
 #include "support/bmp_writer.h"
-#include "ui/unreadable_picture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 // Pixel probes for tests that draw tiles.
-#include "ui/drawing_surface.h"
+#include "common/drawing_surface.h"
 
 #include <QColor>
 #include <QImage>

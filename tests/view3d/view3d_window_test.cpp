@@ -201,7 +201,7 @@ TEST_F(View3DTest, TheTileEditorShowsItsOneTileIn3DLiveAsItChanges) {
     ASSERT_NE(command, nullptr);
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
-    SceneView* v = tile->view_3d();
+    SceneView* v = qobject_cast<SceneView*>(tile->view_3d());
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return v->isVisible() && v->frames() > 0; }, kWait));
     EXPECT_EQ(v->scene().object_extent(), QSize(1, 1));

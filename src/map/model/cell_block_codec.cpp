@@ -48,8 +48,9 @@ CellBlockDecoding decode_cell_block(const QByteArray& payload) {
     if (payload.size() < kHeaderSize)
         return refuse(
             QStringLiteral("cell block too short: %1 bytes, a header takes %2").arg(payload.size()).arg(kHeaderSize));
-    const bool masked = std::memcmp(payload.constData(), kMaskedTag, kTagSize) == 0;
-    if (!masked && std::memcmp(payload.constData(), kTag, kTagSize) != 0)
+    const QByteArrayView tag = QByteArrayView(payload).first(kTagSize);
+    const bool masked = tag == QByteArrayView(kMaskedTag, kTagSize);
+    if (!masked && tag != QByteArrayView(kTag, kTagSize))
         return refuse(QStringLiteral("not a Groundloom cell block"));
     const int width = read_u16(payload, kTagSize);
     const int height = read_u16(payload, kTagSize + 2);

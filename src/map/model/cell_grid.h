@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+// A cell of a map by its column and row.
+struct CellPos {
+    std::int16_t col = 0;
+    std::int16_t row = 0;
+    bool operator==(const CellPos&) const = default;
+};
+
 struct CellGrid {
     static constexpr int kSize = 1024;
 

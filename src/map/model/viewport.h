@@ -11,6 +11,8 @@
 // square of `shrink` x `shrink` cells; the first cell of the view is then
 // a multiple of `shrink`, so that the same cells share a pixel wherever
 // the view is panned.
+#include "map/model/cell_grid.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QSizeF>
@@ -42,12 +44,6 @@ struct Viewport {
     std::int16_t press_x = 0;  // pointer at the last move with no button held
     std::int16_t press_y = 0;
     float press_zoom = 0;  // zoom level at that move
-};
-
-struct CellPos {
-    std::int16_t col = 0;
-    std::int16_t row = 0;
-    bool operator==(const CellPos&) const = default;
 };
 
 // Mouse button bits, as SurfaceWidget reports them.

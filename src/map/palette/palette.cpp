@@ -1,7 +1,7 @@
 #include "map/palette/palette.h"
 
 #include "common/numbers.h"
-#include "ui/unreadable_picture.h"
+#include "common/unreadable_picture.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -33,10 +33,11 @@ struct ToolPointer {
 
 // What the tools work on, owned by the window (or a test).
 struct ToolContext {
-    ToolContext(CellGrid& grid, EditJournal& journal, Viewport& view, std::uint8_t current = 0)
+    ToolContext(const CellGrid& grid, EditJournal& journal, Viewport& view, std::uint8_t current = 0)
         : grid(grid), journal(journal), view(view), current(current) {}
 
-    CellGrid& grid;
+    // Read-only: every change goes through the journal.
+    const CellGrid& grid;
     EditJournal& journal;
     Viewport& view;
     // Value of the current palette entry: what painting tools write.

@@ -27,8 +27,8 @@ QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 
 bool MapWindow::lock_for_load(const QString& path, EditLock& lock, bool& read_only) {
     QString refusal;
-    if (recovery_offer::lock_or_ask(m_dialogs, this, m_config.close_title, path, m_lock, lock, read_only, &refusal))
-        return true;
+    DialogAsker asker(m_dialogs, this);
+    if (recovery_offer::lock_or_ask(asker, m_config.close_title, path, m_lock, lock, read_only, &refusal)) return true;
     tell(QStringLiteral("Not loaded: ") + refusal);
     return false;
 }

@@ -2,13 +2,13 @@
 // them, through the window as a user reaches them; and palette pictures
 // drawn only as they are needed.
 #include "app/scenery_map_config.h"
+#include "common/unreadable_picture.h"
 #include "map/tools/pointer_router.h"
 #include "map/window/map_window.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
-#include "ui/unreadable_picture.h"
 #include "ui/warning_bar.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/drawing_surface.h"
+#include "common/drawing_surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

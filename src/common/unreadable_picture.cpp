@@ -1,4 +1,4 @@
-#include "ui/unreadable_picture.h"
+#include "common/unreadable_picture.h"
 
 #include <QPainter>
 #include <QPen>

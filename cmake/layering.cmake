@@ -1,0 +1,192 @@
+# The layering of the house, kept by the build rather than by discipline:
+#
+# - Only the libraries of windows and their widgets, declared with
+#   groundloom_widget_library(), may link Qt Widgets. Every other library
+#   of the project (models, documents, files, tools, renderers, terrain,
+#   recovery, pictures, the command line) and groundloom-cli link Qt Core
+#   and Gui only.
+# - A library includes only its own headers and those of the libraries it
+#   links: no include runs back up the house.
+#
+# groundloom_check_layering() runs once every target is declared and stops
+# the configuration with what is wrong: the library and the chain of links
+# that brings Widgets in, or the file and the include that runs up.
+
+set(GROUNDLOOM_WIDGET_MODULES Qt6::Widgets Qt6::OpenGLWidgets)
+
+function(groundloom_widget_library)
+  foreach(target ${ARGN})
+    set_property(TARGET ${target} PROPERTY GROUNDLOOM_WIDGETS TRUE)
+  endforeach()
+endfunction()
+
+# The names `target` links directly: its own link libraries and what it
+# hands on to those that link it, generator expressions of plain
+# link-only names unwrapped.
+function(_groundloom_direct_links target out)
+  set(links "")
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(own ${target} LINK_LIBRARIES)
+    if(own)
+      list(APPEND links ${own})
+    endif()
+  endif()
+  get_target_property(handed ${target} INTERFACE_LINK_LIBRARIES)
+  if(handed)
+    list(APPEND links ${handed})
+  endif()
+  set(names "")
+  foreach(link ${links})
+    if(link MATCHES "^\\$<LINK_ONLY:([^$<>]+)>$")
+      set(link "${CMAKE_MATCH_1}")
+    endif()
+    if(NOT link MATCHES "[$<>]")
+      list(APPEND names "${link}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# Every target `target` links, directly or through others, and for each
+# the one that linked it first (<out>_FROM_<C identifier of the name>).
+function(_groundloom_link_closure target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    _groundloom_direct_links(${current} links)
+    foreach(link ${links})
+      if(link IN_LIST seen OR link STREQUAL target)
+        continue()
+      endif()
+      list(APPEND seen ${link})
+      string(MAKE_C_IDENTIFIER "${link}" id)
+      set(${out}_FROM_${id} ${current} PARENT_SCOPE)
+      list(APPEND queue ${link})
+    endforeach()
+  endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# "gl_map_model -> gl_common": the chain from `target` to `name`.
+function(_groundloom_chain target name prefix out)
+  set(chain "${name}")
+  set(at "${name}")
+  while(NOT at STREQUAL target)
+    string(MAKE_C_IDENTIFIER "${at}" id)
+    set(at "${${prefix}_FROM_${id}}")
+    if(at STREQUAL "")
+      break()
+    endif()
+    list(PREPEND chain "${at}")
+  endwhile()
+  list(JOIN chain " -> " text)
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(groundloom_check_layering)
+  get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  set(libraries "")
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC|SHARED|OBJECT)_LIBRARY$")
+      list(APPEND libraries ${target})
+    endif()
+  endforeach()
+
+  # Which library compiles each source file (its path without the
+  # extension, from src/), so that an include names its library; a header
+  # without a source file belongs to the library of its folder, when one
+  # library alone compiles the folder's sources.
+  set(folders "")
+  foreach(library ${libraries})
+    get_target_property(sources ${library} SOURCES)
+    foreach(source ${sources})
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/${source})
+      if(relative MATCHES "^\\.\\.")
+        continue()
+      endif()
+      string(REGEX REPLACE "\\.[^./]*$" "" stem "${relative}")
+      string(MAKE_C_IDENTIFIER "${stem}" id)
+      set(_owner_${id} ${library})
+      get_filename_component(folder "${relative}" DIRECTORY)
+      string(MAKE_C_IDENTIFIER "${folder}" folder_id)
+      list(APPEND folders ${folder_id})
+      list(APPEND _folder_${folder_id} ${library})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder_id ${folders})
+    list(REMOVE_DUPLICATES _folder_${folder_id})
+    list(LENGTH _folder_${folder_id} owners)
+    if(NOT owners EQUAL 1)
+      set(_folder_${folder_id} "")
+    endif()
+  endforeach()
+
+  set(problems "")
+  foreach(library ${libraries} groundloom-cli)
+    if(NOT TARGET ${library})
+      continue()
+    endif()
+    _groundloom_link_closure(${library} closure)
+    get_target_property(widgets ${library} GROUNDLOOM_WIDGETS)
+    if(NOT widgets)
+      foreach(module ${GROUNDLOOM_WIDGET_MODULES})
+        if(module IN_LIST closure)
+          _groundloom_chain(${library} ${module} closure chain)
+          list(APPEND problems "${library} links ${module} (${chain}), but only window libraries may")
+        endif()
+      endforeach()
+    endif()
+
+    get_target_property(sources ${library} SOURCES)
+    foreach(source ${sources})
+      set(path ${PROJECT_SOURCE_DIR}/${source})
+      if(NOT source MATCHES "^src/" OR NOT EXISTS ${path})
+        continue()
+      endif()
+      set(files ${path})
+      string(REGEX REPLACE "\\.cpp$" ".h" header "${path}")
+      if(EXISTS ${header} AND NOT header STREQUAL path)
+        list(APPEND files ${header})
+      endif()
+      foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^#include \"[^\"]+\"")
+        foreach(line ${includes})
+          string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+          string(REGEX REPLACE "\\.[^./]*$" "" stem "${included}")
+          string(MAKE_C_IDENTIFIER "${stem}" id)
+          set(owner "${_owner_${id}}")
+          if(owner STREQUAL "" AND EXISTS ${PROJECT_SOURCE_DIR}/src/${included})
+            get_filename_component(folder "${included}" DIRECTORY)
+            string(MAKE_C_IDENTIFIER "${folder}" folder_id)
+            set(owner "${_folder_${folder_id}}")
+          endif()
+          if(owner STREQUAL "" OR owner STREQUAL library OR owner IN_LIST closure)
+            continue()
+          endif()
+          file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${file})
+          list(APPEND problems "${shown} (${library}) includes ${included} of ${owner}, which ${library} does not link")
+        endforeach()
+      endforeach()
+    endforeach()
+  endforeach()
+
+  if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "The layering of the libraries is broken:\n  ${text}")
+  endif()
+endfunction()
+
+if(GROUNDLOOM_BUILD_TESTS)
+  # The check itself, on a small project that breaks each rule.
+  add_test(NAME layering_check
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DWORK=${PROJECT_BINARY_DIR}/layering-check
+            -P ${PROJECT_SOURCE_DIR}/tests/cmake/layering_check.cmake)
+endif()

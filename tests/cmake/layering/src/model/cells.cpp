@@ -1,0 +1,3 @@
+#include "model/cells.h"
+
+int cells() { return 1; }

@@ -1,0 +1,3 @@
+#include "window/window.h"
+
+int up() { return window(); }

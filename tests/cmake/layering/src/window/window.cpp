@@ -1,0 +1,5 @@
+#include "window/window.h"
+
+#include "model/cells.h"
+
+int window() { return cells(); }
