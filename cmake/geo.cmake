@@ -23,6 +23,11 @@ add_library(gl_geo STATIC
   src/geo/cell_merge.cpp
   src/geo/import_record.cpp
   src/geo/geo_import.cpp
+  src/geo/import_preview.cpp
+  src/geo/import_overview.cpp
+  src/geo/mapping_table.cpp
+  src/geo/import_session.cpp
+  src/geo/georeference_form.cpp
 )
 target_include_directories(gl_geo PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_common
@@ -43,4 +48,22 @@ if(TARGET test_geo)
     GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GDALINFO_PROGRAM="${GDALINFO_PROGRAM}"
     GDAL_RASTERIZE_PROGRAM="${GDAL_RASTERIZE_PROGRAM}")
+endif()
+
+# The dialogs: thin views of the sessions and forms above.
+add_library(gl_geo_window STATIC
+  src/geo/window/bounds_overview.cpp
+  src/geo/window/import_dialog.cpp
+  src/geo/window/georeference_dialog.cpp
+)
+target_link_libraries(gl_geo_window PUBLIC gl_geo gl_ui Qt6::Widgets)
+groundloom_widget_library(gl_geo_window)
+
+groundloom_add_test(test_geo_window
+  SOURCES
+    tests/geo/window/import_dialog_test.cpp
+    tests/geo/window/georeference_dialog_test.cpp
+  LIBS gl_geo_window)
+if(TARGET test_geo_window)
+  target_compile_definitions(test_geo_window PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()

@@ -247,10 +247,7 @@ bool ImportWork::new_georeference() {
         const std::optional<LonLatBounds> extent = source->extent(&error);
         if (!error.isEmpty()) m_errors << error;
         error.clear();
-        if (!extent) continue;
-        bounds = !bounds ? *extent
-                         : LonLatBounds{std::min(bounds->west, extent->west), std::min(bounds->south, extent->south),
-                                        std::max(bounds->east, extent->east), std::max(bounds->north, extent->north)};
+        if (extent) extend(bounds, *extent);
     }
     if (!m_errors.isEmpty()) return false;
     if (!bounds || !bounds->valid()) {

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -43,7 +44,15 @@ struct LonLatBounds {
     bool intersects(const LonLatBounds& o) const {
         return west < o.east && o.west < east && south < o.north && o.south < north;
     }
+    LonLatBounds united(const LonLatBounds& o) const {
+        return {std::min(west, o.west), std::min(south, o.south), std::max(east, o.east), std::max(north, o.north)};
+    }
 };
+
+// `into` grown to hold `bounds` (or `bounds` itself when it held none).
+inline void extend(std::optional<LonLatBounds>& into, const LonLatBounds& bounds) {
+    into = into ? into->united(bounds) : bounds;
+}
 
 // "EPSG:32631": the UTM zone (WGS 84) that holds the point, north or south.
 QString utm_crs_for(LonLat point);
