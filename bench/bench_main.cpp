@@ -224,6 +224,7 @@ int main(int argc, char** argv) {
         std::printf("%-34s %9.1f %-2s %9.1f %-2s %8.2f %6s  %s  %s\n", run.figure.c_str(), run.baseline, m.unit.c_str(),
                     run.groundloom, m.unit.c_str(), ratio, goal_text.c_str(), met ? "met" : "MISSED",
                     m.description.c_str());
+        for (const std::string& text : figures::notes()[run.figure]) std::printf("%-34s %s\n", "", text.c_str());
     }
     if (failed > 0) {
         std::printf("%d figure%s FAILED%s\n", failed, failed == 1 ? "" : "s", missed ? ", some goals missed" : "");

@@ -5,7 +5,6 @@
 add_library(gl_terrain STATIC
   src/terrain/road_ends.cpp
   src/terrain/road_choice.cpp
-  src/terrain/road_joins.cpp
 )
 target_include_directories(gl_terrain PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_terrain PUBLIC gl_map_model Qt6::Core)

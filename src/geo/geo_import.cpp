@@ -80,26 +80,30 @@ QVector<QRgb> object_colours(const SceneryStock& stock) {
     return colours;
 }
 
-// Finds the map `name` in the folder; a new one of `side` cells where
-// there is none.
-bool find_map(const QString& folder, const QString& name, int side, const QVector<QRgb>& colours, MapOutcome& out,
+// The file of the map: as it is on disk, or new with `side` cells.
+std::optional<MapFile> map_file(const MapOutcome& map, int side, const SceneryStock& stock, QStringList& errors) {
+    MapLoadResult loaded =
+        map.created
+            ? parse_map_file(new_map_bytes(side, map.name == QLatin1String("texture.bmp") ? texture_colours(stock)
+                                                                                          : object_colours(stock)),
+                             map.name)
+            : load_map_file(map.path);
+    if (!loaded.map) errors << loaded.error;
+    return std::move(loaded.map);
+}
+
+// Finds the map `name` in the folder (a new one where there is none) and
+// its side; its bytes are read again when they are needed, so that they
+// take no room while the data streams.
+bool find_map(const QString& folder, const QString& name, int side, const SceneryStock& stock, MapOutcome& out,
               QStringList& errors) {
     out.name = name;
-    if (const auto path = find_name_ignoring_case(folder, name)) {
-        out.path = *path;
-        MapLoadResult loaded = load_map_file(*path);
-        if (!loaded.map) {
-            errors << loaded.error;
-            return false;
-        }
-        out.file = std::move(loaded.map);
-        return true;
-    }
-    out.path = QDir(folder).filePath(name);
-    out.created = true;
-    MapLoadResult made = parse_map_file(new_map_bytes(side, colours), name);
-    out.file = std::move(made.map);
-    return true;
+    const auto path = find_name_ignoring_case(folder, name);
+    out.path = path.value_or(QDir(folder).filePath(name));
+    out.created = !path;
+    const std::optional<MapFile> file = map_file(out, side, stock, errors);
+    if (file) out.side = file->side();
+    return file.has_value();
 }
 
 std::unique_ptr<CellGrid> grid_of(const MapFile& file) {
@@ -111,8 +115,8 @@ std::unique_ptr<CellGrid> grid_of(const MapFile& file) {
 // The cells an import starts from: the map as it is on a first import;
 // else inside the area the cells under the first import and outside it
 // what the last import wrote.
-std::unique_ptr<CellGrid> canvas(const MapOutcome& map, const RecordedMap* recorded, QRect area, int side) {
-    auto grid = grid_of(*map.file);
+std::unique_ptr<CellGrid> canvas(const MapFile& file, const RecordedMap* recorded, QRect area, int side) {
+    auto grid = grid_of(file);
     if (!recorded) return grid;
     CellGrid last;
     unpack_cells(recorded->under, side, *grid);
@@ -151,7 +155,7 @@ private:
     bool place();
     bool read_sources();
     bool compose_texture();
-    void merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded);
+    bool merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded);
     bool stopped(const QString& stage, double done) { return m_progress && !m_progress(stage, done); }
 
     const ImportRequest& m_request;
@@ -160,6 +164,7 @@ private:
     QStringList m_errors;
     bool m_stopped = false;
     std::vector<std::unique_ptr<GeoSource>> m_sources;
+    int m_steps = 2;  // of the progress: one a source, composing and merging
     std::optional<ImportRecord> m_record;
     std::optional<GeoFrame> m_frame;
     std::unique_ptr<CellGrid> m_ranks;
@@ -193,15 +198,15 @@ bool ImportWork::prepare() {
     }
     if (!m_errors.isEmpty()) return false;
     const int side = m_request.side.value_or(kDefaultSide);
-    if (!find_map(r.folder, QStringLiteral("texture.bmp"), side, texture_colours(r.stock), r.texture, m_errors) ||
-        !find_map(r.folder, QStringLiteral("obj.bmp"), side, object_colours(r.stock), r.objects, m_errors))
+    if (!find_map(r.folder, QStringLiteral("texture.bmp"), side, r.stock, r.texture, m_errors) ||
+        !find_map(r.folder, QStringLiteral("obj.bmp"), side, r.stock, r.objects, m_errors))
         return false;
-    r.side = std::max(r.texture.file->side(), r.objects.file->side());
-    if (r.texture.file->side() != r.objects.file->side()) {
+    r.side = std::max(r.texture.side, r.objects.side);
+    if (r.texture.side != r.objects.side) {
         m_errors << tr("%1 and %2 are not of one size (%3 and %4 cells a side)")
                         .arg(r.objects.name, r.texture.name)
-                        .arg(r.objects.file->side())
-                        .arg(r.texture.file->side());
+                        .arg(r.objects.side)
+                        .arg(r.texture.side);
         return false;
     }
     if (!r.texture.created && !r.objects.created && m_request.side && *m_request.side != r.side) {
@@ -334,9 +339,13 @@ bool ImportWork::place() {
 
 bool ImportWork::read_sources() {
     ImportResult& r = *m_result;
-    const Steps steps(m_progress, static_cast<int>(m_sources.size()) + 2);
+    m_steps = static_cast<int>(m_sources.size()) + 2;
+    const Steps steps(m_progress, m_steps);
     m_ranks = std::make_unique<CellGrid>();
-    m_objects = canvas(r.objects, m_record ? &m_record->objects : nullptr, r.area, r.side);
+    if (const std::optional<MapFile> file = map_file(r.objects, r.side, r.stock, m_errors))
+        m_objects = canvas(*file, m_record ? &m_record->objects : nullptr, r.area, r.side);
+    else
+        return false;
     const RoadTable table = road_table(r.stock, r.mapping.road_tiles);
     auto roads = std::make_unique<RoadLayer>(*m_frame, r.area, *m_objects, table);
     GroundBurner burner(*m_frame, r.area, *m_ranks, static_cast<int>(r.mapping.classes.size()));
@@ -385,9 +394,11 @@ bool ImportWork::read_sources() {
 
 bool ImportWork::compose_texture() {
     ImportResult& r = *m_result;
-    const Steps steps(m_progress, static_cast<int>(m_sources.size()) + 2);
-    const ProgressFn progress = steps.step(static_cast<int>(m_sources.size()), tr("Composing the ground"));
-    std::unique_ptr<CellGrid> beneath = canvas(r.texture, m_record ? &m_record->texture : nullptr, r.area, r.side);
+    const Steps steps(m_progress, m_steps);
+    const ProgressFn progress = steps.step(m_steps - 2, tr("Composing the ground"));
+    const std::optional<MapFile> file = map_file(r.texture, r.side, r.stock, m_errors);
+    if (!file) return false;
+    std::unique_ptr<CellGrid> beneath = canvas(*file, m_record ? &m_record->texture : nullptr, r.area, r.side);
     std::vector<int> swatch_of(r.mapping.classes.size() + 1, 0);
     for (std::size_t i = 0; i < r.mapping.classes.size(); ++i)
         swatch_of[i + 1] = r.mapping.classes[i].swatch.value_or(0);
@@ -445,8 +456,10 @@ bool ImportWork::compose_texture() {
     return true;
 }
 
-void ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded) {
+bool ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded) {
     const int side = m_result->side;
+    map.file = map_file(map, side, m_result->stock, m_errors);
+    if (!map.file) return false;
     map.cells = grid_of(*map.file);
     if (recorded) {
         map.under = recorded->under;
@@ -460,7 +473,8 @@ void ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, cons
         map.under = pack_cells(*map.cells, side);
         map.changed = merge_cells(*map.cells, *map.cells, *imported, side).taken;
     }
-    map.imported = std::move(imported);
+    map.imported = pack_cells(*imported, side);
+    return true;
 }
 
 ImportRun ImportWork::run() {
@@ -471,10 +485,11 @@ ImportRun ImportWork::run() {
     const bool done = prepare() && place() && !stopped(tr("Reading"), 0) && read_sources() && compose_texture();
     if (done) {
         // Objects on the imported ground come from the scenery's rules.
-        merge(m_result->texture, std::move(m_texture), m_record ? &m_record->texture : nullptr);
-        merge(m_result->objects, std::move(m_objects), m_record ? &m_record->objects : nullptr);
-        m_result->seed = m_request.seed;
-        if (!stopped(tr("Done"), 1)) out.result = std::move(m_result);
+        if (merge(m_result->texture, std::move(m_texture), m_record ? &m_record->texture : nullptr) &&
+            merge(m_result->objects, std::move(m_objects), m_record ? &m_record->objects : nullptr)) {
+            m_result->seed = m_request.seed;
+            if (!stopped(tr("Done"), 1)) out.result = std::move(m_result);
+        }
     }
     out.errors = m_errors;
     out.stopped = !out.result && m_errors.isEmpty();
@@ -539,8 +554,8 @@ bool write_import(const ImportResult& r, QString* error, QStringList* warnings) 
     record.mapping = mapping_text(r.mapping);
     record.seed = r.seed;
     record.written = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    record.texture = {r.texture.under, pack_cells(*r.texture.imported, r.side), r.texture.conflicts};
-    record.objects = {r.objects.under, pack_cells(*r.objects.imported, r.side), r.objects.conflicts};
+    record.texture = {r.texture.under, r.texture.imported, r.texture.conflicts};
+    record.objects = {r.objects.under, r.objects.imported, r.objects.conflicts};
     for (const SourceOutcome& s : r.sources) record.sources << s.name;
     QString warning;
     const bool saved = save_file(import_record_path(r.folder), import_record_bytes(record), error, {}, &warning);

@@ -59,9 +59,10 @@ struct MapOutcome {
     QString name;  // "obj.bmp"
     QString path;  // where it is or is to be
     bool created = false;
+    int side = 0;
     std::optional<MapFile> file;           // as read (or as made new)
     std::unique_ptr<CellGrid> cells;       // what it is to hold
-    std::unique_ptr<CellGrid> imported;    // what the import wrote, before the merge
+    QByteArray imported;                   // what the import wrote, before the merge, packed (pack_cells())
     QByteArray under;                      // the cells before the first import, packed
     long long changed = 0;                 // cells that differ from the file's
     long long kept = 0;                    // cells changed by hand, kept

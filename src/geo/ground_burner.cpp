@@ -16,8 +16,9 @@ namespace geo {
 
 namespace {
 
-// A batch is burned once its geometries take this much (as WKB).
-constexpr std::size_t kBatchBytes = 8 * 1024 * 1024;
+// The batches are burned once their geometries take this much (as WKB),
+// or one holds this many.
+constexpr std::size_t kBatchBytes = 512 * 1024;
 constexpr std::size_t kBatchGeometries = 4096;
 
 }  // namespace
@@ -40,10 +41,12 @@ bool GroundBurner::add(int index, std::unique_ptr<OGRGeometry> geometry, QString
     OGREnvelope e;
     geometry->getEnvelope(&e);
     batch.envelope.Merge(e);
-    batch.bytes += geometry->WkbSize();
+    const std::size_t bytes = geometry->WkbSize();
+    batch.bytes += bytes;
+    m_bytes += bytes;
     batch.geometries.push_back(std::move(geometry));
-    if (batch.bytes < kBatchBytes && batch.geometries.size() < kBatchGeometries) return true;
-    return burn(index, batch, error);
+    if (batch.geometries.size() >= kBatchGeometries) return burn(index, batch, error);
+    return m_bytes < kBatchBytes || finish(error);
 }
 
 bool GroundBurner::finish(QString* error) {
@@ -88,6 +91,7 @@ bool GroundBurner::burn(int index, Batch& batch, QString* error) {
         }
     }
     batch.geometries.clear();
+    m_bytes -= batch.bytes;
     batch.bytes = 0;
     batch.envelope = OGREnvelope();
     return ok;

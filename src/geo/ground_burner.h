@@ -42,6 +42,7 @@ private:
     CellGrid& m_ranks;
     std::vector<std::unique_ptr<Batch>> m_batches;
     std::vector<std::uint8_t> m_scratch;
+    std::size_t m_bytes = 0;  // gathered in all the batches
 };
 
 }  // namespace geo

@@ -16,8 +16,10 @@ namespace geo {
 
 namespace {
 
-// Segments burned by one call: each gets its number (from 1) in the cells.
+// Segments burned by one call, each with its number (from 1) in the cells
+// of a window over them: at most this many, over at most this many cells.
 constexpr std::size_t kSegmentsABatch = 1024;
+constexpr double kWindowCells = 256.0 * 1024;
 
 CellPos cell_of(int col, int row) {
     return CellPos{static_cast<std::int16_t>(std::clamp(col, -32768, 32767)),
@@ -154,8 +156,20 @@ void line_cells(const GeoFrame& frame, int side, const std::vector<QPointF>& poi
     out.clear();
     if (points.size() < 2) return;
     std::vector<std::uint16_t> window;
-    for (std::size_t first = 0; first + 1 < points.size(); first += kSegmentsABatch)
-        burn_batch(frame, side, points, first, std::min(first + kSegmentsABatch, points.size() - 1), out, window);
+    std::size_t first = 0;
+    while (first + 1 < points.size()) {
+        // As many segments as the limits let in, one at least.
+        QRectF reach(frame.cell_at(points[first]), QSizeF(0, 0));
+        std::size_t last = first + 1;
+        for (; last < points.size() && last - first <= kSegmentsABatch; ++last) {
+            const QPointF c = frame.cell_at(points[last]);
+            const QRectF grown = reach.united(QRectF(c, QSizeF(0, 0)));
+            if (last > first + 1 && (grown.width() + 3) * (grown.height() + 3) > kWindowCells) break;
+            reach = grown;
+        }
+        burn_batch(frame, side, points, first, last - 1, out, window);
+        first = last - 1;
+    }
 }
 
 }  // namespace geo

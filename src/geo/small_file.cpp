@@ -27,7 +27,8 @@ std::optional<QByteArray> read_small_file(const QString& path, qint64 limit, con
         *error = name + QStringLiteral(": ") + f.errorString();
         return std::nullopt;
     }
-    return f.read(limit + 1);
+    // No more than the file holds, and never more than the limit.
+    return f.read(std::min(f.size(), limit) + 1);
 }
 
 }  // namespace geo

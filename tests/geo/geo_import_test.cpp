@@ -9,7 +9,6 @@
 #include "geo/import_record.h"
 #include "geo_fixtures.h"
 #include "map/file/map_file.h"
-#include "terrain/road_joins.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +183,7 @@ TEST(GeoImport, RoadsJoinAndMeetInJunctions) {
     const auto objects = read_grid(s.path("obj.bmp"));
     const SceneryStock stock = read_scenery_stock(s.folder());
     const RoadTable table = road_table(stock, result->mapping.road_tiles);
-    EXPECT_EQ(count_broken_joins(*objects, table).broken, 0);
+    EXPECT_EQ(broken_road_joins(*objects, table), 0);
     // The crossing is the four-way piece; where the service road ends on
     // the main road, a junction of three.
     // Each road runs from its first node's cell to its last's through

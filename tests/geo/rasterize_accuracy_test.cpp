@@ -5,7 +5,6 @@
 #include "geo/geo_import.h"
 #include "geo/georeference_files.h"
 #include "geo_fixtures.h"
-#include "terrain/road_joins.h"
 
 #include <gtest/gtest.h>
 
@@ -165,5 +164,5 @@ TEST(RasterizeAccuracy, TheImportBurnsWhatGdalRasterizeBurnsAndItsRoadsJoin) {
         }
     ASSERT_GT(cells, 500);
     EXPECT_GE(double(roads) / double(cells), 0.97) << roads << " of " << cells;
-    EXPECT_EQ(count_broken_joins(*objects, every_road).broken, 0);
+    EXPECT_EQ(broken_road_joins(*objects, every_road), 0);
 }
