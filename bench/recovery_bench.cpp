@@ -1,16 +1,24 @@
 // What keeping unsaved work for recovery costs: recording a 15 x 15 brush
 // stamp's step in the recovery file against redrawing the stamp's cells at
-// zoom 9, and recording a whole-map fill as the first step after a Load
-// (the file made with its copy of the map) against writing the map file.
+// zoom 9, recording a whole-map fill as the first step after a Load (the
+// file made with its copy of the map) against writing the map file, and
+// the start's own part (both maps of a scenery loaded, their palettes'
+// files found, the recovery folder scanned) with 50 orphaned recovery
+// files against the same start with none.
 #include "figures.h"
 
+#include "app/scenery_map_config.h"
 #include "map/file/map_file.h"
 #include "map/model/edit_journal.h"
 #include "map/model/viewport.h"
+#include "map/palette/palette.h"
 #include "map/tools/brush_tool.h"
 #include "map/view/map_renderer.h"
 #include "recovery/recovery_recorder.h"
+#include "recovery/recovery_store.h"
 #include "support/bmp_writer.h"
+#include "texture/texture_window.h"
+#include "tile/tile_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,7 +184,86 @@ void record_first_fill(benchmark::State& state) {
     recorder.discard();
 }
 
+// A scenery as the users' are at their largest: two 1024 x 1024 maps, 200
+// tile files of 20 objects and 200 swatches of 64 x 64; and recovery
+// folders, one empty, one holding the unsaved work of 50 maps (each its
+// copy of the map and a stamp) that programs which died left, half of them
+// of files gone since.
+struct StartFolders {
+    StartFolders() {
+        const QByteArray& bytes = the_map().file.bytes;
+        const QDir dir(scenery.path());
+        for (const char* name : {"obj.bmp", "texture.bmp"}) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && ok;
+        }
+        TileDefinition tile;
+        tile.object_count = 20;
+        for (int i = 1; i <= 20; ++i) {
+            TileObject& o = tile.row(i);
+            o.name = i % 4 == 0 ? "Road" : "OakSphere";
+            o.x_pos = float(i % 5) / 5, o.y_pos = float(i / 5) / 4, o.z_pos = 0.5f, o.s = 8, o.sx = 1.57f;
+        }
+        QImage swatch(64, 64, QImage::Format_RGB32);
+        swatch.fill(qRgb(90, 140, 60));
+        for (int n = 1; n <= 200; ++n) {
+            const QString number = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+            ok = write_tile_file(dir.filePath(QStringLiteral("p%1.def").arg(number)), tile, nullptr) && ok;
+            ok = swatch.save(dir.filePath(QStringLiteral("txt%1.bmp").arg(number)), "PNG") && ok;
+        }
+        const KeptChange step = step_of(false);
+        for (int i = 0; i < 50; ++i) {
+            const QString source = dir.filePath(QStringLiteral("map%1.bmp").arg(i));
+            if (i % 2 == 0) {
+                QFile f(source);
+                ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && ok;
+            }
+            RecoveryRecorder recorder(orphans.path());
+            recorder.start_from(RecoveryHeader::Kind::map, QStringLiteral("map_edit"), source, bytes);
+            ok = recorder.record_cells(step.change()) && ok;
+        }  // each recorder gone without discarding: its work is an orphan
+    }
+    QTemporaryDir scenery, none, orphans;
+    bool ok = true;
+};
+
+StartFolders& start_folders() {
+    static StartFolders f;
+    return f;
+}
+
+// The start's own part: the scenery's two maps read, their palettes found
+// and pictured, and the recovery folder's orphans gathered for the one
+// question.
+void start(benchmark::State& state, const QString& recovery_folder, std::size_t expected) {
+    StartFolders& f = start_folders();
+    if (!f.ok) state.SkipWithError("the scenery or the orphans were not written");
+    const QString folder = f.scenery.path();
+    for (auto _ : state) {
+        std::size_t entries = 0;
+        for (const auto& [name, source] : {std::pair{"obj.bmp", scenery_map_config().palette_source},
+                                           std::pair{"texture.bmp", texture_window_config().palette_source}}) {
+            MapLoadResult loaded = load_map_file(QDir(folder).filePath(QLatin1String(name)));
+            if (!loaded.map) break;
+            CellGrid grid;
+            read_map(*loaded.map, grid);
+            entries += build_palette(folder, source).entries.size();
+        }
+        const recovery_store::Scan scan = recovery_store::scan(recovery_folder);
+        if (entries != 400 || scan.orphans.size() != expected) {
+            state.SkipWithError("the start did not find what it should");
+            break;
+        }
+    }
+}
+void start_without_orphans(benchmark::State& state) { start(state, start_folders().none.path(), 0); }
+void start_with_50_orphans(benchmark::State& state) { start(state, start_folders().orphans.path(), 50); }
+
 }  // namespace
+
+GL_FIGURE_GOAL("recovery_start_50_orphans", 1.2,
+               "the start's own part with 50 orphaned recovery files / the same start with none");
+GL_PAIR_IN("recovery_start_50_orphans", start_without_orphans, start_with_50_orphans, benchmark::kMicrosecond);
 
 GL_FIGURE_GOAL("recovery_stamp_225", 0.1,
                "recording a 15 x 15 brush stamp for recovery / redrawing its cells at zoom 9");

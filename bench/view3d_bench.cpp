@@ -8,6 +8,8 @@
 // Each frame is waited for (glFinish), so the times are the drawing's.
 #include "figures.h"
 
+#include "support/bmp_writer.h"
+#include "support/road_tiles.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
@@ -98,18 +100,24 @@ DemoScene& whole_map() {
     return s;
 }
 
-bool ready(benchmark::State& state, DemoScene& scene) {
+// The context made current and the target bound; false (the benchmark
+// failed) when there is no OpenGL.
+bool gl_ready(benchmark::State& state) {
     if (!gl().renderer) {
         state.SkipWithError(("no OpenGL: " + gl().error).toStdString().c_str());
-        return false;
-    }
-    if (!scene.ok()) {
-        state.SkipWithError("the demo scenery did not read");
         return false;
     }
     gl().renderer->context().make_current();
     gl().target->bind();
     return true;
+}
+
+bool ready(benchmark::State& state, DemoScene& scene) {
+    if (!scene.ok()) {
+        state.SkipWithError("the demo scenery did not read");
+        return false;
+    }
+    return gl_ready(state);
 }
 
 // Looking north across the block from beyond its south edge, a few cells up.
@@ -191,7 +199,72 @@ void rebuild(benchmark::State& state, const QRect& cells) {
 void rebuild_whole_block(benchmark::State& state) { rebuild(state, QRect(0, 0, 64, 64)); }
 void rebuild_stroke(benchmark::State& state) { rebuild(state, QRect(21, 21, 15, 15)); }
 
+// A 64 x 64 block every cell of which holds one tile of 200 roads: roads
+// whose numbers reach to 1e20, drawn within reach, or ordinary ones.
+struct RoadBlock {
+    explicit RoadBlock(bool huge) {
+        BmpSpec spec;
+        spec.width = spec.height = 64;
+        spec.pixels = QByteArray(64 * 64, char(1));
+        for (SceneryMap* m : {&objects, &texture}) {
+            m->file = *parse_map_file(make_bmp(spec), QStringLiteral("block.bmp")).map;
+            read_map(m->file, m->grid);
+        }
+        road = two_hundred_roads(huge);
+        scene.set_object_map(&objects.grid, &objects.file);
+        scene.set_texture_map(&texture.grid, &texture.file);
+        scene.set_tile(1, road);
+    }
+    SceneryMap objects, texture;
+    TileDefinition road;
+    SceneModel scene;
+};
+
+RoadBlock& road_block(bool huge) {
+    static RoadBlock ordinary(false), far_reaching(true);
+    return huge ? far_reaching : ordinary;
+}
+
+void road_frame(benchmark::State& state, bool huge) {
+    RoadBlock& b = road_block(huge);
+    if (!gl_ready(state)) return;
+    SceneRenderer& renderer = gl().renderer->renderer();
+    const GlApi& api = gl().renderer->context().gl();
+    renderer.draw(b.scene, across_block(), kFrame, {});
+    api.Finish();
+    for (auto _ : state) {
+        renderer.draw(b.scene, across_block(), kFrame, {});
+        api.Finish();
+    }
+}
+void frame_ordinary_roads(benchmark::State& state) { road_frame(state, false); }
+void frame_huge_roads(benchmark::State& state) { road_frame(state, true); }
+
+// F3 over the block: the tile's shapes, mesh and picture from above made,
+// uploaded and the first frame drawn.
+void road_open(benchmark::State& state, bool huge) {
+    RoadBlock& b = road_block(huge);
+    if (!gl_ready(state)) return;
+    SceneRenderer& renderer = gl().renderer->renderer();
+    const GlApi& api = gl().renderer->context().gl();
+    for (auto _ : state) {
+        b.scene.set_tile(1, b.road);
+        renderer.draw(b.scene, across_block(), kFrame, {});
+        api.Finish();
+    }
+}
+void open_ordinary_roads(benchmark::State& state) { road_open(state, false); }
+void open_huge_roads(benchmark::State& state) { road_open(state, true); }
+
 }  // namespace
+
+GL_FIGURE_GOAL("view3d_frame_64_huge_roads", 2.0,
+               "frame across 64 x 64 cells of a tile of 200 roads reaching to 1e20 / of 200 ordinary roads");
+GL_PAIR("view3d_frame_64_huge_roads", frame_ordinary_roads, frame_huge_roads);
+GL_FIGURE_GOAL("view3d_open_64_huge_roads", 2.0,
+               "F3 over 64 x 64 cells of a tile of 200 roads reaching to 1e20 (tile made, first frame) / of 200 "
+               "ordinary roads");
+GL_PAIR("view3d_open_64_huge_roads", open_ordinary_roads, open_huge_roads);
 
 GL_FIGURE_GOAL("view3d_frame_64", 4.0, "frame across 64 x 64 cells, every cell a tile / its textured ground alone");
 GL_PAIR("view3d_frame_64", frame_64_ground, frame_64);

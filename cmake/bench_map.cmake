@@ -5,7 +5,7 @@ groundloom_add_bench(bench_map
 # The command-line tool (exe bench_render): whole-map pictures, and the peak
 # memory of many edits.
 groundloom_add_bench(bench_render
-  SOURCES bench/render_bench.cpp bench/cli_edit_bench.cpp
+  SOURCES bench/render_bench.cpp bench/cli_edit_bench.cpp bench/huge_swatch_bench.cpp
   LIBS gl_cli gl_test_support PkgConfig::ISAL)
 target_compile_definitions(bench_render PRIVATE
   GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -7,6 +7,7 @@ add_library(gl_common STATIC
   src/common/settled_watch.cpp
   src/common/watched_file.cpp
   src/common/file_verdict.cpp
+  src/common/bounded_read.cpp
   src/common/pixel_pack.cpp
   src/common/drawing_surface.cpp
   src/common/unreadable_picture.cpp
@@ -16,5 +17,6 @@ target_link_libraries(gl_common PUBLIC Qt6::Core Qt6::Gui)
 
 groundloom_add_test(test_common
   SOURCES tests/common/numbers_test.cpp tests/common/file_save_test.cpp tests/common/watched_file_test.cpp
-          tests/common/file_verdict_test.cpp tests/common/pixel_pack_test.cpp tests/common/drawing_surface_test.cpp
+          tests/common/file_verdict_test.cpp tests/common/bounded_read_test.cpp tests/common/pixel_pack_test.cpp
+          tests/common/drawing_surface_test.cpp
   LIBS gl_common)

@@ -14,8 +14,11 @@ else()
   set(GROUNDLOOM_LIBFUZZER OFF)
 endif()
 
+# groundloom_add_fuzz_target(NAME MAX_LEN N SOURCES... LIBS...): MAX_LEN is
+# the largest input libFuzzer makes for it; scripts/fuzz.sh reads the
+# targets and their MAX_LEN from the calls below, one call a line.
 function(groundloom_add_fuzz_target name)
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "MAX_LEN" "SOURCES;LIBS" ${ARGN})
   if(GROUNDLOOM_LIBFUZZER)
     add_executable(${name} ${F_SOURCES})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -33,14 +36,16 @@ function(groundloom_add_fuzz_target name)
   endif()
 endfunction()
 
-groundloom_add_fuzz_target(map_reader_fuzz SOURCES fuzz/map_reader_fuzz.cpp LIBS gl_map_file)
-groundloom_add_fuzz_target(tile_reader_fuzz SOURCES fuzz/tile_reader_fuzz.cpp LIBS gl_tile_draw gl_tile_file)
-groundloom_add_fuzz_target(cell_block_fuzz SOURCES fuzz/cell_block_fuzz.cpp LIBS gl_map_model)
-groundloom_add_fuzz_target(recovery_reader_fuzz SOURCES fuzz/recovery_reader_fuzz.cpp LIBS gl_recovery)
+groundloom_add_fuzz_target(map_reader_fuzz MAX_LEN 6000 SOURCES fuzz/map_reader_fuzz.cpp LIBS gl_map_file)
+groundloom_add_fuzz_target(tile_reader_fuzz MAX_LEN 4096 SOURCES fuzz/tile_reader_fuzz.cpp LIBS gl_tile_draw gl_tile_file)
+groundloom_add_fuzz_target(cell_block_fuzz MAX_LEN 4200 SOURCES fuzz/cell_block_fuzz.cpp LIBS gl_map_model)
+groundloom_add_fuzz_target(recovery_reader_fuzz MAX_LEN 8192 SOURCES fuzz/recovery_reader_fuzz.cpp LIBS gl_recovery)
+groundloom_add_fuzz_target(conflict_list_fuzz MAX_LEN 4096 SOURCES fuzz/conflict_list_fuzz.cpp LIBS gl_merge)
+groundloom_add_fuzz_target(file_merge_fuzz MAX_LEN 8192 SOURCES fuzz/file_merge_fuzz.cpp LIBS gl_merge)
 
 # Writes the seed corpora (fuzz/corpus/<target>/seed_*); run by hand.
 add_executable(fuzz_make_seeds fuzz/make_seeds.cpp)
-target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model gl_recovery)
+target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model gl_recovery gl_merge)
 if(GROUNDLOOM_LIBFUZZER)
   # Coverage instrumentation needs the fuzzer's runtime; this tool has no fuzzer.
   target_link_options(fuzz_make_seeds PRIVATE -fsanitize=fuzzer-no-link)

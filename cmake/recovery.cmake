@@ -8,8 +8,9 @@ add_library(gl_recovery STATIC
   src/recovery/map_replay.cpp
   src/recovery/recovery_offer.cpp
 )
-target_link_libraries(gl_recovery PUBLIC gl_map_model gl_common ZLIB::ZLIB)
+target_link_libraries(gl_recovery PUBLIC gl_map_file gl_tile_file gl_map_model gl_common ZLIB::ZLIB)
 
 groundloom_add_test(test_recovery
   SOURCES tests/recovery/recovery_file_test.cpp tests/recovery/recovery_store_test.cpp
+          tests/recovery/crafted_recovery_test.cpp tests/recovery/recovery_disk_test.cpp
   LIBS gl_recovery)

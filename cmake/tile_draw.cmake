@@ -1,6 +1,7 @@
 # Tile object drawing (the tile editor's picture) and palette thumbnails.
 add_library(gl_tile_draw STATIC
   src/tile/tile_view.cpp
+  src/tile/object_reach.cpp
   src/tile/tile_drawing.cpp
   src/tile/thumbnail.cpp
   src/tile/road_connections.cpp
@@ -10,6 +11,7 @@ target_link_libraries(gl_tile_draw PUBLIC gl_tile_file gl_terrain gl_common Qt6:
 
 groundloom_add_test(test_tile_draw
   SOURCES tests/tile/tile_drawing_test.cpp tests/tile/thumbnail_test.cpp tests/tile/road_connections_test.cpp
+          tests/tile/object_reach_test.cpp
   LIBS gl_tile_draw)
 
 # The tile palette of the scenery map: pNNN.def files pictured as thumbnails.

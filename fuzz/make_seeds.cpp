@@ -4,6 +4,7 @@
 // Usage: fuzz_make_seeds <fuzz folder>   (writes corpus/<target>/seed_*)
 #include "map/model/cell_block_codec.h"
 #include "map/model/edit_journal.h"
+#include "merge/conflict_sidecar.h"
 #include "recovery/recovery_file.h"
 #include "tile/tile_file.h"
 
@@ -171,8 +172,50 @@ int main(int argc, char** argv) {
     ok &= save(recoveries + "/seed_map_two_steps", map_file);
     ok &= save(recoveries + "/seed_map_cut_in_last_step", map_file.left(map_file.size() - 4));
     ok &= save(recoveries + "/seed_map_unused_room", map_file + QByteArray(64, '\0'));
+    ok &= save(recoveries + "/seed_map_stopped",
+               map_file + recovery_format::stop_record(QStringLiteral("the disk holding /home is full"), made, 256) +
+                   QByteArray(200, '\0'));
     ok &= save(recoveries + "/seed_tile",
                recovery(RecoveryHeader::Kind::tile, def_of({})) +
                    recovery_format::definition_record(def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0)}), made));
+
+    // Conflict lists of a merged map: runs of one and of many cells, one
+    // touching the map's last column, a tile file's list (refused).
+    const QString lists = root.filePath(QStringLiteral("corpus/conflict_list_fuzz"));
+    QDir().mkpath(lists);
+    MapConflicts conflicts;
+    conflicts.width = 16;
+    conflicts.height = 8;
+    conflicts.runs = {{{0, 3, 3}, "\1\1\2", "\3\3\3", "\4\5\5"},
+                      {{1, 3, 1}, "\1", "\3", "\4"},
+                      {{7, 15, 1}, QByteArray("\0", 1), "\xff", "\x80"}};
+    ok &= save(lists + "/seed_map", map_sidecar_bytes(QStringLiteral("obj.bmp"), conflicts));
+    ok &= save(lists + "/seed_no_runs", map_sidecar_bytes(QStringLiteral("obj.bmp"), MapConflicts{4, 4, {}}));
+    ok &= save(lists + "/seed_tile",
+               tile_sidecar_bytes(QStringLiteral("p001.def"),
+                                  {TileConflict{TileConflict::Kind::number, "Sphere", 1, 4, 5, 6, 7}}));
+
+    // Three versions of a file, as file_merge_fuzz takes them: two 16-bit
+    // lengths, then base, ours and theirs.
+    const QString merges = root.filePath(QStringLiteral("corpus/file_merge_fuzz"));
+    QDir().mkpath(merges);
+    const auto three = [](const QByteArray& base, const QByteArray& ours, const QByteArray& theirs) {
+        QByteArray out(4, '\0');
+        put16(out, 0, quint16(base.size()));
+        put16(out, 2, quint16(ours.size()));
+        return out + base + ours + theirs;
+    };
+    const auto painted = [](QByteArray map, int at, char value) {
+        map[map.size() - 64 + at] = value;
+        return map;
+    };
+    const QByteArray map = bmp(8, 8);
+    ok &= save(merges + "/seed_maps_clean", three(map, painted(map, 3, 9), painted(map, 40, 7)));
+    ok &= save(merges + "/seed_maps_conflict", three(map, painted(map, 3, 9), painted(map, 3, 7)));
+    ok &= save(merges + "/seed_maps_top_down", three(bmp(8, -8), painted(bmp(8, -8), 1, 2), painted(bmp(8, -8), 9, 2)));
+    const TileObject sphere = object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0);
+    const TileObject light = object("Light", -0.1f, 1.5f, 2, 0, 0, 0, 0);
+    ok &= save(merges + "/seed_tiles", three(def_of({sphere, light}), def_of({light, sphere}),
+                                             def_of({sphere, object("Light", -0.1f, 1.5f, 3, 0, 0, 0, 0)})));
     return ok ? 0 : 1;
 }

@@ -3,9 +3,10 @@
 //
 // Every input is either refused with a reason, or read into a header, the
 // base it names (of the size and CRC-32 the header gives) and the records
-// up to the first that does not read, at most one of them lost; the cells
-// records replay onto a grid without reaching beyond it; and a file made
-// again from what was read reads back to the same records.
+// up to the first that does not read (or says the recorder stopped), at
+// most one of them lost; the cells records replay onto a grid without
+// reaching beyond it; and a file made again from what was read reads back
+// to the same records and the same stop.
 #include "fuzz_support.h"
 #include "map/model/cell_grid.h"
 #include "map/model/edit_journal.h"
@@ -44,11 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             again += recovery_format::cells_record(CellChange{r.runs, r.cells, r.values, r.value}, r.made);
         }
     }
+    if (content->stopped) {
+        const QByteArray reason = content->stopped->reason.toUtf8();
+        again += recovery_format::stop_record(content->stopped->reason, content->stopped->made, reason.size() + 64);
+    }
     const std::optional<RecoveryContent> read_again = recovery_format::parse(again);
     FUZZ_CHECK(read_again);
     FUZZ_CHECK(read_again->lost == 0);
     FUZZ_CHECK(read_again->header == content->header);
     FUZZ_CHECK(read_again->records.size() == content->records.size());
+    FUZZ_CHECK(read_again->stopped.has_value() == content->stopped.has_value());
+    if (content->stopped) {
+        FUZZ_CHECK(read_again->stopped->reason == content->stopped->reason &&
+                   read_again->stopped->made == content->stopped->made);
+    }
     for (std::size_t i = 0; i < content->records.size(); ++i) {
         const RecoveryRecord& a = content->records[i];
         const RecoveryRecord& b = read_again->records[i];

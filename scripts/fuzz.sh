@@ -2,7 +2,8 @@
 # Builds one fuzz target with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs it for the given number of seconds.
 # Usage: bash scripts/fuzz.sh <target> <seconds> [libFuzzer options...]
-#   targets: map_reader_fuzz, tile_reader_fuzz, cell_block_fuzz
+#   targets: every groundloom_add_fuzz_target of cmake/fuzz.cmake, with the
+#   MAX_LEN it gives there
 # New interesting inputs go to build-fuzz/corpus/<target>; an input that
 # breaks the target is saved in fuzz/regressions/<target>/ (keep it there
 # once fixed: the sanitizer step of scripts/test.sh replays every one).
@@ -15,12 +16,13 @@ fi
 target=$1
 seconds=$2
 shift 2
-case "$target" in
-  map_reader_fuzz) max_len=6000 ;;
-  tile_reader_fuzz) max_len=4096 ;;
-  cell_block_fuzz) max_len=4200 ;;
-  *) echo "unknown target: $target (map_reader_fuzz, tile_reader_fuzz or cell_block_fuzz)" >&2; exit 2 ;;
-esac
+# "name max_len" for each target the fuzz CMake file declares.
+targets=$(sed -n 's/^groundloom_add_fuzz_target(\([a-z0-9_]*\) MAX_LEN \([0-9]*\) .*/\1 \2/p' cmake/fuzz.cmake)
+max_len=$(awk -v t="$target" '$1 == t { print $2 }' <<<"$targets")
+if [[ -z "$max_len" ]]; then
+  echo "unknown target: $target (one of: $(cut -d' ' -f1 <<<"$targets" | paste -sd' '))" >&2
+  exit 2
+fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -13,6 +13,7 @@ packages=(
   libgdal-dev gdal-bin
   xvfb xauth xdotool fonts-dejavu-core
   help2man cmark-gfm bash-completion dpkg-dev file
+  git
   "$@"
 )
 missing=()

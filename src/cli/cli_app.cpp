@@ -2,8 +2,10 @@
 
 #include "cli/cli_check.h"
 #include "cli/cli_common.h"
+#include "cli/cli_diff.h"
 #include "cli/cli_edit.h"
 #include "cli/cli_import.h"
+#include "cli/cli_merge.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
 #include "cli/cli_tiles.h"
@@ -43,6 +45,12 @@ QString general_help() {
                "                  [--replace A=B] [--paste FILE.bmp@C,R]\n"
                "                  [--road C1,R1,C2,R2[,...]] [--seed N]...\n"
                "      Edits the cells of a map as the map windows' tools do.\n"
+               "  diff A B [--picture OUT.png] [--json] | diff --textconv FILE\n"
+               "      Tells what changed between two maps or two tile files.\n"
+               "  merge BASE OURS THEIRS -o OUT [--name PATH]\n"
+               "      Merges two versions of a map or a tile file, as git's merge driver.\n"
+               "  git-setup [--program PATH]\n"
+               "      Prints the git settings that merge and diff sceneries with these two.\n"
                "  import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
                "                         [--mapping FILE] [--print-mapping] [--seed N]\n"
                "      Imports geodata (OpenStreetMap, GIS vectors, land cover, photos).\n"
@@ -348,6 +356,12 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         code = run_import(rest.mid(1), out, err);
     } else if (command == QLatin1String("tiles")) {
         code = run_tiles(rest.mid(1), out, err);
+    } else if (command == QLatin1String("diff")) {
+        code = run_diff(rest.mid(1), out, err);
+    } else if (command == QLatin1String("merge")) {
+        code = run_merge(rest.mid(1), out, err);
+    } else if (command == QLatin1String("git-setup")) {
+        code = run_git_setup(rest.mid(1), out, err);
     } else {
         err << kTool << ": unknown command '" << command << "'\n"
             << "Try '" << kTool << " --help'.\n";

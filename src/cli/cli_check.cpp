@@ -6,9 +6,11 @@
 #include "map/palette/palette.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
+#include "tile/object_reach.h"
 #include "tile/tile_file.h"
 #include "tile/tile_palette.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -93,6 +95,19 @@ void check_tile_files(const QDir& folder, const std::vector<QString>& files, Che
             report.bad_files.push_back({path, file, error->line, error->reason});
             continue;
         }
+        const std::vector<int> lines = object_lines(bytes);
+        for (int i = 1; i <= def.object_count; ++i) {
+            const QStringList far = beyond_reach(def.row(i));
+            if (far.isEmpty()) continue;
+            const std::size_t at = static_cast<std::size_t>(i - 1);
+            report.warnings.push_back(
+                {path, file, at < lines.size() ? lines[at] : 0,
+                 QCoreApplication::translate("CliCheck",
+                                             "object %1 (%2): %3 would draw it far beyond its cell; the pictures "
+                                             "draw it cut back to a few tiles")
+                     .arg(i)
+                     .arg(QString::fromLatin1(def.row(i).name), far.join(QStringLiteral(", ")))});
+        }
         for (const UnevenObjectLine& u : uneven_object_lines(bytes)) {
             report.warnings.push_back({path, file, u.line,
                                        QStringLiteral("%1 number%2, 7 expected; the following values shift")
@@ -105,8 +120,10 @@ void check_tile_files(const QDir& folder, const std::vector<QString>& files, Che
 void check_swatches(const QDir& folder, const std::vector<QString>& files, std::vector<FileFinding>& bad) {
     for (const QString& path : files) {
         if (path.isEmpty()) continue;
-        const SwatchImage swatch = read_swatch_image(path);
-        if (swatch.image.isNull()) bad.push_back({path, folder.relativeFilePath(path), 0, swatch.reason});
+        // Only the header: whether it is a picture of a swatch's size. A
+        // body damaged past it shows as the unreadable picture when drawn.
+        const SwatchHeader swatch = read_swatch_header(path);
+        if (!swatch.reason.isEmpty()) bad.push_back({path, folder.relativeFilePath(path), 0, swatch.reason});
     }
 }
 

@@ -8,6 +8,7 @@
 #include "map/tools/cell_edits.h"
 #include "terrain/road_choice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -53,14 +54,23 @@ std::optional<PaintSet> paint_values(const QString& text) {
 }
 
 // "N,N,...": `count` whole numbers that fit a cell coordinate; any even
-// count of at least 4 when `count` is 0.
-std::optional<std::vector<int>> numbers(const QString& text, int count) {
+// count of at least 4 when `count` is 0. A whole number that is no cell
+// coordinate is named in *beyond ("40000 is no cell coordinate (-32768 to
+// 32767)"), since the form itself was right.
+std::optional<std::vector<int>> numbers(const QString& text, int count, QString* beyond = nullptr) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (count == 0 ? (parts.size() < 4 || parts.size() % 2 != 0) : parts.size() != count) return std::nullopt;
     std::vector<int> out;
     for (const QString& part : parts) {
         const auto n = number(part, -32768, 32767);
-        if (!n) return std::nullopt;
+        if (!n) {
+            bool whole = false;
+            part.trimmed().toLongLong(&whole);
+            if (whole && beyond)
+                *beyond = QCoreApplication::translate("CliEdit", "%1 is no cell coordinate (-32768 to 32767)")
+                              .arg(part.trimmed());
+            return std::nullopt;
+        }
         out.push_back(*n);
     }
     return out;
@@ -158,8 +168,10 @@ long long apply(const MapEdit& edit, const CellBlock* pasted, CellGrid& grid, Ed
 std::optional<MapEdit> parse_edit(const QString& option, const QString& value, QString* error) {
     MapEdit edit;
     edit.text = option + QLatin1Char(' ') + value;
+    QString beyond;  // a coordinate out of range, which says more than the form
     auto refuse = [&](const QString& form) {
-        *error = QStringLiteral("%1: give %2").arg(edit.text, form);
+        *error = beyond.isEmpty() ? QStringLiteral("%1: give %2").arg(edit.text, form)
+                                  : QStringLiteral("%1: %2").arg(edit.text, beyond);
         return std::nullopt;
     };
     const qsizetype eq = value.lastIndexOf(QLatin1Char('='));
@@ -167,20 +179,20 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
     const std::optional<PaintSet> v = eq < 0 ? std::nullopt : paint_values(value.mid(eq + 1));
     if (option == QLatin1String("--rect")) {
         edit.kind = MapEdit::Kind::Rect;
-        const auto n = numbers(target, 4);
+        const auto n = numbers(target, 4, &beyond);
         if (!n || !v || (*n)[2] < 1 || (*n)[3] < 1)
             return refuse(
                 QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255 or A|B|C)"));
         edit.cells = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--line")) {
         edit.kind = MapEdit::Kind::Line;
-        const auto n = numbers(target, 4);
+        const auto n = numbers(target, 4, &beyond);
         if (!n || !v) return refuse(QStringLiteral("C1,R1,C2,R2=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
         edit.to = cell((*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--flood")) {
         edit.kind = MapEdit::Kind::Flood;
-        const auto n = numbers(target, 2);
+        const auto n = numbers(target, 2, &beyond);
         if (!n || !v) return refuse(QStringLiteral("COLUMN,ROW=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
     } else if (option == QLatin1String("--replace")) {
@@ -191,14 +203,14 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
     } else if (option == QLatin1String("--paste")) {
         edit.kind = MapEdit::Kind::Paste;
         const qsizetype at = value.lastIndexOf(QLatin1Char('@'));
-        const auto n = at < 0 ? std::nullopt : numbers(value.mid(at + 1), 2);
+        const auto n = at < 0 ? std::nullopt : numbers(value.mid(at + 1), 2, &beyond);
         if (at <= 0 || !n) return refuse(QStringLiteral("FILE.bmp@COLUMN,ROW"));
         edit.file = value.left(at);
         edit.from = cell((*n)[0], (*n)[1]);
         return edit;
     } else if (option == QLatin1String("--road")) {
         edit.kind = MapEdit::Kind::Road;
-        const auto n = numbers(value, 0);
+        const auto n = numbers(value, 0, &beyond);
         if (!n) return refuse(QStringLiteral("C1,R1,C2,R2[,C3,R3...] (the cells of a polyline, at least two)"));
         for (std::size_t i = 0; i + 1 < n->size(); i += 2) edit.points.push_back(cell((*n)[i], (*n)[i + 1]));
         return edit;

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +19,30 @@ FileVerdict not_a_file(FileKind kind, const char* what, bool through_link) {
 }
 
 QString system_reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The kernel's own file systems, by the magic number statfs() gives: their
+// files tell no size and reading some of them waits (kmsg) or gives more
+// than memory holds (pagemap).
+bool system_file_system(long type) {
+    constexpr unsigned long kTypes[] = {
+        0x9fa0,      // proc
+        0x62656572,  // sysfs
+        0x64626720,  // debugfs
+        0x74726163,  // tracefs
+        0x73636673,  // securityfs
+        0x27e0eb,    // cgroup
+        0x63677270,  // cgroup2
+        0xcafe4a11,  // bpf
+        0x62656570,  // configfs
+        0x6165676c,  // pstore
+        0xde5e81e4,  // efivarfs
+        0x65735543,  // fusectl
+        0x1cd1,      // devpts
+    };
+    for (const unsigned long t : kTypes)
+        if (static_cast<unsigned long>(type) == t) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -54,10 +79,18 @@ FileVerdict file_verdict(const QString& path) {
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return not_a_file(FileKind::device, "device", link);
     if (S_ISSOCK(info.st_mode)) return not_a_file(FileKind::socket, "socket", link);
     if (!S_ISREG(info.st_mode)) return {FileKind::other, QStringLiteral("not a file"), QString()};
+    struct statfs where {};
+    if (::statfs(name.constData(), &where) == 0 && system_file_system(where.f_type))
+        return not_a_file(FileKind::system, "system file", link);
     // The effective user decides, as it does for an open.
     if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
         return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(errno)), QString()};
     return {FileKind::file, QString(), QString()};
+}
+
+bool on_system_file_system(int fd) {
+    struct statfs where {};
+    return ::fstatfs(fd, &where) == 0 && system_file_system(where.f_type);
 }
 
 QString save_refusal(const QString& path) {
@@ -75,6 +108,7 @@ QString save_refusal(const QString& path) {
         case FileKind::fifo:
         case FileKind::device:
         case FileKind::socket:
+        case FileKind::system:
         case FileKind::broken_link:
             break;
         case FileKind::other:

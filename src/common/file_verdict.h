@@ -13,6 +13,7 @@ enum class FileKind {
     fifo,
     device,
     socket,
+    system,       // a file of the kernel's own (/proc, /sys and the like): no size, may never end
     broken_link,  // a link whose target does not exist
     unreadable,   // there, but this process may not read it
     bad_name,     // its name, or a folder's on its path, is not valid UTF-8: Qt cannot open it
@@ -27,13 +28,19 @@ struct FileVerdict {
     // UTF-8: cannot be opened".
     QString reason;
     // What is there when it is no file: "a FIFO", "a link to a device",
-    // "a folder", "a broken link"; empty otherwise.
+    // "a folder", "a system file", "a broken link"; empty otherwise.
     QString thing;
     bool readable_file() const { return kind == FileKind::file; }
 };
 
 // Looks at `path` (and through a link, at its target) without opening it.
+// A file of the kernel's own file systems (/proc, /sys, debugfs, cgroups
+// ...) is no file: its size says nothing and reading it may block or never
+// end.
 FileVerdict file_verdict(const QString& path);
+
+// Whether the open file `fd` is on one of the kernel's own file systems.
+bool on_system_file_system(int fd);
 
 // Why a save must not write to `path`: something other than an ordinary
 // file (or a link to one) holds the name, which a save would replace with a

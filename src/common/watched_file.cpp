@@ -1,5 +1,7 @@
 #include "common/watched_file.h"
 
+#include "common/bounded_read.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -7,11 +9,16 @@
 
 namespace {
 
-// The file's content, or nothing when it cannot be read.
-std::optional<QByteArray> content_of(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.readAll();
+// Larger than any file a window edits: a file grown past it is told as
+// one that cannot be read.
+constexpr qint64 kMaxWatchedBytes = 64 * 1024 * 1024;
+
+// The file's content, or nothing when it is no ordinary file, cannot be
+// read or holds more than `limit` bytes.
+std::optional<QByteArray> content_of(const QString& path, qint64 limit = kMaxWatchedBytes) {
+    BoundedRead read = read_bounded(path, limit);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ bool WatchedFile::changed_on_disk() const {
     const QFileInfo info(m_path);
     if (!info.isFile()) return true;
     if (info.size() != m_bytes.size()) return true;
-    const std::optional<QByteArray> now = content_of(m_path);
+    const std::optional<QByteArray> now = content_of(m_path, m_bytes.size());
     return !now || *now != m_bytes;
 }
 

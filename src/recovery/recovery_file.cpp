@@ -1,8 +1,12 @@
 #include "recovery/recovery_file.h"
 
+#include "common/bounded_read.h"
+#include "map/file/map_file.h"
 #include "map/model/cell_runs.h"
 #include "map/model/edit_journal.h"
+#include "tile/tile_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,15 +17,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr char kMagic[] = "GLRECOV1";
 constexpr int kMagicSize = 8;
 // A header larger than this is no header of ours.
 constexpr quint32 kMaxHeader = 64 * 1024;
-// Nor is a base larger than the largest map file (1024 x 1024 cells of a
-// far wider picture are refused when loaded long before this).
-constexpr quint64 kMaxBase = 512ull * 1024 * 1024;
+// The magic, the header's length and its CRC-32.
+constexpr int kStartSize = kMagicSize + 8;
 
 quint32 crc_of(const char* data, qsizetype size) {
     return static_cast<quint32>(
@@ -78,6 +83,7 @@ QByteArray header_json(const RecoveryHeader& h) {
     o.insert(QStringLiteral("size"), QString::number(h.source_size));
     o.insert(QStringLiteral("crc32"), QString::number(h.source_crc32));
     o.insert(QStringLiteral("started"), QString::number(h.started.toMSecsSinceEpoch()));
+    if (!h.replaces.isEmpty()) o.insert(QStringLiteral("replaces"), h.replaces);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -101,13 +107,14 @@ std::optional<RecoveryHeader> header_from_json(const QByteArray& json) {
     const qint64 started = o.value(QStringLiteral("started")).toString().toLongLong(&time_ok);
     if (!size_ok || !time_ok || !crc_ok || h.source.isEmpty()) return std::nullopt;
     h.started = QDateTime::fromMSecsSinceEpoch(started, Qt::UTC);
+    h.replaces = o.value(QStringLiteral("replaces")).toString();
     return h;
 }
 
 // Reads the magic and the header; `r` is then at the base's length.
 std::optional<RecoveryHeader> read_start(Reader& r, QString* error) {
     const auto failed = [error](const char* why) -> std::optional<RecoveryHeader> {
-        if (error) *error = QString::fromLatin1(why);
+        if (error) *error = QCoreApplication::translate("RecoveryFile", why);
         return std::nullopt;
     };
     const char* magic = nullptr;
@@ -118,6 +125,8 @@ std::optional<RecoveryHeader> read_start(Reader& r, QString* error) {
         return failed("its header is damaged");
     std::optional<RecoveryHeader> header = header_from_json(QByteArray(json, length));
     if (!header) return failed("its header is damaged");
+    if (header->source_size < 0 || header->source_size > recovery_format::largest_source(header->kind))
+        return failed("its header names a file larger than a file of its kind can be");
     return header;
 }
 
@@ -128,8 +137,10 @@ bool parse_record(const char* data, qsizetype size, RecoveryRecord& out) {
     qint64 made = 0;
     if (!r.get(kind) || !r.get(made)) return false;
     out.made = QDateTime::fromMSecsSinceEpoch(made, Qt::UTC);
-    if (kind == static_cast<std::uint8_t>(RecoveryRecord::Kind::definition)) {
-        out.kind = RecoveryRecord::Kind::definition;
+    if (kind == static_cast<std::uint8_t>(RecoveryRecord::Kind::definition) ||
+        kind == static_cast<std::uint8_t>(RecoveryRecord::Kind::stopped)) {
+        // A stop's reason is kept where a definition's text is.
+        out.kind = static_cast<RecoveryRecord::Kind>(kind);
         out.definition = QByteArray(r.here(), r.left());
         return true;
     }
@@ -155,6 +166,10 @@ bool parse_record(const char* data, qsizetype size, RecoveryRecord& out) {
 QDateTime RecoveryContent::last_change() const { return records.empty() ? header.started : records.back().made; }
 
 namespace recovery_format {
+
+qint64 largest_source(RecoveryHeader::Kind kind) {
+    return kind == RecoveryHeader::Kind::map ? kMaxMapFileBytes : kMaxTileFileBytes;
+}
 
 quint32 crc32_of(const QByteArray& bytes) { return crc_of(bytes.constData(), bytes.size()); }
 
@@ -218,12 +233,40 @@ QByteArray definition_record(const QByteArray& definition, const QDateTime& made
     return b.done();
 }
 
-std::optional<RecoveryHeader> read_header(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray start = f.read(kMagicSize + 8 + kMaxHeader);
+QByteArray stop_record(const QString& reason, const QDateTime& made, qsizetype room) {
+    RecordBuilder b(RecoveryRecord::Kind::stopped, made, 0);
+    QByteArray text = reason.toUtf8();
+    const qsizetype fits = std::max<qsizetype>(0, room - b.out().size());
+    if (text.size() > fits) text = reason.left(fits / 4).toUtf8();  // whole characters, at most four bytes each
+    b.out().append(text);
+    return b.done();
+}
+
+std::optional<RecoveryHeader> read_header(int fd, QString* error) {
+    const auto read_at = [fd](qint64 at, qint64 size) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(fd, bytes.data() + got, static_cast<std::size_t>(size - got), at + got);
+            if (n <= 0) break;
+            got += n;
+        }
+        bytes.truncate(got);
+        return bytes;
+    };
+    QByteArray start = read_at(0, kStartSize);
+    if (start.size() == kStartSize) {
+        const quint32 length = qFromLittleEndian<quint32>(start.constData() + kMagicSize);
+        if (length <= kMaxHeader) start += read_at(kStartSize, length);
+    }
     Reader r(start.constData(), start.size());
-    return read_start(r, nullptr);
+    return read_start(r, error);
+}
+
+std::optional<RecoveryHeader> read_header(const QString& path) {
+    QFile f;
+    if (!open_ordinary_file(path, f, nullptr)) return std::nullopt;
+    return read_header(f.handle());
 }
 
 std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error) {
@@ -234,10 +277,14 @@ std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error) {
     content.header = std::move(*header);
     quint64 base_size = 0;
     const char* base = nullptr;
-    if (!r.get(base_size) || base_size > kMaxBase || !r.take(static_cast<qsizetype>(base_size), base) ||
+    if (!r.get(base_size) || base_size > static_cast<quint64>(largest_source(content.header.kind)) ||
+        !r.take(static_cast<qsizetype>(base_size), base) ||
         static_cast<qint64>(base_size) != content.header.source_size ||
         crc_of(base, static_cast<qsizetype>(base_size)) != content.header.source_crc32) {
-        if (error) *error = QStringLiteral("the copy of the file it started from is cut short or damaged");
+        if (error)
+            *error = QCoreApplication::translate("RecoveryFile",
+                                                 "the copy of the file it started from is cut short or "
+                                                 "damaged");
         return std::nullopt;
     }
     content.base = QByteArray(base, static_cast<qsizetype>(base_size));
@@ -255,18 +302,23 @@ std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error) {
             content.lost = 1;
             break;
         }
+        if (record.kind == RecoveryRecord::Kind::stopped) {
+            // Nothing after a stop belongs to the work.
+            content.stopped = RecoveryContent::Stop{record.made, QString::fromUtf8(record.definition)};
+            break;
+        }
         content.records.push_back(std::move(record));
     }
     return content;
 }
 
 std::optional<RecoveryContent> read(const QString& path, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
+    const BoundedRead file = read_bounded(path, kMaxRecoveryFileBytes);
+    if (!file.ok()) {
+        if (error) *error = file.error;
         return std::nullopt;
     }
-    return parse(f.readAll(), error);
+    return parse(file.bytes, error);
 }
 
 }  // namespace recovery_format

@@ -11,12 +11,22 @@ inline constexpr int kSwatchSize = 40;
 inline constexpr int kMaxSwatchSide = 4096;
 
 // The picture of a swatch file as read, at most kMaxSwatchSide a side and
-// often already 40 x 40; or null with the reason (without the file's name).
+// decoded straight to 40 x 40 where its format can (PNG, JPEG); or null
+// with the reason (without the file's name). The file is opened only once
+// the file verdict passes it, without waiting on it.
 struct SwatchImage {
     QImage image;
     QString reason;
 };
 SwatchImage read_swatch_image(const QString& file_name);
+
+// What a swatch file's header says, without decoding its pixels: its size,
+// or why it is no swatch (no file, no picture Qt reads, too large).
+struct SwatchHeader {
+    QSize size;
+    QString reason;  // empty when it reads as a swatch
+};
+SwatchHeader read_swatch_header(const QString& file_name);
 
 // The swatch of the file `file_name`, or the unreadable picture with the
 // reason in `error` (naming the file) when it is no file, cannot be read as

@@ -2,8 +2,6 @@
 
 #include "texture/swatch.h"
 
-#include <QImageReader>
-
 PaletteSource swatch_palette_source() {
     PaletteSource s;
     s.prefix = QStringLiteral("txt");
@@ -12,7 +10,7 @@ PaletteSource swatch_palette_source() {
     s.draw = draw_swatch;
     // Asked only of a swatch that was drawn: the file is a readable picture.
     s.describe = [](const QString& path) {
-        const QSize size = QImageReader(path).size();
+        const QSize size = read_swatch_header(path).size;
         return size.isValid() ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()) : QString();
     };
     return s;

@@ -1,5 +1,6 @@
 #include "tile/thumbnail.h"
 
+#include "tile/object_reach.h"
 #include "tile/road_connections.h"
 #include "tile/tile_drawing.h"
 #include "tile/tile_file.h"
@@ -24,7 +25,7 @@ void draw_thumbnail(DrawingSurface& surface, const TileDefinition& def) {
     surface.set_draw_width(1);
     const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
     for (int i = 1; i <= count; ++i) {
-        const TileObject& o = def.row(i);
+        const TileObject o = within_reach(def.row(i));
         const TileObjectKind kind = object_kind(o.name);
         if (draw_plain_glyph(surface, kind, o, true)) continue;
         surface.set_draw_width(kThickWidth);

@@ -28,6 +28,7 @@ struct TileThumbnail {
 TileThumbnail draw_tile(const QString& path);
 
 // Draws the thumbnail of `def` onto `surface`: the unit square fills the
-// surface, which is cleared to its background colour first. Changes the
+// surface, which is cleared to its background colour first. Each object is
+// drawn within_reach() (tile/object_reach.h). Changes the
 // surface's coordinate system; leaves the pen width at 1.
 void draw_thumbnail(DrawingSurface& surface, const TileDefinition& def);

@@ -64,6 +64,12 @@ struct TileObject {
     bool operator==(const TileObject&) const = default;
 };
 
+// The caption of column 1 to 7: "X pos" ... "Sz".
+inline const char* column_caption(int column) {
+    static const char* const captions[] = {"X pos", "Y pos", "Z pos", "S", "Sx", "Sy", "Sz"};
+    return captions[column < 1 || column > 7 ? 6 : column - 1];
+}
+
 struct TileDefinition {
     static constexpr int kMaxObjects = 200;
     // Number of objects, 0 to 200.

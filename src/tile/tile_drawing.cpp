@@ -1,6 +1,7 @@
 #include "tile/tile_drawing.h"
 
 #include "common/numbers.h"
+#include "tile/object_reach.h"
 
 #include <QDir>
 
@@ -112,7 +113,7 @@ void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const 
 
     const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
     for (int i = 1; i <= count; ++i) {
-        const TileObject& o = def.row(i);
+        const TileObject o = within_reach(def.row(i));
         const bool selected = selected_index == i - 1;
         surface.set_fore_color(selected ? tile_colors::selected : tile_colors::normal);
         const TileObjectKind kind = object_kind(o.name);

@@ -26,7 +26,8 @@ inline const QColor road_selected{255, 127, 127};
 inline const QColor road{127, 127, 127};
 }  // namespace tile_colors
 
-// Redraws the whole surface from the view and the definition.
+// Redraws the whole surface from the view and the definition, each object
+// within_reach() (tile/object_reach.h).
 // `selected_index` is the 0-based selection of the object list (-1 for
 // none); list entry k is row k + 1. The surface is cleared to its own
 // background colour (the editor sets it to tile_colors::background). The

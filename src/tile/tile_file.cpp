@@ -1,7 +1,7 @@
 #include "tile/tile_file.h"
 
+#include "common/bounded_read.h"
 #include "common/file_save.h"
-#include "common/file_verdict.h"
 #include "common/numbers.h"
 #include "tile/number_text.h"
 
@@ -217,13 +217,11 @@ std::optional<TileReadError> parse_tile_bytes(const QByteArray& bytes, const QSt
 
 std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& bytes) {
     const QString file_name = shown_file_name(path);
-    // Folders, pipes and devices are refused unopened: they are no tile
-    // files, and reading a pipe could wait for ever.
-    const FileVerdict verdict = file_verdict(path);
-    if (!verdict.readable_file()) return TileReadError{file_name, 0, verdict.reason};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return TileReadError{file_name, 0, QStringLiteral("cannot open the file (%1)").arg(file.errorString())};
+    // Folders, pipes, devices and files of /proc are refused unopened: they
+    // are no tile files, and reading a pipe could wait for ever.
+    QFile file;
+    QString why;
+    if (!open_ordinary_file(path, file, &why)) return TileReadError{file_name, 0, why};
     if (file.size() > kMaxTileFileBytes) return too_large(file_name);
     // One byte more than allowed tells a too-large stream from one that fits.
     bytes = file.read(kMaxTileFileBytes + 1);
@@ -262,6 +260,19 @@ std::vector<UnevenObjectLine> uneven_object_lines(const QByteArray& bytes) {
         // A line of blanks alone has not even a name field.
         const int numbers = std::max(0, fields - 1);
         if (numbers != kNumbersPerObject) out.push_back({line, numbers});
+    }
+    return out;
+}
+
+std::vector<int> object_lines(const QByteArray& bytes) {
+    std::vector<int> out;
+    Cursor c{bytes};
+    int count = 0;
+    if (read_count(c, QString(), count)) return out;
+    for (int i = 1; i <= count && !c.at_end(); ++i) {
+        out.push_back(c.line);
+        while (!c.at_end() && !is_line_end(c.peek())) ++c.pos;
+        c.take_line_end();
     }
     return out;
 }

@@ -48,6 +48,10 @@ struct UnevenObjectLine {
 // not seven; for files that read without error.
 std::vector<UnevenObjectLine> uneven_object_lines(const QByteArray& bytes);
 
+// The 1-based line of each object's name, as the name pass takes them; for
+// files that read without error.
+std::vector<int> object_lines(const QByteArray& bytes);
+
 // The bytes of the file for `def`, names passed through writable_name.
 QByteArray tile_file_bytes(const TileDefinition& def);
 

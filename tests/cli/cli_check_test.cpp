@@ -2,6 +2,10 @@
 #include "cli/cli_check.h"
 #include "cli_fixture.h"
 
+#include "hostile/hostile_support.h"
+
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,6 +123,48 @@ TEST(CliCheck, ObjectLinesWithoutSevenNumbersAreWarnedWithTheirLine) {
     ASSERT_EQ(warnings.size(), 2);
     EXPECT_EQ(warnings[0].toObject()["file"].toString(), QStringLiteral("p003.def"));
     EXPECT_EQ(warnings[0].toObject()["line"].toInt(), 2);
+}
+
+// An object whose numbers would draw it far beyond its cell is named with
+// its file and line: the pictures draw it within reach.
+TEST(CliCheck, ObjectsThatReachTooFarAreWarnedWithTheirFileAndLine) {
+    QTemporaryDir dir;
+    write_bytes(dir.filePath("obj.bmp"), map_bytes(4, {3}));
+    write_bytes(dir.filePath("p003.def"),
+                " 2 \r\nSphere 0.5 0.5 0 10 0 0 0\r\nRoad 0.5 0 1e20 1e30 62.83 1e38 4\r\n@\r\n");
+    const CliRun run = run_tool({QStringLiteral("check"), dir.path()});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QLatin1String("\np003.def:3: object 2 (Road): Z pos, S would draw it far beyond its cell; "
+                                       "the pictures draw it cut back to a few tiles\n")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("no problems found, 1 warning."))) << run.out.toStdString();
+}
+
+// 200 swatches of the largest size (4096 x 4096 PNGs of a few dozen KB):
+// check asks each only for its header, and so reads a part of each
+// (decoding one takes a fifth of a second).
+TEST(CliCheck, HugeSwatchesAreCheckedByTheirHeadersAlone) {
+    QTemporaryDir dir;
+    write_bytes(dir.filePath("texture.bmp"), map_bytes(4, {1}));
+    QImage picture(4096, 4096, QImage::Format_RGB32);
+    picture.fill(qRgb(96, 140, 64));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    for (int n = 1; n <= 200; ++n)
+        write_bytes(dir.filePath(QStringLiteral("txt%1.bmp").arg(n, 3, 10, QLatin1Char('0'))), png);
+    const auto before = hostile::bytes_read_by_process();
+    const CliRun run = run_tool({QStringLiteral("check"), dir.path()});
+    const auto after = hostile::bytes_read_by_process();
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QLatin1String("0 tile files, 200 swatches; no problems found.")))
+        << run.out.toStdString();
+    if (before && after) {
+        // The headers and what a read ahead brings, well short of the files.
+        EXPECT_LT(*after - *before, 200 * png.size() * 3 / 4) << "each swatch is " << png.size() << " bytes";
+    }
 }
 
 TEST(CliCheck, AFolderWithoutMapsOrMissingIsAProblem) {

@@ -175,6 +175,15 @@ TEST_F(CliEditTest, MalformedEditsAreWrongCommandLines) {
     const CliRun no_output =
         run_tool({QStringLiteral("edit"), map, QStringLiteral("--rect"), QStringLiteral("0,0,1,1=1")});
     EXPECT_EQ(no_output.code, 2);
+    // A coordinate that is a number but no cell's is named, not the form.
+    for (const QStringList& c : {QStringList{QStringLiteral("--road"), QStringLiteral("0,0,40000,0")},
+                                 QStringList{QStringLiteral("--flood"), QStringLiteral("-40000,1=2")}}) {
+        const CliRun run = edit(map, c);
+        EXPECT_EQ(run.code, 2);
+        const QString number = c[1].contains("-40000") ? QStringLiteral("-40000") : QStringLiteral("40000");
+        EXPECT_TRUE(run.err.contains(c.join(' ') + ": " + number + " is no cell coordinate (-32768 to 32767)\n"))
+            << run.err.toStdString();
+    }
 }
 
 TEST_F(CliEditTest, AMapThatDoesNotReadIsNamed) {

@@ -38,7 +38,7 @@ complete_line() {
 cases=(
     'groundloom-cli re|render,render3d'
     'groundloom-cli render|render,render3d'
-    'groundloom-cli |--help,--version,check,edit,import,render,render3d,tile,tiles'
+    'groundloom-cli |--help,--version,check,diff,edit,git-setup,import,merge,render,render3d,tile,tiles'
     'groundloom-cli --v|--version'
     'groundloom-cli tile |render'
     'groundloom-cli tile render |P002.DEF,my maps,p001.def,scenery'
@@ -69,6 +69,12 @@ cases=(
     'groundloom-cli edit obj.bmp --seed |'
     'groundloom-cli tiles |my maps,scenery'
     'groundloom-cli tiles scenery --|--help,--json'
+    'groundloom-cli diff |P002.DEF,TEXTURE.BMP,my maps,obj.bmp,p001.def,scenery'
+    'groundloom-cli diff obj.bmp --|--help,--json,--picture,--textconv'
+    'groundloom-cli diff obj.bmp obj.bmp --picture |TEXTURE.BMP,my maps,obj.bmp,scenery,shot.png'
+    'groundloom-cli merge obj.bmp obj.bmp obj.bmp -o p|p001.def'
+    'groundloom-cli merge obj.bmp --|--help,--name,--output'
+    'groundloom-cli git-setup --|--help,--program'
     'groundloom-cli import |my maps,scenery'
     'groundloom-cli import scenery n|notes.txt'
     'groundloom-cli import scenery notes.txt --s|--seed,--side'
@@ -85,7 +91,7 @@ while read -r command; do
         echo "FAILED: the tool's command '$command' is not offered ($offered)"
         failed=1
     fi
-done < <(QT_QPA_PLATFORM=offscreen "$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z0-9]*\).*/\1/p')
+done < <(QT_QPA_PLATFORM=offscreen "$tool" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z0-9-]*\).*/\1/p')
 for c in "${cases[@]}"; do
     line=${c%|*}
     expected=${c##*|}

@@ -41,6 +41,8 @@ TEST(FileVerdict, EveryKindOfNameWithItsReason) {
          "not a file (a FIFO)"},
         {"link to a device", [](const QString& p) { return link_to(QStringLiteral("/dev/zero"), p); }, FileKind::device,
          "not a file (a link to a device)"},
+        {"link to a system file", [](const QString& p) { return link_to(QStringLiteral("/proc/self/pagemap"), p); },
+         FileKind::system, "not a file (a link to a system file)"},
         {"broken link", [&](const QString& p) { return link_to(dir.filePath("gone"), p); }, FileKind::broken_link,
          "not a file (a broken link)"},
         {"link to itself", [](const QString& p) { return link_to(p, p); }, FileKind::broken_link,
@@ -57,6 +59,11 @@ TEST(FileVerdict, EveryKindOfNameWithItsReason) {
         EXPECT_EQ(v.readable_file(), c.kind == FileKind::file);
     }
     EXPECT_EQ(file_verdict(QStringLiteral("/dev/null")).reason, "not a file (a device)");
+    // Files of /proc and /sys tell no true size and may never end.
+    for (const char* system : {"/proc/self/status", "/proc/kmsg", "/sys/kernel/notes"}) {
+        if (!QFile::exists(QString::fromLatin1(system))) continue;
+        EXPECT_EQ(file_verdict(QString::fromLatin1(system)).reason, "not a file (a system file)") << system;
+    }
     EXPECT_EQ(file_verdict(QString()).kind, FileKind::missing);
 }
 

@@ -1,6 +1,7 @@
 // A scenery folder as it arrives from elsewhere, half copied and partly
-// broken: a gigabyte tile file, a pipe, a folder and an empty file where
-// tile files and swatches should be, a count that lies. The map still loads,
+// broken: a gigabyte tile file, a pipe, a folder, a link to a file of /proc
+// and an empty file where tile files and swatches should be, a count that
+// lies. The map still loads,
 // every good file still shows, every bad one is shown as unreadable with
 // its reason, and none of them is read beyond what its refusal needs.
 #include "app/scenery_map_config.h"
@@ -87,11 +88,14 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     ASSERT_TRUE(write_tile(folder + "/p004.def"));
     ASSERT_TRUE(QDir(folder).mkdir("p005.def"));
     ASSERT_TRUE(write_file(folder + "/p007.def", QByteArray()));
+    // A file of the kernel's that a read would never finish (or wait on).
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), folder + "/p008.def"));
 
     const SceneryLoad load = load_scenery(folder, tile_palette_source(), scenery_map_config(), "obj.bmp");
 
     const std::map<int, QString>& found = load.troubles;
-    ASSERT_EQ(found.size(), 6u);  // the pipe and the folder say what they are
+    ASSERT_EQ(found.size(), 7u);  // the pipe, the folder and the link say what they are
+    EXPECT_TRUE(found.at(8).endsWith("p008.def: not a file (a link to a system file)")) << found.at(8).toStdString();
     EXPECT_TRUE(found.at(2).endsWith("\np002.def: not a file (a FIFO)")) << found.at(2).toStdString();
     EXPECT_TRUE(found.at(5).endsWith("\np005.def: not a file (a folder)")) << found.at(5).toStdString();
     EXPECT_TRUE(
@@ -104,8 +108,8 @@ TEST(HostileScenery, BadTileFilesShowAsUnreadableAndTheMapStillLoads) {
     EXPECT_FALSE(pipe.reader_was_stuck());
 
     ASSERT_TRUE(load.loaded);
-    EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 6 palette entries");
-    EXPECT_EQ(load.palette_message, "Palette of obj.bmp: 6 entries, 5 unreadable (see their tooltips)");
+    EXPECT_EQ(load.message, "Loaded obj.bmp: 16 x 16 pixels, 7 palette entries");
+    EXPECT_EQ(load.palette_message, "Palette of obj.bmp: 7 entries, 6 unreadable (see their tooltips)");
     if (load.bytes_read) {
         EXPECT_LT(*load.bytes_read, kReadAllowance);
     }
@@ -128,12 +132,14 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     ASSERT_TRUE(write_file(folder + "/txt003.bmp", small_bmp(4)));
     ASSERT_TRUE(write_file(folder + "/txt004.bmp", "BM"));
     ASSERT_TRUE(write_file(folder + "/txt005.bmp", small_bmp(64).left(600)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), folder + "/txt006.bmp"));
 
     const SceneryLoad load = load_scenery(folder, swatch_palette_source(), texture_window_config(), "texture.bmp");
 
     const std::map<int, QString>& found = load.troubles;
-    ASSERT_EQ(found.size(), 5u);
+    ASSERT_EQ(found.size(), 6u);
     EXPECT_TRUE(found.at(2).endsWith("txt002.bmp: not a file (a FIFO)")) << found.at(2).toStdString();
+    EXPECT_TRUE(found.at(6).endsWith("txt006.bmp: not a file (a link to a system file)")) << found.at(6).toStdString();
     for (int bad : {1, 4, 5}) {
         const QString name = QStringLiteral("txt%1.bmp: cannot be read as a picture").arg(bad, 3, 10, QLatin1Char('0'));
         EXPECT_TRUE(found.at(bad).contains(name)) << found.at(bad).toStdString();
@@ -142,8 +148,8 @@ TEST(HostileScenery, BadSwatchesShowAsUnreadableAndTheTextureMapStillLoads) {
     EXPECT_FALSE(pipe.reader_was_stuck());
 
     ASSERT_TRUE(load.loaded);
-    EXPECT_TRUE(load.message.endsWith("5 palette entries")) << load.message.toStdString();
-    EXPECT_EQ(load.palette_message, "Palette of texture.bmp: 5 entries, 4 unreadable (see their tooltips)");
+    EXPECT_TRUE(load.message.endsWith("6 palette entries")) << load.message.toStdString();
+    EXPECT_EQ(load.palette_message, "Palette of texture.bmp: 6 entries, 5 unreadable (see their tooltips)");
     if (load.bytes_read) {
         EXPECT_LT(*load.bytes_read, kReadAllowance);
     }

@@ -141,7 +141,10 @@ TEST_F(ThumbnailFile, UnreadableFileGivesTheDistinctPictureAndTheReason) {
     EXPECT_TRUE(missing.error.contains(QStringLiteral("p009.def")));
 }
 
-TEST_F(ThumbnailFile, HugeNumbersAreSkippedAndTheRestIsDrawn) {
+// Numbers that would draw far beyond the cell are drawn within reach (a
+// road of length 3E+38 runs four tiles, off the thumbnail's right edge);
+// the rest is drawn as ever.
+TEST_F(ThumbnailFile, HugeNumbersAreDrawnWithinReachAndTheRestAsEver) {
     const TileThumbnail t = draw_tile(write_objects({
         "Road 0.5  0.5  3E+38  1  0  0  0 ",
         "Sphere 3E+38  0.5  0  3E+38  0  0  0 ",
@@ -151,4 +154,5 @@ TEST_F(ThumbnailFile, HugeNumbersAreSkippedAndTheRestIsDrawn) {
     }));
     ASSERT_TRUE(t.ok()) << t.error.toStdString();
     EXPECT_EQ(t.picture.pixelColor(pixel(0.5, 0.52)), kBlack);
+    EXPECT_EQ(t.picture.pixelColor(pixel(0.75, 0.5)), kGrey);
 }

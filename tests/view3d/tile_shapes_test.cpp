@@ -1,5 +1,9 @@
 #include "view3d/scene/tile_shapes.h"
 #include "view3d/scene/tile_mesh.h"
+#include "view3d/scene/tile_top.h"
+
+#include "support/road_tiles.h"
+#include "tile/object_reach.h"
 
 #include "scene_fixtures.h"
 
@@ -168,6 +172,26 @@ TEST(TileShapes, BoundsHoldTheCellAndWhateverReachesOutOfIt) {
     EXPECT_NEAR(shapes.bounds.min.x(), 0.0f, 1e-6);
     EXPECT_NEAR(shapes.bounds.max.z(), 2.0f, 1e-6);
     EXPECT_NEAR(shapes.bounds.min.z(), 0.0f, 1e-6);
+}
+
+// A tile whose numbers reach to 1e38 stands within a few tiles of its cell,
+// so its far picture and every frame that shows it cost what an ordinary
+// tile's do (and culling still culls the cells that hold it).
+TEST(TileShapes, ObjectsThatReachTooFarAreShapedWithinReach) {
+    TileDefinition huge = two_hundred_roads(true);
+    huge.rows[0] = object("Sphere", 1e30f, -1e30f, 1e30f, 1e38f);
+    const TileShapes shapes = tile_shapes(huge);
+    ASSERT_EQ(shapes.ribbons.size(), std::size_t(TileDefinition::kMaxObjects - 1));
+    ASSERT_EQ(shapes.spheres.size(), 1u);
+    // A position within the reach, a road's length and width, a sphere's
+    // radius within the size.
+    const float most = float(kDrawnReach + 3 * kDrawnSize + 1);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_GE(shapes.bounds.min[axis], -most) << axis;
+        EXPECT_LE(shapes.bounds.max[axis], most) << axis;
+    }
+    const QImage top = tile_top_picture(shapes);
+    EXPECT_FALSE(top.isNull());
 }
 
 // Every triangle must face out of its shape, or culling the faces turned

@@ -1,6 +1,6 @@
 #include "map/file/map_file.h"
 
-#include "common/file_verdict.h"
+#include "common/bounded_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -183,22 +183,22 @@ MapLoadResult load_map_file(const QString& path) {
     const QString name = display_name(path);
     const auto refuse = [&name](const QString& reason) { return MapLoadResult{std::nullopt, name + ": " + reason}; };
 
-    const FileVerdict verdict = file_verdict(path);
-    if (!verdict.readable_file()) return refuse(verdict.reason);
-    const QFileInfo info(path);
+    // The file verdict first: a pipe, a device or a file of /proc is never
+    // opened in a way that could wait.
+    QFile file;
+    QString why;
+    if (!open_ordinary_file(path, file, &why)) return refuse(why);
+    const qint64 size = file.size();
     // Checked before reading, so that a huge file is never read into memory.
-    if (info.size() > kMaxMapFileBytes)
+    if (size > kMaxMapFileBytes)
         return refuse(QStringLiteral("file too large (%1 bytes; a map file is at most %2 bytes)")
-                          .arg(info.size())
+                          .arg(size)
                           .arg(kMaxMapFileBytes));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
     // Room for one byte more than the file had, so that a file grown
     // meanwhile is seen; it is read on to one byte past the limit, so that
     // one grown beyond it is still refused. No buffer of the limit's size
     // is taken for a small file.
-    QByteArray bytes(info.size() + 1, Qt::Uninitialized);
+    QByteArray bytes(size + 1, Qt::Uninitialized);
     qint64 got = file.read(bytes.data(), bytes.size());
     if (got == bytes.size() && got <= kMaxMapFileBytes) {
         bytes.resize(kMaxMapFileBytes + 1);

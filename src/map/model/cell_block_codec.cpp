@@ -50,8 +50,7 @@ CellBlockDecoding decode_cell_block(const QByteArray& payload) {
             QStringLiteral("cell block too short: %1 bytes, a header takes %2").arg(payload.size()).arg(kHeaderSize));
     const QByteArrayView tag = QByteArrayView(payload).first(kTagSize);
     const bool masked = tag == QByteArrayView(kMaskedTag, kTagSize);
-    if (!masked && tag != QByteArrayView(kTag, kTagSize))
-        return refuse(QStringLiteral("not a Groundloom cell block"));
+    if (!masked && tag != QByteArrayView(kTag, kTagSize)) return refuse(QStringLiteral("not a Groundloom cell block"));
     const int width = read_u16(payload, kTagSize);
     const int height = read_u16(payload, kTagSize + 2);
     if (!side_fits(width) || !side_fits(height))

@@ -1,5 +1,6 @@
 #include "view3d/scene/tile_shapes.h"
 
+#include "tile/object_reach.h"
 #include "tile/road_chain.h"
 #include "view3d/scene/world.h"
 
@@ -30,7 +31,7 @@ TileShapes tile_shapes(const TileDefinition& def) {
     TileShapes shapes;
     const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
     for (int i = 1; i <= count; ++i) {
-        const TileObject& o = def.row(i);
+        const TileObject o = within_reach(def.row(i));
         if (!finite(o)) continue;
         const int object = i - 1;
         const QVector3D at = world::cell_local(o.x_pos, o.y_pos, o.z_pos);

@@ -12,7 +12,9 @@
 //                  flat ribbon S / 1024 wide, Sz x 0.005 above the ground;
 //   light, thermal, smoke   a mark at (X, Y, Z).
 // Sizes are magnitudes: a negative S or Sz gives the same shape as its
-// positive. An object with a number that is not finite has no shape.
+// positive. An object with a number that is not finite has no shape; one
+// whose numbers reach too far is shaped as within_reach() brings it back
+// (tile/object_reach.h).
 #include "tile/tile_definition.h"
 #include "tile/tile_view.h"
 
