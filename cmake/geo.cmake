@@ -20,7 +20,6 @@ add_library(gl_geo STATIC
   src/geo/road_layer.cpp
   src/geo/vector_reader.cpp
   src/geo/raster_reader.cpp
-  src/geo/cell_merge.cpp
   src/geo/import_record.cpp
   src/geo/geo_import.cpp
   src/geo/import_preview.cpp
@@ -30,7 +29,7 @@ add_library(gl_geo STATIC
   src/geo/georeference_form.cpp
 )
 target_include_directories(gl_geo PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_common
+target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_merge gl_common
                              GDAL::GDAL Qt6::Core Qt6::Gui)
 
 groundloom_add_test(test_geo

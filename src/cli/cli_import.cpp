@@ -2,10 +2,12 @@
 
 #include "cli/cli_common.h"
 #include "geo/geo_import.h"
+#include "merge/conflict_sidecar.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
 
@@ -48,10 +50,6 @@ std::optional<geo::LonLatBounds> parse_bounds(const QString& text) {
 
 QString number(long long n) { return QLocale().toString(n); }
 
-QString cell_text(std::uint32_t index) {
-    return QStringLiteral("%1,%2").arg(index % CellGrid::kSize).arg(index / CellGrid::kSize);
-}
-
 void report(const geo::ImportResult& r, QTextStream& out) {
     const QLocale locale;
     out << tr("Imported into %1").arg(QDir::toNativeSeparators(r.folder)) << "\n";
@@ -87,13 +85,17 @@ void report(const geo::ImportResult& r, QTextStream& out) {
     if (!classes.isEmpty()) out << tr("Ground: %1").arg(classes.join(QStringLiteral(", "))) << "\n";
     out << tr("Roads: %1 laid on %2 cells").arg(number(r.roads), number(r.road_cells)) << "\n";
     for (const geo::MapOutcome* m : {&r.texture, &r.objects}) {
-        if (m->conflicts.empty()) continue;
+        if (m->conflicts.runs.empty()) continue;
+        // The first few cells; the conflict list beside the map has them all.
         QStringList cells;
-        for (std::size_t i = 0; i < m->conflicts.size() && i < 20; ++i) cells << cell_text(m->conflicts[i]);
-        if (m->conflicts.size() > 20)
-            cells << tr("and %1 more").arg(number(static_cast<long long>(m->conflicts.size()) - 20));
-        out << tr("%1: %2 conflicts (changed by hand and by the import; kept as yours): %3")
-                   .arg(m->name, number(static_cast<long long>(m->conflicts.size())), cells.join(QStringLiteral(" ")))
+        for (const CellConflictRun& run : m->conflicts.runs)
+            for (int i = 0; i < run.span.length && cells.size() < 20; ++i)
+                cells << QStringLiteral("%1,%2").arg(run.span.col + i).arg(run.span.row);
+        const long long count = m->conflicts.cells();
+        if (count > cells.size()) cells << tr("and %1 more").arg(number(count - cells.size()));
+        out << tr("%1: %2 conflicts (changed by hand and by the import; kept as yours, listed in %3 for review): %4")
+                   .arg(m->name, number(count), QFileInfo(sidecar_path(m->path)).fileName(),
+                        cells.join(QStringLiteral(" ")))
             << "\n";
     }
 }

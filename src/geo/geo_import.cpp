@@ -2,7 +2,6 @@
 
 #include "common/file_save.h"
 #include "common/file_verdict.h"
-#include "geo/cell_merge.h"
 #include "geo/gdal_session.h"
 #include "geo/geo_source.h"
 #include "geo/georeference_files.h"
@@ -13,6 +12,9 @@
 #include "geo/vector_reader.h"
 #include "map/file/new_map.h"
 #include "map/palette/palette.h"
+#include "merge/cell_merge.h"
+#include "merge/conflict_sidecar.h"
+#include "merge/map_merge.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -461,19 +463,31 @@ bool ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, cons
     map.file = map_file(map, side, m_result->stock, m_errors);
     if (!map.file) return false;
     map.cells = grid_of(*map.file);
+    map.imported = pack_cells(*imported, side);
+    // The base: what the last import wrote; on a first import the map
+    // itself, so that the import's cells are taken wherever they differ.
+    std::unique_ptr<CellGrid> last;
     if (recorded) {
         map.under = recorded->under;
-        CellGrid base;
-        unpack_cells(recorded->imported, side, base);
-        CellMergeCounts counts = merge_cells(base, *map.cells, *imported, side);
-        map.changed = counts.taken;
-        map.kept = counts.kept;
-        map.conflicts = std::move(counts.conflicts);
+        last = std::make_unique<CellGrid>();
+        unpack_cells(recorded->imported, side, *last);
+        last->side = map.cells->side;
+        last->width = map.cells->width;
+        last->height = map.cells->height;
     } else {
         map.under = pack_cells(*map.cells, side);
-        map.changed = merge_cells(*map.cells, *map.cells, *imported, side).taken;
     }
-    map.imported = pack_cells(*imported, side);
+    const CellGrid& base = last ? *last : *map.cells;
+    const std::optional<CellMergeResult> merged =
+        merge_cells(grid_plane(base), grid_plane(*map.cells), grid_plane(*imported), grid_plane(*map.cells));
+    if (!merged) {
+        m_errors << tr("%1: the import's cells do not fit the map").arg(map.name);
+        return false;
+    }
+    map.changed = cell_spans::count(cell_spans::without(merged->theirs, merged->ours));
+    map.kept = cell_spans::count(merged->ours);
+    // The merged cells hold the author's value where both changed them.
+    map.conflicts = conflict_values(merged->conflicts, grid_plane(base), grid_plane(*map.cells), grid_plane(*imported));
     return true;
 }
 
@@ -523,6 +537,12 @@ ImportRun run_import(const ImportRequest& request, const ImportProgress& progres
 
 bool write_import(const ImportResult& r, QString* error, QStringList* warnings) {
     for (const MapOutcome* map : {&r.texture, &r.objects}) {
+        if (!map->conflicts.runs.empty() && file_verdict(sidecar_path(map->path)).kind != FileKind::missing) {
+            *error = tr("%1 holds conflicts still to review: review them in the editor (or remove it) before "
+                        "importing again; nothing written")
+                         .arg(QFileInfo(sidecar_path(map->path)).fileName());
+            return false;
+        }
         if (map->created) {
             if (file_verdict(map->path).kind != FileKind::missing) {
                 *error = tr("%1 appeared since the import began: nothing written").arg(map->name);
@@ -545,6 +565,14 @@ bool write_import(const ImportResult& r, QString* error, QStringList* warnings) 
         if (!write_map(map->path, *map->file, *map->cells, error, {}, &warning)) return false;
         save_warning(warning);
     }
+    for (const MapOutcome* map : {&r.texture, &r.objects}) {
+        if (map->conflicts.runs.empty()) continue;
+        QString warning;
+        if (!save_file(sidecar_path(map->path), map_sidecar_bytes(QFileInfo(map->path).fileName(), map->conflicts),
+                       error, {}, &warning))
+            return false;
+        save_warning(warning);
+    }
     if (r.georef_new)
         for (const MapOutcome* map : {&r.texture, &r.objects})
             if (!write_georeference(map->path, r.georef, error)) return false;
@@ -554,8 +582,8 @@ bool write_import(const ImportResult& r, QString* error, QStringList* warnings) 
     record.mapping = mapping_text(r.mapping);
     record.seed = r.seed;
     record.written = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    record.texture = {r.texture.under, r.texture.imported, r.texture.conflicts};
-    record.objects = {r.objects.under, r.objects.imported, r.objects.conflicts};
+    record.texture = {r.texture.under, r.texture.imported};
+    record.objects = {r.objects.under, r.objects.imported};
     for (const SourceOutcome& s : r.sources) record.sources << s.name;
     QString warning;
     const bool saved = save_file(import_record_path(r.folder), import_record_bytes(record), error, {}, &warning);

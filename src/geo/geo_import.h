@@ -16,13 +16,16 @@
 //     rasters add their classes; classes go on their swatches, and where
 //     no class lies an aerial photo gives each cell its nearest swatch.
 //  6. Both maps are merged three ways with what the last import wrote
-//     (cell_merge.h): the author's hand work stays.
+//     (merge/cell_merge.h): the author's hand work stays; cells both
+//     changed are conflicts, kept as the author's and listed beside the
+//     map (merge/conflict_sidecar.h), where the editor reviews them.
 #include "geo/georeference.h"
 #include "geo/import_mapping.h"
 #include "geo/import_record.h"
 #include "geo/scenery_stock.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
+#include "merge/map_conflicts.h"
 
 #include <QRect>
 #include <QString>
@@ -60,13 +63,13 @@ struct MapOutcome {
     QString path;  // where it is or is to be
     bool created = false;
     int side = 0;
-    std::optional<MapFile> file;           // as read (or as made new)
-    std::unique_ptr<CellGrid> cells;       // what it is to hold
-    QByteArray imported;                   // what the import wrote, before the merge, packed (pack_cells())
-    QByteArray under;                      // the cells before the first import, packed
-    long long changed = 0;                 // cells that differ from the file's
-    long long kept = 0;                    // cells changed by hand, kept
-    std::vector<std::uint32_t> conflicts;  // row * CellGrid::kSize + col
+    std::optional<MapFile> file;      // as read (or as made new)
+    std::unique_ptr<CellGrid> cells;  // what it is to hold
+    QByteArray imported;              // what the import wrote, before the merge, packed (pack_cells())
+    QByteArray under;                 // the cells before the first import, packed
+    long long changed = 0;            // cells that differ from the file's
+    long long kept = 0;               // cells changed by hand, kept
+    MapConflicts conflicts;           // changed by hand and by the import, differently
 };
 
 struct SourceOutcome {
@@ -109,9 +112,11 @@ ImportRun run_import(const ImportRequest& request, const ImportProgress& progres
 // The mapping an import of `request` would use, or the errors.
 MappingRead import_mapping_for(const ImportRequest& request, const SceneryStock& stock);
 
-// Writes the maps, a new georeference and the record. Refuses (nothing
-// written) when a map changed on disk since the import read it. False with
-// the reason; `warnings` as save_file() gives them.
+// Writes the maps, their conflict lists, a new georeference and the
+// record. Refuses (nothing written) when a map changed on disk since the
+// import read it, or when a map with conflicts already has a conflict list
+// still to review. False with the reason; `warnings` as save_file() gives
+// them.
 bool write_import(const ImportResult& result, QString* error, QStringList* warnings = nullptr);
 
 }  // namespace geo

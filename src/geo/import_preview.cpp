@@ -26,9 +26,9 @@ QImage import_preview(const ImportResult& r) {
             if (road[r.objects.cells->at(col, row)]) line[col] = qRgb(60, 60, 64);
     }
     for (const MapOutcome* map : {&r.texture, &r.objects})
-        for (const std::uint32_t c : map->conflicts)
-            picture.setPixel(static_cast<int>(c % CellGrid::kSize), static_cast<int>(c / CellGrid::kSize),
-                             qRgb(230, 0, 200));
+        for (const CellConflictRun& run : map->conflicts.runs)
+            for (int i = 0; i < run.span.length; ++i)
+                picture.setPixel(run.span.col + i, run.span.row, qRgb(230, 0, 200));
     return picture;
 }
 

@@ -22,11 +22,8 @@ QString tr(const char* text) { return QCoreApplication::translate("ImportRecord"
 const QString kFormat = QStringLiteral("groundloom-import 1");
 
 QJsonObject map_json(const RecordedMap& m) {
-    QJsonArray conflicts;
-    for (const std::uint32_t c : m.conflicts) conflicts.append(static_cast<qint64>(c));
     return {{QStringLiteral("under"), QString::fromLatin1(m.under.toBase64())},
-            {QStringLiteral("imported"), QString::fromLatin1(m.imported.toBase64())},
-            {QStringLiteral("conflicts"), conflicts}};
+            {QStringLiteral("imported"), QString::fromLatin1(m.imported.toBase64())}};
 }
 
 bool is_side(int side) { return side >= 1 && side <= CellGrid::kSize && (side & (side - 1)) == 0; }
@@ -44,14 +41,6 @@ std::optional<RecordedMap> map_from(const QJsonValue& v, int side, QString* reas
     if (!unpack_cells(m.under, side, probe) || !unpack_cells(m.imported, side, probe)) {
         *reason = tr("a map's cells are not %1 x %1 cells").arg(side);
         return std::nullopt;
-    }
-    for (const QJsonValue c : o.value(QStringLiteral("conflicts")).toArray()) {
-        const qint64 i = c.toInteger(-1);
-        if (i < 0 || i % CellGrid::kSize >= side || i / CellGrid::kSize >= side) {
-            *reason = tr("a conflict lies outside the map");
-            return std::nullopt;
-        }
-        m.conflicts.push_back(static_cast<std::uint32_t>(i));
     }
     return m;
 }

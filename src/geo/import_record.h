@@ -3,9 +3,9 @@
 // (the format is in docs/formats.md), so that the next import can tell the
 // author's hand work from its own: for each map the cells as they were
 // before the first import ("under") and the cells this import wrote
-// ("imported"), each the map's square row by row, compressed; the cells
-// both changed (the conflicts, for review); the georeference, the sources,
-// the mapping and the seed used.
+// ("imported"), each the map's square row by row, compressed; the
+// georeference, the sources, the mapping and the seed used. (The cells
+// both changed are listed beside each map, merge/conflict_sidecar.h.)
 #include "geo/georeference.h"
 #include "map/model/cell_grid.h"
 
@@ -23,9 +23,8 @@ inline const QString kImportRecordName = QStringLiteral("groundloom-import.json"
 inline constexpr qint64 kMaxImportRecordBytes = 64 * 1024 * 1024;
 
 struct RecordedMap {
-    QByteArray under;                      // compressed (pack_cells())
-    QByteArray imported;                   // compressed
-    std::vector<std::uint32_t> conflicts;  // row * CellGrid::kSize + col
+    QByteArray under;     // compressed (pack_cells())
+    QByteArray imported;  // compressed
 };
 
 struct ImportRecord {

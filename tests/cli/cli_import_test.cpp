@@ -82,9 +82,27 @@ TEST(CliImport, ReportsWhatItWroteAndOnASecondImportTheHandWorkKept) {
     EXPECT_TRUE(second.out.contains(QLatin1String("texture.bmp: 0 cells changed, 4,096 changed by hand kept")))
         << second.out.toStdString();
     EXPECT_TRUE(second.out.contains(QLatin1String("texture.bmp: "))) << second.out.toStdString();
-    EXPECT_TRUE(second.out.contains(QLatin1String("conflicts (changed by hand and by the import; kept as yours): ")))
+    EXPECT_TRUE(second.out.contains(QLatin1String(
+        "conflicts (changed by hand and by the import; kept as yours, listed in texture.bmp.conflicts for review): ")))
         << second.out.toStdString();
     EXPECT_TRUE(second.out.contains(QLatin1String("more"))) << second.out.toStdString();
+
+    // While that list waits for its review, an import that finds
+    // conflicts again (forests moved once more) writes nothing; the same
+    // import again finds none, the hand work standing as it was.
+    ASSERT_TRUE(write_file(dir.filePath("again.txt"), "class forest swatch 2\n"));
+    const auto before = folder_files(dir.path());
+    const CliRun same = run_tool({"import", dir.path(), data, "--mapping", dir.filePath("mapping.txt")});
+    EXPECT_EQ(same.code, 0) << same.err.toStdString();
+    EXPECT_TRUE(same.out.contains(QLatin1String("texture.bmp: 0 cells changed, 4,096 changed by hand kept\n")))
+        << same.out.toStdString();
+    EXPECT_EQ(folder_files(dir.path()).value("texture.bmp"), before.value("texture.bmp"));
+    const auto unchanged = folder_files(dir.path());
+    const CliRun third = run_tool({"import", dir.path(), data, "--mapping", dir.filePath("again.txt")});
+    EXPECT_EQ(third.code, 1);
+    EXPECT_TRUE(third.err.contains(QLatin1String("texture.bmp.conflicts holds conflicts still to review")))
+        << third.err.toStdString();
+    EXPECT_EQ(folder_files(dir.path()), unchanged);
 }
 
 TEST(CliImport, ABadFileIsToldAndNothingIsWritten) {

@@ -9,6 +9,7 @@
 #include "geo/import_record.h"
 #include "geo_fixtures.h"
 #include "map/file/map_file.h"
+#include "merge/conflict_sidecar.h"
 
 #include <gtest/gtest.h>
 
@@ -340,12 +341,26 @@ TEST(GeoImport, AReimportKeepsHandWorkAndListsTheCellsBothChanged) {
     EXPECT_GT(by_hand, 1000);
     EXPECT_GT(new_value, 1000);
     EXPECT_FALSE(both.empty());
-    EXPECT_EQ(std::set<std::uint32_t>(result->texture.conflicts.begin(), result->texture.conflicts.end()), both);
     EXPECT_EQ(result->texture.kept, by_hand);
-    // The record lists them for review, and holds what this import wrote.
+    // The conflicts are listed beside the map, where the editor reviews
+    // them, each with the three values.
+    const SidecarRead listed = read_map_sidecar(sidecar_path(s.path("texture.bmp")));
+    ASSERT_TRUE(listed.conflicts) << listed.error.toStdString();
+    std::set<std::uint32_t> conflicts;
+    for (const CellConflictRun& run : listed.conflicts->runs)
+        for (int i = 0; i < run.span.length; ++i) {
+            const int col = run.span.col + i, row = run.span.row;
+            conflicts.insert(static_cast<std::uint32_t>(row * 1024 + col));
+            EXPECT_EQ(static_cast<std::uint8_t>(run.base[i]), imported->at(col, row));
+            EXPECT_EQ(static_cast<std::uint8_t>(run.ours[i]), hand->at(col, row));
+            EXPECT_EQ(static_cast<std::uint8_t>(run.theirs[i]), 1);
+        }
+    EXPECT_EQ(conflicts, both);
+    EXPECT_EQ(listed.conflicts->cells(), result->texture.conflicts.cells());
+    EXPECT_FALSE(QFile::exists(sidecar_path(s.path("obj.bmp"))));
+    // The record holds what this import wrote.
     const RecordRead record = read_import_record(s.folder());
     ASSERT_TRUE(record.record) << record.error.toStdString();
-    EXPECT_EQ(record.record->texture.conflicts, result->texture.conflicts);
     CellGrid recorded;
     ASSERT_TRUE(unpack_cells(record.record->texture.imported, 128, recorded));
     const CellPos forest = box_centre(s, 1, 0);

@@ -291,9 +291,9 @@ void ImportDialog::preview_ready() {
     for (const MapOutcome* map : {&r.texture, &r.objects}) {
         QString line = tr("%1: %2 cells to change").arg(map->name, count_text(map->changed));
         if (map->kept) line += tr(", %1 changed by hand kept").arg(count_text(map->kept));
-        if (!map->conflicts.empty())
-            line += tr(", %1 changed by both (kept as yours, shown in magenta)")
-                        .arg(count_text(static_cast<long long>(map->conflicts.size())));
+        if (!map->conflicts.runs.empty())
+            line +=
+                tr(", %1 changed by both (kept as yours, shown in magenta)").arg(count_text(map->conflicts.cells()));
         lines << line;
     }
     lines << r.warnings;
