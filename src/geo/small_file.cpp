@@ -1,9 +1,8 @@
 #include "geo/small_file.h"
 
-#include "common/file_verdict.h"
+#include "common/bounded_read.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -11,24 +10,16 @@ namespace geo {
 
 std::optional<QByteArray> read_small_file(const QString& path, qint64 limit, const QString& what, QString* error) {
     const QString name = QFileInfo(path).fileName();
-    const FileVerdict verdict = file_verdict(path);
-    if (!verdict.readable_file()) {
-        *error = name + QStringLiteral(": ") + verdict.reason;
-        return std::nullopt;
-    }
-    QFile f(path);
-    if (f.size() > limit) {
+    BoundedRead read = read_bounded(path, limit);
+    if (read.ok()) return std::move(read.bytes);
+    if (read.too_large) {
         const QLocale locale;
-        *error = QCoreApplication::translate("SmallFile", "%1: too large for %2 (%3 bytes; at most %4)")
-                     .arg(name, what, locale.toString(f.size()), locale.toString(limit));
-        return std::nullopt;
+        *error = QCoreApplication::translate("SmallFile", "%1: too large for %2 (more than %3 bytes)")
+                     .arg(name, what, locale.toString(limit));
+    } else {
+        *error = name + QStringLiteral(": ") + read.error;
     }
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = name + QStringLiteral(": ") + f.errorString();
-        return std::nullopt;
-    }
-    // No more than the file holds, and never more than the limit.
-    return f.read(std::min(f.size(), limit) + 1);
+    return std::nullopt;
 }
 
 }  // namespace geo

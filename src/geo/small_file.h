@@ -1,6 +1,6 @@
 #pragma once
 // Reading a small file of the user's (a world file, a mapping, the record
-// of an import): asked of file_verdict() first, refused above a size.
+// of an import) through read_bounded(), its refusals told by name.
 #include <QByteArray>
 #include <QString>
 
@@ -9,8 +9,8 @@
 namespace geo {
 
 // The file's bytes, or nothing with the reason naming it ("mapping.txt:
-// too large for a mapping (2,000,000 bytes; at most 1,048,576)"); `what`
-// names what the file should be ("a mapping").
+// too large for a mapping (more than 1,048,576 bytes)"); `what` names
+// what the file should be ("a mapping").
 std::optional<QByteArray> read_small_file(const QString& path, qint64 limit, const QString& what, QString* error);
 
 }  // namespace geo
