@@ -42,6 +42,8 @@ groundloom_add_fuzz_target(cell_block_fuzz MAX_LEN 4200 SOURCES fuzz/cell_block_
 groundloom_add_fuzz_target(recovery_reader_fuzz MAX_LEN 8192 SOURCES fuzz/recovery_reader_fuzz.cpp LIBS gl_recovery)
 groundloom_add_fuzz_target(conflict_list_fuzz MAX_LEN 4096 SOURCES fuzz/conflict_list_fuzz.cpp LIBS gl_merge)
 groundloom_add_fuzz_target(file_merge_fuzz MAX_LEN 8192 SOURCES fuzz/file_merge_fuzz.cpp LIBS gl_merge)
+groundloom_add_fuzz_target(import_mapping_fuzz MAX_LEN 4096 SOURCES fuzz/import_mapping_fuzz.cpp LIBS gl_geo)
+groundloom_add_fuzz_target(import_record_fuzz MAX_LEN 8192 SOURCES fuzz/import_record_fuzz.cpp LIBS gl_geo)
 
 # Writes the seed corpora (fuzz/corpus/<target>/seed_*); run by hand.
 add_executable(fuzz_make_seeds fuzz/make_seeds.cpp)

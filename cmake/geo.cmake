@@ -21,6 +21,7 @@ add_library(gl_geo STATIC
   src/geo/vector_reader.cpp
   src/geo/raster_reader.cpp
   src/geo/import_record.cpp
+  src/geo/import_rules.cpp
   src/geo/geo_import.cpp
   src/geo/import_preview.cpp
   src/geo/import_overview.cpp

@@ -6,6 +6,7 @@
 #include "geo/geo_source.h"
 #include "geo/georeference_files.h"
 #include "geo/ground_burner.h"
+#include "geo/import_rules.h"
 #include "geo/raster_reader.h"
 #include "geo/road_layer.h"
 #include "geo/small_file.h"
@@ -499,6 +500,11 @@ ImportRun ImportWork::run() {
     const bool done = prepare() && place() && !stopped(tr("Reading"), 0) && read_sources() && compose_texture();
     if (done) {
         // Objects on the imported ground come from the scenery's rules.
+        QString error;
+        if (!apply_scenery_rules(m_result->folder, *m_texture, *m_objects, m_result->area, m_request.seed, &error)) {
+            out.errors << error;
+            return out;
+        }
         if (merge(m_result->texture, std::move(m_texture), m_record ? &m_record->texture : nullptr) &&
             merge(m_result->objects, std::move(m_objects), m_record ? &m_record->objects : nullptr)) {
             m_result->seed = m_request.seed;
