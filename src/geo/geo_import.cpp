@@ -154,9 +154,13 @@ public:
 
 private:
     bool prepare();
+    bool find_maps();
+    bool read_record();
     bool new_georeference();
     bool place();
+    bool sources_within();
     bool read_sources();
+    bool read_source(GeoSource& source, const ProgressFn& progress, GroundBurner& burner, RoadLayer& roads);
     bool compose_texture();
     bool merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded);
     bool stopped(const QString& stage, double done) { return m_progress && !m_progress(stage, done); }
@@ -165,7 +169,6 @@ private:
     const ImportProgress& m_progress;
     std::unique_ptr<ImportResult> m_result;
     QStringList m_errors;
-    bool m_stopped = false;
     std::vector<std::unique_ptr<GeoSource>> m_sources;
     int m_steps = 2;  // of the progress: one a source, composing and merging
     std::optional<ImportRecord> m_record;
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<CellGrid> m_texture;
 };
 
+// The stock, the mapping and the data files.
 bool ImportWork::prepare() {
     ImportResult& r = *m_result;
     r.folder = QFileInfo(m_request.scenery).absoluteFilePath();
@@ -193,13 +197,17 @@ bool ImportWork::prepare() {
     for (const QString& path : m_request.data) {
         QString error;
         std::unique_ptr<GeoSource> source = GeoSource::open(path, &error);
-        if (!source) {
+        if (source)
+            m_sources.push_back(std::move(source));
+        else
             m_errors << error;
-            continue;
-        }
-        m_sources.push_back(std::move(source));
     }
-    if (!m_errors.isEmpty()) return false;
+    return m_errors.isEmpty() && find_maps() && read_record();
+}
+
+// Both maps, found or to be made, of one side.
+bool ImportWork::find_maps() {
+    ImportResult& r = *m_result;
     const int side = m_request.side.value_or(kDefaultSide);
     if (!find_map(r.folder, QStringLiteral("texture.bmp"), side, r.stock, r.texture, m_errors) ||
         !find_map(r.folder, QStringLiteral("obj.bmp"), side, r.stock, r.objects, m_errors))
@@ -216,23 +224,31 @@ bool ImportWork::prepare() {
         m_errors << tr("the scenery's maps are %1 cells a side: a side is only given for new maps").arg(r.side);
         return false;
     }
+    return true;
+}
+
+// What the last import wrote, when it still belongs to these maps.
+bool ImportWork::read_record() {
+    ImportResult& r = *m_result;
     RecordRead record = read_import_record(r.folder);
     if (!record.error.isEmpty()) {
         m_errors << record.error + tr(" (remove it to import anew)");
         return false;
     }
-    if (record.record && (r.texture.created || r.objects.created)) {
+    if (!record.record) return true;
+    if (r.texture.created || r.objects.created) {
         r.warnings
             << tr("%1 records an import into maps that are gone: this import starts anew").arg(kImportRecordName);
-    } else if (record.record && record.record->side != r.side) {
+        return true;
+    }
+    if (record.record->side != r.side) {
         m_errors << tr("%1: recorded for maps of %2 cells a side, but they are of %3 (remove it to import anew)")
                         .arg(kImportRecordName)
                         .arg(record.record->side)
                         .arg(r.side);
         return false;
-    } else {
-        m_record = std::move(record.record);
     }
+    m_record = std::move(record.record);
     return true;
 }
 
@@ -313,29 +329,32 @@ bool ImportWork::place() {
         }
         r.area = *area;
     }
-    const std::optional<LonLatBounds> area_ll = m_frame->lonlat(QRectF(
+    return sources_within();
+}
+
+// Whether every file has data within the area.
+bool ImportWork::sources_within() {
+    const ImportResult& r = *m_result;
+    const std::optional<LonLatBounds> area = m_frame->lonlat(QRectF(
         r.georef.west + r.area.left() * r.georef.cell_size, r.georef.north - (r.area.bottom() + 1) * r.georef.cell_size,
         r.area.width() * r.georef.cell_size, r.area.height() * r.georef.cell_size));
+    const auto degrees = [](const LonLatBounds& b) {
+        return tr("%1 to %2° E, %3 to %4° N")
+            .arg(b.west, 0, 'f', 4)
+            .arg(b.east, 0, 'f', 4)
+            .arg(b.south, 0, 'f', 4)
+            .arg(b.north, 0, 'f', 4);
+    };
     for (const auto& source : m_sources) {
         QString error;
         const std::optional<LonLatBounds> extent = source->extent(&error);
-        if (!error.isEmpty()) {
+        if (!error.isEmpty())
             m_errors << error;
-        } else if (!extent) {
+        else if (!extent)
             m_errors << tr("%1: holds no data").arg(source->name());
-        } else if (area_ll && !extent->intersects(*area_ll)) {
-            m_errors << tr("%1: all its data lies outside the bounds (%2 to %3° E, %4 to %5° N; the scenery's area is "
-                           "%6 to %7° E, %8 to %9° N)")
-                            .arg(source->name())
-                            .arg(extent->west, 0, 'f', 4)
-                            .arg(extent->east, 0, 'f', 4)
-                            .arg(extent->south, 0, 'f', 4)
-                            .arg(extent->north, 0, 'f', 4)
-                            .arg(area_ll->west, 0, 'f', 4)
-                            .arg(area_ll->east, 0, 'f', 4)
-                            .arg(area_ll->south, 0, 'f', 4)
-                            .arg(area_ll->north, 0, 'f', 4);
-        }
+        else if (area && !extent->intersects(*area))
+            m_errors << tr("%1: all its data lies outside the bounds (%2; the scenery's area is %3)")
+                            .arg(source->name(), degrees(*extent), degrees(*area));
     }
     return m_errors.isEmpty();
 }
@@ -352,35 +371,10 @@ bool ImportWork::read_sources() {
     const RoadTable table = road_table(r.stock, r.mapping.road_tiles);
     auto roads = std::make_unique<RoadLayer>(*m_frame, r.area, *m_objects, table);
     GroundBurner burner(*m_frame, r.area, *m_ranks, static_cast<int>(r.mapping.classes.size()));
-    for (std::size_t i = 0; i < m_sources.size(); ++i) {
-        GeoSource& source = *m_sources[i];
-        SourceOutcome outcome{source.name(), source_kind_name(source.kind())};
-        const ProgressFn progress = steps.step(static_cast<int>(i), tr("Reading %1").arg(source.name()));
-        QString error;
-        bool ok = true;
-        if (source.kind() == SourceKind::vector) {
-            VectorCounts counts;
-            const VectorPass pass{&r.mapping, &*m_frame, r.area, &burner, roads.get(), progress};
-            ok = read_vector_source(source, pass, &counts, &error);
-            outcome.read = counts.read;
-            outcome.ground = counts.ground;
-            outcome.roads = counts.roads;
-            outcome.left_out = counts.left_out;
-            if (ok && counts.ground + counts.roads == 0)
-                r.warnings << tr("%1: nothing in it matches the mapping").arg(source.name());
-        } else if (source.kind() == SourceKind::land_cover) {
-            ok = read_land_cover(source, r.mapping, *m_frame, r.area, *m_ranks, progress, &outcome.ground, &error);
-            outcome.read = outcome.ground;
-        }
-        if (!ok) {
-            if (error.isEmpty())
-                m_stopped = true;
-            else
-                m_errors << error;
+    for (std::size_t i = 0; i < m_sources.size(); ++i)
+        if (!read_source(*m_sources[i], steps.step(static_cast<int>(i), tr("Reading %1").arg(m_sources[i]->name())),
+                         burner, *roads))
             return false;
-        }
-        r.sources.push_back(outcome);
-    }
     QString error;
     if (!burner.finish(&error)) {
         m_errors << error;
@@ -393,6 +387,32 @@ bool ImportWork::read_sources() {
         for (int col = r.area.left(); col <= r.area.right(); ++col)
             r.road_cells += table.has_road(m_objects->at(col, row));
     return true;
+}
+
+// One file's features or land-cover classes; photos wait for the ground.
+bool ImportWork::read_source(GeoSource& source, const ProgressFn& progress, GroundBurner& burner, RoadLayer& roads) {
+    ImportResult& r = *m_result;
+    SourceOutcome outcome{source.name(), source_kind_name(source.kind())};
+    QString error;
+    bool ok = true;
+    if (source.kind() == SourceKind::vector) {
+        VectorCounts counts;
+        const VectorPass pass{&r.mapping, &*m_frame, r.area, &burner, &roads, progress};
+        ok = read_vector_source(source, pass, &counts, &error);
+        outcome.read = counts.read;
+        outcome.ground = counts.ground;
+        outcome.roads = counts.roads;
+        outcome.left_out = counts.left_out;
+        if (ok && counts.ground + counts.roads == 0)
+            r.warnings << tr("%1: nothing in it matches the mapping").arg(source.name());
+    } else if (source.kind() == SourceKind::land_cover) {
+        ok = read_land_cover(source, r.mapping, *m_frame, r.area, *m_ranks, progress, &outcome.ground, &error);
+        outcome.read = outcome.ground;
+    }
+    // Without an error, the progress function stopped it.
+    if (!error.isEmpty()) m_errors << error;
+    if (ok) r.sources.push_back(outcome);
+    return ok;
 }
 
 bool ImportWork::compose_texture() {
@@ -427,10 +447,7 @@ bool ImportWork::compose_texture() {
     texture.width = beneath->width;
     texture.height = beneath->height;
     for (int top = r.area.top(); top <= r.area.bottom(); top += kRasterBandRows) {
-        if (!progress(double(top - r.area.top()) / r.area.height())) {
-            m_stopped = true;
-            return false;
-        }
+        if (!progress(double(top - r.area.top()) / r.area.height())) return false;
         const QRect window(r.area.left(), top, r.area.width(), std::min(kRasterBandRows, r.area.bottom() + 1 - top));
         for (auto& photo : photos) {
             QString error;
