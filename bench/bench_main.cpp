@@ -1,9 +1,10 @@
 // Runs every registered benchmark, then prints one line per figure: its
 // baseline and Groundloom times from this same run, their ratio and the goal,
-// and the processor times beside them where the two sides keep different
-// numbers of threads busy. Absolute times drift on shared machines; the ratio
-// is the figure. A figure either of whose sides failed (an error, no run)
-// prints FAILED, and the program then exits with 1.
+// where the two sides keep different numbers of threads busy the processor
+// times of all threads instead, the wall times beside them. Absolute times
+// drift on shared machines; the ratio is the figure. A figure that misses its
+// goal, or either of whose sides failed (an error, no run), prints FAILED,
+// and the program then exits with 1.
 #include "figures.h"
 
 #include <benchmark/benchmark.h>
@@ -82,7 +83,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            Side& side = sides[r.benchmark_name()];
+            // Of repeated runs only the median counts: the other aggregates
+            // (mean, deviation) are not sides of their own.
+            const bool aggregate = r.run_type == Run::RT_Aggregate;
+            if (aggregate && r.aggregate_name != "median") continue;
+            Side& side = sides[r.run_name.str()];
             if (r.error_occurred) {
                 side.error = r.error_message.empty() ? "error" : r.error_message;
                 continue;
@@ -178,8 +183,10 @@ int main(int argc, char** argv) {
             figures_run[name].baseline.error = "not registered as <figure>/baseline and <figure>/groundloom";
         }
     }
-    std::printf("\nFigures (ratio = groundloom / baseline, wall time, same run, %u cores)\n",
-                std::thread::hardware_concurrency());
+    std::printf(
+        "\nFigures (ratio = groundloom / baseline, same run, %u cores: wall time, or processor time where "
+        "the threads at work differ)\n",
+        std::thread::hardware_concurrency());
     std::printf("%-34s %12s %12s %8s %6s  %s\n", "figure", "baseline ms", "groundloom ms", "ratio", "goal", "");
     int missed = 0;
     int failed = 0;
@@ -194,19 +201,25 @@ int main(int argc, char** argv) {
                         why.c_str(), description.c_str());
             continue;
         }
-        const double ratio = f.groundloom.wall / f.baseline.wall;
-        const bool met = !has_goal || ratio <= g->second.max_ratio;
-        missed += met ? 0 : 1;
-        std::printf("%-34s %12.3f %12.3f %8.2f %6s  %s%s\n", figure.c_str(), f.baseline.wall * 1e3,
-                    f.groundloom.wall * 1e3, ratio, goal_text.c_str(), met ? "met" : "MISSED", description.c_str());
         // Where a side keeps more threads busy than the other, wall time
-        // alone hides what it spends: the processor times beside it.
+        // hides what it spends: the processor times of all threads are the
+        // headline, the wall times beside them.
         const double a = threads_at_work(f.baseline);
         const double b = threads_at_work(f.groundloom);
-        if (std::max(a, b) > 1.15 && std::max(a, b) > 1.15 * std::min(a, b) && f.baseline.cpu > 0)
+        const bool threads_differ =
+            std::max(a, b) > 1.15 && std::max(a, b) > 1.15 * std::min(a, b) && f.baseline.cpu > 0;
+        const double base_time = threads_differ ? f.baseline.cpu : f.baseline.wall;
+        const double ours_time = threads_differ ? f.groundloom.cpu : f.groundloom.wall;
+        const double ratio = ours_time / base_time;
+        const bool met = !has_goal || ratio <= g->second.max_ratio;
+        missed += met ? 0 : 1;
+        std::printf("%-34s %12.4g %12.4g %8.2f %6s  %s%s\n", figure.c_str(), base_time * 1e3, ours_time * 1e3, ratio,
+                    goal_text.c_str(), met ? "met" : "FAILED (missed its goal)", description.c_str());
+        if (threads_differ)
             std::printf(
-                "%-34s %12.3f %12.3f %8.2f         processor time, all threads (%.1f and %.1f threads at work)\n", "",
-                f.baseline.cpu * 1e3, f.groundloom.cpu * 1e3, f.groundloom.cpu / f.baseline.cpu, a, b);
+                "%-34s %12.4g %12.4g %8.2f         the ratio above is of processor time, all threads (%.1f "
+                "and %.1f threads at work); wall time here\n",
+                "", f.baseline.wall * 1e3, f.groundloom.wall * 1e3, f.groundloom.wall / f.baseline.wall, a, b);
         for (const std::string& text : figures::notes()[figure]) std::printf("%-34s %s\n", "", text.c_str());
     }
     for (const MeasuredRun& run : measured_runs) {
@@ -222,14 +235,16 @@ int main(int argc, char** argv) {
         const bool met = ratio <= m.max_ratio;
         missed += met ? 0 : 1;
         std::printf("%-34s %9.1f %-2s %9.1f %-2s %8.2f %6s  %s  %s\n", run.figure.c_str(), run.baseline, m.unit.c_str(),
-                    run.groundloom, m.unit.c_str(), ratio, goal_text.c_str(), met ? "met" : "MISSED",
+                    run.groundloom, m.unit.c_str(), ratio, goal_text.c_str(), met ? "met" : "FAILED (missed its goal)",
                     m.description.c_str());
         for (const std::string& text : figures::notes()[run.figure]) std::printf("%-34s %s\n", "", text.c_str());
     }
-    if (failed > 0) {
-        std::printf("%d figure%s FAILED%s\n", failed, failed == 1 ? "" : "s", missed ? ", some goals missed" : "");
+    // A missed goal fails the run as a failed side does.
+    if (failed + missed > 0) {
+        std::printf("%d figure%s FAILED: %d missed %s goal, %d did not run\n", failed + missed,
+                    failed + missed == 1 ? "" : "s", missed, missed == 1 ? "its" : "their", failed);
         return 1;
     }
-    std::printf("%s\n", missed ? "some goals missed" : "all goals met");
+    std::printf("all goals met\n");
     return 0;
 }

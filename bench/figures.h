@@ -22,14 +22,14 @@ bool measured(const std::string& figure, double max_ratio, const std::string& un
 
 // GL_MEASURED_FIGURE("cli_edit_1000_rects_peak", 1.5, "MiB", "...", [] { return std::pair{a, b}; })
 #define GL_MEASURED_FIGURE(figure, max_ratio, unit, description, measure) \
-    static const bool GL_FIGURE_CAT(gl_measured_figure_, __LINE__) =      \
+    static const bool GL_FIGURE_CAT(gl_measured_figure_, __COUNTER__) =   \
         ::figures::measured(figure, max_ratio, unit, description, measure)
 
 #define GL_FIGURE_CAT2(a, b) a##b
 #define GL_FIGURE_CAT(a, b) GL_FIGURE_CAT2(a, b)
 // GL_FIGURE_GOAL("redraw_z9_full", 1.5, "full redraw at zoom 9 / copying scaled tiles")
 #define GL_FIGURE_GOAL(figure, max_ratio, description) \
-    static const bool GL_FIGURE_CAT(gl_figure_goal_, __LINE__) = ::figures::goal(figure, max_ratio, description)
+    static const bool GL_FIGURE_CAT(gl_figure_goal_, __COUNTER__) = ::figures::goal(figure, max_ratio, description)
 
 // GL_PAIR("save_map", write_same_bytes, save_map): registers both sides of a
 // figure, timed alike: wall time in milliseconds, and the processor time of

@@ -21,6 +21,9 @@
 #include "map/view/view_frame.h"
 #include "map/window/map_window.h"
 #include "map/window/palette_column.h"
+#include "rules/live_rules.h"
+#include "rules/material_painter.h"
+#include "rules/rules_file.h"
 #include "support/bmp_writer.h"
 #include "tile/tile_palette.h"
 #include "ui/dialogs.h"
@@ -36,6 +39,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -417,19 +421,6 @@ public:
 void load_scenery(benchmark::State& state) {
     Scenery& s = scenery();
     NoDialogs dialogs;
-    // The first Load of a window also makes its palette buttons; later
-    // Loads of the same numbers keep them. Timed once, beside the figure.
-    double first_ms = 0;
-    {
-        MapWindow fresh(scenery_map_config(), dialogs);
-        fresh.show();
-        QApplication::processEvents();
-        QElapsedTimer first;
-        first.start();
-        fresh.load_map(s.map_path());
-        fresh.palette_column()->repaint();
-        first_ms = first.nsecsElapsed() / 1e6;
-    }
     MapWindow w(scenery_map_config(), dialogs);
     w.show();
     QApplication::processEvents();
@@ -455,9 +446,28 @@ void load_scenery(benchmark::State& state) {
         char line[200];
         std::snprintf(line, sizeof line,
                       "thumbnails drawn before the Load returned: %d of 200; the other %d drawn in idle time "
-                      "afterwards: %.1f ms; the first Load of a new window (its buttons made): %.1f ms",
-                      drawn_at_load, 200 - drawn_at_load, rest_ms / loads, first_ms);
+                      "afterwards: %.1f ms",
+                      drawn_at_load, 200 - drawn_at_load, rest_ms / loads);
         figures::note("load_map_200_tiles", line);
+    }
+}
+
+// The first Load into a new window, which also makes its palette buttons:
+// a window made and shown (untimed) each time.
+void load_scenery_first(benchmark::State& state) {
+    Scenery& s = scenery();
+    NoDialogs dialogs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<MapWindow>(scenery_map_config(), dialogs);
+        w->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!w->load_map(s.map_path())) state.SkipWithError("load failed");
+        w->palette_column()->repaint();
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -488,21 +498,22 @@ void save_map(benchmark::State& state) {
 
 // ---- editing -----------------------------------------------------------------
 
-// A 1024 x 1024 grid of one value, or (`islands`) a sea of value 1 with
-// 65 536 islands of 2 x 2 cells of other values in it, the sea one region
-// that winds between them; and its journal.
+// A grid of `side` x `side` cells of one value, or (`islands`) a sea of
+// value 1 with an island of 2 x 2 cells of another value in every 4 x 4
+// block (65 536 of them on a 1024 x 1024 map), the sea one region that
+// winds between them; and its journal.
 struct FillGrid {
-    explicit FillGrid(bool islands = false) {
-        grid.side = grid.width = grid.height = kSide;
+    explicit FillGrid(bool islands = false, int side = kSide) {
+        grid.side = grid.width = grid.height = static_cast<std::int16_t>(side);
         std::fill(grid.cells.begin(), grid.cells.end(), std::uint8_t{1});
         if (!islands) return;
-        // An island on every 4 x 4 block, shifted by 0 or 1 cell each way:
-        // there is always a line of sea between two islands.
+        // Each island shifted by 0 or 1 cell each way: there is always a
+        // line of sea between two islands.
         std::mt19937 rng(11);
         std::uniform_int_distribution<int> shift(0, 1);
         std::uniform_int_distribution<int> value(2, 200);
-        for (int by = 0; by < kSide; by += 4) {
-            for (int bx = 0; bx < kSide; bx += 4) {
+        for (int by = 0; by < side; by += 4) {
+            for (int bx = 0; bx < side; bx += 4) {
                 const int x = bx + shift(rng), y = by + shift(rng);
                 const auto v = static_cast<std::uint8_t>(value(rng));
                 for (int dy = 0; dy < 2; ++dy)
@@ -510,17 +521,23 @@ struct FillGrid {
             }
         }
     }
+    // The sea's cells (or all of them).
+    long long ones() const {
+        long long n = 0;
+        for (int r = 0; r < grid.side; ++r)
+            n +=
+                std::count(grid.cells.begin() + r * kSide, grid.cells.begin() + r * kSide + grid.side, std::uint8_t{1});
+        return n;
+    }
     CellGrid grid;
     EditJournal journal{grid};
 };
 
-// The fastest plain pass that replaces one value by another over the whole
-// grid, 16 cells at a time: what a fill of a region holding every cell of
-// the value pays at the least.
+// The fastest plain pass that replaces one value by another over `n`
+// cells, 16 at a time: what a fill of a region holding every cell of the
+// value pays at the least.
 using Cells16 = std::uint8_t __attribute__((vector_size(16)));
-void replace_cells(std::vector<std::uint8_t>& cells, std::uint8_t from, std::uint8_t to) {
-    std::uint8_t* p = cells.data();
-    const std::size_t n = cells.size();
+void replace_cells(std::uint8_t* p, std::size_t n, std::uint8_t from, std::uint8_t to) {
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
         Cells16 v;
@@ -533,12 +550,14 @@ void replace_cells(std::vector<std::uint8_t>& cells, std::uint8_t from, std::uin
         if (p[i] == from) p[i] = to;
 }
 
-template <bool Islands>
+// The pass over every row of a map of `Side` x `Side` cells.
+template <bool Islands, int Side = kSide>
 void replace_pass(benchmark::State& state) {
-    FillGrid g(Islands);
+    FillGrid g(Islands, Side);
     std::uint8_t from = 1, to = 250;
     for (auto _ : state) {
-        replace_cells(g.grid.cells, from, to);
+        for (int r = 0; r < Side; ++r)
+            replace_cells(g.grid.cells.data() + static_cast<std::size_t>(r) * kSide, Side, from, to);
         benchmark::DoNotOptimize(g.grid.cells.data());
         benchmark::ClobberMemory();
         std::swap(from, to);
@@ -567,6 +586,15 @@ void flood_whole_region(benchmark::State& state) {
     if (changed != before) state.SkipWithError("the fill did not change every cell of the value");
 }
 
+// The pointer of a brush stroke's `step`: back and forth along a curve
+// across the middle of the view, at the middle of a cell.
+QPointF stroke_point(const Viewport& vp, int step) {
+    const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
+    const int col = 10 + i;
+    const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
+    return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
+}
+
 // One frame of a brush stroke at zoom 9: the pointer moves on by a few
 // cells, the 5 x 5 brush paints the cells between, and only the changed
 // cells are drawn into the view.
@@ -583,14 +611,7 @@ void brush_stroke_frame(benchmark::State& state) {
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(5);
-    auto pointer = [&](int step) {
-        // Back and forth along a curve across the middle of the view, at
-        // the middle of a cell.
-        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = 10 + i;
-        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
-    };
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
     int step = 0;
     router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {
@@ -603,49 +624,128 @@ void brush_stroke_frame(benchmark::State& state) {
     if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
 }
 
-// What keeping the count of cells by value costs a brush-stroke frame: the
-// counts compared over the rectangle the journal reports, against counting
-// the whole map again, which the palette's tooltips would need otherwise.
-void count_whole_map(benchmark::State& state) {
+// A brush-stroke frame that changes what it paints: the 5 x 5 brush goes
+// back and forth along a curve as in brush_stroke_frame, but each way is a
+// stroke of its own painting the other value, so that every frame changes
+// cells and draws them. With `Material`, the strokes paint a material
+// instead (woods and a village by turns): its ground into the texture map
+// and its tiles into the object map, the cells marked as the author's, and
+// the rules (trees on forest ground, copses beside the woods, cottages by
+// roads) applied again to the cells each frame reaches.
+template <bool Material>
+void changing_stroke_frame(benchmark::State& state) {
     Scene& scene = some_tiles();
-    CellUsage usage;
+    auto renderer = renderer_for(scene);
+    auto grid = std::make_unique<CellGrid>(scene.grid);
+    auto ground = std::make_unique<CellGrid>(scene.grid);
+    ground->cells.assign(ground->cells.size(), 1);
+    auto marks = std::make_unique<CellGrid>();
+    rules::fit_marks(*grid, *marks);
+    EditJournal journal(*grid), ground_journal(*ground), mark_journal(*marks);
+    rules::SceneryCells cells{*grid, journal, *ground, ground_journal, *marks, mark_journal};
+    const rules::RulesParse parsed = rules::parse_rules(
+        "groundloom-rules 1\n"
+        "material Woods\n ground 3\n objects 9*2 27 28 29\n density 0.85\n"
+        "material Village\n ground 7\n objects 4*3 30*2 31\n density 0.6\n"
+        "rule Trees\n ground 3\n not near 1 road\n place 9*2 27 28\n density 0.8\n"
+        "rule Copses\n ground 1\n at least 5 within 1 ground 3\n place 29 27\n density 0.5\n"
+        "rule Cottages\n ground 1 2\n near 1 road\n not near 2 object 4 30 31\n place 30 31\n density 0.05\n");
+    RoadTable roads;
+    roads.set(7, RoadPiece{{RoadEnd{Edge::West, 0.5f, 160}, RoadEnd{Edge::East, 0.5f, 160}}}, QStringLiteral("p007"));
+    const rules::RuleEngine engine(*parsed.rules, roads);
+    rules::LiveRules live(engine, cells);
+    rules::MaterialPainter woods(cells, parsed.rules->materials[0], 1, roads);
+    rules::MaterialPainter village(cells, parsed.rules->materials[1], 1, roads);
+    Viewport vp = scene.viewport(9);
+    QImage frame;
+    renderer->render(frame, kView, vp, *grid, scene.map);
+    journal.on_changed = [&](const QRect& changed) { renderer->render_cells(frame, vp, *grid, scene.map, changed); };
+    if (Material) ground_journal.on_changed = [&](const QRect& changed) { live.apply(changed); };
+    ToolContext context{*grid, journal, vp, 17};
+    PointerRouter router(context);
+    router.choose(ToolKind::Brush);
+    router.brush().set_size(5);
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
+    const auto press = [&](int step) {
+        const bool first = step % 360 < 180;
+        context.current = first ? 17 : 18;
+        context.material = Material ? (first ? &woods : &village) : nullptr;
+        router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
+    };
+    int step = 0;
+    press(step);
     for (auto _ : state) {
-        usage.recount(scene.grid);
-        benchmark::DoNotOptimize(usage.counts().data());
+        step += 3;
+        if (step % 180 == 0) {
+            router.release(kLeftButton, pointer(step).x(), pointer(step).y());
+            state.PauseTiming();
+            for (EditJournal* j : {&journal, &ground_journal, &mark_journal}) j->clear();
+            state.ResumeTiming();
+            press(step);
+            continue;
+        }
+        router.move(kLeftButton, pointer(step).x(), pointer(step).y(), {}, QSizeF(kView));
+        ground_journal.flush();
+        journal.flush();
+        benchmark::DoNotOptimize(frame.constBits());
     }
+    router.release(kLeftButton, pointer(step).x(), pointer(step).y());
+    if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
+    if (Material && ground_journal.count() != 1) state.SkipWithError("the stroke laid no ground");
 }
 
-void count_brush_frame(benchmark::State& state) {
-    Scene& scene = some_tiles();
-    CellGrid grid = scene.grid;
+// A brush stroke at zoom 9, the 15 x 15 brush moving on by three cells a
+// frame along a curve across the view; `frame(rect)` is told the rectangle
+// the journal reports after each frame's writes, which are not timed.
+template <typename Frame>
+void brush_frames(benchmark::State& state, CellGrid& grid, Frame frame) {
     EditJournal journal(grid);
-    Viewport vp = scene.viewport(9);
-    CellUsage usage;
-    usage.recount(grid);
-    journal.on_changed = [&](const QRect& cells) { usage.update(grid, cells); };
+    Viewport vp = some_tiles().viewport(9);
+    QRect reported;
+    journal.on_changed = [&](const QRect& cells) { reported = cells; };
     ToolContext context{grid, journal, vp, 17};
     PointerRouter router(context);
     router.choose(ToolKind::Brush);
     router.brush().set_size(15);
-    auto pointer = [&](int step) {
-        const int i = step % 360 < 180 ? step % 360 : 359 - step % 360;
-        const int col = 10 + i;
-        const int row = 60 + static_cast<int>(30 * std::sin(i / 20.0));
-        return QPointF((col + 0.5) * vp.zoom, (row + 0.5) * vp.zoom);
-    };
+    const auto pointer = [&](int step) { return stroke_point(vp, step); };
     int step = 0;
     router.press(kLeftButton, pointer(step).x(), pointer(step).y(), {});
     for (auto _ : state) {
-        // The frame's writes are not timed: only what counting adds.
         state.PauseTiming();
         step += 3;
         router.move(kLeftButton, pointer(step).x(), pointer(step).y(), {}, QSizeF(kView));
-        state.ResumeTiming();
         journal.flush();
-        benchmark::DoNotOptimize(usage.counts().data());
+        state.ResumeTiming();
+        frame(reported);
     }
     router.release(kLeftButton, pointer(step).x(), pointer(step).y());
     if (journal.count() != 1) state.SkipWithError("the stroke was not one step");
+}
+
+// What any count of the cells a brush frame changed pays: one plain pass
+// over the rectangle the journal reports, each cell counted by its value.
+void count_frame_cells(benchmark::State& state) {
+    CellGrid grid = some_tiles().grid;
+    std::array<long long, 256> counts{};
+    brush_frames(state, grid, [&](const QRect& cells) {
+        for (int r = cells.top(); r <= cells.bottom(); ++r) {
+            const std::uint8_t* row = grid.cells.data() + static_cast<std::size_t>(r) * kSide;
+            for (int c = cells.left(); c <= cells.right(); ++c) ++counts[row[c]];
+        }
+        benchmark::DoNotOptimize(counts.data());
+    });
+}
+
+// Keeping the count of cells by value after the same frame: the counts
+// compared over the rectangle the journal reports.
+void count_brush_frame(benchmark::State& state) {
+    CellGrid grid = some_tiles().grid;
+    CellUsage usage;
+    usage.recount(grid);
+    brush_frames(state, grid, [&](const QRect& cells) {
+        usage.update(grid, cells);
+        benchmark::DoNotOptimize(usage.counts().data());
+    });
 }
 
 // A fill that changed every cell of a map of one value, drawn in a
@@ -722,16 +822,18 @@ void redo_whole_map_fill(benchmark::State& state) {
 
 // ---- selections ------------------------------------------------------------
 
-// The magic wand's click on a map of one value: the whole map selected.
-void wand_whole_map(benchmark::State& state) {
-    FillGrid g;
+// The magic wand's click on the sea of a map of `Side` x `Side` cells (of
+// one value, or around its islands): the whole sea selected.
+template <bool Islands, int Side>
+void wand_sea(benchmark::State& state) {
+    FillGrid g(Islands, Side);
     Viewport vp;
     ToolContext context{g.grid, g.journal, vp, 0};
     for (auto _ : state) {
-        select_like(context, CellPos{512, 512}, false, SelectMode::Replace);
+        select_like(context, CellPos{3, 3}, false, SelectMode::Replace);  // row and column 3 are sea
         benchmark::DoNotOptimize(context.selection.count());
     }
-    if (context.selection.count() != kSide * kSide) state.SkipWithError("not the whole map");
+    if (context.selection.count() != g.ones()) state.SkipWithError("not the whole sea");
 }
 
 // What any look at every cell pays: one plain pass reading each once.
@@ -850,11 +952,15 @@ GL_FIGURE_GOAL("overview_brush_15", 5.0,
                "a 15 x 15 brush stamp with the overview's update / copying the overview's picture");
 GL_PAIR("overview_brush_15", copy_overview_picture, overview_brush);
 
-GL_FIGURE_GOAL("usage_brush_frame", 0.05, "cell counts after a 15 x 15 brush-stroke frame / counting the whole map");
-GL_PAIR("usage_brush_frame", count_whole_map, count_brush_frame);
+GL_FIGURE_GOAL("usage_brush_frame", 2.0,
+               "cell counts after a 15 x 15 brush-stroke frame / one plain count of the rectangle it changed");
+GL_PAIR_IN("usage_brush_frame", count_frame_cells, count_brush_frame, benchmark::kMicrosecond);
 
-GL_FIGURE_GOAL("load_map_200_tiles", 3.0, "Load with palette / reading the bytes of all files");
+GL_FIGURE_GOAL("load_map_200_tiles", 2.5, "Load of a 1024^2 map with 200 tile files / reading the bytes of all files");
 GL_PAIR("load_map_200_tiles", read_all_bytes, load_scenery);
+GL_FIGURE_GOAL("load_map_200_tiles_first", 2.5,
+               "the first Load into a new window, the same files / reading the bytes of all files");
+GL_PAIR("load_map_200_tiles_first", read_all_bytes, load_scenery_first);
 
 GL_FIGURE_GOAL("save_map", 1.5, "Save / writing the same bytes through QSaveFile");
 GL_PAIR("save_map", write_same_bytes, save_map);
@@ -869,6 +975,11 @@ GL_PAIR("flood_fill_1024_islands", replace_pass<true>, flood_whole_region<true>)
 GL_FIGURE_GOAL("brush_frame_z9", 0.1, "one brush-stroke frame, changed cells only / copying a frame");
 GL_PAIR("brush_frame_z9", copy_frame, brush_stroke_frame);
 
+GL_FIGURE_GOAL("material_frame_z9", 2.0,
+               "a material brush-stroke frame, both maps and the rules live / the plain brush's frame, changing "
+               "cells both");
+GL_PAIR("material_frame_z9", changing_stroke_frame<false>, changing_stroke_frame<true>);
+
 GL_FIGURE_GOAL("undo_fill_1024_z9", 2.0,
                "Undo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
 GL_PAIR("undo_fill_1024_z9", copy_cells_and_frame, undo_whole_map_fill);
@@ -876,12 +987,21 @@ GL_FIGURE_GOAL("redo_fill_1024_z9", 2.0,
                "Redo of a whole-map fill with its redraw at zoom 9 / copying the cells and a frame");
 GL_PAIR("redo_fill_1024_z9", copy_cells_and_frame, redo_whole_map_fill);
 
-GL_FIGURE_GOAL("wand_1024", 3.0, "magic wand on a 1024 x 1024 map of one value / the fastest replacing pass");
-GL_PAIR("wand_1024", replace_pass<false>, wand_whole_map);
+// The wand's cost a cell stays the same from the smallest map to the
+// largest: each side against the pass over its own cells.
+#define WAND_FIGURES(side)                                                                                           \
+    GL_FIGURE_GOAL("wand_" #side, 3.0, "magic wand on a " #side "^2 map of one value / the fastest replacing pass"); \
+    GL_PAIR_IN("wand_" #side, (replace_pass<false, side>), (wand_sea<false, side>), benchmark::kMicrosecond);        \
+    GL_FIGURE_GOAL("wand_islands_" #side, 3.0,                                                                       \
+                   "magic wand on the sea around the islands of a " #side "^2 map / the fastest replacing pass");    \
+    GL_PAIR_IN("wand_islands_" #side, (replace_pass<true, side>), (wand_sea<true, side>), benchmark::kMicrosecond)
+WAND_FIGURES(64);
+WAND_FIGURES(256);
+WAND_FIGURES(1024);
 
 GL_FIGURE_GOAL("select_same_1024", 1.5, "Select Same on a 1024 x 1024 map / one pass reading every cell");
 GL_PAIR("select_same_1024", one_pass, select_same);
 
-GL_FIGURE_GOAL("move_selection_z9", 0.5,
-               "a frame of moving a 256 x 256 selection (with a hole) at zoom 9 / full redraw at zoom 9");
-GL_PAIR("move_selection_z9", redraw_some_tiles<9>, move_selection_frame);
+GL_FIGURE_GOAL("move_selection_z9", 1.0,
+               "a frame of moving a 256 x 256 selection (with a hole) at zoom 9 / copying a frame");
+GL_PAIR("move_selection_z9", copy_frame, move_selection_frame);

@@ -1,11 +1,11 @@
 // Whole-map pictures of groundloom-cli render: the demo scenery with its map
-// repeated 4 x 4 to 1024 x 1024 cells. At zoom 9 (tiles drawn, 9216 x 9216
-// pixels) drawing and writing a PNG or BMP is set against writing the same
-// picture, already in memory, with the same encoder at its fastest in one
-// thread, on that map and on one whose every cell holds a tile; the tool's
-// peak memory (getrusage) is printed beside it. At zoom 2
-// (a palette picture) it is set against igzip compressing the picture's
-// index bytes in memory.
+// repeated 4 x 4 to 1024 x 1024 cells, and the same with every cell a tile.
+// Drawing and writing a PNG is set against igzip compressing the picture's
+// rows, already in memory, in one thread (at zoom 9, tiles drawn, 9216 x
+// 9216 pixels, and at zoom 2, a palette picture); a BMP against writing the
+// picture's bytes from memory to a file. The tool's peak memory (getrusage)
+// is printed beside each. The tool works on several threads, the baselines
+// on one: their processor times are the figures.
 #include "figures.h"
 
 #include "cli/cli_render.h"
@@ -13,6 +13,7 @@
 #include "map/palette/palette.h"
 #include "picture/bmp_encoder.h"
 #include "picture/png_encoder.h"
+#include "support/folder_copy.h"
 #include "support/process_peak.h"
 #include "tile/tile_palette.h"
 
@@ -25,10 +26,13 @@
 #include <fcntl.h>
 #include <isa-l/igzip_lib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,17 +112,6 @@ struct BigScenery {
                                           " MiB (this process held " +
                                           std::to_string(int(self.ru_maxrss / 1024.0 + 0.5)) + "), file " +
                                           std::to_string(QFileInfo(out).size() / 1024) + " KiB");
-        }
-    }
-
-    static void copy_folder(const QDir& from, const QDir& to) {
-        for (const QFileInfo& entry : from.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (entry.isDir()) {
-                to.mkdir(entry.fileName());
-                copy_folder(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
-            } else {
-                QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
-            }
         }
     }
 
@@ -203,37 +196,26 @@ void remove_untimed(benchmark::State& state, const QString& path) {
     state.ResumeTiming();
 }
 
-// Writes the picture in memory with `encoder`, band after band in this
-// thread, to a plain file.
-void write_from_memory(benchmark::State& state, PictureEncoder& encoder, const WholePicture& p, const QString& path) {
-    remove_untimed(state, path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) state.SkipWithError("cannot write");
-    // As the tool does: a file of known size gets its room first.
-    if (const std::int64_t size = encoder.file_size(); size > 0) ::fallocate(file.handle(), 0, 0, size);
-    file.write(encoder.header());
-    EncodedBand encoded;
-    for (const PictureBand& band : p.bands) {
-        encoder.encode(band, encoded);
-        if (!encoder.place(file, encoded)) state.SkipWithError("encode failed");
-    }
-    if (!encoder.finish(file)) state.SkipWithError("encode failed");
-}
-
-void encode_in_memory_png(benchmark::State& state) {
-    const WholePicture p = whole_picture(9, false);
+// The picture's bytes from memory into a new file with plain writes, one
+// thread: what writing any BMP of it pays (its header is a few bytes).
+void write_from_memory(benchmark::State& state, const WholePicture& p, const QString& path) {
     for (auto _ : state) {
-        PngEncoder encoder(p.layout, kDefaultPngLevel);
-        write_from_memory(state, encoder, p, scenery().out_path("memory.png"));
+        remove_untimed(state, path);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            state.SkipWithError("cannot write");
+            return;
+        }
+        for (const PictureBand& band : p.bands)
+            if (::write(fd, band.bytes.data(), band.bytes.size()) != static_cast<ssize_t>(band.bytes.size()))
+                state.SkipWithError("cannot write");
+        ::close(fd);
     }
 }
 
-void encode_in_memory_bmp(benchmark::State& state) {
+void write_bytes_bmp(benchmark::State& state) {
     const WholePicture p = whole_picture(9, true);
-    for (auto _ : state) {
-        BmpEncoder encoder(p.layout);
-        write_from_memory(state, encoder, p, scenery().out_path("memory.bmp"));
-    }
+    write_from_memory(state, p, scenery().out_path("memory.bmp"));
 }
 
 void render_to_file(benchmark::State& state, int zoom, const char* name, BigScenery& s = scenery()) {
@@ -250,30 +232,24 @@ void render_png_z9(benchmark::State& state) { render_to_file(state, 9, "z9.png")
 void render_bmp_z9(benchmark::State& state) { render_to_file(state, 9, "z9.bmp"); }
 void render_png_z2(benchmark::State& state) { render_to_file(state, 2, "z2.png"); }
 
-void encode_in_memory_png_all_tiles(benchmark::State& state) {
-    BigScenery& s = all_tiles_scenery();
-    const WholePicture p = whole_picture(9, false, s);
-    for (auto _ : state) {
-        PngEncoder encoder(p.layout, kDefaultPngLevel);
-        write_from_memory(state, encoder, p, s.out_path("memory.png"));
-    }
-}
 void render_png_z9_all_tiles(benchmark::State& state) { render_to_file(state, 9, "z9.png", all_tiles_scenery()); }
 
 // The fastest compressor a PNG writer has, igzip at the tool's level, over
-// the picture's index bytes already in memory (each line behind the PNG
-// filter byte, as the tool compresses them), in one thread; the file is
-// written to memory too.
-void igzip_index_bytes_z2(benchmark::State& state) {
-    const WholePicture p = whole_picture(2, false);
-    const std::size_t line = p.layout.line_bytes();
-    if (line != static_cast<std::size_t>(p.layout.width)) state.SkipWithError("not a palette picture");
+// the picture's rows already in memory (each behind the byte that says it
+// is not filtered), in one thread, into memory: what any PNG of the picture
+// pays at the least.
+void igzip_rows(benchmark::State& state, int zoom, BigScenery& s, const char* figure) {
     std::vector<std::uint8_t> in;
-    for (const PictureBand& band : p.bands) {
-        for (int y = 0; y < band.lines; ++y) {
-            in.push_back(0);
-            const auto* from = reinterpret_cast<const std::uint8_t*>(band.bytes.data()) + line * y;
-            in.insert(in.end(), from, from + line);
+    {
+        const WholePicture p = whole_picture(zoom, false, s);
+        const std::size_t line = p.layout.line_bytes();
+        in.reserve((line + 1) * static_cast<std::size_t>(p.layout.height));
+        for (const PictureBand& band : p.bands) {
+            for (int y = 0; y < band.lines; ++y) {
+                in.push_back(0);
+                const auto* from = reinterpret_cast<const std::uint8_t*>(band.bytes.data()) + line * y;
+                in.insert(in.end(), from, from + line);
+            }
         }
     }
     std::vector<std::uint8_t> level_buffer(ISAL_DEF_LVL1_DEFAULT);
@@ -294,20 +270,27 @@ void igzip_index_bytes_z2(benchmark::State& state) {
         size = out.size() - stream.avail_out;
         benchmark::DoNotOptimize(out.data());
     }
-    static bool noted = false;  // the function runs more than once
-    if (!noted) figures::note("render_1024_z2_png", "igzip's output " + std::to_string(size / 1024) + " KiB");
-    noted = true;
+    static std::set<std::string> noted;  // the function runs more than once
+    if (noted.insert(figure).second) figures::note(figure, "igzip's output " + std::to_string(size / 1024) + " KiB");
 }
+
+void igzip_rows_z9(benchmark::State& state) { igzip_rows(state, 9, scenery(), "render_1024_z9_png"); }
+void igzip_rows_z9_all_tiles(benchmark::State& state) {
+    igzip_rows(state, 9, all_tiles_scenery(), "render_1024_z9_png_all_tiles");
+}
+void igzip_rows_z2(benchmark::State& state) { igzip_rows(state, 2, scenery(), "render_1024_z2_png"); }
 
 }  // namespace
 
-GL_FIGURE_GOAL("render_1024_z9_png", 1.0, "draw + write 9216^2 PNG / write it from memory, one thread");
-GL_FIGURE_GOAL("render_1024_z9_bmp", 1.0, "draw + write 9216^2 BMP / write it from memory, one thread");
-GL_FIGURE_GOAL("render_1024_z2_png", 3.0,
-               "draw + write 2048^2 palette PNG / igzip of its index bytes in memory, one thread");
-GL_PAIR("render_1024_z9_png", encode_in_memory_png, render_png_z9);
-GL_PAIR("render_1024_z9_bmp", encode_in_memory_bmp, render_bmp_z9);
-GL_PAIR("render_1024_z2_png", igzip_index_bytes_z2, render_png_z2);
-GL_FIGURE_GOAL("render_1024_z9_png_all_tiles", 1.0,
-               "draw + write 9216^2 PNG, every cell a tile / write it from memory, one thread");
-GL_PAIR("render_1024_z9_png_all_tiles", encode_in_memory_png_all_tiles, render_png_z9_all_tiles);
+GL_FIGURE_GOAL("render_1024_z9_png", 2.0,
+               "draw + write 9216^2 PNG / igzip of the picture's rows in memory, one thread");
+GL_FIGURE_GOAL("render_1024_z9_bmp", 1.5,
+               "draw + write 9216^2 BMP / writing the picture's bytes from memory, one thread");
+GL_FIGURE_GOAL("render_1024_z2_png", 2.0,
+               "draw + write 2048^2 palette PNG / igzip of the picture's rows in memory, one thread");
+GL_PAIR("render_1024_z9_png", igzip_rows_z9, render_png_z9);
+GL_PAIR("render_1024_z9_bmp", write_bytes_bmp, render_bmp_z9);
+GL_PAIR("render_1024_z2_png", igzip_rows_z2, render_png_z2);
+GL_FIGURE_GOAL("render_1024_z9_png_all_tiles", 2.0,
+               "draw + write 9216^2 PNG, every cell a tile / igzip of the picture's rows in memory, one thread");
+GL_PAIR("render_1024_z9_png_all_tiles", igzip_rows_z9_all_tiles, render_png_z9_all_tiles);

@@ -1,15 +1,15 @@
-// Terrain figures: the road ends of 200 tile files against reading and
-// parsing them, and a road drag of 1,000 cells, junctions with old roads
-// included, against the Brush painting the same cells.
+// Terrain figures: the road ends of 200 tile files against reading their
+// bytes, and a road drag of 1,000 cells, junctions with old roads included,
+// against writing the path's cells once.
 #include "figures.h"
 
-#include "map/tools/brush_tool.h"
 #include "map/tools/road_tool.h"
 #include "tile/road_connections.h"
 #include "tile/tile_file.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -55,12 +55,10 @@ struct TileFolder {
             paths.push_back(path);
             TileDefinition read;
             if (read_tile_file(path, read)) std::abort();
-            definitions.push_back(read);
         }
     }
     QTemporaryDir dir;
     std::vector<QString> paths;
-    std::vector<TileDefinition> definitions;
 };
 
 TileFolder& tile_folder() {
@@ -68,24 +66,31 @@ TileFolder& tile_folder() {
     return f;
 }
 
-// What the palette pays for the files anyway: reading and parsing them.
-void read_and_parse_tiles(benchmark::State& state) {
+// What any look at the files pays: reading their bytes.
+void read_tile_bytes(benchmark::State& state) {
     TileFolder& f = tile_folder();
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& path : f.paths) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("unreadable");
+            total += file.readAll().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// The road ends of the same files, as the Road tool asks for them: each
+// file read, checked and parsed, and its road ends found.
+void road_ends_of_tiles(benchmark::State& state) {
+    TileFolder& f = tile_folder();
+    std::size_t ends = 0;
     TileDefinition def;
     for (auto _ : state) {
         for (const QString& path : f.paths) {
             if (read_tile_file(path, def)) state.SkipWithError("unreadable");
-            benchmark::DoNotOptimize(def.object_count);
+            ends += tile_road_piece(def).ends.size();
         }
-    }
-}
-
-// The road ends of the same files, from their definitions as read.
-void road_ends_of_tiles(benchmark::State& state) {
-    TileFolder& f = tile_folder();
-    std::size_t ends = 0;
-    for (auto _ : state) {
-        for (const TileDefinition& def : f.definitions) ends += tile_road_piece(def).ends.size();
         benchmark::DoNotOptimize(ends);
     }
     if (ends == 0) state.SkipWithError("no road ends found");
@@ -134,10 +139,17 @@ void drag_along(benchmark::State& state, RoadMap& m, MapTool& tool) {
     }
 }
 
-void brush_drag(benchmark::State& state) {
+// What writing the path's cells pays at the least: each cell of the path
+// written once, plainly (the road's value where it crosses an old road).
+void write_path_cells(benchmark::State& state) {
     RoadMap m;
-    BrushTool brush(m.context);
-    drag_along(state, m, brush);
+    std::uint8_t value = 9;
+    for (auto _ : state) {
+        for (const CellPos& c : m.path) m.grid->set(c.col, c.row, value);
+        benchmark::DoNotOptimize(m.grid->cells.data());
+        benchmark::ClobberMemory();
+        value = value == 9 ? 10 : 9;
+    }
 }
 
 void road_drag(benchmark::State& state) {
@@ -148,9 +160,9 @@ void road_drag(benchmark::State& state) {
 
 }  // namespace
 
-GL_FIGURE_GOAL("road_ends_200_tiles", 0.5, "road ends of 200 tile files / reading and parsing them");
-GL_PAIR("road_ends_200_tiles", read_and_parse_tiles, road_ends_of_tiles);
+GL_FIGURE_GOAL("road_ends_200_tiles", 3.0, "road ends of 200 tile files, each read and parsed / reading their bytes");
+GL_PAIR("road_ends_200_tiles", read_tile_bytes, road_ends_of_tiles);
 
-GL_FIGURE_GOAL("road_drag_1000", 2.0,
-               "Road drag of 1,000 cells crossing 26 old roads / the Brush painting the same cells");
-GL_PAIR("road_drag_1000", brush_drag, road_drag);
+GL_FIGURE_GOAL("road_drag_1000", 100.0,
+               "Road drag of 1,000 cells crossing 26 old roads, a move a cell / writing the path's cells once");
+GL_PAIR_IN("road_drag_1000", write_path_cells, road_drag, benchmark::kMicrosecond);

@@ -1,14 +1,18 @@
 // 3D view figures, on whatever OpenGL the machine has without a window (on
 // these machines Mesa's llvmpipe, software only):
 //  - a frame looking across a 64 x 64 block of the demo scenery, every cell
-//    a tile, against the frame of its textured ground alone (the fill floor);
+//    a tile, and a 128 x 128 map framed by Home (its tiles on screen), each
+//    against an empty frame with as many triangles drawn from one static
+//    buffer by the plainest program;
 //  - finding the tiles again and uploading the ground after a 15 x 15 brush
-//    stroke, against doing so for the whole 64 x 64 block;
-//  - the whole 1024 x 1024 map framed by Home, against its ground alone.
+//    stroke, against uploading the stroke's cell values;
+//  - groundloom-cli render3d as a whole command, against a program that only
+//    makes an EGL context, clears and reads back.
 // Each frame is waited for (glFinish), so the times are the drawing's.
 #include "figures.h"
 
 #include "support/bmp_writer.h"
+#include "support/folder_copy.h"
 #include "support/road_tiles.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
@@ -16,8 +20,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QMatrix4x4>
+#include <QProcess>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -95,11 +104,6 @@ DemoScene& block_scene() {
     return s;
 }
 
-DemoScene& whole_map() {
-    static DemoScene s(1024);
-    return s;
-}
-
 // The context made current and the target bound; false (the benchmark
 // failed) when there is no OpenGL.
 bool gl_ready(benchmark::State& state) {
@@ -158,16 +162,149 @@ void draw_frames(benchmark::State& state, DemoScene& s, const Camera& camera, bo
                               " blocks with objects, " + std::to_string(stats.light_blocks) + " with lights only");
 }
 
-void frame_64_ground(benchmark::State& state) {
-    draw_frames(state, block_scene(), across_block(), false, "view3d_frame_64");
+// The floor of a frame: an empty frame (cleared, waited for) and the same
+// number of triangles drawn from one static buffer by the plainest program
+// (a position and a colour a vertex): the ground's two, then the tiles'
+// triangles of the cells nearest the eye, each placed at its cell.
+class StaticTriangles {
+public:
+    StaticTriangles(DemoScene& s, const Camera& camera, long long triangles) {
+        const GlApi& gl = ::gl().renderer->context().gl();
+        struct Vertex {
+            float p[3];
+            std::uint32_t colour;
+        };
+        std::vector<Vertex> vertices;
+        const QSize extent = s.scene.extent();
+        const float w = float(extent.width()), h = float(extent.height());
+        for (const auto& [x, y] : {std::pair{0.f, 0.f}, {w, 0.f}, {w, h}, {0.f, 0.f}, {w, h}, {0.f, h}})
+            vertices.push_back(Vertex{{x, y, 0}, 0xff808080u});
+        std::vector<std::pair<float, QPoint>> cells;
+        for (int r = 0; r < extent.height(); ++r)
+            for (int c = 0; c < extent.width(); ++c)
+                cells.emplace_back((QVector3D(float(c) + 0.5f, float(r) + 0.5f, 0) - camera.eye).lengthSquared(),
+                                   QPoint(c, r));
+        std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto wanted = std::size_t(triangles) * 3;
+        for (std::size_t i = 0; i < cells.size() && vertices.size() < wanted; ++i) {
+            const QPoint cell = cells[i].second;
+            const TileMesh& mesh = s.scene.mesh(s.objects->grid.at(cell.x(), cell.y()));
+            for (const MeshVertex& v : mesh.triangles)
+                vertices.push_back(Vertex{
+                    {v.position[0] + float(cell.x()), v.position[1] + float(cell.y()), v.position[2]}, v.colour});
+            for (const SphereCorner& v : mesh.spheres)
+                vertices.push_back(Vertex{{v.centre[0] + v.corner[0] * v.radius + float(cell.x()),
+                                           v.centre[1] + v.corner[1] * v.radius + float(cell.y()), v.centre[2]},
+                                          v.colour});
+        }
+        vertices.resize(std::min(vertices.size(), wanted));
+        m_count = GLsizei(vertices.size());
+        const char* vertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 colour;
+uniform mat4 view_projection;
+out vec4 shade;
+void main() { gl_Position = view_projection * vec4(position, 1.0); shade = colour; }
+)";
+        const char* fragment = R"(#version 330 core
+in vec4 shade;
+out vec4 colour;
+void main() { colour = shade; }
+)";
+        m_program = gl.CreateProgram();
+        for (const auto& [kind, source] :
+             {std::pair{GLenum(GL_VERTEX_SHADER), vertex}, {GL_FRAGMENT_SHADER, fragment}}) {
+            const GLuint shader = gl.CreateShader(kind);
+            gl.ShaderSource(shader, 1, &source, nullptr);
+            gl.CompileShader(shader);
+            gl.AttachShader(m_program, shader);
+            gl.DeleteShader(shader);
+        }
+        gl.LinkProgram(m_program);
+        GLint linked = 0;
+        gl.GetProgramiv(m_program, GL_LINK_STATUS, &linked);
+        m_ok = linked != 0;
+        m_view_projection = gl.GetUniformLocation(m_program, "view_projection");
+        gl.GenVertexArrays(1, &m_vao);
+        gl.GenBuffers(1, &m_buffer);
+        gl.BindVertexArray(m_vao);
+        gl.BindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                               reinterpret_cast<void*>(offsetof(Vertex, colour)));
+        gl.BindVertexArray(0);
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        const auto [near_plane, far_plane] = SceneRenderer::depth_range(s.scene, camera);
+        m_matrix =
+            camera.projection(float(kFrame.width()) / float(kFrame.height()), near_plane, far_plane) * camera.view();
+    }
+    ~StaticTriangles() {
+        const GlApi& gl = ::gl().renderer->context().gl();
+        gl.DeleteBuffers(1, &m_buffer);
+        gl.DeleteVertexArrays(1, &m_vao);
+        gl.DeleteProgram(m_program);
+    }
+    bool ok() const { return m_ok; }
+    long long triangles() const { return m_count / 3; }
+
+    void draw() const {
+        const GlApi& gl = ::gl().renderer->context().gl();
+        gl.Viewport(0, 0, kFrame.width(), kFrame.height());
+        gl.ClearColor(0.7f, 0.8f, 0.9f, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl.Enable(GL_DEPTH_TEST);
+        gl.UseProgram(m_program);
+        gl.UniformMatrix4fv(m_view_projection, 1, GL_FALSE, m_matrix.constData());
+        gl.BindVertexArray(m_vao);
+        gl.DrawArrays(GL_TRIANGLES, 0, m_count);
+        gl.BindVertexArray(0);
+        gl.UseProgram(0);
+        gl.Disable(GL_DEPTH_TEST);
+        gl.Finish();
+    }
+
+private:
+    GLuint m_program = 0, m_vao = 0, m_buffer = 0;
+    GLint m_view_projection = -1;
+    GLsizei m_count = 0;
+    QMatrix4x4 m_matrix;
+    bool m_ok = false;
+};
+
+void floor_frames(benchmark::State& state, DemoScene& s, const Camera& camera, const char* figure) {
+    if (!ready(state, s)) return;
+    // The frame's own triangles, counted by drawing it once.
+    const FrameStats stats = gl().renderer->renderer().draw(s.scene, camera, kFrame, {});
+    gl().renderer->context().gl().Finish();
+    if (stats.object_blocks == 0) {
+        state.SkipWithError("no tiles on screen");
+        return;
+    }
+    const StaticTriangles floor(s, camera, stats.triangles);
+    if (!floor.ok()) {
+        state.SkipWithError("the floor's program did not link");
+        return;
+    }
+    floor.draw();
+    for (auto _ : state) floor.draw();
+    static std::set<std::string> noted;
+    if (noted.insert(figure).second)
+        figures::note(figure, "the floor: " + thousands(floor.triangles()) + " triangles from one static buffer");
 }
+
+// A map small enough that Home shows its tiles: every cell a tile.
+DemoScene& home_map() {
+    static DemoScene s(128);
+    return s;
+}
+
+void frame_64_floor(benchmark::State& state) { floor_frames(state, block_scene(), across_block(), "view3d_frame_64"); }
 void frame_64(benchmark::State& state) { draw_frames(state, block_scene(), across_block(), true, "view3d_frame_64"); }
-void home_1024_ground(benchmark::State& state) {
-    draw_frames(state, whole_map(), home(whole_map()), false, "view3d_home_1024");
-}
-void home_1024(benchmark::State& state) {
-    draw_frames(state, whole_map(), home(whole_map()), true, "view3d_home_1024");
-}
+void home_floor(benchmark::State& state) { floor_frames(state, home_map(), home(home_map()), "view3d_home_128"); }
+void home_128(benchmark::State& state) { draw_frames(state, home_map(), home(home_map()), true, "view3d_home_128"); }
 
 // What an edit of `cells` costs the view: its blocks' tiles found again and
 // its ground values uploaded, waited for.
@@ -196,8 +333,102 @@ void rebuild(benchmark::State& state, const QRect& cells) {
 }
 
 // The stroke lies across block borders as a stroke mostly does: 3 x 3 blocks.
-void rebuild_whole_block(benchmark::State& state) { rebuild(state, QRect(0, 0, 64, 64)); }
-void rebuild_stroke(benchmark::State& state) { rebuild(state, QRect(21, 21, 15, 15)); }
+const QRect kStroke(21, 21, 15, 15);
+void rebuild_stroke(benchmark::State& state) { rebuild(state, kStroke); }
+
+// What any showing of the stroke pays: its cells' values uploaded into a
+// texture of the block's cells, waited for.
+void upload_stroke_values(benchmark::State& state) {
+    DemoScene& s = block_scene();
+    if (!ready(state, s)) return;
+    const GlApi& api = gl().renderer->context().gl();
+    GLuint texture = 0;
+    api.GenTextures(1, &texture);
+    api.BindTexture(GL_TEXTURE_2D, texture);
+    api.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, 64, 64, 0, GL_RED_INTEGER, GL_UNSIGNED_BYTE, nullptr);
+    std::vector<std::uint8_t> values(std::size_t(kStroke.width() * kStroke.height()));
+    std::uint8_t value = 9;
+    for (auto _ : state) {
+        std::fill(values.begin(), values.end(), value);
+        value = value == 9 ? 4 : 9;
+        api.TexSubImage2D(GL_TEXTURE_2D, 0, kStroke.left(), kStroke.top(), kStroke.width(), kStroke.height(),
+                          GL_RED_INTEGER, GL_UNSIGNED_BYTE, values.data());
+        api.Finish();
+    }
+    api.BindTexture(GL_TEXTURE_2D, 0);
+    api.DeleteTextures(1, &texture);
+}
+
+// ---- groundloom-cli render3d, the whole command --------------------------
+
+// A scenery folder of `side` x `side` cells on disk: the demo's files, its
+// maps as DemoScene makes them (every cell a tile).
+struct SceneryFolder {
+    explicit SceneryFolder(int side) {
+        const QDir demo(QStringLiteral(GROUNDLOOM_SOURCE_DIR "/examples/demo"));
+        copy_folder(demo, QDir(dir.path()));
+        DemoScene scene(side);
+        if (!scene.ok()) return;
+        for (auto [map, name] :
+             {std::pair{scene.objects.get(), "obj.bmp"}, std::pair{scene.texture.get(), "texture.bmp"}}) {
+            BmpSpec spec;
+            spec.width = spec.height = side;
+            spec.colours = map->file.colour_table;
+            spec.pixels.resize(qsizetype(side) * side);
+            for (int r = 0; r < side; ++r)
+                for (int c = 0; c < side; ++c) spec.pixels[qsizetype(r) * side + c] = char(map->grid.at(c, r));
+            if (!write_bmp_file(dir.filePath(QString::fromLatin1(name)), spec)) return;
+        }
+        ok = true;
+    }
+    QTemporaryDir dir;
+    bool ok = false;
+};
+
+// The picture's size: render3d's own.
+const QSize kPicture(960, 540);
+
+// Runs `program` with `args` to its end each iteration.
+void run_each_time(benchmark::State& state, const QString& program, const QStringList& args) {
+    for (auto _ : state) {
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            state.SkipWithError(
+                (program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError()))
+                    .toStdString()
+                    .c_str());
+            return;
+        }
+    }
+}
+
+// The floor: a program of its own making an EGL context, clearing a
+// framebuffer of the picture's size and reading it back.
+void gl_floor(benchmark::State& state) {
+    run_each_time(state, QStringLiteral(GROUNDLOOM_GL_FLOOR),
+                  {QString::number(kPicture.width()), QString::number(kPicture.height())});
+}
+
+void render3d(benchmark::State& state, const QString& map) {
+    const QString out = QDir(QDir::tempPath()).filePath(QStringLiteral("groundloom-bench-render3d.png"));
+    run_each_time(state, QStringLiteral(GROUNDLOOM_CLI), {QStringLiteral("render3d"), map, QStringLiteral("-o"), out});
+    QFile::remove(out);
+}
+
+void render3d_demo(benchmark::State& state) {
+    render3d(state, QStringLiteral(GROUNDLOOM_SOURCE_DIR "/examples/demo/obj.bmp"));
+}
+
+void render3d_1024(benchmark::State& state) {
+    static SceneryFolder folder(1024);
+    if (!folder.ok) {
+        state.SkipWithError("the 1024 x 1024 scenery was not written");
+        return;
+    }
+    render3d(state, folder.dir.filePath(QStringLiteral("obj.bmp")));
+}
 
 // A 64 x 64 block every cell of which holds one tile of 200 roads: roads
 // whose numbers reach to 1e20, drawn within reach, or ordinary ones.
@@ -266,9 +497,21 @@ GL_FIGURE_GOAL("view3d_open_64_huge_roads", 2.0,
                "ordinary roads");
 GL_PAIR("view3d_open_64_huge_roads", open_ordinary_roads, open_huge_roads);
 
-GL_FIGURE_GOAL("view3d_frame_64", 4.0, "frame across 64 x 64 cells, every cell a tile / its textured ground alone");
-GL_PAIR("view3d_frame_64", frame_64_ground, frame_64);
-GL_FIGURE_GOAL("view3d_rebuild_stroke", 0.2, "view's rebuild after a 15 x 15 stroke / after one of the whole 64 x 64");
-GL_PAIR("view3d_rebuild_stroke", rebuild_whole_block, rebuild_stroke);
-GL_FIGURE_GOAL("view3d_home_1024", 8.0, "frame of the whole 1024 x 1024 map from Home / its ground alone");
-GL_PAIR("view3d_home_1024", home_1024_ground, home_1024);
+GL_FIGURE_GOAL("render3d_demo", 2.0,
+               "groundloom-cli render3d of the demo, the whole command / EGL context + clear + read-back");
+GL_PAIR("render3d_demo", gl_floor, render3d_demo);
+GL_FIGURE_GOAL("render3d_1024_all_tiles", 2.0,
+               "groundloom-cli render3d of a 1024^2 map, every cell a tile / EGL context + clear + read-back");
+GL_PAIR("render3d_1024_all_tiles", gl_floor, render3d_1024);
+
+GL_FIGURE_GOAL("view3d_frame_64", 2.0,
+               "frame across 64 x 64 cells, every cell a tile / an empty frame and as many triangles from one static "
+               "buffer");
+GL_PAIR("view3d_frame_64", frame_64_floor, frame_64);
+GL_FIGURE_GOAL("view3d_rebuild_stroke", 20.0,
+               "view's rebuild after a 15 x 15 stroke / uploading the stroke's cell values");
+GL_PAIR_IN("view3d_rebuild_stroke", upload_stroke_values, rebuild_stroke, benchmark::kMicrosecond);
+GL_FIGURE_GOAL("view3d_home_128", 2.0,
+               "frame of a 128 x 128 map from Home, its tiles on screen / an empty frame and as many triangles from "
+               "one static buffer");
+GL_PAIR("view3d_home_128", home_floor, home_128);

@@ -40,6 +40,8 @@ groundloom_add_fuzz_target(map_reader_fuzz MAX_LEN 6000 SOURCES fuzz/map_reader_
 groundloom_add_fuzz_target(tile_reader_fuzz MAX_LEN 4096 SOURCES fuzz/tile_reader_fuzz.cpp LIBS gl_tile_draw gl_tile_file)
 groundloom_add_fuzz_target(cell_block_fuzz MAX_LEN 4200 SOURCES fuzz/cell_block_fuzz.cpp LIBS gl_map_model)
 groundloom_add_fuzz_target(recovery_reader_fuzz MAX_LEN 8192 SOURCES fuzz/recovery_reader_fuzz.cpp LIBS gl_recovery)
+groundloom_add_fuzz_target(rules_file_fuzz MAX_LEN 4096 SOURCES fuzz/rules_file_fuzz.cpp LIBS gl_rules)
+groundloom_add_fuzz_target(marks_file_fuzz MAX_LEN 4096 SOURCES fuzz/marks_file_fuzz.cpp LIBS gl_rules)
 groundloom_add_fuzz_target(conflict_list_fuzz MAX_LEN 4096 SOURCES fuzz/conflict_list_fuzz.cpp LIBS gl_merge)
 groundloom_add_fuzz_target(file_merge_fuzz MAX_LEN 8192 SOURCES fuzz/file_merge_fuzz.cpp LIBS gl_merge)
 groundloom_add_fuzz_target(import_mapping_fuzz MAX_LEN 4096 SOURCES fuzz/import_mapping_fuzz.cpp LIBS gl_geo)
@@ -47,7 +49,7 @@ groundloom_add_fuzz_target(import_record_fuzz MAX_LEN 8192 SOURCES fuzz/import_r
 
 # Writes the seed corpora (fuzz/corpus/<target>/seed_*); run by hand.
 add_executable(fuzz_make_seeds fuzz/make_seeds.cpp)
-target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model gl_recovery gl_merge)
+target_link_libraries(fuzz_make_seeds PRIVATE gl_tile_file gl_map_model gl_recovery gl_merge gl_rules)
 if(GROUNDLOOM_LIBFUZZER)
   # Coverage instrumentation needs the fuzzer's runtime; this tool has no fuzzer.
   target_link_options(fuzz_make_seeds PRIVATE -fsanitize=fuzzer-no-link)

@@ -57,6 +57,8 @@ groundloom_add_test(test_map
     tests/map/model/cell_usage_test.cpp
     tests/map/view/map_renderer_test.cpp
     tests/map/tools/cell_edits_test.cpp
+    tests/map/tools/flood_reference_test.cpp
+    tests/support/former_flood.cpp
     tests/map/tools/map_tools_test.cpp
     tests/map/tools/selection_tools_test.cpp
     tests/map/tools/paint_tools_test.cpp

@@ -25,6 +25,7 @@ target_link_libraries(gl_view3d_scene PUBLIC gl_map_view gl_map_palette gl_tile_
 add_library(gl_view3d_render STATIC
   src/view3d/render/gl_api.cpp
   src/view3d/render/scene_renderer.cpp
+  src/view3d/render/mip_levels.cpp
   src/view3d/render/offscreen_gl.cpp
   src/view3d/render/scene_picture.cpp
 )

@@ -6,6 +6,7 @@
 #include "map/model/edit_journal.h"
 #include "merge/conflict_sidecar.h"
 #include "recovery/recovery_file.h"
+#include "rules/marks_file.h"
 #include "tile/tile_file.h"
 
 #include <QByteArray>
@@ -179,6 +180,35 @@ int main(int argc, char** argv) {
                recovery(RecoveryHeader::Kind::tile, def_of({})) +
                    recovery_format::definition_record(def_of({object("Sphere", 0.5f, 0.25f, 0, 10, 0, 0, 0)}), made));
 
+    // Rules files: every statement, limits at their edge, a few refused.
+    const QString rules = root.filePath(QStringLiteral("corpus/rules_file_fuzz"));
+    QDir().mkpath(rules);
+    ok &= save(rules + "/seed_every_statement",
+               "# materials and rules\ngroundloom-rules 1\nseed 7\nzone 1 Airfield\nzone 2 Pond\n"
+               "material Woods\n ground 3*2, 5\n objects 9*3 27 28\n density 85%\n"
+               "material Street\r\n ground 5\r\n road 7 8 14-26\r\n"
+               "rule Trees\n ground 3 5\n not zone 1\n not near 1 road\n at least 3 within 1 ground 3\n"
+               " at most 0 within 2 object empty 4\n near 3 outside\n near 1 zone 2\n place 9 27*2 28\n"
+               " density .6\nrule Lights\n not ground 4\n place 7\n off\n");
+    ok &=
+        save(rules + "/seed_radius_8", "groundloom-rules 1\nrule R\n at least 288 within 8 ground 0-255\n place 200\n");
+    ok &= save(rules + "/seed_radius_9", "groundloom-rules 1\nrule R\n near 9 road\n place 1\n");
+    ok &= save(rules + "/seed_no_header", "rule R\n place 1\n");
+    ok &= save(rules + "/seed_places_nothing", "groundloom-rules 1\nrule R\n ground 1\n");
+
+    // Mark files: marks of every kind and zones, an empty map, a damaged one.
+    const QString marks = root.filePath(QStringLiteral("corpus/marks_file_fuzz"));
+    QDir().mkpath(marks);
+    CellGrid mark_layer, zone_layer;
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 30; ++c) {
+            mark_layer.set(c, r, (c + r) % 7 == 0 ? 255 : (c * r) % 5 == 1 ? 9 : 0);
+            zone_layer.set(c, r, c < 10 ? 1 : 0);
+        }
+    const QByteArray some = rules::marks_file_bytes(mark_layer, zone_layer, 30, 20);
+    ok &= save(marks + "/seed_30x20", some);
+    ok &= save(marks + "/seed_empty_64x64", rules::marks_file_bytes(CellGrid(), CellGrid(), 64, 64));
+    ok &= save(marks + "/seed_cut_short", some.left(some.size() - 7));
     // Conflict lists of a merged map: runs of one and of many cells, one
     // touching the map's last column, a tile file's list (refused).
     const QString lists = root.filePath(QStringLiteral("corpus/conflict_list_fuzz"));

@@ -8,6 +8,7 @@
 #include "cli/cli_merge.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
+#include "cli/cli_rules.h"
 #include "cli/cli_tiles.h"
 #include "map/model/viewport.h"
 #include "picture/deflate_part.h"
@@ -37,14 +38,17 @@ QString general_help() {
                "      Draws the scenery of MAP as the 3D view shows it.\n"
                "  tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]\n"
                "      Draws a tile file as the tile editor or the palette shows it.\n"
-               "  check FOLDER [--json]\n"
-               "      Checks the maps, tile files and swatches of a scenery folder.\n"
+               "  check FOLDER [--json] [--fix]\n"
+               "      Checks the maps, tile files, swatches, road joins and rules of a scenery\n"
+               "      folder; --fix mends the road joins.\n"
                "  tiles FOLDER [--json]\n"
                "      Lists the tile files of a scenery folder: objects and road ends.\n"
                "  edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
                "                  [--replace A=B] [--paste FILE.bmp@C,R]\n"
                "                  [--road C1,R1,C2,R2[,...]] [--seed N]...\n"
                "      Edits the cells of a map as the map windows' tools do.\n"
+               "  rules SCENERY [--seed N] [--dry-run]\n"
+               "      Applies the scenery's rules to its object map.\n"
                "  diff A B [--picture OUT.png] [--json] | diff --textconv FILE\n"
                "      Tells what changed between two maps or two tile files.\n"
                "  merge BASE OURS THEIRS -o OUT [--name PATH]\n"
@@ -311,15 +315,22 @@ int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
 }
 
 int run_check(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandParser p(kTool + QStringLiteral(" check FOLDER [--json]"),
+    CommandParser p(kTool + QStringLiteral(" check FOLDER [--json] [--fix]"),
                     QStringLiteral("Checks a scenery folder: whether obj.bmp and texture.bmp (any case) read,\n"
-                                   "which values their cells use without a tile file or swatch, and which tile\n"
-                                   "files and swatches do not read. Exit code 1 when anything was found."));
+                                   "which values their cells use without a tile file or swatch, which tile\n"
+                                   "files and swatches do not read, every road end of obj.bmp that its\n"
+                                   "neighbour has no end to meet (a road that stops in the middle of an edge),\n"
+                                   "whether scenery.rules and obj.marks read, and which cells the rules made no\n"
+                                   "longer follow their rules. Exit code 1 when anything was found."));
     p.parser().addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The scenery folder."));
     p.parser().addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("Writes the findings as JSON.")));
+    p.parser().addOption(QCommandLineOption(
+        QStringLiteral("fix"), QStringLiteral("Mends the broken road joins as the Road tool joins roads, writes\n"
+                                              "obj.bmp as the editor saves it, and says what it could not mend.")));
     if (auto done = p.parse(args, 1, out, err)) return *done;
 
-    const CheckReport report = check_scenery(p.parser().positionalArguments().front());
+    const CheckReport report =
+        check_scenery(p.parser().positionalArguments().front(), p.parser().isSet(QStringLiteral("fix")));
     if (p.parser().isSet(QStringLiteral("json")))
         out << QString::fromUtf8(check_json(report));
     else
@@ -356,6 +367,8 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         code = run_import(rest.mid(1), out, err);
     } else if (command == QLatin1String("tiles")) {
         code = run_tiles(rest.mid(1), out, err);
+    } else if (command == QLatin1String("rules")) {
+        code = run_rules(rest.mid(1), out, err);
     } else if (command == QLatin1String("diff")) {
         code = run_diff(rest.mid(1), out, err);
     } else if (command == QLatin1String("merge")) {

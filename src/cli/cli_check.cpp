@@ -1,9 +1,15 @@
 #include "cli/cli_check.h"
 
+#include "cli/cli_rules.h"
 #include "common/file_verdict.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
+#include "map/model/edit_journal.h"
 #include "map/palette/palette.h"
+#include "rules/cell_marks.h"
+#include "rules/rule_apply.h"
+#include "rules/rule_engine.h"
+#include "rules/scenery_rules.h"
 #include "texture/swatch.h"
 #include "texture/swatch_palette.h"
 #include "tile/object_reach.h"
@@ -16,8 +22,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace cli {
@@ -135,9 +143,159 @@ int found(const std::vector<QString>& files) {
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// Mends the broken joins of `s` and writes the object map (and the marks,
+// the mended cells the author's, where the scenery keeps marks).
+void mend_roads(RulesScenery& s, CheckReport& report) {
+    const RoadMend mend = mend_joins(*s.objects, s.roads, report.broken_joins);
+    report.fixed = true;
+    report.unmended = mend.unmended;
+    if (mend.placements.empty()) return;
+    const bool keep_marks = s.marks_found || !rules::read_scenery_rules(s.folder).path.isEmpty();
+    EditJournal objects(*s.objects, EditJournal::History::none);
+    EditJournal marks(*s.marks, EditJournal::History::none);
+    objects.begin(QStringLiteral("Mend Roads"));
+    marks.begin(QStringLiteral("Mend Roads"));
+    for (const RoadPlacement& p : mend.placements) {
+        objects.write(p.cell.col, p.cell.row, p.value);
+        if (keep_marks) marks.write(p.cell.col, p.cell.row, rules::kMarkHand);
+    }
+    objects.end();
+    marks.end();
+    if (!write_objects_and_marks(s, &report.fix_error, &report.fix_warnings)) return;
+    const auto before = static_cast<long long>(report.broken_joins.size());
+    report.broken_joins = broken_joins(*s.objects, s.roads);
+    report.mended_ends = before - static_cast<long long>(report.broken_joins.size());
+    report.mended_cells = static_cast<long long>(mend.placements.size());
+}
+
+// The broken road joins of the object map (mended first with `fix`), and
+// how the cells the rules made stand against the rules.
+void check_roads_and_rules(CheckReport& report, bool fix) {
+    QString error;
+    QString failed;
+    std::optional<RulesScenery> s = read_rules_scenery(report.folder, RulesNeed::roads, &error, &failed);
+    if (!s && failed == rules::marks_path(report.folder)) {
+        // The roads are checked all the same; nothing is mended, which
+        // would write a mark file over the one that does not read.
+        report.marks_error = error;
+        s = read_rules_scenery(report.folder, RulesNeed::roads_without_marks, &error);
+    }
+    if (!s) return;  // the maps' own problems are told already
+    report.broken_joins = broken_joins(*s->objects, s->roads);
+    if (fix && !report.broken_joins.empty()) {
+        if (report.marks_error.isEmpty())
+            mend_roads(*s, report);
+        else {
+            report.fixed = true;
+            report.fix_error = QStringLiteral("nothing mended: %1 does not read").arg(QFileInfo(failed).fileName());
+        }
+    }
+    for (const BrokenJoin& b : report.broken_joins) report.broken_join_texts.push_back(b.text(s->roads));
+
+    const rules::SceneryRules found = rules::read_scenery_rules(report.folder);
+    if (found.path.isEmpty()) return;
+    report.rules_file = QDir(report.folder).relativeFilePath(found.path);
+    if (!found.rules) {
+        report.rules_error = found.error;
+        return;
+    }
+    std::optional<RulesScenery> with_rules = read_rules_scenery(report.folder, RulesNeed::rules, &error);
+    if (!with_rules) return;  // the texture map's problem is told already
+    const rules::RuleEngine engine(*with_rules->rules, with_rules->roads);
+    const rules::RuleInputs in{*with_rules->objects, *with_rules->ground, *with_rules->marks, with_rules->zones.get()};
+    for (const rules::RuleChange& c : rules::whole_map_changes(engine, in)) {
+        const bool made = rules::cell_owner(in.marks.at(c.cell.col, c.cell.row), c.before) == rules::Owner::rules;
+        long long& count = made ? report.stale_rule_cells : report.pending_rule_cells;
+        if (count++ == 0) (made ? report.first_stale : report.first_pending) = c.cell;
+    }
+}
+
 QString map_name(const MapCheck& m) { return m.path.isEmpty() ? m.kind : QFileInfo(m.path).fileName(); }
 
+QString cell_count(long long n) {
+    return n == 1 ? QStringLiteral("1 cell") : QStringLiteral("%1 cells").arg(QLocale(QLocale::English).toString(n));
+}
+
+template <typename Line>
+void check_text_roads_and_rules(const CheckReport& report, const Line& line) {
+    const QString map = QStringLiteral("obj.bmp");
+    if (report.fixed) {
+        if (!report.fix_error.isEmpty())
+            line(QStringLiteral("--fix: %1").arg(report.fix_error));
+        else if (report.mended_cells > 0)
+            line(QStringLiteral("%1: mended %2 road end%3 by changing %4; %1 written")
+                     .arg(map)
+                     .arg(report.mended_ends)
+                     .arg(report.mended_ends == 1 ? "" : "s")
+                     .arg(cell_count(report.mended_cells)));
+        for (const QString& w : report.fix_warnings) line(QStringLiteral("warning: %1").arg(w));
+        for (const UnmendedJoin& u : report.unmended)
+            line(QStringLiteral("%1: could not mend column %2, row %3: %4")
+                     .arg(map)
+                     .arg(u.cell.col)
+                     .arg(u.cell.row)
+                     .arg(u.reason));
+    }
+    for (const QString& t : report.broken_join_texts) line(QStringLiteral("%1: %2").arg(map, t));
+    if (!report.marks_error.isEmpty()) line(report.marks_error);
+    if (!report.rules_error.isEmpty()) line(report.rules_error);
+    if (report.stale_rule_cells > 0)
+        line(QStringLiteral("%1: %2 the rules made no longer follow%3 their rules, the first at column %4, row %5 "
+                            "(groundloom-cli rules applies them)")
+                 .arg(map, cell_count(report.stale_rule_cells), report.stale_rule_cells == 1 ? "s" : "")
+                 .arg(report.first_stale.col)
+                 .arg(report.first_stale.row));
+    if (report.pending_rule_cells > 0)
+        line(QStringLiteral("%1: warning: the rules would place objects on %2 more cell%3, the first at column %4, "
+                            "row %5 (groundloom-cli rules applies them)")
+                 .arg(map, QLocale(QLocale::English).toString(report.pending_rule_cells),
+                      report.pending_rule_cells == 1 ? "" : "s")
+                 .arg(report.first_pending.col)
+                 .arg(report.first_pending.row));
+}
+
+QJsonValue cell_json(CellPos c) { return QJsonArray{c.col, c.row}; }
+
+void json_roads_and_rules(const CheckReport& report, QJsonObject& root) {
+    QJsonArray joins;
+    for (std::size_t i = 0; i < report.broken_joins.size(); ++i) {
+        const BrokenJoin& b = report.broken_joins[i];
+        joins.append(QJsonObject{{QStringLiteral("cell"), cell_json(b.cell)},
+                                 {QStringLiteral("value"), b.value},
+                                 {QStringLiteral("edge"), edge_name(b.end.edge)},
+                                 {QStringLiteral("at"), std::round(static_cast<double>(b.end.at) * 1000) / 1000},
+                                 {QStringLiteral("neighbour"), cell_json(b.neighbour)},
+                                 {QStringLiteral("neighbour_value"), b.neighbour_value},
+                                 {QStringLiteral("text"), report.broken_join_texts[i]}});
+    }
+    root[QStringLiteral("broken_road_joins")] = joins;
+    QJsonObject rules;
+    rules[QStringLiteral("file")] = report.rules_file.isEmpty() ? QJsonValue() : QJsonValue(report.rules_file);
+    rules[QStringLiteral("error")] = report.rules_error.isEmpty() ? QJsonValue() : QJsonValue(report.rules_error);
+    rules[QStringLiteral("marks_error")] = report.marks_error.isEmpty() ? QJsonValue() : QJsonValue(report.marks_error);
+    rules[QStringLiteral("stale_cells")] = report.stale_rule_cells;
+    rules[QStringLiteral("first_stale")] = report.stale_rule_cells > 0 ? cell_json(report.first_stale) : QJsonValue();
+    rules[QStringLiteral("pending_cells")] = report.pending_rule_cells;
+    rules[QStringLiteral("first_pending")] =
+        report.pending_rule_cells > 0 ? cell_json(report.first_pending) : QJsonValue();
+    root[QStringLiteral("rules")] = rules;
+    if (!report.fixed) return;
+    QJsonArray unmended;
+    for (const UnmendedJoin& u : report.unmended)
+        unmended.append(QJsonObject{{QStringLiteral("cell"), cell_json(u.cell)}, {QStringLiteral("reason"), u.reason}});
+    root[QStringLiteral("fix")] =
+        QJsonObject{{QStringLiteral("mended_ends"), report.mended_ends},
+                    {QStringLiteral("changed_cells"), report.mended_cells},
+                    {QStringLiteral("unmended"), unmended},
+                    {QStringLiteral("error"), report.fix_error.isEmpty() ? QJsonValue() : QJsonValue(report.fix_error)},
+                    {QStringLiteral("warnings"), QJsonArray::fromStringList(report.fix_warnings)}};
+}
+
 }  // namespace
+
+int CheckReport::warning_count() const {
+    return static_cast<int>(warnings.size() + fix_warnings.size()) + (pending_rule_cells > 0 ? 1 : 0);
+}
 
 int CheckReport::problems() const {
     if (!folder_ok) return 1;
@@ -150,10 +308,15 @@ int CheckReport::problems() const {
         n += static_cast<int>(m.missing.size());
     }
     if (!any_map) ++n;
+    n += static_cast<int>(broken_joins.size());
+    n += rules_error.isEmpty() ? 0 : 1;
+    n += marks_error.isEmpty() ? 0 : 1;
+    n += stale_rule_cells > 0 ? 1 : 0;
+    n += fix_error.isEmpty() ? 0 : 1;
     return n + static_cast<int>(bad_files.size());
 }
 
-CheckReport check_scenery(const QString& folder) {
+CheckReport check_scenery(const QString& folder, bool fix) {
     CheckReport report;
     report.folder = QFileInfo(folder).absoluteFilePath();
     const FileVerdict verdict = file_verdict(report.folder);
@@ -176,6 +339,7 @@ CheckReport check_scenery(const QString& folder) {
             check_swatches(dir, files, report.bad_files);
         }
     }
+    check_roads_and_rules(report, fix);
     return report;
 }
 
@@ -228,8 +392,9 @@ QString check_text(const CheckReport& report) {
     }
     for (const FileFinding& w : report.warnings)
         line(QStringLiteral("%1:%2: %3").arg(native(w.file)).arg(w.line).arg(w.reason));
+    check_text_roads_and_rules(report, line);
     const int problems = report.problems();
-    const int warnings = static_cast<int>(report.warnings.size());
+    const int warnings = report.warning_count();
     line(QStringLiteral("%1 tile files, %2 swatches; %3%4.")
              .arg(report.tile_files)
              .arg(report.swatch_files)
@@ -289,6 +454,7 @@ QByteArray check_json(const CheckReport& report) {
     root[QStringLiteral("warnings")] = warnings;
     root[QStringLiteral("tile_files")] = report.tile_files;
     root[QStringLiteral("swatches")] = report.swatch_files;
+    json_roads_and_rules(report, root);
     root[QStringLiteral("problems")] = report.problems();
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

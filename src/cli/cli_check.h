@@ -1,9 +1,15 @@
 #pragma once
 // The scenery check: are the maps of a folder readable, does every value
-// they use have a tile file or swatch, and do the tile files and swatches
-// that the palettes would show read?
+// they use have a tile file or swatch, do the tile files and swatches that
+// the palettes would show read, do the roads of the object map join, and
+// do the cells the rules made still follow the rules? With `fix`, broken
+// road joins are mended as the Road tool would join them.
+#include "map/model/viewport.h"
+#include "terrain/road_joins.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -49,12 +55,41 @@ struct CheckReport {
     std::vector<FileFinding> warnings;
     int tile_files = 0;    // tile files found
     int swatch_files = 0;  // swatches found
+
+    // Road ends of the object map that nothing meets, and how they read.
+    std::vector<BrokenJoin> broken_joins;
+    std::vector<QString> broken_join_texts;
+    // The rules file, and why it or the mark file does not read.
+    QString rules_file;  // relative to the folder; empty when there is none
+    QString rules_error;
+    QString marks_error;
+    // Cells the rules made that their rules would now change or empty, and
+    // empty cells the rules would now place on (a warning).
+    long long stale_rule_cells = 0;
+    CellPos first_stale;
+    long long pending_rule_cells = 0;
+    CellPos first_pending;
+
+    // What --fix did: road ends it mended, the cells it changed for them,
+    // the joins it could not mend, and why writing failed.
+    bool fixed = false;
+    long long mended_ends = 0;
+    long long mended_cells = 0;
+    std::vector<UnmendedJoin> unmended;
+    QString fix_error;
+    QStringList fix_warnings;
+
     // Problems: a missing folder, no map at all, a map that does not read,
-    // each value without a file, each file that does not read.
+    // each value without a file, each file that does not read, each broken
+    // road join, a rules or mark file that does not read, rule cells that
+    // no longer follow their rules.
     int problems() const;
+    // Warnings: uneven object lines, what a save could not keep, cells the
+    // rules would place on.
+    int warning_count() const;
 };
 
-CheckReport check_scenery(const QString& folder);
+CheckReport check_scenery(const QString& folder, bool fix = false);
 
 // Plain text, one finding a line, ending with a summary line.
 QString check_text(const CheckReport& report);

@@ -7,6 +7,7 @@
 #include "map/model/edit_journal.h"
 #include "map/tools/cell_edits.h"
 #include "terrain/road_choice.h"
+#include "tile/tile_palette.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -114,7 +115,7 @@ struct EditRun {
 
 // Lays the road of `edit`; the editable cells of its path.
 long long lay(const MapEdit& edit, CellGrid& grid, EditJournal& journal, EditRun& run) {
-    if (!run.roads) run.roads = road_table(run.map_folder);
+    if (!run.roads) run.roads = tile_road_table(run.map_folder);
     long long cells = 0;
     for (std::size_t i = 0; i + 1 < edit.points.size(); ++i) {
         const std::vector<CellPos> part = side_step_line(edit.points[i], edit.points[i + 1]);

@@ -87,8 +87,7 @@ CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, 
 
 PictureResult render_tile_picture(const TileRenderRequest& request) {
     TileDefinition def;
-    if (const auto error = read_tile_file(request.tile_path, def))
-        return {QImage(), error->message(), kExitProblems};
+    if (const auto error = read_tile_file(request.tile_path, def)) return {QImage(), error->message(), kExitProblems};
 
     if (request.thumbnail) {
         const QSize size = request.size.value_or(QSize(kThumbnailSize, kThumbnailSize));

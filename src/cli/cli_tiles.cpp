@@ -124,19 +124,6 @@ QByteArray tiles_json(const TilesReport& report) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-RoadTable road_table(const QString& map_folder) {
-    RoadTable table;
-    const PaletteSource source = tile_palette_source();
-    const std::vector<QString> files = find_palette_files(map_folder, source);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].isEmpty()) continue;
-        TileDefinition def;
-        if (read_tile_file(files[i], def)) continue;
-        table.set(source.first + static_cast<int>(i), tile_road_piece(def), QFileInfo(files[i]).completeBaseName());
-    }
-    return table;
-}
-
 int run_tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString usage = kTool + QStringLiteral(" tiles FOLDER [--json]");
     QStringList positional;

@@ -1,7 +1,7 @@
 #pragma once
 // groundloom-cli tiles: the tile files of a scenery folder as the palette
 // finds them, each with its objects by kind and where its roads leave its
-// cell; and the road table the Road tool would use, for `edit --road`.
+// cell.
 #include "terrain/road_ends.h"
 
 #include <QByteArray>
@@ -36,10 +36,6 @@ TilesReport list_tiles(const QString& folder);
 QString tiles_text(const TilesReport& report);
 // {"tiles": [{"number": 12, "file": "p012.def", "objects": {...}, "roads": [{"edge": "north", "at": 0.5}]}]}
 QByteArray tiles_json(const TilesReport& report);
-
-// The road pieces of the tile files around the map in `map_folder`, by
-// number, named as the palette names them ("p012").
-RoadTable road_table(const QString& map_folder);
 
 // Runs `tiles` on the words after the command; exit code as run_cli's.
 int run_tiles(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -1,8 +1,10 @@
 #pragma once
 // A view of a map handed out as picture bands: each band is a few rows of
 // cells drawn by the map window's renderer, straight into the band as 24-bit
-// pixels, or through a small frame as palette indices when the whole view
-// shows at most 256 colours (no cell pictures in it). Several workers make
+// pixels, or as palette indices when the whole view shows at most 256
+// colours (no cell pictures in it): from zoom 1 up each cell's index
+// written from its value straight, one line a row of cells, below it
+// through a small frame. Several workers make
 // bands at once, each with its own copy of the renderer, so memory stays the
 // same whatever the picture's size.
 #include "map/file/map_file.h"
@@ -48,6 +50,9 @@ public:
 
 private:
     void choose_layout();
+    // Marks in `seen` the values the view's cells show; false as soon as
+    // one (with `overlay`) would show its picture.
+    bool values_in_view(std::array<bool, MapRenderer::kOutside + 1>& seen, bool overlay) const;
 
     // What one worker keeps from band to band.
     struct Worker {
@@ -65,6 +70,15 @@ private:
         std::array<Cached, 1024> cache{};
     };
     std::uint8_t index_of(Worker& worker, QRgb colour) const;
+    // Whether palette bands are written from the cells' values straight
+    // (cells of one colour each, no borders, nothing beneath), and the
+    // index each value's colour has (kOutside's the background's).
+    bool m_indices_straight = false;
+    // The palette is the colour table in value order: a cell's index is its value.
+    bool m_values_are_indices = false;
+    std::array<std::uint8_t, MapRenderer::kOutside + 1> m_value_index{};
+    // Band lines of cell rows first_line / zoom .. from the values.
+    void write_indices(PictureBand& band, const Viewport& band_view) const;
 
     const CellGrid& m_grid;
     const MapFile& m_map;

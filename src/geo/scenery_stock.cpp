@@ -1,7 +1,6 @@
 #include "geo/scenery_stock.h"
 
 #include "map/palette/palette.h"
-#include "texture/swatch.h"
 #include "texture/swatch_colour.h"
 #include "texture/swatch_palette.h"
 #include "tile/road_connections.h"
@@ -70,11 +69,11 @@ SceneryStock read_scenery_stock(const QString& folder) {
     const std::vector<QString> swatch_files = find_palette_files(stock.folder, swatches);
     for (std::size_t i = 0; i < swatch_files.size(); ++i) {
         if (swatch_files[i].isEmpty()) continue;
-        const SwatchImage image = read_swatch_image(swatch_files[i]);
-        const std::optional<QRgb> mean = swatch_mean_colour(image.image);
+        QString reason;
+        const std::optional<QRgb> mean = swatch_file_colour(swatch_files[i], &reason);
         if (!mean) {
             stock.problems << QDir::toNativeSeparators(dir.relativeFilePath(swatch_files[i])) + QStringLiteral(": ") +
-                                  image.reason;
+                                  reason;
             continue;
         }
         stock.swatches.push_back({swatches.first + static_cast<int>(i), swatch_files[i], *mean, to_lab(*mean)});

@@ -9,6 +9,9 @@
 #include <zlib.h>
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <utility>
 
 namespace {
@@ -32,6 +35,22 @@ void append_chunk(QByteArray& out, const char (&type)[5], const char* data, std:
 
 void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data) {
     append_chunk(out, type, data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+// A line's "sub" filter: each byte less the one before it (the first as it
+// is), sixteen at a time.
+void sub_filter(const std::uint8_t* src, std::uint8_t* dst, std::size_t n) {
+    if (n == 0) return;
+    dst[0] = src[0];
+    std::size_t x = 1;
+#ifdef __SSE2__
+    for (; x + 16 <= n; x += 16) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x - 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_sub_epi8(here, before));
+    }
+#endif
+    for (; x < n; ++x) dst[x] = static_cast<std::uint8_t>(src[x] - src[x - 1]);
 }
 
 }  // namespace
@@ -73,8 +92,7 @@ void PngEncoder::encode(const PictureBand& band, EncodedBand& out) const {
             std::memset(dst + 1, 0, line);
         } else if (palette) {
             dst[0] = kSub;
-            dst[1] = src[0];
-            for (std::size_t x = 1; x < line; ++x) dst[1 + x] = static_cast<std::uint8_t>(src[x] - src[x - 1]);
+            sub_filter(src, dst + 1, line);
         } else {
             dst[0] = kNone;
             std::memcpy(dst + 1, src, line);

@@ -201,52 +201,60 @@ void RoadPath::update_joins() {
     set_join(m_end_join, end_join(m_path[n - 1], edge_towards(m_path[n - 2], m_path[n - 1])));
 }
 
-std::uint8_t RoadPath::pick(CellPos c, CellState& s, EdgeSet wanted, const std::array<Around, 4>& around) {
-    s.short_of_piece = false;
-    if (wanted == 0) return s.original;
-    const std::vector<std::uint8_t>& exact = m_table.with_edges(wanted);
+RoadChoice choose_road_piece(const RoadTable& table, CellPos cell, EdgeSet wanted, std::uint8_t original,
+                             const std::array<RoadNeighbour, 4>& around) {
+    if (wanted == 0) return RoadChoice{original, std::nullopt};
+    const std::vector<std::uint8_t>& exact = table.with_edges(wanted);
     if (!exact.empty()) {
-        if (exact.size() == 1) return exact.front();
+        if (exact.size() == 1) return RoadChoice{exact.front(), std::nullopt};
         // The list is in number order: a later tile wins only by a better
-        // score. A neighbour whose own choice is still to come this round
-        // is judged by the piece it gets, not by the one it had.
+        // score. A neighbour whose own choice is still to come is judged by
+        // the piece it gets, not by the one it had.
         std::uint8_t best = exact.front();
         std::tuple<bool, bool, int> best_score{false, false, -1};
         for (const std::uint8_t v : exact) {
-            const RoadPiece& piece = m_table.piece(v);
+            const RoadPiece& piece = table.piece(v);
             bool joins_all = true;
             int as_wide = 0;
             for (Edge e : kEdges) {
-                const Around& n = around[static_cast<std::size_t>(e)];
-                if (!(wanted & edge_bit(e)) || n.pending || !(m_table.edges(n.current) & edge_bit(opposite(e))))
-                    continue;
-                const RoadPiece& other = m_table.piece(n.current);
+                const RoadNeighbour& n = around[static_cast<std::size_t>(e)];
+                if (!(wanted & edge_bit(e)) || n.pending || !(table.edges(n.value) & edge_bit(opposite(e)))) continue;
+                const RoadPiece& other = table.piece(n.value);
                 if (!piece.joins(e, other)) joins_all = false;
                 if (same_width(*other.width_at(opposite(e)), piece.width_at(e))) ++as_wide;
             }
-            const std::tuple<bool, bool, int> score{joins_all, v == s.original, as_wide};
+            const std::tuple<bool, bool, int> score{joins_all, v == original, as_wide};
             if (score > best_score) {
                 best = v;
                 best_score = score;
             }
         }
-        return best;
+        return RoadChoice{best, std::nullopt};
     }
-    s.short_of_piece = true;
-    s.shortfall = RoadShortfall{c, wanted, std::nullopt};
+    RoadShortfall shortfall{cell, wanted, std::nullopt};
     std::tuple<int, int, bool> best_score{-1, 0, false};
     for (int v = 0; v < 256; ++v) {
         const auto value = static_cast<std::uint8_t>(v);
-        if (!m_table.has_road(value)) continue;
-        const EdgeSet edges = m_table.edges(value);
+        if (!table.has_road(value)) continue;
+        const EdgeSet edges = table.edges(value);
         const std::tuple<int, int, bool> score{edge_count(edges & wanted), -edge_count(edges & ~wanted),
-                                               value == s.original};
+                                               value == original};
         if (score > best_score) {
             best_score = score;
-            s.shortfall.used = value;
+            shortfall.used = value;
         }
     }
-    return s.shortfall.used.value_or(s.original);
+    return RoadChoice{shortfall.used.value_or(original), shortfall};
+}
+
+std::uint8_t RoadPath::pick(CellPos c, CellState& s, EdgeSet wanted, const std::array<Around, 4>& around) {
+    std::array<RoadNeighbour, 4> neighbours;
+    for (std::size_t i = 0; i < neighbours.size(); ++i)
+        neighbours[i] = RoadNeighbour{around[i].current, around[i].pending};
+    RoadChoice choice = choose_road_piece(m_table, c, wanted, s.original, neighbours);
+    s.short_of_piece = choice.shortfall.has_value();
+    if (choice.shortfall) s.shortfall = *choice.shortfall;
+    return choice.value;
 }
 
 void RoadPath::choose(CellPos c, CellState& s) {

@@ -48,6 +48,24 @@ struct RoadShortfall {
     QString text(const RoadTable& table) const;
 };
 
+// A neighbour of a cell as a piece choice sees it.
+struct RoadNeighbour {
+    std::uint8_t value = 0;  // what it holds now
+    bool pending = false;    // its own choice is still to come: its piece does not count yet
+};
+
+// The piece a cell whose road needs ends on exactly `wanted` gets, as the
+// Road tool chooses it (the rules above): `original` is what the cell
+// holds, `around` its neighbours by edge (north, east, south, west). No
+// wanted edge keeps `original`. A shortfall says when no tile had exactly
+// those edges (its cell is `cell`).
+struct RoadChoice {
+    std::uint8_t value = 0;
+    std::optional<RoadShortfall> shortfall;
+};
+RoadChoice choose_road_piece(const RoadTable& table, CellPos cell, EdgeSet wanted, std::uint8_t original,
+                             const std::array<RoadNeighbour, 4>& around);
+
 class RoadPath {
 public:
     // Reads `grid` and `table`, which must outlive the path. Cells keep

@@ -5,6 +5,7 @@
 #include "tile/tile_file.h"
 #include "tile/tile_view.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -57,4 +58,17 @@ QString describe_objects(const TileDefinition& def) {
             parts << QStringLiteral("%1 %2").arg(counts[k]).arg(
                 QLatin1String(counts[k] == 1 ? kNames[k].one : kNames[k].many));
     return parts.isEmpty() ? QStringLiteral("no objects") : parts.join(QStringLiteral(", "));
+}
+
+RoadTable tile_road_table(const QString& map_folder) {
+    RoadTable table;
+    const PaletteSource source = tile_palette_source();
+    const std::vector<QString> files = find_palette_files(map_folder, source);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].isEmpty()) continue;
+        TileDefinition def;
+        if (read_tile_file(files[i], def)) continue;
+        table.set(source.first + static_cast<int>(i), tile_road_piece(def), QFileInfo(files[i]).completeBaseName());
+    }
+    return table;
 }

@@ -7,6 +7,11 @@
 
 PaletteSource tile_palette_source();
 
+// The road pieces of the tile files around the map in `map_folder`, by
+// number, named as the palette names them ("p012"); files that do not read
+// have none.
+RoadTable tile_road_table(const QString& map_folder);
+
 // The objects of `def` counted by kind, in the order of the kinds, the
 // kinds it has none of left out: "3 spheres, 1 road", "no objects".
 QString describe_objects(const TileDefinition& def);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -53,24 +54,56 @@ constexpr int kBands = 18;
 // pointer.
 class PrivateDisplay {
 public:
+    // The display's number is taken from a range of this process's own
+    // rather than the lowest free one, which a server of another test may
+    // have just given up and still be cleaning away. A server that does not
+    // come up, or that a client cannot reach (it can die of a keymap it
+    // could not compile on a loaded machine), is replaced by one on the next
+    // number, up to eight times.
     PrivateDisplay() {
-        m_server.setProgram(QStringLiteral("Xvfb"));
-        m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
-        m_server.start();
-        if (!m_server.waitForStarted(kWaitMs)) return;
-        QByteArray number;
-        while (!number.contains('\n') && m_server.waitForReadyRead(kWaitMs)) number += m_server.readAllStandardOutput();
-        if (!number.trimmed().isEmpty()) m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        const int first = 200 + static_cast<int>(QCoreApplication::applicationPid() % 400) * 8;
+        for (int n = first; n < first + 8 && m_display.isEmpty(); ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+            m_display = QStringLiteral(":%1").arg(n);
+            if (start() && reachable()) break;
+            stop();
+            m_display.clear();
+        }
     }
-    ~PrivateDisplay() {
-        m_server.terminate();
-        m_server.waitForFinished(kWaitMs);
-    }
+    ~PrivateDisplay() { stop(); }
     const QString& name() const { return m_display; }
 
 private:
+    bool start() {
+        m_server.setProgram(QStringLiteral("Xvfb"));
+        m_server.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.start();
+        return m_server.waitForStarted(kWaitMs);
+    }
+    // Whether a client gets through to the server, asked until it does or
+    // the server has gone.
+    bool reachable() {
+        return QTest::qWaitFor(
+                   [&] {
+                       if (m_server.state() == QProcess::NotRunning) return true;
+                       QProcess probe;
+                       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                       env.insert("DISPLAY", m_display);
+                       probe.setProcessEnvironment(env);
+                       probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
+                       return probe.waitForFinished(kWaitMs) && probe.exitStatus() == QProcess::NormalExit &&
+                              probe.exitCode() == 0;
+                   },
+                   kWaitMs) &&
+               m_server.state() != QProcess::NotRunning;
+    }
+    void stop() {
+        if (m_server.state() == QProcess::NotRunning) return;
+        m_server.terminate();
+        m_server.waitForFinished(kWaitMs);
+    }
+
     QProcess m_server;
     QString m_display;
 };

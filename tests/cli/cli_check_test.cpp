@@ -15,10 +15,13 @@
 
 namespace {
 
-TEST(CliCheck, DemoSceneryHasNoProblems) {
-    const CliRun run = run_tool({QStringLiteral("check"), kDemoFolder});
-    EXPECT_EQ(run.code, 0) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(QLatin1String("no problems found"))) << run.out.toStdString();
+// The demo's only problems are its broken road joins (cli_rules_test.cpp).
+TEST(CliCheck, DemoSceneryHasNoFileProblems) {
+    const CliRun run = run_tool({QStringLiteral("check"), kDemoFolder, QStringLiteral("--json")});
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(root["problems"].toInt(), root["broken_road_joins"].toArray().size()) << run.out.toStdString();
+    EXPECT_TRUE(root["unreadable_files"].toArray().isEmpty());
+    for (const QJsonValue& m : root["maps"].toArray()) EXPECT_TRUE(m.toObject()["missing"].toArray().isEmpty());
 }
 
 // obj.bmp uses 1 (p001.def, reads), 2 (p002.def, broken at line 2), 3 (no
@@ -129,7 +132,9 @@ TEST(CliCheck, ObjectLinesWithoutSevenNumbersAreWarnedWithTheirLine) {
 // its file and line: the pictures draw it within reach.
 TEST(CliCheck, ObjectsThatReachTooFarAreWarnedWithTheirFileAndLine) {
     QTemporaryDir dir;
-    write_bytes(dir.filePath("obj.bmp"), map_bytes(4, {3}));
+    // The tile on the bottom row: its road starts on the south edge, which
+    // there leaves the map (an end nothing meets would be a problem).
+    write_bytes(dir.filePath("obj.bmp"), map_bytes(4, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
     write_bytes(dir.filePath("p003.def"),
                 " 2 \r\nSphere 0.5 0.5 0 10 0 0 0\r\nRoad 0.5 0 1e20 1e30 62.83 1e38 4\r\n@\r\n");
     const CliRun run = run_tool({QStringLiteral("check"), dir.path()});

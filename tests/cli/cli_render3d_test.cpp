@@ -9,6 +9,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The demo scenery's maps, tiles and swatches in a scene, as render3d reads them.
+struct DemoScenery {
+    DemoScenery() {
+        objects = load_scenery_map(kDemoFolder + "/obj.bmp", &error);
+        if (objects) texture = load_texture_map(kDemoFolder, &error);
+        if (!ok()) return;
+        scene.set_object_map(&objects->grid, &objects->file);
+        scene.set_texture_map(&texture->grid, &texture->file);
+        load_scenery_tiles(scene, kDemoFolder);
+        load_scenery_swatches(scene, kDemoFolder);
+    }
+    bool ok() const { return objects && texture; }
+    QString error;
+    std::unique_ptr<SceneryMap> objects, texture;
+    SceneModel scene;
+};
+
+}  // namespace
+
 TEST(CliRender3d, DrawsWhatTheViewDrawsFromTheEyeGiven) {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("demo.png"));
@@ -20,16 +41,10 @@ TEST(CliRender3d, DrawsWhatTheViewDrawsFromTheEyeGiven) {
     ASSERT_EQ(written.size(), QSize(320, 200));
 
     // The same scenery, texture map and camera drawn directly.
+    DemoScenery demo;
+    ASSERT_TRUE(demo.ok()) << demo.error.toStdString();
+    SceneModel& scene = demo.scene;
     QString error;
-    auto objects = load_scenery_map(kDemoFolder + "/obj.bmp", &error);
-    ASSERT_TRUE(objects) << error.toStdString();
-    auto texture = load_texture_map(kDemoFolder, &error);
-    ASSERT_TRUE(texture) << error.toStdString();
-    SceneModel scene;
-    scene.set_object_map(&objects->grid, &objects->file);
-    scene.set_texture_map(&texture->grid, &texture->file);
-    load_scenery_tiles(scene, kDemoFolder);
-    load_scenery_swatches(scene, kDemoFolder);
     Camera camera;
     camera.fov = 45;
     camera.look_at({40, 60, 6}, {40, 40, 0});
@@ -80,4 +95,50 @@ TEST(CliRender3d, RefusesWrongLinesAndMapsThatDoNotRead) {
                                                              << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// The swatches' and tops' mipmap levels are made on the processor; the GL
+// made them itself before. The demo drawn from Home (where far cells sample
+// the smallest levels) and from near: then the same textures' levels made
+// by the GL again, the same frames drawn, within one grey level a pixel.
+TEST(CliRender3d, MipmapsMadeOnTheProcessorDrawAsTheGlsOwn) {
+    DemoScenery demo;
+    ASSERT_TRUE(demo.ok()) << demo.error.toStdString();
+    SceneModel& scene = demo.scene;
+    QString error;
+    auto renderer = PictureRenderer::create(&error);
+    ASSERT_TRUE(renderer) << error.toStdString();
+    const QSize size(480, 270);
+    Camera home, near;
+    home.frame({0, 0, 0}, {256, 256, scene.top()}, float(size.width()) / float(size.height()));
+    near.look_at({60, 120, 9}, {90, 60, 0});
+    const QImage ours[] = {renderer->render(scene, home, size), renderer->render(scene, near, size)};
+
+    // The former path: the GL's own levels from the same level 0. The
+    // frames left the arrays bound to their units.
+    const GlApi& gl = renderer->context().gl();
+    renderer->context().make_current();
+    for (const GLenum unit : {GL_TEXTURE2, GL_TEXTURE5}) {
+        gl.ActiveTexture(unit);
+        GLint array = 0;
+        gl.GetIntegerv(GL_TEXTURE_BINDING_2D_ARRAY, &array);
+        ASSERT_NE(array, 0);
+        gl.GenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    }
+    gl.ActiveTexture(GL_TEXTURE0);
+    const QImage former[] = {renderer->render(scene, home, size), renderer->render(scene, near, size)};
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "from Home" : "from near");
+        ASSERT_EQ(ours[i].size(), former[i].size());
+        int worst = 0, off = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = ours[i].pixel(x, y), b = former[i].pixel(x, y);
+                off += a != b;
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1) << off << " pixels differ";
+    }
 }

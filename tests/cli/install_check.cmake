@@ -27,11 +27,14 @@ foreach(line "Exec=groundloom %f" "Icon=groundloom" "Type=Application")
     message(FATAL_ERROR "groundloom.desktop lacks ${line}")
   endif()
 endforeach()
-# The installed tool runs and checks the installed demo scenery.
+# The installed tool runs and checks the installed demo scenery: every
+# file of it reads, and its only problems are the road joins it ships with
+# for the check to find (exit code 1).
 execute_process(COMMAND "${PREFIX}/${BINDIR}/groundloom-cli" check "${PREFIX}/${DATADIR}/groundloom/demo"
-                RESULT_VARIABLE check_result OUTPUT_QUIET ERROR_QUIET)
-if(NOT check_result EQUAL 0)
-  message(FATAL_ERROR "installed groundloom-cli check of the demo scenery exited with ${check_result}")
+                RESULT_VARIABLE check_result OUTPUT_VARIABLE check_output ERROR_QUIET)
+string(FIND "${check_output}" "31 tile files, 7 swatches; 57 problems found" at)
+if(NOT check_result EQUAL 1 OR at EQUAL -1)
+  message(FATAL_ERROR "installed groundloom-cli check of the demo scenery exited with ${check_result}:\n${check_output}")
 endif()
 
 # The manual pages are whole: named, with the version, and the tool's page

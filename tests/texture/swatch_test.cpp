@@ -1,4 +1,5 @@
 #include "texture/swatch.h"
+#include "texture/swatch_colour.h"
 
 #include "common/unreadable_picture.h"
 #include "hostile/hostile_support.h"
@@ -104,6 +105,27 @@ TEST(Swatch, UnreadableFileGivesTheUnreadablePictureAndTheReason) {
         EXPECT_EQ(swatch.picture, unreadable_picture());
         EXPECT_TRUE(swatch.error.contains(QDir::toNativeSeparators(path))) << swatch.error.toStdString();
     }
+}
+
+// A swatch's colour is the mean of its pixels, see-through ones over white
+// as the button shows them; a file that does not read has none, and why.
+TEST(SwatchColour, IsTheMeanOfItsPixels) {
+    QImage halves(4, 2, QImage::Format_ARGB32);
+    for (int x = 0; x < 4; ++x) {
+        halves.setPixel(x, 0, qRgb(200, 0, 100));
+        halves.setPixel(x, 1, x < 2 ? qRgba(0, 0, 0, 0) : qRgb(0, 100, 0));  // two see-through: white
+    }
+    // Red: (4 x 200 + 2 x 0 + 2 x 255) / 8 = 163.75, and so on, rounded.
+    EXPECT_EQ(swatch_colour(halves), qRgb(164, 89, 114));
+    EXPECT_EQ(swatch_colour(QImage()), qRgb(0, 0, 0));
+    QTemporaryDir dir;
+    QImage forest(8, 8, QImage::Format_RGB32);
+    forest.fill(qRgb(40, 96, 44));
+    ASSERT_TRUE(forest.save(dir.filePath("txt003.bmp"), "BMP"));
+    EXPECT_EQ(swatch_file_colour(dir.filePath("txt003.bmp")), qRgb(40, 96, 44));
+    QString error;
+    EXPECT_FALSE(swatch_file_colour(dir.filePath("txt009.bmp"), &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace

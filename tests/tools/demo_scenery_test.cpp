@@ -1,6 +1,9 @@
 // The committed demo scenery is what the generator makes now.
 #include "make-demo/demo_scenery.h"
 #include "map/file/map_file.h"
+#include "rules/marks_file.h"
+#include "rules/rules_file.h"
+#include "rules/scenery_rules.h"
 #include "tile/road_connections.h"
 #include "tile/tile_file.h"
 #include "tile/tile_view.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -112,6 +116,13 @@ TEST(DemoScenery, WritesEveryFileAndEveryFileReads) {
             const auto read_error = read_tile_file(path, def);
             EXPECT_FALSE(read_error) << read_error->message().toStdString();
             EXPECT_GT(def.object_count, 0) << f.path.toStdString();
+        } else if (f.path == rules::kRulesFileName) {
+            const rules::SceneryRules read = rules::read_scenery_rules(dir.path() + "/nested/demo");
+            EXPECT_TRUE(read.rules) << read.error.toStdString();
+        } else if (f.path == rules::kMarksFileName) {
+            auto marks = std::make_unique<CellGrid>(), zones = std::make_unique<CellGrid>();
+            const auto marks_error = rules::read_marks_file(path, 256, 256, *marks, *zones);
+            EXPECT_FALSE(marks_error) << marks_error->toStdString();
         } else {
             const MapLoadResult map = load_map_file(path);
             EXPECT_TRUE(map.map) << map.error.toStdString();

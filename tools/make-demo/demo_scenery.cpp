@@ -1,6 +1,9 @@
 #include "make-demo/demo_scenery.h"
 
 #include "common/file_save.h"
+#include "map/model/cell_grid.h"
+#include "rules/marks_file.h"
+#include "rules/rules_file.h"
 #include "support/bmp_writer.h"
 #include "tile/tile_definition.h"
 #include "tile/tile_file.h"
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -496,6 +500,71 @@ std::vector<DemoSwatch> demo_swatches() {
     return out;
 }
 
+// ---- materials and rules ---------------------------------------------------
+
+// The demo's materials, and rules that grow trees on forest ground, copses
+// beside the woods and cottages along the roads, never on the airfield.
+QByteArray demo_rules() {
+    return QByteArrayLiteral(
+        "# The demo's materials and rules: see the user guide, \"Materials and rules\".\n"
+        "groundloom-rules 1\n"
+        "seed 1\n"
+        "\n"
+        "zone 1 Airfield\n"
+        "\n"
+        "material Woods\n"
+        "    ground 3\n"
+        "    objects 9*2 27 28 29\n"
+        "    density 0.85\n"
+        "\n"
+        "material Village\n"
+        "    ground 7\n"
+        "    objects 4*3 30*2 31\n"
+        "    density 0.6\n"
+        "\n"
+        "material Street\n"
+        "    ground 5\n"
+        "    road 7 8 14-26\n"
+        "\n"
+        "material Meadow\n"
+        "    ground 1\n"
+        "\n"
+        "material Farmland\n"
+        "    ground 2\n"
+        "\n"
+        "rule Trees in the forest\n"
+        "    ground 3\n"
+        "    not near 1 road\n"
+        "    not zone 1\n"
+        "    place 9*2 27 28\n"
+        "    density 0.8\n"
+        "\n"
+        "rule Copses by the woods\n"
+        "    ground 1\n"
+        "    at least 5 within 1 ground 3\n"
+        "    not zone 1\n"
+        "    place 29 27\n"
+        "    density 0.5\n"
+        "\n"
+        "rule Cottages along the roads\n"
+        "    ground 1 2\n"
+        "    near 1 road\n"
+        "    not near 2 object 4 30 31\n"
+        "    not zone 1\n"
+        "    place 30 31\n"
+        "    density 0.05\n");
+}
+
+// The mark file: no cell set by hand or by the rules yet; the airfield is
+// zone 1, where no rule places.
+QByteArray demo_marks() {
+    auto marks = std::make_unique<CellGrid>();
+    auto zones = std::make_unique<CellGrid>();
+    for (int row = 150; row <= 176; ++row)
+        for (int col = 55; col <= 200; ++col) zones->set(col, row, 1);
+    return rules::marks_file_bytes(*marks, *zones, kSide, kSide);
+}
+
 QString three_digits(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
 
 }  // namespace
@@ -511,6 +580,8 @@ std::vector<DemoFile> demo_scenery_files() {
     for (const DemoSwatch& s : demo_swatches()) {
         files.push_back({QString::fromLatin1(s.folder) + "txt" + three_digits(s.number) + ".bmp", s.bytes});
     }
+    files.push_back({rules::kRulesFileName, demo_rules()});
+    files.push_back({rules::kMarksFileName, demo_marks()});
     return files;
 }
 

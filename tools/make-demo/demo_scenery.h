@@ -1,8 +1,10 @@
 #pragma once
 // The demo scenery shipped in examples/demo: an object map with an airfield,
 // a town, roads, woods and a pond; a texture map to go with it; the tile
-// files its cells name (some in models/) and the texture swatches (some in
-// graphics/). Everything is computed, so the output is the same on every run.
+// files its cells name (some in models/), the texture swatches (some in
+// graphics/), its materials and rules (scenery.rules) and the mark file
+// with the airfield's zone (obj.marks). Everything is computed, so the
+// output is the same on every run.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -21,6 +21,23 @@ inline void append_number(std::vector<std::uint8_t>& out, std::uint32_t n) {
     out.push_back(static_cast<std::uint8_t>(n));
 }
 
+// How many bytes append_number() writes for `n`.
+inline std::size_t number_bytes(std::uint32_t n) {
+    std::size_t bytes = 1;
+    for (; n >= 0x80; n >>= 7) ++bytes;
+    return bytes;
+}
+
+// The same into `out`, which has room for number_bytes(n); returns the byte after it.
+inline std::uint8_t* put_number(std::uint8_t* out, std::uint32_t n) {
+    while (n >= 0x80) {
+        *out++ = static_cast<std::uint8_t>(n | 0x80);
+        n >>= 7;
+    }
+    *out++ = static_cast<std::uint8_t>(n);
+    return out;
+}
+
 // Reads one number from [p, end); false when the bytes end inside it or it
 // does not fit 32 bits.
 inline bool read_number(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& n) {

@@ -1,6 +1,7 @@
 #include "map/model/cell_selection.h"
 
 #include "map/model/byte_scan.h"
+#include "map/model/flood_spans.h"
 
 #include <algorithm>
 #include <atomic>
@@ -86,6 +87,50 @@ void CellSelection::select_runs(const std::vector<QRect>& runs, SelectMode mode)
     // Taking cells away may shrink the bounds.
     if (mode == SelectMode::Remove) recount(m_bounds);
     changed();
+}
+
+namespace {
+
+// The region's runs written straight into a selection's mask, which held
+// none of them: its count and bounds kept on the way.
+class SelectedCells : public flood_spans::MarkedCells {
+public:
+    SelectedCells(const CellGrid& grid, std::uint8_t* mask, int columns, std::uint8_t value)
+        : MarkedCells(grid.cells.data(), mask, columns, value) {}
+    void take(int row, int first, int last) {
+        MarkedCells::take(row, first, last);
+        count += last - first + 1;
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    long long count = 0;
+    int top = kSize, bottom = -1, left = kSize, right = -1;
+};
+
+thread_local std::vector<flood_spans::Pending> t_pending;
+
+}  // namespace
+
+void CellSelection::select_region(const CellGrid& grid, int columns, int rows, int col, int row, SelectMode mode) {
+    columns = std::clamp(columns, 0, kSize);
+    rows = std::clamp(rows, 0, kSize);
+    if (col < 0 || row < 0 || col >= columns || row >= rows) return;
+    ensure_mask();
+    const std::uint8_t value = grid.at(col, row);
+    if (mode == SelectMode::Replace || (mode == SelectMode::Add && empty())) {
+        clear();  // the mask is all 0: the flood marks its cells in it
+        SelectedCells cells(grid, m_mask.data(), columns, value);
+        flood_spans::flood(cells, col, row, rows, t_pending);
+        m_count = cells.count;
+        m_bounds = QRect(QPoint(cells.left, cells.top), QPoint(cells.right, cells.bottom));
+        changed();
+        return;
+    }
+    // The region apart, in a scratch mask that is all 0 again afterwards.
+    std::uint8_t* const taken = flood_spans::scratch_mask();
+    select_runs(flood_spans::region_runs(grid.cells.data(), taken, columns, rows, col, row), mode);
 }
 
 void CellSelection::select_value(const CellGrid& grid, int columns, int rows, std::uint8_t value, SelectMode mode) {

@@ -2,8 +2,8 @@
 // A free-form selection of cells: any set of cells of the map, the
 // rectangle that bounds them, and the outline of their true shape.
 //
-// A selection is made from rectangles, from runs of cells (the magic wand's
-// flood region) and from every cell of one value (Select Same), each either
+// A selection is made from rectangles, from runs of cells, from the region
+// of one value around a cell (the magic wand) and from every cell of one value (Select Same), each either
 // replacing what is selected, adding to it or taking from it. Only cells of
 // the 1024 x 1024 grid can be selected; the callers clip to the editable
 // cells. No widgets: the tools, the map window and the palette's menus all
@@ -43,6 +43,10 @@ public:
     // The cells of `runs`, rectangles that do not overlap one another (a
     // flood region's runs).
     void select_runs(const std::vector<QRect>& runs, SelectMode mode);
+    // The 4-connected region of cells holding the value of cell (col, row),
+    // within the first `columns` x `rows` cells (the magic wand); nothing
+    // when the cell lies outside them.
+    void select_region(const CellGrid& grid, int columns, int rows, int col, int row, SelectMode mode);
     // Every cell of the first `columns` x `rows` cells holding `value`.
     void select_value(const CellGrid& grid, int columns, int rows, std::uint8_t value, SelectMode mode);
     // This selection moved by `columns`, `rows`; cells leaving the grid drop off.

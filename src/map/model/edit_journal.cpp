@@ -125,42 +125,57 @@ void EditJournal::keep_row(int row) {
 
 void EditJournal::touched(int row, int first_col, int last_col) {
     ++m_revision;
-    m_pending |= QRect(QPoint(first_col, row), QPoint(last_col, row));
+    m_pending_top = std::min(m_pending_top, row);
+    m_pending_bottom = std::max(m_pending_bottom, row);
+    m_pending_left = std::min(m_pending_left, first_col);
+    m_pending_right = std::max(m_pending_right, last_col);
+}
+
+bool EditJournal::writable(int row, long long col, long long count, int& first, int& last) const {
+    if (!m_open || row < 0 || row >= m_grid.editable_rows()) return false;
+    first = static_cast<int>(std::max(col, 0LL));
+    last = static_cast<int>(std::min<long long>(col + count, m_grid.editable_columns()) - 1);
+    return first <= last;
 }
 
 bool EditJournal::write(int col, int row, std::uint8_t value) { return write_span(row, col, 1, value) == 1; }
 
 int EditJournal::write_span(int row, int col, int count, std::uint8_t value) {
-    if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
-    const int first = std::max(col, 0);
-    const int last = std::min<long long>(static_cast<long long>(col) + count, m_grid.editable_columns()) - 1;
-    if (last < first) return 0;
+    int first = 0, last = 0;
+    if (!writable(row, col, count, first, last)) return 0;
     keep_row(row);
     std::memset(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, value,
                 static_cast<std::size_t>(last - first + 1));
-    if (m_wrote && value != m_value) m_one_value = false;
-    m_value = value;
-    m_wrote = true;
+    wrote(value);
     touched(row, first, last);
     return last - first + 1;
 }
 
 int EditJournal::write_values(int row, int col, const std::uint8_t* values, int count) {
-    if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
-    const int first = std::max(col, 0);
-    const int last = std::min<long long>(static_cast<long long>(col) + count, m_grid.editable_columns()) - 1;
-    if (last < first) return 0;
+    int first = 0, last = 0;
+    if (!writable(row, col, count, first, last)) return 0;
     keep_row(row);
     const std::uint8_t* from = values + (first - col);
     std::memcpy(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, from,
                 static_cast<std::size_t>(last - first + 1));
-    for (int i = 0; i <= last - first && m_one_value; ++i) {
-        if (m_wrote && from[i] != m_value) m_one_value = false;
-        m_value = from[i];
-        m_wrote = true;
-    }
+    for (int i = 0; i <= last - first && m_one_value; ++i) wrote(from[i]);
     touched(row, first, last);
     return last - first + 1;
+}
+
+int EditJournal::write_masked(int row, int first, int last, const std::uint8_t* mask, std::uint8_t value) {
+    int from = 0, to = 0;
+    if (!writable(row, first, static_cast<long long>(last) - first + 1, from, to)) return 0;
+    std::uint8_t* cells = m_grid.cells.data() + static_cast<std::size_t>(row) * kSize;
+    // The written cells' own columns, so that the reported rectangle holds no others.
+    while (from <= to && !mask[from]) ++from;
+    while (to >= from && !mask[to]) --to;
+    if (from > to) return 0;
+    keep_row(row);
+    const int written = byte_scan::blend(cells, mask, value, from, to + 1);
+    wrote(value);
+    touched(row, from, to);
+    return written;
 }
 
 QRect EditJournal::end() {
@@ -170,17 +185,14 @@ QRect EditJournal::end() {
     std::sort(m_kept_rows.begin(), m_kept_rows.end());
 
     // The changed cells: where each kept row differs from before the gesture.
-    std::vector<std::pair<std::size_t, std::uint32_t>> found;  // start, length
+    std::vector<std::pair<std::size_t, std::uint32_t>>& found = m_found;  // start, length
+    found.clear();
     std::size_t cells = 0;
     int left = kSize, right = -1;
     for (const int row : m_kept_rows) {
         m_row_kept[static_cast<std::size_t>(row)] = false;
         const std::size_t base = static_cast<std::size_t>(row) * kSize;
-        const std::uint8_t* was = m_before.data() + base;
-        const std::uint8_t* now = m_grid.cells.data() + base;
-        for (int c = byte_scan::first_difference(was, now, 0, kSize); c < kSize;
-             c = byte_scan::first_difference(was, now, c, kSize)) {
-            const int stop = byte_scan::first_agreement(was, now, c, kSize);
+        byte_scan::for_each_difference(m_before.data() + base, m_grid.cells.data() + base, kSize, [&](int c, int stop) {
             left = std::min(left, c);
             right = std::max(right, stop - 1);
             if (!found.empty() && found.back().first + found.back().second == base + c)
@@ -188,37 +200,40 @@ QRect EditJournal::end() {
             else
                 found.emplace_back(base + c, static_cast<std::uint32_t>(stop - c));
             cells += static_cast<std::size_t>(stop - c);
-            c = stop;
-        }
+        });
     }
     m_kept_rows.clear();
     if (cells == 0) return {};
-    if (m_history == History::none) {
-        // Nothing is kept: the bounds are all there is to tell.
-        const int top = static_cast<int>(found.front().first / kSize);
-        const int bottom = static_cast<int>((found.back().first + found.back().second - 1) / kSize);
-        return QRect(QPoint(left, top), QPoint(right, bottom));
-    }
+    const int top = static_cast<int>(found.front().first / kSize);
+    const int bottom = static_cast<int>((found.back().first + found.back().second - 1) / kSize);
+    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
+    // Nothing kept without a history: the bounds are all there is to tell.
+    if (m_history == History::none) return bounds;
 
     auto* step = new JournalStep(m_grid, on_changed, on_step, step_name(m_name, static_cast<long long>(cells)));
-    step->before.reserve(cells);
-    if (!m_one_value) step->after.reserve(cells);
-    step->value = m_value;
+    std::size_t run_bytes = 0;
     std::size_t previous_end = 0;
-    int top = kSize, bottom = -1;
     for (const auto& [start, length] : found) {
-        cell_runs::append_number(step->runs, static_cast<std::uint32_t>(start - previous_end));
-        cell_runs::append_number(step->runs, length);
+        run_bytes +=
+            cell_runs::number_bytes(static_cast<std::uint32_t>(start - previous_end)) + cell_runs::number_bytes(length);
         previous_end = start + length;
-        step->before.insert(step->before.end(), m_before.data() + start, m_before.data() + start + length);
-        if (!m_one_value)
-            step->after.insert(step->after.end(), m_grid.cells.data() + start, m_grid.cells.data() + start + length);
-        top = std::min(top, static_cast<int>(start / kSize));
-        bottom = std::max(bottom, static_cast<int>((start + length - 1) / kSize));
     }
-    step->runs.shrink_to_fit();
-    step->bounds = QRect(QPoint(left, top), QPoint(right, bottom));
-    const QRect bounds = step->bounds;
+    step->runs.resize(run_bytes);
+    step->before.resize(cells);
+    if (!m_one_value) step->after.resize(cells);
+    step->value = m_value;
+    std::uint8_t* runs = step->runs.data();
+    previous_end = 0;
+    std::size_t k = 0;
+    for (const auto& [start, length] : found) {
+        runs = cell_runs::put_number(runs, static_cast<std::uint32_t>(start - previous_end));
+        runs = cell_runs::put_number(runs, length);
+        previous_end = start + length;
+        byte_scan::copy_bytes(step->before.data() + k, m_before.data() + start, length);
+        if (!m_one_value) byte_scan::copy_bytes(step->after.data() + k, m_grid.cells.data() + start, length);
+        k += length;
+    }
+    step->bounds = bounds;
     m_stack.push(step);  // the first redo() finds the cells already written
     step->tell_step();
     return bounds;
@@ -237,8 +252,10 @@ void EditJournal::report(const QRect& cells) {
 }
 
 void EditJournal::flush() {
-    const QRect pending = m_pending;
-    m_pending = QRect();
+    if (m_pending_top > m_pending_bottom) return;
+    const QRect pending(QPoint(m_pending_left, m_pending_top), QPoint(m_pending_right, m_pending_bottom));
+    m_pending_top = m_pending_left = kSize;
+    m_pending_bottom = m_pending_right = -1;
     report(pending);
 }
 
@@ -268,7 +285,8 @@ void EditJournal::clear() {
         m_open = false;
         for (const int row : m_kept_rows) m_row_kept[static_cast<std::size_t>(row)] = false;
         m_kept_rows.clear();
-        m_pending = QRect();
+        m_pending_top = m_pending_left = kSize;
+        m_pending_bottom = m_pending_right = -1;
     }
     ++m_revision;
     m_stack.clear();

@@ -79,6 +79,10 @@ public:
     // Writes values[i] into cell (col + i, row) for i below `count`, the
     // editable ones only; returns how many were written.
     int write_values(int row, int col, const std::uint8_t* values, int count);
+    // Writes `value` into the cells of columns [first, last] of `row` whose
+    // byte of `mask` (the row's bytes from column 0) is not 0, the editable
+    // ones only; returns how many were written.
+    int write_masked(int row, int first, int last, const std::uint8_t* mask, std::uint8_t value);
     // Ends the gesture: one undo step when a cell changed. Returns the
     // bounding rectangle of the changed cells (empty: no step).
     QRect end();
@@ -141,6 +145,15 @@ private:
     void keep_row(int row);
     void touched(int row, int first_col, int last_col);
     void report(const QRect& cells);
+    // The editable columns [first, last] of `col`, `count` cells on; false
+    // when the gesture may not write `row` or none of them is editable.
+    bool writable(int row, long long col, long long count, int& first, int& last) const;
+    // The written value, for telling whether all writes wrote one.
+    void wrote(std::uint8_t value) {
+        if (m_wrote && value != m_value) m_one_value = false;
+        m_value = value;
+        m_wrote = true;
+    }
 
     CellGrid& m_grid;
     History m_history;
@@ -156,6 +169,10 @@ private:
     bool m_one_value = true;  // every write so far wrote m_value
     std::uint8_t m_value = 0;
     bool m_wrote = false;
-    QRect m_pending;  // written since the last report
+    // Written since the last report: rows and columns, empty when top > bottom.
+    int m_pending_top = CellGrid::kSize, m_pending_bottom = -1;
+    int m_pending_left = CellGrid::kSize, m_pending_right = -1;
+    // Scratch of end(): the changed cells as (first cell, length) runs.
+    std::vector<std::pair<std::size_t, std::uint32_t>> m_found;
     std::uint64_t m_revision = 0;
 };

@@ -26,7 +26,7 @@ CellPos BrushTool::stamp_at(CellPos at, bool aligned) const {
 }
 
 void BrushTool::paint(CellPos from, CellPos to, bool aligned) {
-    Ink ink = this->ink(m_paint);
+    Ink ink = this->ink(m_paint, m_material);
     if (!m_stamp) {
         paint_line(ink, from, to, m_size);
         return;
@@ -41,9 +41,11 @@ void BrushTool::paint(CellPos from, CellPos to, bool aligned) {
 
 void BrushTool::press(const ToolPointer& p) {
     hover(p);
-    m_context.journal.begin(m_erases  ? QStringLiteral("Eraser")
-                            : m_stamp ? QStringLiteral("Stamp")
-                                      : QStringLiteral("Brush"));
+    m_material = m_erases || m_stamp ? nullptr : m_context.material;
+    m_context.begin(m_erases  ? QStringLiteral("Eraser")
+                    : m_stamp ? QStringLiteral("Stamp")
+                              : QStringLiteral("Brush"),
+                    m_material);
     m_paint = m_erases ? PaintSet(0) : m_context.paint();
     m_stroking = true;
     m_aligned = p.shift;
@@ -68,7 +70,7 @@ void BrushTool::release(const ToolPointer& p) {
 void BrushTool::cancel() {
     if (!m_stroking) return;
     m_stroking = false;
-    m_context.journal.end();
+    m_context.end(m_material);
 }
 
 ToolPreview BrushTool::preview() const {

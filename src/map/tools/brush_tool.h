@@ -52,6 +52,7 @@ private:
     bool m_erases = false;
     int m_size = 1;
     bool m_stroking = false;
+    MaterialInk* m_material = nullptr;  // what the stroke paints with, if a material
     bool m_aligned = false;
     std::optional<CellPos> m_last;
     std::optional<CellPos> m_last_stamp;

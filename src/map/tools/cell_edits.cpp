@@ -1,9 +1,12 @@
 #include "map/tools/cell_edits.h"
 
 #include "map/model/byte_scan.h"
+#include "map/model/flood_spans.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -11,36 +14,29 @@ constexpr int kSize = CellGrid::kSize;
 
 const std::uint8_t* row_of(const std::uint8_t* cells, int row) { return cells + static_cast<std::size_t>(row) * kSize; }
 
-// Scanline flood of the 4-connected run of cells equal to the value at
-// `start` within `cols` x `rows` cells of `cells` (rows kSize apart).
-// fill(row, first, last) is called once for each run of the region and must
-// make those cells differ from that value before it returns; that is how
-// cells already taken are told from the rest.
-template <typename Fill>
-void flood(const std::uint8_t* cells, int cols, int rows, CellPos start, Fill fill) {
-    if (start.col < 0 || start.row < 0 || start.col >= cols || start.row >= rows) return;
-    const std::uint8_t old = row_of(cells, start.row)[start.col];
-    std::vector<CellPos> seeds{start};
-    while (!seeds.empty()) {
-        const CellPos seed = seeds.back();
-        seeds.pop_back();
-        const std::uint8_t* row = row_of(cells, seed.row);
-        if (row[seed.col] != old) continue;  // taken since it was seeded
-        const int first = byte_scan::last_unequal(row, old, seed.col, 0) + 1;
-        const int last = byte_scan::first_unequal(row, old, seed.col, cols) - 1;
-        fill(seed.row, first, last);
-        for (const int next : {seed.row - 1, seed.row + 1}) {
-            if (next < 0 || next >= rows) continue;
-            const std::uint8_t* neighbour = row_of(cells, next);
-            // One seed for each run of the value touching [first, last].
-            for (int c = byte_scan::first_equal(neighbour, old, first, last + 1); c <= last;
-                 c = byte_scan::first_equal(neighbour, old, c, last + 1)) {
-                seeds.push_back(CellPos{static_cast<std::int16_t>(c), static_cast<std::int16_t>(next)});
-                c = byte_scan::first_unequal(neighbour, old, c, last + 1);
-            }
-        }
+// The region marked in a scratch mask of the map's size, and for each row
+// the columns its cells span.
+class RowMask : public flood_spans::MarkedCells {
+public:
+    RowMask(const CellGrid& grid, std::uint8_t* taken, std::uint8_t value)
+        : MarkedCells(grid.cells.data(), taken, grid.editable_columns(), value) {
+        extent.fill({kSize, -1});
     }
-}
+    void take(int row, int first, int last) {
+        MarkedCells::take(row, first, last);
+        auto& [from, to] = extent[static_cast<std::size_t>(row)];
+        from = std::min(from, first);
+        to = std::max(to, last);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+        count += last - first + 1;
+    }
+    std::array<std::pair<int, int>, kSize> extent;
+    int top = kSize, bottom = -1;
+    long long count = 0;
+};
+
+thread_local std::vector<flood_spans::Pending> t_pending;
 
 }  // namespace
 
@@ -118,44 +114,48 @@ long long paint_line(Ink& ink, CellPos from, CellPos to, int size) {
 }
 
 std::vector<QRect> flood_region(const CellGrid& grid, CellPos start, const CellSelection* within) {
-    // Flood a scratch copy of the editable rows, marking taken cells with
-    // any other value.
     const int cols = grid.editable_columns();
     const int rows = grid.editable_rows();
     std::vector<QRect> runs;
     if (start.col < 0 || start.row < 0 || start.col >= cols || start.row >= rows) return runs;
     if (within && within->empty()) within = nullptr;
     if (within && !within->contains(start.col, start.row)) return runs;
-    std::vector<std::uint8_t> scratch(grid.cells.begin(),
-                                      grid.cells.begin() + static_cast<std::ptrdiff_t>(rows) * kSize);
-    const std::uint8_t mark = static_cast<std::uint8_t>(grid.at(start.col, start.row) + 1);
+    std::uint8_t* const taken = flood_spans::scratch_mask();
+    const QRect walls = within ? within->bounds().adjusted(-1, -1, 1, 1) & editable_area(grid) : QRect();
     if (within) {
-        // Unselected cells are walls: they take the mark before the flood.
-        for (int row = 0; row < rows; ++row) {
+        // Unselected cells are walls: taken before the flood. The flood
+        // stays within the selection's bounds, so the walls just around
+        // them are enough.
+        for (int row = walls.top(); row <= walls.bottom(); ++row) {
             const std::uint8_t* selected = within->row(row);
-            std::uint8_t* cells = scratch.data() + static_cast<std::size_t>(row) * kSize;
-            for (int c = 0; c < cols; ++c)
-                if (!selected[c]) cells[c] = mark;
+            std::uint8_t* t = taken + static_cast<std::size_t>(row) * kSize;
+            for (int c = walls.left(); c <= walls.right(); ++c) t[c] = static_cast<std::uint8_t>(!selected[c]);
         }
     }
-    flood(scratch.data(), cols, rows, start, [&](int row, int first, int last) {
-        std::fill_n(scratch.data() + static_cast<std::size_t>(row) * kSize + first, last - first + 1, mark);
-        runs.emplace_back(first, row, last - first + 1, 1);
-    });
+    runs = flood_spans::region_runs(grid.cells.data(), taken, cols, rows, start.col, start.row);
+    for (int row = walls.top(); row <= walls.bottom() && within; ++row)
+        std::memset(taken + static_cast<std::size_t>(row) * kSize + walls.left(), 0,
+                    static_cast<std::size_t>(walls.width()));
     return runs;
 }
 
 long long flood_fill(EditJournal& journal, const CellGrid& grid, CellPos start, std::uint8_t value) {
     if (!grid.editable(start.col, start.row) || !journal.in_gesture()) return 0;
-    if (grid.at(start.col, start.row) == value) {
-        // Nothing would change; the region is still what the edit covered.
-        long long cells = 0;
-        for (const QRect& r : flood_region(grid, start)) cells += r.width();
-        return cells;
+    const std::uint8_t old = grid.at(start.col, start.row);
+    // The region marked in a scratch mask, then written a row at a time.
+    std::uint8_t* const taken = flood_spans::scratch_mask();
+    RowMask region(grid, taken, old);
+    flood_spans::flood(region, start.col, start.row, grid.editable_rows(), t_pending);
+    // Of the same value nothing would change; the region is still what the
+    // edit covered.
+    long long written = old == value ? region.count : 0;
+    for (int row = region.top; row <= region.bottom; ++row) {
+        const auto [first, last] = region.extent[static_cast<std::size_t>(row)];
+        if (first > last) continue;
+        std::uint8_t* mask = taken + static_cast<std::size_t>(row) * kSize;
+        if (old != value) written += journal.write_masked(row, first, last, mask, value);
+        std::memset(mask + first, 0, static_cast<std::size_t>(last - first + 1));
     }
-    long long written = 0;
-    flood(grid.cells.data(), grid.editable_columns(), grid.editable_rows(), start,
-          [&](int row, int first, int last) { written += journal.write_span(row, first, last - first + 1, value); });
     return written;
 }
 

@@ -5,10 +5,10 @@
 void FillTool::press(const ToolPointer& p) {
     hover(p);
     const PaintSet paint = m_context.paint();
-    Ink ink = this->ink(paint);
-    m_context.journal.begin(QStringLiteral("Fill"));
+    Ink ink = this->ink(paint, m_context.material);
+    m_context.begin(QStringLiteral("Fill"), m_context.material);
     flood_fill(ink, m_context.grid, p.cell);
-    m_context.journal.end();
+    m_context.end(m_context.material);
 }
 
 ToolPreview FillTool::preview() const {

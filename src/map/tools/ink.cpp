@@ -5,14 +5,16 @@
 
 void PaintSet::choose(std::uint8_t value) { m_entries = {Entry{value, 1}}; }
 
-void PaintSet::add(std::uint8_t value) {
+void PaintSet::add(std::uint8_t value) { add(value, 1); }
+
+void PaintSet::add(std::uint8_t value, int weight) {
     for (Entry& e : m_entries) {
         if (e.value == value) {
-            ++e.weight;
+            e.weight += weight;
             return;
         }
     }
-    m_entries.push_back(Entry{value, 1});
+    m_entries.push_back(Entry{value, weight});
 }
 
 int PaintSet::weight(std::uint8_t value) const {
@@ -46,6 +48,19 @@ std::uint8_t PaintSet::draw(std::mt19937& random) const {
     return m_entries.back().value;
 }
 
+std::uint8_t PaintSet::pick(std::uint64_t hash) const {
+    if (m_entries.size() == 1) return m_entries.front().value;
+    // The low 32 bits scaled to the total weight: no division, and no bias
+    // worth the name for weights far below 2^32.
+    const auto total = static_cast<std::uint64_t>(total_weight());
+    int at = static_cast<int>(((hash & 0xffffffffull) * total) >> 32);
+    for (const Entry& e : m_entries) {
+        if (at < e.weight) return e.value;
+        at -= e.weight;
+    }
+    return m_entries.back().value;
+}
+
 QString PaintSet::text() const {
     QStringList parts;
     for (const Entry& e : m_entries) {
@@ -56,10 +71,16 @@ QString PaintSet::text() const {
     return parts.join(QStringLiteral(", "));
 }
 
-Ink::Ink(EditJournal& journal, const PaintSet& paint, std::mt19937& random, const CellSelection* within)
-    : m_journal(journal), m_paint(paint), m_random(random), m_within(within && !within->empty() ? within : nullptr) {}
+Ink::Ink(EditJournal& journal, const PaintSet& paint, std::mt19937& random, const CellSelection* within,
+         MaterialInk* material)
+    : m_journal(journal),
+      m_paint(paint),
+      m_random(random),
+      m_within(within && !within->empty() ? within : nullptr),
+      m_material(material) {}
 
 long long Ink::write_run(int row, int col, int count) {
+    if (m_material) return m_material->paint(row, col, count);
     if (!m_paint.random()) return m_journal.write_span(row, col, count, m_paint.first());
     m_values.resize(static_cast<std::size_t>(count));
     for (auto& v : m_values) v = m_paint.draw(m_random);

@@ -8,11 +8,13 @@
 // An Ink writes a PaintSet through the journal, inside the gesture the
 // caller has begun: only into editable cells, and, while a selection
 // exists, only into selected cells. Every painting tool (Brush, Eraser,
-// Line, Rectangle, Fill, Road, the stamp) writes through one.
+// Line, Rectangle, Fill, Road, the stamp) writes through one. An Ink given
+// a material hands each run of those cells to it instead (material_ink.h).
 #include "map/model/cell_block.h"
 #include "map/model/cell_selection.h"
 #include "map/model/edit_journal.h"
 #include "map/model/viewport.h"
+#include "map/tools/material_ink.h"
 
 #include <QRect>
 #include <QString>
@@ -36,6 +38,8 @@ public:
     void choose(std::uint8_t value);
     // `value` joins the set with weight 1; one already in it weighs 1 more.
     void add(std::uint8_t value);
+    // The same with `weight` (1 or more) instead of 1.
+    void add(std::uint8_t value, int weight);
 
     const std::vector<Entry>& entries() const { return m_entries; }
     // More than one entry: cells are drawn at random.
@@ -48,6 +52,10 @@ public:
     // One value drawn from `random`; the same sequence of draws on every
     // platform for the same seed.
     std::uint8_t draw(std::mt19937& random) const;
+    // The value a hash of 64 bits picks, each entry for its share of the
+    // weight: the same value for the same hash on every platform, whatever
+    // came before (materials and rules pick by a hash of the cell).
+    std::uint8_t pick(std::uint64_t hash) const;
     // "005", or for a random set "009 ×2, 015, 016".
     QString text() const;
 
@@ -60,8 +68,10 @@ private:
 class Ink {
 public:
     // Writes `paint`, drawing from `random` for a random set; only into
-    // the cells of `within` when it is given and not empty.
-    Ink(EditJournal& journal, const PaintSet& paint, std::mt19937& random, const CellSelection* within = nullptr);
+    // the cells of `within` when it is given and not empty. With a
+    // `material`, the cells are painted with it instead of `paint`.
+    Ink(EditJournal& journal, const PaintSet& paint, std::mt19937& random, const CellSelection* within = nullptr,
+        MaterialInk* material = nullptr);
 
     // Writes into `count` cells of `row` from `col`; how many editable
     // (and selected) cells were written, changed or not.
@@ -75,7 +85,8 @@ public:
     // Whether the cell (col, row) may be written (selection aside from
     // editability, which the journal decides).
     bool allows(int col, int row) const { return !m_within || m_within->contains(col, row); }
-    bool one_value() const { return !m_paint.random(); }
+    // Every cell gets the one value(): no random set, no material.
+    bool one_value() const { return !m_material && !m_paint.random(); }
     std::uint8_t value() const { return m_paint.first(); }
     const CellSelection* within() const { return m_within; }
     EditJournal& journal() const { return m_journal; }
@@ -87,5 +98,6 @@ private:
     const PaintSet& m_paint;
     std::mt19937& m_random;
     const CellSelection* m_within = nullptr;
+    MaterialInk* m_material = nullptr;
     std::vector<std::uint8_t> m_values;  // drawn values of one run
 };

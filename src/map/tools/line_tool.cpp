@@ -14,10 +14,10 @@ void LineTool::release(const ToolPointer& p) {
     const CellPos from = *m_anchor;
     m_anchor.reset();
     const PaintSet paint = m_context.paint();
-    Ink ink = this->ink(paint);
-    m_context.journal.begin(QStringLiteral("Line"));
+    Ink ink = this->ink(paint, m_context.material);
+    m_context.begin(QStringLiteral("Line"), m_context.material);
     paint_line(ink, from, p.cell, m_brush.size());
-    m_context.journal.end();
+    m_context.end(m_context.material);
 }
 
 ToolPreview LineTool::preview() const {

@@ -54,9 +54,23 @@ struct ToolContext {
     CellSelection selection;
     // The road pieces of the palette's tiles, for the Road tool.
     RoadTable roads;
+    // While set, Brush, Rectangle, Fill, Line and Road paint this material
+    // into both maps instead of `current` (the Eraser and the stamp stay as
+    // they are). Owned by whoever set it.
+    MaterialInk* material = nullptr;
 
     // What painting writes now.
     PaintSet paint() const { return random_set.random() ? random_set : PaintSet(current); }
+    // A painting gesture begins and ends: the journal's, and the
+    // material's when one paints.
+    void begin(const QString& name, MaterialInk* with) {
+        journal.begin(name);
+        if (with) with->begin(name);
+    }
+    void end(MaterialInk* with) {
+        if (with) with->end();
+        journal.end();
+    }
 };
 
 enum class ToolKind { Pan, Brush, Rectangle, Fill, Pick, Select, Eraser, Line, Road, Wand, SelectSame };
@@ -101,9 +115,10 @@ protected:
     // set names each entry ("009 ×2, 015").
     QString current_text() const { return m_context.paint().text(); }
     // An ink of what painting writes now, only into selected cells while a
-    // selection exists; `paint` must outlive it.
-    Ink ink(const PaintSet& paint) const {
-        return Ink(m_context.journal, paint, m_context.random, &m_context.selection);
+    // selection exists; `paint` must outlive it. With a `material`, it
+    // paints instead of `paint`.
+    Ink ink(const PaintSet& paint, MaterialInk* material = nullptr) const {
+        return Ink(m_context.journal, paint, m_context.random, &m_context.selection, material);
     }
 
     ToolContext& m_context;

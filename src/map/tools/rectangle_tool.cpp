@@ -20,10 +20,10 @@ void RectangleTool::release(const ToolPointer& p) {
     const QRect cells = dragged();
     m_anchor.reset();
     const PaintSet paint = m_context.paint();
-    Ink ink = this->ink(paint);
-    m_context.journal.begin(QStringLiteral("Rectangle"));
+    Ink ink = this->ink(paint, m_context.material);
+    m_context.begin(QStringLiteral("Rectangle"), m_context.material);
     fill_rect(ink, cells);
-    m_context.journal.end();
+    m_context.end(m_context.material);
 }
 
 ToolPreview RectangleTool::preview() const {

@@ -3,20 +3,22 @@
 void RoadTool::press(const ToolPointer& p) {
     hover(p);
     m_missing.reset();
-    if (!m_context.roads.any()) {
+    m_material = m_context.material;
+    if (!pieces().any()) {
         m_missing = QStringLiteral("No tile of the palette has a road that leaves its cell");
+        m_material = nullptr;
         return;
     }
-    m_context.journal.begin(QStringLiteral("Road"));
+    m_context.begin(QStringLiteral("Road"), m_material);
     m_drawing = true;
-    m_path.start(p.cell);
+    path().start(p.cell);
     write_changes();
 }
 
 void RoadTool::move(const ToolPointer& p) {
     hover(p);
-    if (!m_drawing || p.cell == m_path.cells().back()) return;
-    m_path.extend_to(p.cell);
+    if (!m_drawing || p.cell == path().cells().back()) return;
+    path().extend_to(p.cell);
     write_changes();
 }
 
@@ -28,16 +30,22 @@ void RoadTool::release(const ToolPointer& p) {
 void RoadTool::cancel() {
     if (!m_drawing) return;
     m_drawing = false;
-    m_context.journal.end();
+    m_context.end(m_material);
+    m_material = nullptr;
 }
 
 void RoadTool::write_changes() {
-    m_path.take_changes(m_changes);
-    for (const RoadPlacement& c : m_changes)
-        if (m_context.selection.empty() || m_context.selection.contains(c.cell.col, c.cell.row))
-            m_context.journal.write(c.cell.col, c.cell.row, c.value);
-    if (const std::optional<RoadShortfall> missing = m_path.shortfall())
-        m_missing = missing->text(m_context.roads);
+    path().take_changes(m_changes);
+    const CellSelection& selection = m_context.selection;
+    if (!selection.empty())
+        std::erase_if(m_changes, [&](const RoadPlacement& c) { return !selection.contains(c.cell.col, c.cell.row); });
+    if (m_material) {
+        m_material->lay(m_changes);
+    } else {
+        for (const RoadPlacement& c : m_changes) m_context.journal.write(c.cell.col, c.cell.row, c.value);
+    }
+    if (const std::optional<RoadShortfall> missing = path().shortfall())
+        m_missing = missing->text(pieces());
     else
         m_missing.reset();
 }
@@ -50,6 +58,6 @@ ToolPreview RoadTool::preview() const {
 
 QString RoadTool::status_text() const {
     if (m_missing) return *m_missing;
-    if (m_drawing) return QStringLiteral("Road of %1 cells").arg(m_path.cells().size());
+    if (m_drawing) return QStringLiteral("Road of %1 cells").arg(path().cells().size());
     return QStringLiteral("Road: drag through cells to lay a road; its pieces join by themselves");
 }

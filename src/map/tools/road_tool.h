@@ -5,6 +5,10 @@
 // pointer moves, so the view shows them at once; one drag is one undo step.
 // When no tile has the ends a cell needs, the closest one is used and the
 // status bar says which piece is missing.
+//
+// With a material (ToolContext::material) the path runs over the object
+// map among the material's road pieces, and each piece is laid with the
+// material's ground beneath, whichever map the tool works on.
 #include "map/tools/map_tool.h"
 #include "terrain/road_choice.h"
 
@@ -26,8 +30,12 @@ public:
 
 private:
     void write_changes();
+    RoadPath& path() { return m_material ? m_material->road() : m_path; }
+    const RoadPath& path() const { return m_material ? m_material->road() : m_path; }
+    const RoadTable& pieces() const { return m_material ? m_material->road_pieces() : m_context.roads; }
 
     RoadPath m_path;
+    MaterialInk* m_material = nullptr;  // the drag's material, if any
     bool m_drawing = false;
     std::vector<RoadPlacement> m_changes;  // kept for its room
     std::optional<QString> m_missing;      // the last drag's missing piece

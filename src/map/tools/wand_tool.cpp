@@ -10,7 +10,7 @@ void select_like(ToolContext& context, CellPos cell, bool whole_map, SelectMode 
         context.selection.select_value(grid, grid.editable_columns(), grid.editable_rows(), grid.at(cell.col, cell.row),
                                        mode);
     else
-        context.selection.select_runs(flood_region(grid, cell), mode);
+        context.selection.select_region(grid, grid.editable_columns(), grid.editable_rows(), cell.col, cell.row, mode);
 }
 
 void WandTool::select_at(CellPos cell, SelectMode mode) { select_like(m_context, cell, m_whole_map, mode); }

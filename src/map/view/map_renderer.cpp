@@ -7,17 +7,14 @@
 
 namespace {
 
-using LineWriter = void (*)(std::uint8_t* dst, const std::uint8_t** from, const int* step, int count);
+using LineWriter = void (*)(std::uint8_t* dst, const std::uint8_t* const* from, const int* step, int count, int line);
 
-// One line of `count` whole cells of edge Z, B bytes a pixel, each copied
-// from its `from` pointer, which then moves on to the cell's next line: one
-// fixed-size copy per cell, which the compiler turns into a few moves.
+// Line `line` of `count` whole cells of edge Z, B bytes a pixel, each
+// copied from its `from` pointer `line` steps on: one fixed-size copy per
+// cell, which the compiler turns into a few moves.
 template <int Z, int B>
-void write_cells(std::uint8_t* dst, const std::uint8_t** from, const int* step, int count) {
-    for (int i = 0; i < count; ++i) {
-        std::memcpy(dst + i * Z * B, from[i], Z * B);
-        from[i] += step[i];
-    }
+void write_cells(std::uint8_t* dst, const std::uint8_t* const* from, const int* step, int count, int line) {
+    for (int i = 0; i < count; ++i) std::memcpy(dst + i * Z * B, from[i] + line * step[i], Z * B);
 }
 
 template <int B, int... Z>
@@ -398,11 +395,12 @@ void MapRenderer::write_row(const Lines& frame, const RowSpan& span, int y0, boo
     // With borders the top line is a line of its own, and the lines below
     // copy the second one.
     const int body = borders ? 1 : 0;
-    if (borders) write_cell_line(frame, span, y0, m_top_from.data(), m_no_step.data());
+    if (borders) write_cell_line(frame, span, y0, m_top_from.data(), m_no_step.data(), 0);
     if (body >= h) return;
-    write_cell_line(frame, span, y0 + body, m_from.data(), m_step.data());
+    write_cell_line(frame, span, y0 + body, m_from.data(), m_step.data(), 0);
     if (has_picture) {
-        for (int py = body + 1; py < h; ++py) write_cell_line(frame, span, y0 + py, m_from.data(), m_step.data());
+        for (int py = body + 1; py < h; ++py)
+            write_cell_line(frame, span, y0 + py, m_from.data(), m_step.data(), py - body);
         return;
     }
     // A row of colours only: every line below is the first one again.
@@ -417,12 +415,12 @@ void MapRenderer::write_row(const Lines& frame, const RowSpan& span, int y0, boo
     }
 }
 
-void MapRenderer::write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t** from,
-                                  const int* step) {
+void MapRenderer::write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t* const* from,
+                                  const int* step, int line) {
     const int last = span.count - 1;
     std::uint8_t* dst = frame.line(y) + span.left * span.bytes;
-    span.write_whole_cells(dst, from, step, last);
+    span.write_whole_cells(dst, from, step, last, line);
     const auto l = static_cast<std::size_t>(last);
-    std::memcpy(dst + last * span.zoom * span.bytes, from[l], static_cast<std::size_t>(span.last_width) * span.bytes);
-    from[l] += step[l];
+    std::memcpy(dst + last * span.zoom * span.bytes, from[l] + line * step[l],
+                static_cast<std::size_t>(span.last_width) * span.bytes);
 }

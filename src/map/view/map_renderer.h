@@ -127,9 +127,10 @@ private:
     // `repeats`, marks the others repeated).
     void write_row(const Lines& frame, const RowSpan& span, int y0, bool has_picture, bool borders,
                    std::vector<std::uint8_t>* repeats);
-    // The next line of every cell of the row, written at pixel line y: each
-    // cell's `from` moves on by its `step`.
-    void write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t** from, const int* step);
+    // Line `line` of every cell of the row, written at pixel line y: each
+    // cell's `from` taken `line` times its `step` on.
+    void write_cell_line(const Lines& frame, const RowSpan& span, int y, const std::uint8_t* const* from,
+                         const int* step, int line);
     using Scaled = std::array<std::vector<QRgb>, 256>;
     // The picture of `value` scaled to zoom x zoom, made on first use.
     const QRgb* scaled_picture(int value, int zoom);

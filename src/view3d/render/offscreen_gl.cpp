@@ -8,6 +8,8 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
+#include <vector>
+
 struct OffscreenGl::Backend {
     virtual ~Backend() = default;
     virtual bool make_current() = 0;
@@ -187,9 +189,18 @@ void PictureTarget::bind() { m_gl.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer)
 QImage PictureTarget::read() {
     if (!m_ok) return {};
     bind();
-    QImage picture(m_size, QImage::Format_RGBA8888);
-    m_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
-    m_gl.ReadPixels(0, 0, m_size.width(), m_size.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+    // Read as the framebuffer holds its pixels (blue, green, red, alpha in
+    // memory, RGB32's own order), each line then copied once into place:
     // OpenGL's first line is the bottom one.
-    return picture.mirrored(false, true).convertToFormat(QImage::Format_RGB32);
+    const int w = m_size.width(), h = m_size.height();
+    std::vector<quint32> lines(std::size_t(w) * std::size_t(h));
+    m_gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    m_gl.ReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, lines.data());
+    QImage picture(m_size, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const quint32* from = lines.data() + std::size_t(h - 1 - y) * std::size_t(w);
+        auto* to = reinterpret_cast<quint32*>(picture.scanLine(y));
+        for (int x = 0; x < w; ++x) to[x] = from[x] | 0xff000000u;  // opaque, as RGB32 is
+    }
+    return picture;
 }

@@ -1,5 +1,6 @@
 #include "view3d/render/scene_renderer.h"
 
+#include "view3d/render/mip_levels.h"
 #include "view3d/render/shaders.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 // The ground's program finds a cell's block by dividing by eight.
 static_assert(SceneModel::kBlockSide == 8);
@@ -256,22 +258,20 @@ void SceneRenderer::upload_ground(SceneModel& scene, const SceneModel::Changes& 
         m_gl.BindTexture(GL_TEXTURE_2D, m_looks);
         m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, looks.data());
 
-        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, m_swatches);
-        m_gl.TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSwatchSide, kSwatchSide, any_swatch ? 256 : 1, 0, GL_RGBA,
-                        GL_UNSIGNED_BYTE, nullptr);
-        if (any_swatch) {
-            for (int v = 1; v < 256; ++v) {
-                const QImage& s = scene.swatch(v);
-                if (s.isNull()) continue;
-                QImage texels = s.convertToFormat(QImage::Format_RGBA8888);
-                if (texels.size() != QSize(kSwatchSide, kSwatchSide))
-                    texels = texels.scaled(kSwatchSide, kSwatchSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                m_gl.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, v, kSwatchSide, kSwatchSide, 1, GL_RGBA,
-                                   GL_UNSIGNED_BYTE, texels.constBits());
-            }
+        std::vector<QImage> swatches(any_swatch ? 256 : 1);
+        for (int v = 1; v < int(swatches.size()); ++v) {
+            const QImage& s = scene.swatch(v);
+            if (s.isNull()) continue;
+            QImage texels = s.convertToFormat(QImage::Format_RGBA8888);
+            if (texels.size() != QSize(kSwatchSide, kSwatchSide))
+                texels = texels.scaled(kSwatchSide, kSwatchSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGBA8888);
+            swatches[std::size_t(v)] = texels;
         }
-        m_gl.GenerateMipmap(GL_TEXTURE_2D_ARRAY);
-        m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, 0);
+        upload_layers(m_swatches, kSwatchSide, int(swatches.size()), [&](int v) {
+            const QImage& s = swatches[std::size_t(v)];
+            return s.isNull() ? nullptr : s.constBits();
+        });
 
         m_gl.BindTexture(GL_TEXTURE_2D, m_values);
         m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, std::max(extent.width(), 1), std::max(extent.height(), 1), 0,
@@ -340,18 +340,46 @@ void SceneRenderer::upload_objects(const SceneModel& scene, const QRect& cells) 
 }
 
 void SceneRenderer::upload_tops(const SceneModel& scene) {
-    m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, m_tops);
-    m_gl.TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kTileTopSide, kTileTopSide, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    nullptr);
-    const std::vector<std::uint8_t> clear(std::size_t(kTileTopSide) * kTileTopSide * 4, 0);
-    for (int v = 0; v < 256; ++v) {
+    upload_layers(m_tops, kTileTopSide, 256, [&](int v) -> const std::uint8_t* {
         const QImage& top = scene.top_picture(v);
         const bool has = !top.isNull() && top.format() == QImage::Format_RGBA8888_Premultiplied &&
                          top.size() == QSize(kTileTopSide, kTileTopSide);
-        m_gl.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, v, kTileTopSide, kTileTopSide, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                           has ? top.constBits() : clear.data());
+        return has ? top.constBits() : nullptr;
+    });
+}
+
+void SceneRenderer::upload_layers(GLuint texture, int side, int layers,
+                                  const std::function<const std::uint8_t*(int layer)>& layer) {
+    // Level 0 from the layers, each smaller level made from the one above on
+    // the processor (a software GL's own mipmaps of a few hundred layers
+    // take it hundreds of milliseconds), all uploaded whole.
+    const std::vector<int> sides = mip_sides(side);
+    const std::size_t layer_bytes = std::size_t(side) * std::size_t(side) * 4;
+    std::vector<std::uint8_t> level(layer_bytes * std::size_t(layers), 0);
+    // Clear layers stay clear at every level: only the others are filtered.
+    std::vector<int> drawn;
+    for (int i = 0; i < layers; ++i) {
+        const std::uint8_t* texels = layer(i);
+        if (!texels) continue;
+        std::memcpy(level.data() + layer_bytes * std::size_t(i), texels, layer_bytes);
+        drawn.push_back(i);
     }
-    m_gl.GenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    std::vector<std::uint8_t> next;
+    m_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    for (std::size_t l = 0; l < sides.size(); ++l) {
+        const int s = sides[l];
+        m_gl.TexImage3D(GL_TEXTURE_2D_ARRAY, GLint(l), GL_RGBA8, s, s, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.data());
+        if (l + 1 == sides.size()) break;
+        const int below = sides[l + 1];
+        const std::size_t from = std::size_t(s) * std::size_t(s) * 4, to = std::size_t(below) * std::size_t(below) * 4;
+        next.assign(to * std::size_t(layers), 0);
+        for (const int i : drawn)
+            next_mip_level(level.data() + from * std::size_t(i), s, next.data() + to * std::size_t(i));
+        level.swap(next);
+    }
+    m_gl.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, GLint(sides.size() - 1));
     m_gl.BindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct FrameStats {
@@ -78,6 +79,10 @@ private:
     void upload_meshes(const SceneModel& scene);
     void upload_objects(const SceneModel& scene, const QRect& cells);
     void upload_tops(const SceneModel& scene);
+    // A texture array of `layers` square layers of `side` texels, four bytes
+    // each (`layer(i)`: nullptr for a clear one), with all its mipmap levels.
+    void upload_layers(GLuint texture, int side, int layers,
+                       const std::function<const std::uint8_t*(int layer)>& layer);
     void gather(SceneModel& scene, const Camera& camera, const QMatrix4x4& view_projection, QSize size,
                 FrameStats& stats);
     void set_instances(GLuint vao, std::size_t first_instance);

@@ -1,0 +1,32 @@
+# Materials and rules: the rules file, the rule engine and its live
+# application, the mark layer and its file, painting with a material,
+# suggested materials. Widget-free; the command line and the scenery's
+# documents share it.
+add_library(gl_rules STATIC
+  src/rules/rule_set.cpp
+  src/rules/rules_file.cpp
+  src/rules/rule_engine.cpp
+  src/rules/rule_apply.cpp
+  src/rules/live_rules.cpp
+  src/rules/marks_file.cpp
+  src/rules/material_painter.cpp
+  src/rules/material_suggestions.cpp
+  src/rules/scenery_rules.cpp
+)
+target_include_directories(gl_rules PUBLIC ${PROJECT_SOURCE_DIR}/src)
+find_package(ZLIB REQUIRED)
+find_package(Threads REQUIRED)
+target_link_libraries(gl_rules PUBLIC gl_map_tools gl_terrain gl_tile_palette gl_texture Qt6::Core Qt6::Gui
+                      PRIVATE ZLIB::ZLIB Threads::Threads)
+
+groundloom_add_test(test_rules
+  SOURCES
+    tests/rules/rules_file_test.cpp
+    tests/rules/rule_engine_test.cpp
+    tests/rules/rule_apply_test.cpp
+    tests/rules/marks_file_test.cpp
+    tests/rules/material_painter_test.cpp
+  LIBS gl_rules ZLIB::ZLIB)
+if(TARGET test_rules)
+  target_compile_definitions(test_rules PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endif()
