@@ -30,7 +30,7 @@ add_library(gl_geo STATIC
   src/geo/georeference_form.cpp
 )
 target_include_directories(gl_geo PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_merge gl_common
+target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_merge gl_rules gl_common
                              GDAL::GDAL Qt6::Core Qt6::Gui)
 
 groundloom_add_test(test_geo

@@ -84,6 +84,11 @@ void report(const geo::ImportResult& r, QTextStream& out) {
     }
     if (!classes.isEmpty()) out << tr("Ground: %1").arg(classes.join(QStringLiteral(", "))) << "\n";
     out << tr("Roads: %1 laid on %2 cells").arg(number(r.roads), number(r.road_cells)) << "\n";
+    if (r.rules.rules)
+        out << tr("Objects: %1 cells placed by the rules of %2%3")
+                   .arg(number(r.rules.placed), QFileInfo(r.rules.rules_path).fileName(),
+                        r.rules.made ? tr(" (made from the mapping)") : QString())
+            << "\n";
     for (const geo::MapOutcome* m : {&r.texture, &r.objects}) {
         if (m->conflicts.runs.empty()) continue;
         // The first few cells; the conflict list beside the map has them all.
@@ -111,6 +116,8 @@ QString import_help() {
               "reads: OpenStreetMap .osm and .pbf, GeoJSON, Shapefile, GeoPackage, GeoTIFF.\n"
               "A folder without maps gets both, tied to the Earth over the data (the\n"
               "world file and coordinate system beside them, which GIS programs read).\n"
+              "Objects come from the scenery's rules (scenery.rules; a scenery without\n"
+              "one gets rules made from the mapping: each class's tiles on its ground).\n"
               "The import records what it wrote in groundloom-import.json; the next\n"
               "import keeps every cell changed by hand since, and lists the cells both\n"
               "changed. Nothing is written when a file does not read or a check fails.\n"
@@ -125,8 +132,8 @@ QString import_help() {
               "                     over the bounds divided by the side).\n"
               "  --mapping FILE     Lines that replace lines of the default mapping.\n"
               "  --print-mapping    Writes the mapping the import would use, and nothing else.\n"
-              "  --seed N           Recorded with the import for the scenery's rules, so that\n"
-              "                     placing objects afterwards gives the same on every run.\n"
+              "  --seed N           The seed of the rules that place the objects (default:\n"
+              "                     the rules file's own), so that every run places the same.\n"
               "  -h, --help         Shows this help.\n"
               "\n"
               "Exit codes: 0 imported, 1 a file did not read or a check failed (nothing\n"

@@ -16,6 +16,9 @@
 #include "merge/cell_merge.h"
 #include "merge/conflict_sidecar.h"
 #include "merge/map_merge.h"
+#include "rules/marks_file.h"
+#include "rules/rules_file.h"
+#include "tile/tile_palette.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -160,6 +163,7 @@ private:
     bool place();
     bool sources_within();
     bool read_sources();
+    bool read_rules();
     bool read_source(GeoSource& source, const ProgressFn& progress, GroundBurner& burner, RoadLayer& roads);
     bool compose_texture();
     bool merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, const RecordedMap* recorded);
@@ -176,6 +180,8 @@ private:
     std::unique_ptr<CellGrid> m_ranks;
     std::unique_ptr<CellGrid> m_objects;
     std::unique_ptr<CellGrid> m_texture;
+    CellSpans m_taken;  // of the last map merged: the cells that took the import's value
+    bool m_rules_read = false;
 };
 
 // The stock, the mapping and the data files.
@@ -368,6 +374,12 @@ bool ImportWork::read_sources() {
         m_objects = canvas(*file, m_record ? &m_record->objects : nullptr, r.area, r.side);
     else
         return false;
+    // On a first import what the rules made is emptied before the roads are
+    // laid (theirs to make again, not the import's); a re-import starts
+    // from its own cells, and its rules wait until GDAL lets its files go.
+    QString error;
+    if (!m_record && !read_rules()) return false;
+    if (!m_record) release_rule_cells(*m_objects, nullptr, m_result->rules);
     const RoadTable table = road_table(r.stock, r.mapping.road_tiles);
     auto roads = std::make_unique<RoadLayer>(*m_frame, r.area, *m_objects, table);
     GroundBurner burner(*m_frame, r.area, *m_ranks, static_cast<int>(r.mapping.classes.size()));
@@ -375,17 +387,33 @@ bool ImportWork::read_sources() {
         if (!read_source(*m_sources[i], steps.step(static_cast<int>(i), tr("Reading %1").arg(m_sources[i]->name())),
                          burner, *roads))
             return false;
-    QString error;
     if (!burner.finish(&error)) {
         m_errors << error;
         return false;
     }
+    // What GDAL holds of the files read is let go (photos are read next),
+    // then the roads are laid.
+    std::erase_if(m_sources, [](const auto& source) { return source->kind() != SourceKind::photo; });
+    roads->lay_all();
     r.roads = roads->roads();
     r.short_roads = roads->short_roads();
     if (roads->last_shortfall()) r.shortfall = roads->last_shortfall()->text(table);
     for (int row = r.area.top(); row <= r.area.bottom(); ++row)
         for (int col = r.area.left(); col <= r.area.right(); ++col)
             r.road_cells += table.has_road(m_objects->at(col, row));
+    return m_rules_read || read_rules();
+}
+
+bool ImportWork::read_rules() {
+    QString error;
+    std::optional<ImportRules> rules =
+        read_import_rules(m_result->folder, m_result->mapping, *m_objects, m_request.seed, &error);
+    if (!rules) {
+        m_errors << error;
+        return false;
+    }
+    m_result->rules = std::move(*rules);
+    m_rules_read = true;
     return true;
 }
 
@@ -495,6 +523,7 @@ bool ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, cons
     } else {
         map.under = pack_cells(*map.cells, side);
     }
+    if (&map == &m_result->objects) release_rule_cells(*map.cells, last.get(), m_result->rules);
     const CellGrid& base = last ? *last : *map.cells;
     const std::optional<CellMergeResult> merged =
         merge_cells(grid_plane(base), grid_plane(*map.cells), grid_plane(*imported), grid_plane(*map.cells));
@@ -502,7 +531,8 @@ bool ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, cons
         m_errors << tr("%1: the import's cells do not fit the map").arg(map.name);
         return false;
     }
-    map.changed = cell_spans::count(cell_spans::without(merged->theirs, merged->ours));
+    m_taken = cell_spans::without(merged->theirs, merged->ours);
+    map.changed = cell_spans::count(m_taken);
     map.kept = cell_spans::count(merged->ours);
     // The merged cells hold the author's value where both changed them.
     map.conflicts = conflict_values(merged->conflicts, grid_plane(base), grid_plane(*map.cells), grid_plane(*imported));
@@ -515,18 +545,14 @@ ImportRun ImportWork::run() {
     // terminal by itself.
     GdalErrors quiet;
     const bool done = prepare() && place() && !stopped(tr("Reading"), 0) && read_sources() && compose_texture();
-    if (done) {
+    if (done && merge(m_result->texture, std::move(m_texture), m_record ? &m_record->texture : nullptr) &&
+        merge(m_result->objects, std::move(m_objects), m_record ? &m_record->objects : nullptr)) {
         // Objects on the imported ground come from the scenery's rules.
-        QString error;
-        if (!apply_scenery_rules(m_result->folder, *m_texture, *m_objects, m_result->area, m_request.seed, &error)) {
-            out.errors << error;
-            return out;
-        }
-        if (merge(m_result->texture, std::move(m_texture), m_record ? &m_record->texture : nullptr) &&
-            merge(m_result->objects, std::move(m_objects), m_record ? &m_record->objects : nullptr)) {
-            m_result->seed = m_request.seed;
-            if (!stopped(tr("Done"), 1)) out.result = std::move(m_result);
-        }
+        ImportResult& r = *m_result;
+        apply_import_rules(r.rules, m_taken, *r.texture.cells, *r.objects.cells, r.area, tile_road_table(r.folder),
+                           m_request.seed);
+        r.seed = m_request.seed;
+        if (!stopped(tr("Done"), 1)) out.result = std::move(m_result);
     }
     out.errors = m_errors;
     out.stopped = !out.result && m_errors.isEmpty();
@@ -558,7 +584,33 @@ ImportRun run_import(const ImportRequest& request, const ImportProgress& progres
     return work.run();
 }
 
+namespace {
+
+// A rules file made from the mapping, and the marks of what the rules made.
+bool write_rules_and_marks(const ImportResult& r, QString* error, QStringList* warnings) {
+    QString warning;
+    if (r.rules.made) {
+        if (!save_file(r.rules.rules_path, rules::rules_file_bytes(*r.rules.rules), error, {}, &warning)) return false;
+        if (warnings && !warning.isEmpty()) *warnings << warning;
+    }
+    if (!r.rules.marks_found && !rules::any_marks(*r.rules.marks, *r.rules.zones)) return true;
+    const CellGrid& objects = *r.objects.cells;
+    const QByteArray bytes =
+        rules::marks_file_bytes(*r.rules.marks, *r.rules.zones, objects.editable_columns(), objects.editable_rows());
+    warning.clear();
+    if (!save_file(r.rules.marks_path, bytes, error, {}, &warning)) return false;
+    if (warnings && !warning.isEmpty()) *warnings << warning;
+    return true;
+}
+
+}  // namespace
+
 bool write_import(const ImportResult& r, QString* error, QStringList* warnings) {
+    if (r.rules.made && file_verdict(r.rules.rules_path).kind != FileKind::missing) {
+        *error =
+            tr("%1 appeared since the import began: nothing written").arg(QFileInfo(r.rules.rules_path).fileName());
+        return false;
+    }
     for (const MapOutcome* map : {&r.texture, &r.objects}) {
         if (!map->conflicts.runs.empty() && file_verdict(sidecar_path(map->path)).kind != FileKind::missing) {
             *error = tr("%1 holds conflicts still to review: review them in the editor (or remove it) before "
@@ -596,6 +648,7 @@ bool write_import(const ImportResult& r, QString* error, QStringList* warnings) 
             return false;
         save_warning(warning);
     }
+    if (!write_rules_and_marks(r, error, warnings)) return false;
     if (r.georef_new)
         for (const MapOutcome* map : {&r.texture, &r.objects})
             if (!write_georeference(map->path, r.georef, error)) return false;

@@ -19,9 +19,12 @@
 //     (merge/cell_merge.h): the author's hand work stays; cells both
 //     changed are conflicts, kept as the author's and listed beside the
 //     map (merge/conflict_sidecar.h), where the editor reviews them.
+//  7. The scenery's rules place the objects on the imported ground
+//     (import_rules.h).
 #include "geo/georeference.h"
 #include "geo/import_mapping.h"
 #include "geo/import_record.h"
+#include "geo/import_rules.h"
 #include "geo/scenery_stock.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
@@ -97,6 +100,7 @@ struct ImportResult {
     long long roads = 0;
     long long short_roads = 0;
     QString shortfall;  // the last missing piece, in words
+    ImportRules rules;  // the scenery's rules, its marks and what they placed
     std::optional<std::uint32_t> seed;
     QStringList warnings;
 };
@@ -112,8 +116,8 @@ ImportRun run_import(const ImportRequest& request, const ImportProgress& progres
 // The mapping an import of `request` would use, or the errors.
 MappingRead import_mapping_for(const ImportRequest& request, const SceneryStock& stock);
 
-// Writes the maps, their conflict lists, a new georeference and the
-// record. Refuses (nothing written) when a map changed on disk since the
+// Writes the maps, their conflict lists, the mark file, a rules file made
+// from the mapping, a new georeference and the record. Refuses (nothing written) when a map changed on disk since the
 // import read it, or when a map with conflicts already has a conflict list
 // still to review. False with the reason; `warnings` as save_file() gives
 // them.

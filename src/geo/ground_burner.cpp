@@ -18,8 +18,10 @@ namespace {
 
 // The batches are burned once their geometries take this much (as WKB),
 // or one holds this many.
-constexpr std::size_t kBatchBytes = 512 * 1024;
+constexpr std::size_t kBatchBytes = 256 * 1024;
 constexpr std::size_t kBatchGeometries = 4096;
+// Rows burned at once.
+constexpr int kBandRows = 128;
 
 }  // namespace
 
@@ -63,16 +65,17 @@ bool GroundBurner::burn(int index, Batch& batch, QString* error) {
     const int x1 = std::min(m_area.right() + 1, static_cast<int>(std::ceil((batch.envelope.MaxX - west) / cell)) + 1);
     const int y0 = std::max(m_area.top(), static_cast<int>(std::floor((north - batch.envelope.MaxY) / cell)));
     const int y1 = std::min(m_area.bottom() + 1, static_cast<int>(std::ceil((north - batch.envelope.MinY) / cell)) + 1);
+    std::vector<OGRGeometryH> handles;
+    for (const auto& g : batch.geometries) handles.push_back(OGRGeometry::ToHandle(g.get()));
+    const std::vector<double> burn(handles.size(), 1.0);
     bool ok = true;
-    if (x0 < x1 && y0 < y1) {
-        const int w = x1 - x0, h = y1 - y0;
+    // A band of rows at a time, so that the raster GDAL burns stays small.
+    for (int top = y0; ok && x0 < x1 && top < y1; top += kBandRows) {
+        const int w = x1 - x0, h = std::min(kBandRows, y1 - top);
         m_scratch.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-        const double transform[6] = {west + x0 * cell, cell, 0, north - y0 * cell, 0, -cell};
+        const double transform[6] = {west + x0 * cell, cell, 0, north - top * cell, 0, -cell};
         GdalErrors errors;
         DatasetPtr ds = wrap_bytes(m_scratch.data(), w, h, w, transform, m_frame.srs());
-        std::vector<OGRGeometryH> handles;
-        for (const auto& g : batch.geometries) handles.push_back(OGRGeometry::ToHandle(g.get()));
-        const std::vector<double> burn(handles.size(), 1.0);
         const int band = 1;
         ok = ds && GDALRasterizeGeometries(GDALDataset::ToHandle(ds.get()), 1, &band, static_cast<int>(handles.size()),
                                            handles.data(), nullptr, nullptr, burn.data(), nullptr, nullptr,
@@ -80,15 +83,15 @@ bool GroundBurner::burn(int index, Batch& batch, QString* error) {
         if (!ok) {
             *error = QCoreApplication::translate("GroundBurner", "GDAL could not burn the features (%1)")
                          .arg(errors.last(QStringLiteral("no memory raster")));
-        } else {
-            const auto rank = static_cast<std::uint8_t>(index + 1);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    if (m_scratch[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                  static_cast<std::size_t>(x)] &&
-                        m_ranks.at(x0 + x, y0 + y) < rank)
-                        m_ranks.set(x0 + x, y0 + y, rank);
+            break;
         }
+        const auto rank = static_cast<std::uint8_t>(index + 1);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (m_scratch[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                              static_cast<std::size_t>(x)] &&
+                    m_ranks.at(x0 + x, top + y) < rank)
+                    m_ranks.set(x0 + x, top + y, rank);
     }
     batch.geometries.clear();
     m_bytes -= batch.bytes;

@@ -244,11 +244,35 @@ ImportMapping default_mapping(const SceneryStock& stock) {
     for (const ClassLook& look : builtin_classes()) {
         GroundClass c;
         c.name = QString::fromLatin1(look.name);
-        const int nearest = nearest_lab(to_lab(look.colour), swatch_colours);
-        if (nearest >= 0) c.swatch = stock.swatches[static_cast<std::size_t>(nearest)].number;
         if (c.name == QLatin1String("forest")) c.tiles = woods;
         if (c.name == QLatin1String("built-up") || c.name == QLatin1String("buildings")) c.tiles = buildings;
         m.classes.push_back(c);
+    }
+    // The classes with tiles choose first, and keep their swatches: the
+    // rules place their tiles on that ground, so a class without tiles
+    // (bare rock, say) takes the nearest swatch they left, and only the
+    // nearest of all when they took every one.
+    std::vector<bool> kept(swatch_colours.size(), false);
+    for (const bool with_tiles : {true, false}) {
+        for (std::size_t i = 0; i < m.classes.size(); ++i) {
+            GroundClass& c = m.classes[i];
+            if (c.tiles.empty() == with_tiles) continue;
+            const Lab colour = to_lab(builtin_classes()[i].colour);
+            int nearest = -1;
+            double best = 0;
+            for (std::size_t k = 0; k < swatch_colours.size(); ++k) {
+                const double d = lab_distance2(colour, swatch_colours[k]);
+                if (!with_tiles && kept[k]) continue;
+                if (nearest < 0 || d < best) {
+                    nearest = static_cast<int>(k);
+                    best = d;
+                }
+            }
+            if (nearest < 0) nearest = nearest_lab(colour, swatch_colours);
+            if (nearest < 0) continue;
+            c.swatch = stock.swatches[static_cast<std::size_t>(nearest)].number;
+            if (with_tiles) kept[static_cast<std::size_t>(nearest)] = true;
+        }
     }
     for (const TagsOf& tags : osm_tags())
         for (const char* value : tags.values)

@@ -78,8 +78,10 @@ struct ClassLook {
 const std::vector<ClassLook>& builtin_classes();
 
 // The mapping a first import uses: each built-in class on the swatch whose
-// mean colour is nearest its own (in CIELAB), woods on the forest and
-// buildings on the built-up ground by what their tiles hold, the road
+// mean colour is nearest its own (in CIELAB; a class without tiles leaves
+// the swatches of those with tiles to them where another is left), woods
+// on the forest and buildings on the built-up ground by what their tiles
+// hold, the road
 // pieces of road_family(), OpenStreetMap's tags and the land-cover classes
 // of a common global map, every swatch for a photo.
 ImportMapping default_mapping(const SceneryStock& stock);

@@ -18,12 +18,18 @@ QImage ground_picture(const CellGrid& texture, int side, const SceneryStock& sto
 
 QImage import_preview(const ImportResult& r) {
     QImage picture = ground_picture(*r.texture.cells, r.side, r.stock);
-    std::array<bool, 256> road{};
-    for (const StockTile& t : r.stock.tiles) road[static_cast<std::size_t>(t.number)] = !t.roads.empty();
+    // Objects over the ground: roads dark grey, woods dark green, buildings
+    // brick; other tiles leave the ground showing.
+    std::array<QRgb, 256> object{};
+    for (const StockTile& t : r.stock.tiles)
+        object[static_cast<std::size_t>(t.number)] = !t.roads.empty() ? qRgb(60, 60, 64)
+                                                     : t.woods()      ? qRgb(20, 70, 28)
+                                                     : t.buildings()  ? qRgb(180, 84, 64)
+                                                                      : 0;
     for (int row = 0; row < r.side; ++row) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(row));
         for (int col = 0; col < r.side; ++col)
-            if (road[r.objects.cells->at(col, row)]) line[col] = qRgb(60, 60, 64);
+            if (const QRgb c = object[r.objects.cells->at(col, row)]) line[col] = c;
     }
     for (const MapOutcome* map : {&r.texture, &r.objects})
         for (const CellConflictRun& run : map->conflicts.runs)

@@ -1,7 +1,7 @@
 #pragma once
 // A picture of what an import is to write, one pixel a cell: the texture
-// map's swatches in their mean colours, the road pieces over them in dark
-// grey, and the cells both the author and the import changed in magenta.
+// map's swatches in their mean colours, the roads, woods and buildings over
+// them, and the cells both the author and the import changed in magenta.
 #include "geo/geo_import.h"
 
 #include <QImage>

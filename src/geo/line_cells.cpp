@@ -19,7 +19,7 @@ namespace {
 // Segments burned by one call, each with its number (from 1) in the cells
 // of a window over them: at most this many, over at most this many cells.
 constexpr std::size_t kSegmentsABatch = 1024;
-constexpr double kWindowCells = 256.0 * 1024;
+constexpr double kWindowCells = 64.0 * 1024;
 
 CellPos cell_of(int col, int row) {
     return CellPos{static_cast<std::int16_t>(std::clamp(col, -32768, 32767)),

@@ -7,7 +7,7 @@
 namespace geo {
 
 RoadLayer::RoadLayer(const GeoFrame& frame, QRect area, CellGrid& objects, const RoadTable& table)
-    : m_frame(frame), m_area(area), m_objects(objects), m_table(table), m_path(objects, table) {}
+    : m_frame(frame), m_area(area), m_objects(objects), m_table(table) {}
 
 void RoadLayer::add(const OGRGeometry& line) {
     const OGRwkbGeometryType type = wkbFlatten(line.getGeometryType());
@@ -25,26 +25,40 @@ void RoadLayer::add_line(const OGRGeometry& geometry) {
     for (int i = 0; i < line.getNumPoints(); ++i) m_points.emplace_back(line.getX(i), line.getY(i));
     line_cells(m_frame, m_objects.editable_columns(), m_points, m_cells);
     // Each run of cells inside the area is one road.
-    m_run.clear();
+    std::size_t from = m_runs.size();
     for (const CellPos c : m_cells) {
         if (m_area.contains(c.col, c.row)) {
-            m_run.push_back(c);
+            m_runs.push_back(c);
             continue;
         }
-        lay(m_run);
-        m_run.clear();
+        keep(from);
+        from = m_runs.size();
     }
-    lay(m_run);
+    keep(from);
 }
 
-void RoadLayer::lay(const std::vector<CellPos>& cells) {
-    if (cells.empty()) return;
-    m_path.start(cells.front());
-    for (std::size_t i = 1; i < cells.size(); ++i) m_path.extend_to(cells[i]);
-    m_path.take_changes(m_changes);
+void RoadLayer::keep(std::size_t from) {
+    if (m_runs.size() > from) m_ends.push_back(m_runs.size());
+}
+
+void RoadLayer::lay_all() {
+    RoadPath path(m_objects, m_table);
+    std::size_t from = 0;
+    for (const std::size_t end : m_ends) {
+        lay(path, m_runs.data() + from, end - from);
+        from = end;
+    }
+    m_runs = {};
+    m_ends = {};
+}
+
+void RoadLayer::lay(RoadPath& path, const CellPos* cells, std::size_t count) {
+    path.start(cells[0]);
+    for (std::size_t i = 1; i < count; ++i) path.extend_to(cells[i]);
+    path.take_changes(m_changes);
     for (const RoadPlacement& p : m_changes)
         if (m_objects.editable(p.cell.col, p.cell.row)) m_objects.set(p.cell.col, p.cell.row, p.value);
-    if (const auto shortfall = m_path.shortfall()) {
+    if (const auto shortfall = path.shortfall()) {
         ++m_short_roads;
         m_last_shortfall = shortfall;
     }

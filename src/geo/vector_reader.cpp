@@ -22,7 +22,9 @@ QString tr(const char* text) { return QCoreApplication::translate("VectorReader"
 // What the pass needs to know of one layer, worked out once.
 struct LayerPlan {
     OGRLayer* layer = nullptr;
-    std::unique_ptr<OGRCoordinateTransformation> to_scenery;
+    // Shared by the layers of one coordinate system (an OpenStreetMap
+    // file's five), each of PROJ's transformations costing room.
+    std::shared_ptr<OGRCoordinateTransformation> to_scenery;
     std::vector<int> fields;  // per key of the classifier, -1 when the layer has none
     int other_tags = -1;
     int osm_id = -1;
@@ -70,13 +72,20 @@ std::vector<LayerPlan> plan_layers(GeoSource& source, const VectorPass& pass, co
                       pass.frame->georef().north - (pass.area.bottom() + 1) * pass.frame->georef().cell_size,
                       pass.area.width() * pass.frame->georef().cell_size,
                       pass.area.height() * pass.frame->georef().cell_size);
+    std::unique_ptr<OGRCoordinateTransformation> back;
     for (int i = 0; i < ds.GetLayerCount(); ++i) {
         LayerPlan plan;
         plan.layer = ds.GetLayer(i);
+        const OGRSpatialReference* srs = plan.layer->GetSpatialRef();
+        const bool same =
+            !plans.empty() && plans.back().layer->GetSpatialRef() && plans.back().layer->GetSpatialRef()->IsSame(srs);
         GdalErrors errors;
-        plan.to_scenery.reset(OGRCreateCoordinateTransformation(plan.layer->GetSpatialRef(), &pass.frame->srs()));
-        std::unique_ptr<OGRCoordinateTransformation> back(
-            OGRCreateCoordinateTransformation(&pass.frame->srs(), plan.layer->GetSpatialRef()));
+        if (same) {
+            plan.to_scenery = plans.back().to_scenery;
+        } else {
+            plan.to_scenery.reset(OGRCreateCoordinateTransformation(srs, &pass.frame->srs()));
+            back.reset(OGRCreateCoordinateTransformation(&pass.frame->srs(), srs));
+        }
         if (!plan.to_scenery || !back) {
             *error = tr("%1: layer %2: its coordinates cannot be put into the scenery's (%3)")
                          .arg(source.name(), QString::fromUtf8(plan.layer->GetName()), errors.last());

@@ -118,10 +118,10 @@ TEST(GeoImport, ANewSceneryGetsBothMapsOnTheEarthAndEveryClassOnItsSwatch) {
     Scenery s;
     const struct {
         const char* tag;
-        int swatch;  // the demo's swatch nearest the class's colour
+        int swatch;  // the demo's swatch nearest the class's colour (bare rock leaving paving to the buildings)
     } classes[] = {
         {"\"landuse\":\"residential\"", 7}, {"\"landuse\":\"farmland\"", 2}, {"\"natural\":\"grassland\"", 1},
-        {"\"natural\":\"bare_rock\"", 7},   {"\"natural\":\"beach\"", 6},    {"\"natural\":\"glacier\"", 6},
+        {"\"natural\":\"bare_rock\"", 5},   {"\"natural\":\"beach\"", 6},    {"\"natural\":\"glacier\"", 6},
         {"\"landuse\":\"forest\"", 3},      {"\"natural\":\"wetland\"", 5},  {"\"natural\":\"water\"", 4},
         {"\"building\":\"yes\"", 7},        {"\"leisure\":\"park\"", 1},     {"\"amenity\":\"school\"", 0},
     };
@@ -223,6 +223,63 @@ TEST(GeoImport, RoadsJoinAndMeetInJunctions) {
     EXPECT_GE(edge_count(table.edges(objects->at(crossing.col, crossing.row))), 3);
     const CellPos end = cell_at(s, nodes[2].first, nodes[2].second);
     EXPECT_EQ(table.edges(objects->at(end.col, end.row)), edge_bit(Edge::West) | edge_bit(Edge::North));
+}
+
+// The objects come from the scenery's rules: made from the mapping where
+// it has none, its own where it has them; what they made is theirs, not
+// hand work, when the import runs again.
+TEST(GeoImport, WoodsStandOnForestGroundByTheSceneryRules) {
+    Scenery s;
+    const double mid = kSouth + 0.004;
+    std::vector<Feature> features = {
+        {"\"landuse\":\"forest\"", "Polygon", box(kWest, kSouth, kWest + 0.008, kSouth + 0.008)},
+        {"\"highway\":\"primary\"", "LineString",
+         QStringLiteral("[[%1,%2],[%3,%2]]")
+             .arg(kWest, 0, 'f', 4)
+             .arg(mid, 0, 'f', 4)
+             .arg(kWest + 0.008, 0, 'f', 4)
+             .toUtf8()},
+    };
+    ASSERT_TRUE(write_file(s.path("place.geojson"), geojson(features)));
+    ImportRequest request;
+    request.side = 64;
+    request.seed = 5;
+    const auto result = import_and_write(s, {s.path("place.geojson")}, request);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->rules.made);
+    EXPECT_GT(result->rules.placed, 500);
+    const QByteArray rules = file_bytes(s.path("scenery.rules"));
+    EXPECT_TRUE(rules.contains("rule forest\n    ground 3\n    place 9 27 28 29\n")) << rules.toStdString();
+    EXPECT_TRUE(QFile::exists(s.path("obj.marks")));
+    const auto texture = read_grid(s.path("texture.bmp"));
+    const auto objects = read_grid(s.path("obj.bmp"));
+    const RoadTable roads = road_table(result->stock, result->mapping.road_tiles);
+    long long woods = 0, road_cells = 0;
+    for (int row = 0; row < 64; ++row) {
+        for (int col = 0; col < 64; ++col) {
+            const std::uint8_t v = objects->at(col, row);
+            road_cells += roads.has_road(v);
+            if (v == 9 || v == 27 || v == 28 || v == 29) {
+                ++woods;
+                EXPECT_EQ(texture->at(col, row), 3) << col << "," << row;
+            }
+        }
+    }
+    EXPECT_EQ(woods, result->rules.placed);
+    // No tree stands where the road runs.
+    EXPECT_EQ(road_cells, result->road_cells);
+    EXPECT_EQ(broken_road_joins(*objects, roads), 0);
+
+    // Imported again: the trees are the rules', neither hand work nor a
+    // conflict, and the same seed places them again cell for cell.
+    const auto again = import_and_write(s, {s.path("place.geojson")});
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->rules.made);
+    EXPECT_EQ(again->objects.kept, 0);
+    EXPECT_TRUE(again->objects.conflicts.runs.empty());
+    const auto objects_again = read_grid(s.path("obj.bmp"));
+    EXPECT_EQ(objects_again->cells, objects->cells);
+    EXPECT_EQ(file_bytes(s.path("scenery.rules")), rules);
 }
 
 TEST(GeoImport, BoundsClipTheImportToTheirCells) {

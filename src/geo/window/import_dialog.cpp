@@ -296,6 +296,10 @@ void ImportDialog::preview_ready() {
                 tr(", %1 changed by both (kept as yours, shown in magenta)").arg(count_text(map->conflicts.cells()));
         lines << line;
     }
+    if (r.rules.rules)
+        lines << tr("%1 cells of objects by the rules of %2%3")
+                     .arg(count_text(r.rules.placed), QFileInfo(r.rules.rules_path).fileName(),
+                          r.rules.made ? tr(" (made from the mapping)") : QString());
     lines << r.warnings;
     m_status->setText(lines.join(QLatin1Char('\n')));
     update_buttons();
