@@ -71,6 +71,10 @@ TEST(CliImport, ReportsWhatItWroteAndOnASecondImportTheHandWorkKept) {
         << first.out.toStdString();
     EXPECT_TRUE(first.out.contains(QLatin1String("Ground: forest "))) << first.out.toStdString();
     EXPECT_TRUE(first.out.contains(QLatin1String("Roads: 1 laid on "))) << first.out.toStdString();
+    // The roads join: check finds nothing.
+    const CliRun check = run_tool({"check", dir.path()});
+    EXPECT_EQ(check.code, 0) << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(QLatin1String("no problems found"))) << check.out.toStdString();
 
     // A hand edit over the forest, then the forest on another swatch.
     const CliRun edit =

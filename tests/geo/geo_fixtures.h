@@ -4,7 +4,6 @@
 // written through GDAL, and the maps read back.
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
-#include "terrain/road_ends.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -118,22 +117,6 @@ inline std::unique_ptr<CellGrid> read_grid(const QString& path) {
     auto grid = std::make_unique<CellGrid>();
     read_map(*loaded.map, *grid);
     return grid;
-}
-
-// Pairs of neighbouring cells whose roads do not join: one has a road end
-// on their common edge and the other no end there, or one too far along.
-inline long long broken_road_joins(const CellGrid& grid, const RoadTable& table) {
-    long long broken = 0;
-    for (int row = 0; row < grid.editable_rows(); ++row)
-        for (int col = 0; col < grid.editable_columns(); ++col)
-            for (const Edge e : {Edge::East, Edge::South}) {
-                const int c = col + edge_columns(e), r = row + edge_rows(e);
-                if (!grid.editable(c, r)) continue;
-                const std::uint8_t here = grid.at(col, row), there = grid.at(c, r);
-                const bool ends = (table.edges(here) & edge_bit(e)) || (table.edges(there) & edge_bit(opposite(e)));
-                broken += ends && !table.piece(here).joins(e, table.piece(there));
-            }
-    return broken;
 }
 
 }  // namespace geo_fixture

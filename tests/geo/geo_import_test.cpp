@@ -10,6 +10,7 @@
 #include "geo_fixtures.h"
 #include "map/file/map_file.h"
 #include "merge/conflict_sidecar.h"
+#include "terrain/road_joins.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST(GeoImport, RoadsJoinAndMeetInJunctions) {
     const auto objects = read_grid(s.path("obj.bmp"));
     const SceneryStock stock = read_scenery_stock(s.folder());
     const RoadTable table = road_table(stock, result->mapping.road_tiles);
-    EXPECT_EQ(broken_road_joins(*objects, table), 0);
+    EXPECT_EQ(broken_joins(*objects, table).size(), 0u);
     // The crossing is the four-way piece; where the service road ends on
     // the main road, a junction of three.
     // Each road runs from its first node's cell to its last's through
@@ -268,7 +269,7 @@ TEST(GeoImport, WoodsStandOnForestGroundByTheSceneryRules) {
     EXPECT_EQ(woods, result->rules.placed);
     // No tree stands where the road runs.
     EXPECT_EQ(road_cells, result->road_cells);
-    EXPECT_EQ(broken_road_joins(*objects, roads), 0);
+    EXPECT_EQ(broken_joins(*objects, roads).size(), 0u);
 
     // Imported again: the trees are the rules', neither hand work nor a
     // conflict, and the same seed places them again cell for cell.

@@ -5,6 +5,7 @@
 #include "geo/geo_import.h"
 #include "geo/georeference_files.h"
 #include "geo_fixtures.h"
+#include "terrain/road_joins.h"
 
 #include <gtest/gtest.h>
 
@@ -164,5 +165,5 @@ TEST(RasterizeAccuracy, TheImportBurnsWhatGdalRasterizeBurnsAndItsRoadsJoin) {
         }
     ASSERT_GT(cells, 500);
     EXPECT_GE(double(roads) / double(cells), 0.97) << roads << " of " << cells;
-    EXPECT_EQ(broken_road_joins(*objects, every_road), 0);
+    EXPECT_EQ(broken_joins(*objects, every_road).size(), 0u);
 }
