@@ -9,9 +9,19 @@ add_library(gl_app STATIC
   src/app/scenery_window.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
+  src/app/app_identity.cpp
 )
 target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_app)
+target_compile_definitions(gl_app PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
+# The window icon at each size of the icon theme (scripts/make-icons.sh
+# makes the pictures from data/groundloom.svg).
+set(GROUNDLOOM_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(icon_files "")
+foreach(size ${GROUNDLOOM_ICON_SIZES})
+  list(APPEND icon_files data/icons/${size}x${size}.png)
+endforeach()
+qt_add_resources(gl_app app_icons PREFIX /icons BASE data/icons FILES ${icon_files})
 
 # The editor's own command line (groundloom [MAP], --help, --version).
 add_library(gl_startup STATIC src/app/startup.cpp)
@@ -21,16 +31,17 @@ target_link_libraries(gl_startup PUBLIC gl_map_window)
 groundloom_widget_library(gl_startup)
 
 add_executable(groundloom src/app/main.cpp)
-target_link_libraries(groundloom PRIVATE gl_app gl_startup)
+target_link_libraries(groundloom PRIVATE gl_app gl_startup gl_l10n)
 
 groundloom_add_test(test_app
   SOURCES tests/app/scenery_window_test.cpp tests/app/scenery_open_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
+    tests/app/app_identity_test.cpp
     tests/app/scenery_view_links_test.cpp
   LIBS gl_app gl_startup)
 if(TARGET test_app)
   # The startup test also runs the editor itself.
   add_dependencies(test_app groundloom)
-  target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GROUNDLOOM_VERSION="${PROJECT_VERSION}"
                                               GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")
 endif()
 

@@ -1,6 +1,7 @@
 # The command-line tool: commands in gl_cli, a thin main.
 add_library(gl_cli STATIC
   src/cli/cli_common.cpp
+  src/cli/cli_command.cpp
   src/cli/cli_render.cpp
   src/cli/cli_render3d.cpp
   src/cli/map_view_bands.cpp
@@ -19,7 +20,7 @@ target_compile_definitions(gl_cli PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}
 target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_view3d_render gl_merge gl_rules gl_geo gl_common)
 
 add_executable(groundloom-cli src/cli/cli_main.cpp)
-target_link_libraries(groundloom-cli PRIVATE gl_cli)
+target_link_libraries(groundloom-cli PRIVATE gl_cli gl_l10n)
 
 groundloom_add_test(test_cli
   SOURCES
@@ -30,6 +31,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_terrain_test.cpp
     tests/cli/cli_import_test.cpp
     tests/cli/cli_rules_test.cpp
+    tests/cli/cli_unix_test.cpp
     tests/cli/map_view_bands_test.cpp
     tests/cli/cli_diff_merge_test.cpp
     tests/cli/git_round_trip_test.cpp

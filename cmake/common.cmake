@@ -9,6 +9,7 @@ add_library(gl_common STATIC
   src/common/file_verdict.cpp
   src/common/bounded_read.cpp
   src/common/pixel_pack.cpp
+  src/common/program_places.cpp
   src/common/drawing_surface.cpp
   src/common/unreadable_picture.cpp
 )

@@ -1,15 +1,37 @@
 # What `cmake --install` puts where, and what is made at build time to go
 # with the programs: manual pages from their --help, the user guide as HTML,
-# the bash completion of groundloom-cli. The Debian package (CPack) takes the
-# same install tree.
+# the bash completion of groundloom-cli, the desktop files. The Debian
+# package (debian/, scripts/package.sh) installs the same tree.
 include(GNUInstallDirs)
 set(GROUNDLOOM_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/groundloom)
 set(GROUNDLOOM_COMPLETIONDIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 set(GROUNDLOOM_DEMODIR ${CMAKE_INSTALL_DATADIR}/groundloom/demo)
 
 install(TARGETS groundloom-cli groundloom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/groundloom.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# Desktop integration: the menu entry, the icon at each size of the theme
+# (the PNGs made by scripts/make-icons.sh from the SVG), the file types of a
+# scenery for the shared MIME database, and the AppStream metainfo, whose
+# releases the build takes from NEWS.md.
+install(FILES data/org.groundloom.Groundloom.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/groundloom.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size ${GROUNDLOOM_ICON_SIZES})
+  install(FILES data/icons/${size}x${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME groundloom.png)
+endforeach()
+install(FILES data/groundloom-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME groundloom.xml)
+find_program(GROUNDLOOM_PERL perl REQUIRED)
+set(GROUNDLOOM_METAINFO ${PROJECT_BINARY_DIR}/data/org.groundloom.Groundloom.metainfo.xml)
+add_custom_command(
+  OUTPUT ${GROUNDLOOM_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/data
+  COMMAND ${GROUNDLOOM_PERL} ${PROJECT_SOURCE_DIR}/tools/metainfo/news_releases.pl ${PROJECT_SOURCE_DIR}/NEWS.md
+          ${PROJECT_SOURCE_DIR}/data/org.groundloom.Groundloom.metainfo.xml.in ${GROUNDLOOM_METAINFO}
+  DEPENDS NEWS.md data/org.groundloom.Groundloom.metainfo.xml.in tools/metainfo/news_releases.pl
+  COMMENT "Writing the AppStream metainfo with the releases of NEWS.md"
+  VERBATIM)
+add_custom_target(metainfo ALL DEPENDS ${GROUNDLOOM_METAINFO})
+install(FILES ${GROUNDLOOM_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY examples/demo DESTINATION ${CMAKE_INSTALL_DATADIR}/groundloom)
 install(FILES data/completion/groundloom-cli DESTINATION ${GROUNDLOOM_COMPLETIONDIR})
 
@@ -19,7 +41,6 @@ install(FILES data/completion/groundloom-cli DESTINATION ${GROUNDLOOM_COMPLETION
 # --help. Made with the programs (the default target), gzipped as Debian
 # keeps them.
 find_program(GROUNDLOOM_HELP2MAN help2man)
-find_program(GROUNDLOOM_PERL perl)
 find_program(GROUNDLOOM_GZIP gzip)
 set(man_dir ${PROJECT_BINARY_DIR}/man)
 if(GROUNDLOOM_HELP2MAN AND GROUNDLOOM_PERL AND GROUNDLOOM_GZIP)
@@ -109,18 +130,4 @@ if(GROUNDLOOM_BUILD_TESTS)
   add_test(NAME cli_completion
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/cli/completion_test.sh ${PROJECT_SOURCE_DIR}/data/completion/groundloom-cli
             $<TARGET_FILE:groundloom-cli>)
-endif()
-
-include(cmake/package.cmake)
-if(GROUNDLOOM_BUILD_TESTS AND NOT GROUNDLOOM_SANITIZE)
-  # Makes the Debian package of this build tree and checks it with dpkg-deb
-  # (scripts/package.sh makes the release package the same way). Not in a
-  # sanitized tree: no package is made from one.
-  add_test(NAME package_check
-    COMMAND ${CMAKE_COMMAND}
-      -DCONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
-      -DOUT=${PROJECT_BINARY_DIR}/package-check
-      -DEDITOR=$<TARGET_FILE:groundloom>
-      -DTOOL=$<TARGET_FILE:groundloom-cli>
-      -P ${PROJECT_SOURCE_DIR}/tests/cli/package_check.cmake)
 endif()

@@ -12,8 +12,9 @@ packages=(
   libisal-dev zlib1g-dev
   libgdal-dev gdal-bin
   xvfb xauth xdotool fonts-dejavu-core
-  help2man cmark-gfm bash-completion dpkg-dev file
-  git
+  help2man cmark-gfm bash-completion dpkg-dev file ccache git
+  debhelper lintian appstream desktop-file-utils shared-mime-info
+  qt6-l10n-tools qt6-tools-dev
   "$@"
 )
 missing=()

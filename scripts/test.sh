@@ -10,9 +10,25 @@ jobs=$(nproc)
 run_tests() {
   xvfb-run -a -s '-screen 0 1920x1080x24' ctest --test-dir "$1" --output-on-failure -j "$jobs"
 }
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROUNDLOOM_WERROR=ON
-cmake --build build -j "$jobs"
+# The test build is compiled with Debian's flags (dpkg-buildflags, as the
+# package's debian/rules has them) through ccache, with paths taken from the
+# tree's top and the locale debhelper gives the compiler (ccache tells
+# locales apart): the package build that follows then finds the objects of
+# the programs in ccache and compiles next to nothing again.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+# debhelper gives the package build a HOME of its own: the cache is named.
+CCACHE_DIR=$(ccache -k cache_dir)
+export CCACHE_DIR
+options=(-DGROUNDLOOM_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+LC_ALL=C.UTF-8 cmake --build build -j "$jobs"
 run_tests build
+
+# The Debian package, built and checked (lintian, appstreamcli, the files).
+GROUNDLOOM_CMAKE_OPTIONS="${options[*]}" bash scripts/package.sh
 
 # Sanitizer build: the whole suite again, and every saved fuzz input (each
 # crasher once found, and the seed corpora), under AddressSanitizer with

@@ -1,16 +1,19 @@
 #include "app/about_box.h"
 
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#ifndef GROUNDLOOM_VERSION
+#define GROUNDLOOM_VERSION "0.0.0"
+#endif
 
 namespace {
 constexpr int kInnerWidth = 489;
 constexpr int kInnerHeight = 364;
 }  // namespace
 
-QString AboutBox::about_text() {
-    return QStringLiteral(
+QString AboutBox::description_text() {
+    return tr(
         "About Groundloom\n"
         "\n"
         "Groundloom creates and edits the sceneries of two flight simulators. A scenery is a folder: the object "
@@ -36,31 +39,55 @@ QString AboutBox::about_text() {
         "pressing the right button and moving zooms it in or out, as the wheel does.\n");
 }
 
+QString AboutBox::version_text() { return tr("Version %1").arg(QStringLiteral(GROUNDLOOM_VERSION)); }
+
+QString AboutBox::licence_text() {
+    return tr(
+        "Copyright © 2026-2027 Groundloom developers\n"
+        "\n"
+        "Groundloom is free software: you can redistribute it and/or modify it under the terms of the GNU "
+        "General Public License as published by the Free Software Foundation, either version 3 of the "
+        "License, or (at your option) any later version (GPL-3.0-or-later).\n"
+        "\n"
+        "Groundloom is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without "
+        "even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General "
+        "Public License for more details. You should have received a copy of the GNU General Public License "
+        "along with Groundloom. If not, see <https://www.gnu.org/licenses/>.\n");
+}
+
+QStringList AboutBox::built_on() {
+    // What the program was built with, and the version it runs with when
+    // the system's differs. A library linked later is named here too.
+    QString qt = QStringLiteral("Qt %1").arg(QStringLiteral(QT_VERSION_STR));
+    if (qstrcmp(qVersion(), QT_VERSION_STR) != 0) qt += tr(" (running with %1)").arg(QString::fromLatin1(qVersion()));
+    return {qt};
+}
+
+QString AboutBox::about_text() {
+    const QStringList parts = description_text().split(QStringLiteral("\n\n"));
+    // The heading, the version, then the rest of the description.
+    return parts.front() + QStringLiteral("\n\n") + version_text() + QStringLiteral("\n\n") +
+           parts.mid(1).join(QStringLiteral("\n\n")) + QStringLiteral("\n") + licence_text() + QStringLiteral("\n") +
+           tr("Built on %1.").arg(built_on().join(QStringLiteral(", "))) + QStringLiteral("\n");
+}
+
 AboutBox::AboutBox(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("about_box"));
-    setWindowTitle(QStringLiteral("About Groundloom"));
+    setWindowTitle(tr("About Groundloom"));
     setModal(true);
     // Fixed dialog border: no minimize or maximize button, no resizing.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kInnerWidth, kInnerHeight);
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
+    // The colours are the palette's, light or dark as the desktop has them.
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("about_text"));
     m_text->setGeometry(8, 8, 473, 321);
     m_text->setReadOnly(true);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setPlainText(about_text());
-    QPalette text_pal = m_text->palette();
-    text_pal.setColor(QPalette::Base, QColor(255, 255, 192));
-    text_pal.setColor(QPalette::Text, QColor(0, 0, 0));
-    m_text->setPalette(text_pal);
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName(QStringLiteral("close_button"));
     m_close->setGeometry(8, 336, 473, 25);
     connect(m_close, &QPushButton::clicked, this, &AboutBox::close_button_clicked);

@@ -1,7 +1,9 @@
-// Groundloom: starts the scenery map window, on the map given if any, and
-// runs until it closes.
+// Groundloom: starts the scenery map window, opening what the command line
+// names (a map, a tile file or a scenery folder), and runs until it closes.
+#include "app/app_identity.h"
 #include "app/scenery_window.h"
 #include "app/startup.h"
+#include "l10n/translations.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
@@ -19,26 +21,33 @@ int print(const StartupRequest& start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version are answered before any window system is asked
-    // for, so they work with no display at all. Anything else waits for the
-    // QApplication, which first takes out Qt's own options (-platform...).
+    // The command line is read before any window system is asked for, so
+    // that --help, --version and a wrong line (exit 2 with the usage) work
+    // with no display at all; Qt's own options (-platform...) are passed
+    // over here and taken out by the QApplication.
     {
         QCoreApplication reader(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Groundloom"));
+        install_translations(reader, QLocale(), translation_places(QCoreApplication::applicationDirPath()));
         const StartupRequest start = parse_startup(QCoreApplication::arguments());
-        if (start.exit_code && !start.text_is_error) return print(start);
+        if (start.exit_code) return print(start);
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Groundloom"));
-    // groundloom [MAP]: a map given on the command line is loaded as if
-    // chosen with File > Load.
+    set_application_identity();
+    // The language follows the locale.
+    install_translations(app, QLocale(), translation_places(QCoreApplication::applicationDirPath()));
     const StartupRequest start = parse_startup(QApplication::arguments());
     if (start.exit_code) return print(start);
     SceneryWindow window(default_dialogs());
     // The work a program that died left is offered once the windows show,
     // over them, rather than by the Loads of the start.
     window.hold_recovery_offers(true);
-    open_startup_map(window, start);
+    // What the command line names opens as if chosen from the menus: a map
+    // with File > Load, a tile file in the tile editor, a folder with File >
+    // Open Scenery.
+    open_startup_path(start, {[&window](const QString& path) { return window.load_map(path); },
+                              [&window](const QString& path) { window.edit_tile(path); },
+                              [&window](const QString& path) { window.open_scenery(path); }});
     window.show();
     QTimer::singleShot(0, &window, [&window] {
         window.hold_recovery_offers(false);

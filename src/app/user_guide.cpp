@@ -1,5 +1,7 @@
 #include "app/user_guide.h"
 
+#include "common/program_places.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -17,9 +19,8 @@
 #endif
 
 QStringList user_guide_places(const QString& program_dir) {
-    const QDir dir(program_dir);
-    return {QDir::cleanPath(dir.absoluteFilePath(QStringLiteral(GROUNDLOOM_INSTALLED_GUIDE))),
-            QDir::cleanPath(dir.absoluteFilePath(QStringLiteral(GROUNDLOOM_BUILD_TREE_GUIDE)))};
+    return places_beside_program(
+        program_dir, {QStringLiteral(GROUNDLOOM_INSTALLED_GUIDE), QStringLiteral(GROUNDLOOM_BUILD_TREE_GUIDE)});
 }
 
 std::optional<QString> find_user_guide(const QString& program_dir) {

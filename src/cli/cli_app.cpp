@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include "cli/cli_check.h"
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "cli/cli_diff.h"
 #include "cli/cli_edit.h"
@@ -14,6 +15,7 @@
 #include "picture/deflate_part.h"
 
 #include <QCommandLineParser>
+#include <QIODevice>
 #include <QTextStream>
 
 #ifndef GROUNDLOOM_VERSION
@@ -23,96 +25,6 @@
 namespace cli {
 
 namespace {
-
-const QString kTool = QStringLiteral("groundloom-cli");
-
-QString general_help() {
-    return QStringLiteral(
-               "Usage: %1 COMMAND [options]\n"
-               "Pictures and checks of Groundloom sceneries, without the editor.\n"
-               "\n"
-               "Commands:\n"
-               "  render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]\n"
-               "      Draws MAP as the map window shows it (PNG or BMP by OUT's extension).\n"
-               "  render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]\n"
-               "      Draws the scenery of MAP as the 3D view shows it.\n"
-               "  tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]\n"
-               "      Draws a tile file as the tile editor or the palette shows it.\n"
-               "  check FOLDER [--json] [--fix]\n"
-               "      Checks the maps, tile files, swatches, road joins and rules of a scenery\n"
-               "      folder; --fix mends the road joins.\n"
-               "  tiles FOLDER [--json]\n"
-               "      Lists the tile files of a scenery folder: objects and road ends.\n"
-               "  edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
-               "                  [--replace A=B] [--paste FILE.bmp@C,R]\n"
-               "                  [--road C1,R1,C2,R2[,...]] [--seed N]...\n"
-               "      Edits the cells of a map as the map windows' tools do.\n"
-               "  rules SCENERY [--seed N] [--dry-run]\n"
-               "      Applies the scenery's rules to its object map.\n"
-               "  diff A B [--picture OUT.png] [--json] | diff --textconv FILE\n"
-               "      Tells what changed between two maps or two tile files.\n"
-               "  merge BASE OURS THEIRS -o OUT [--name PATH]\n"
-               "      Merges two versions of a map or a tile file, as git's merge driver.\n"
-               "  git-setup [--program PATH]\n"
-               "      Prints the git settings that merge and diff sceneries with these two.\n"
-               "  import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
-               "                         [--mapping FILE] [--print-mapping] [--seed N]\n"
-               "      Imports geodata (OpenStreetMap, GIS vectors, land cover, photos).\n"
-               "\n"
-               "Options:\n"
-               "  -h, --help     Shows this help; COMMAND --help shows a command's.\n"
-               "  -v, --version  Shows the version.\n"
-               "\n"
-               "Exit codes: 0 done, 1 problems found, 2 wrong command line.\n")
-        .arg(kTool);
-}
-
-// One command's parser; `usage` replaces the usage line of Qt's help.
-class CommandParser {
-public:
-    CommandParser(QString usage, const QString& description) : m_usage(std::move(usage)) {
-        m_parser.setApplicationDescription(description);
-        m_parser.addHelpOption();
-        m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    }
-    QCommandLineParser& parser() { return m_parser; }
-
-    // Parses `args` (the words after the command). Returns an exit code when
-    // the command is done (help shown, or a wrong line), or nothing to go on.
-    std::optional<int> parse(const QStringList& args, int positional_count, QTextStream& out, QTextStream& err) {
-        if (!m_parser.parse(QStringList{kTool} + args)) return usage_error(m_parser.errorText(), err);
-        if (m_parser.isSet(QStringLiteral("help"))) {
-            out << help();
-            return kExitOk;
-        }
-        if (m_parser.positionalArguments().size() != positional_count)
-            return usage_error(QStringLiteral("expected %1 argument%2, got %3")
-                                   .arg(positional_count)
-                                   .arg(positional_count == 1 ? "" : "s")
-                                   .arg(m_parser.positionalArguments().size()),
-                               err);
-        return std::nullopt;
-    }
-
-    int usage_error(const QString& message, QTextStream& err) const {
-        err << kTool << ": " << message << "\n"
-            << "Usage: " << m_usage << "\n"
-            << "Try '" << kTool << " --help' for more.\n";
-        return kExitUsage;
-    }
-
-    QString help() const {
-        QString text = m_parser.helpText();
-        const int end_of_first = text.indexOf(QLatin1Char('\n'));
-        text = QStringLiteral("Usage: ") + m_usage + text.mid(end_of_first);
-        if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
-        return text;
-    }
-
-private:
-    QString m_usage;
-    QCommandLineParser m_parser;
-};
 
 QCommandLineOption output_option() {
     return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
@@ -157,15 +69,16 @@ int finish_picture(const PictureResult& result, const QString& out_path, QTextSt
     QString error;
     QString warning;
     if (!save_picture(result.image, out_path, &error, &warning)) {
-        err << kTool << ": " << error << "\n";
+        err << kTool << ": " << as_given(error, out_path) << "\n";
         return kExitProblems;
     }
-    if (!warning.isEmpty()) err << kTool << ": warning: " << warning << "\n";
+    if (!warning.isEmpty()) err << kTool << ": warning: " << as_given(warning, out_path) << "\n";
     return kExitOk;
 }
 
 int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandParser p(kTool + QStringLiteral(" render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture]"
+    CommandParser p(QStringLiteral("render"),
+                    kTool + QStringLiteral(" render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture]"
                                            " [--png-level N]"),
                     QStringLiteral("Draws a map as the map window's full redraw shows it: each cell a square of\n"
                                    "Z pixels in its colour, and above zoom 8 (16 for a texture map) the palette\n"
@@ -231,7 +144,8 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
 }
 
 int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandParser p(kTool + QStringLiteral(" render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]"),
+    CommandParser p(QStringLiteral("render3d"),
+                    kTool + QStringLiteral(" render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]"),
                     QStringLiteral("Draws the scenery of MAP (its object map) as the 3D view shows it: the ground\n"
                                    "of texture.bmp beside it with its swatches (or MAP's colours without one),\n"
                                    "and on each cell the objects of its tile. World coordinates: the cell at\n"
@@ -284,7 +198,8 @@ int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
 }
 
 int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandParser p(kTool + QStringLiteral(" tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]"),
+    CommandParser p(QStringLiteral("tile render"),
+                    kTool + QStringLiteral(" tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]"),
                     QStringLiteral("Draws a tile file as the tile editor shows it when it opens the file (top\n"
                                    "view, nothing selected), or as the map window's palette shows it."));
     p.parser().addPositionalArgument(QStringLiteral("render"), QStringLiteral("The only tile command."));
@@ -315,7 +230,7 @@ int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
 }
 
 int run_check(const QStringList& args, QTextStream& out, QTextStream& err) {
-    CommandParser p(kTool + QStringLiteral(" check FOLDER [--json] [--fix]"),
+    CommandParser p(QStringLiteral("check"), kTool + QStringLiteral(" check FOLDER [--json] [--fix]"),
                     QStringLiteral("Checks a scenery folder: whether obj.bmp and texture.bmp (any case) read,\n"
                                    "which values their cells use without a tile file or swatch, which tile\n"
                                    "files and swatches do not read, every road end of obj.bmp that its\n"
@@ -338,7 +253,97 @@ int run_check(const QStringList& args, QTextStream& out, QTextStream& err) {
     return report.problems() == 0 ? kExitOk : kExitProblems;
 }
 
+// The commands, in the order the general help lists them. A new command is
+// one entry here: its words, the lines of its synopsis, what it does and
+// the function that runs it (in a file of its own).
+struct Command {
+    QString name;
+    QString synopsis;  // after the tool's name, a line break before each further line
+    QString summary;
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+    // Draws a 3D picture (OpenGL through Qt) or text (fonts): needs a
+    // QGuiApplication.
+    bool needs_gui = false;
+};
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {QStringLiteral("render"),
+         QStringLiteral("render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]"),
+         CliText::tr("Draws MAP as the map window shows it (PNG or BMP by OUT's extension)."), run_render},
+        {QStringLiteral("render3d"),
+         QStringLiteral("render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]"),
+         CliText::tr("Draws the scenery of MAP as the 3D view shows it."), run_render3d, true},
+        {QStringLiteral("tile"), QStringLiteral("tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]"),
+         CliText::tr("Draws a tile file as the tile editor or the palette shows it."), run_tile, true},
+        {QStringLiteral("check"), QStringLiteral("check FOLDER [--json] [--fix]"),
+         CliText::tr("Checks the maps, tile files, swatches, road joins and rules of a scenery folder."), run_check},
+        {QStringLiteral("tiles"), QStringLiteral("tiles FOLDER [--json]"),
+         CliText::tr("Lists the tile files of a scenery folder: objects and road ends."), run_tiles},
+        {QStringLiteral("edit"),
+         QStringLiteral("edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
+                        "                [--replace A=B] [--paste FILE.bmp@C,R]\n"
+                        "                [--road C1,R1,C2,R2[,...]] [--seed N]..."),
+         CliText::tr("Edits the cells of a map as the map windows' tools do."), run_edit},
+        {QStringLiteral("rules"), QStringLiteral("rules SCENERY [--seed N] [--dry-run]"),
+         CliText::tr("Applies the scenery's rules to its object map."), run_rules},
+        {QStringLiteral("diff"), QStringLiteral("diff A B [--picture OUT.png] [--json] | diff --textconv FILE"),
+         CliText::tr("Tells what changed between two maps or two tile files."), run_diff},
+        {QStringLiteral("merge"), QStringLiteral("merge BASE OURS THEIRS -o OUT [--name PATH]"),
+         CliText::tr("Merges two versions of a map or a tile file, as git's merge driver."), run_merge},
+        {QStringLiteral("git-setup"), QStringLiteral("git-setup [--program PATH]"),
+         CliText::tr("Prints the git settings that merge and diff sceneries with these two."), run_git_setup},
+        {QStringLiteral("import"),
+         QStringLiteral("import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
+                        "                       [--mapping FILE] [--print-mapping] [--seed N]"),
+         CliText::tr("Imports geodata (OpenStreetMap, GIS vectors, land cover, photos) into a scenery."), run_import},
+    };
+    return table;
+}
+
+const Command* find_command(const QString& name) {
+    for (const Command& c : commands())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+QString general_help() {
+    QString text;
+    QTextStream s(&text);
+    s << CliText::tr("Usage: %1 COMMAND [options]").arg(kTool) << "\n"
+      << CliText::tr("Pictures and checks of Groundloom sceneries, without the editor.") << "\n\n"
+      << CliText::tr("Commands:") << "\n";
+    for (const Command& c : commands()) {
+        for (const QString& line : c.synopsis.split(QLatin1Char('\n'))) s << "  " << line << "\n";
+        s << "      " << c.summary << "\n";
+    }
+    s << "\n"
+      << CliText::tr("Options:") << "\n"
+      << "  -h, --help     " << CliText::tr("Shows this help; COMMAND --help shows a command's.") << "\n"
+      << "  -v, --version  " << CliText::tr("Shows the version.") << "\n\n"
+      << CliText::tr("Exit codes: 0 done, 1 problems found or output not written, 2 wrong command line.") << "\n";
+    return text;
+}
+
+// Everything meant for standard output reached it: false, with the message
+// on `err`, when a write failed (a full disk, a closed pipe, /dev/full).
+bool output_written(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok) return true;
+    const QString reason = out.device() ? out.device()->errorString() : QString();
+    err << kTool << ": "
+        << (reason.isEmpty() ? CliText::tr("the output could not be written")
+                             : CliText::tr("the output could not be written: %1").arg(reason))
+        << "\n";
+    return false;
+}
+
 }  // namespace
+
+bool needs_gui_application(const QString& command) {
+    const Command* c = find_command(command);
+    return c && c->needs_gui;
+}
 
 int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QStringList rest = arguments.mid(1);
@@ -353,33 +358,13 @@ int run_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     } else if (command == QLatin1String("-v") || command == QLatin1String("--version")) {
         out << kTool << " " << GROUNDLOOM_VERSION << "\n";
         code = kExitOk;
-    } else if (command == QLatin1String("render")) {
-        code = run_render(rest.mid(1), out, err);
-    } else if (command == QLatin1String("render3d")) {
-        code = run_render3d(rest.mid(1), out, err);
-    } else if (command == QLatin1String("tile")) {
-        code = run_tile(rest.mid(1), out, err);
-    } else if (command == QLatin1String("check")) {
-        code = run_check(rest.mid(1), out, err);
-    } else if (command == QLatin1String("edit")) {
-        code = run_edit(rest.mid(1), out, err);
-    } else if (command == QLatin1String("import")) {
-        code = run_import(rest.mid(1), out, err);
-    } else if (command == QLatin1String("tiles")) {
-        code = run_tiles(rest.mid(1), out, err);
-    } else if (command == QLatin1String("rules")) {
-        code = run_rules(rest.mid(1), out, err);
-    } else if (command == QLatin1String("diff")) {
-        code = run_diff(rest.mid(1), out, err);
-    } else if (command == QLatin1String("merge")) {
-        code = run_merge(rest.mid(1), out, err);
-    } else if (command == QLatin1String("git-setup")) {
-        code = run_git_setup(rest.mid(1), out, err);
+    } else if (const Command* c = find_command(command)) {
+        code = c->run(rest.mid(1), out, err);
     } else {
-        err << kTool << ": unknown command '" << command << "'\n"
-            << "Try '" << kTool << " --help'.\n";
+        err << kTool << ": " << CliText::tr("unknown command '%1'").arg(command) << "\n"
+            << CliText::tr("Try '%1 --help'.").arg(kTool) << "\n";
     }
-    out.flush();
+    if (!output_written(out, err) && code == kExitOk) code = kExitProblems;
     err.flush();
     return code;
 }

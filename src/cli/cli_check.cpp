@@ -1,5 +1,6 @@
 #include "cli/cli_check.h"
 
+#include "cli/cli_common.h"
 #include "cli/cli_rules.h"
 #include "common/file_verdict.h"
 #include "map/file/map_file.h"
@@ -318,6 +319,7 @@ int CheckReport::problems() const {
 
 CheckReport check_scenery(const QString& folder, bool fix) {
     CheckReport report;
+    report.given = folder;
     report.folder = QFileInfo(folder).absoluteFilePath();
     const FileVerdict verdict = file_verdict(report.folder);
     if (verdict.kind != FileKind::folder) {
@@ -346,9 +348,9 @@ CheckReport check_scenery(const QString& folder, bool fix) {
 QString check_text(const CheckReport& report) {
     QString out;
     const auto line = [&out](const QString& text) { out += text + QLatin1Char('\n'); };
-    line(QStringLiteral("Scenery %1").arg(native(report.folder)));
+    line(QStringLiteral("Scenery %1").arg(native(report.given)));
     if (!report.folder_ok) {
-        line(QStringLiteral("%1: %2").arg(native(report.folder), report.folder_error));
+        line(QStringLiteral("%1: %2").arg(native(report.given), report.folder_error));
         line(QStringLiteral("1 problem found."));
         return out;
     }
@@ -360,7 +362,10 @@ QString check_text(const CheckReport& report) {
         }
         any_map = true;
         if (!m.readable) {
-            line(QStringLiteral("%1: does not read: %2").arg(map_name(m), m.error));
+            // The reader's message names the file first; the line does already.
+            const QString name = map_name(m) + QStringLiteral(": ");
+            line(QStringLiteral("%1: does not read: %2")
+                     .arg(map_name(m), m.error.startsWith(name) ? m.error.mid(name.size()) : m.error));
             continue;
         }
         line(QStringLiteral("%1: %2 x %3 pixels, %4 x %4 cells")
@@ -456,7 +461,7 @@ QByteArray check_json(const CheckReport& report) {
     root[QStringLiteral("swatches")] = report.swatch_files;
     json_roads_and_rules(report, root);
     root[QStringLiteral("problems")] = report.problems();
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return json_bytes(root);
 }
 
 }  // namespace cli

@@ -45,6 +45,7 @@ struct FileFinding {
 };
 
 struct CheckReport {
+    QString given;               // the folder as the user gave it, for messages
     QString folder;              // absolute
     bool folder_ok = true;       // false when the folder does not exist or cannot be used
     QString folder_error;        // why not: "no such folder", "name is not valid UTF-8: cannot be opened"...

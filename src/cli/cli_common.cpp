@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QPoint>
 #include <QRegularExpression>
 
@@ -13,6 +14,11 @@
 #include <limits>
 
 namespace cli {
+
+QByteArray json_bytes(QJsonObject root) {
+    root[QStringLiteral("format_version")] = kJsonFormatVersion;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
 
 std::optional<int> parse_int(const QString& text, int low, int high) {
     bool ok = false;

@@ -4,7 +4,9 @@
 #include "picture/picture_band.h"
 #include "picture/png_encoder.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QJsonObject>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -20,6 +22,14 @@ enum Exit : int {
     kExitProblems = 1,  // a file could not be read or written, or the check found problems
     kExitUsage = 2,     // the command line is wrong
 };
+
+// The version of the JSON the commands write ("format_version" in each
+// object they print): raised when a field changes its meaning or goes, not
+// when one is added.
+inline constexpr int kJsonFormatVersion = 1;
+
+// `root` with its "format_version", as indented JSON.
+QByteArray json_bytes(QJsonObject root);
 
 // Largest picture the tool makes, in pixels along either side: 16384 x
 // 16384 opens in common viewers and in Qt's image reader (a 24-bit one

@@ -38,6 +38,10 @@ QString help() {
               "                     a map a line a row, a tile file a line an object.\n"
               "  -h, --help         Shows this help.\n"
               "\n"
+              "Arguments:\n"
+              "  A                  The file before: a map or a tile file.\n"
+              "  B                  The file after, of the same kind.\n"
+              "\n"
               "Exit codes: 0 equal, 1 different, 2 a wrong command line or a file that\n"
               "does not read.\n")
         .arg(usage());

@@ -1,5 +1,6 @@
 #include "cli/cli_edit.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "cli/cli_tiles.h"
 #include "map/file/map_file.h"
@@ -21,7 +22,6 @@ namespace cli {
 
 namespace {
 
-const QString kTool = QStringLiteral("groundloom-cli");
 const QString kUsage = QStringLiteral(
     "groundloom-cli edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V] [--replace A=B] "
     "[--paste FILE.bmp@C,R] [--road C1,R1,C2,R2[,C3,R3...]] [--seed N]...");
@@ -250,6 +250,9 @@ QString edit_help() {
                "                            the same command writes the same cells.\n"
                "  -h, --help                Shows this help.\n"
                "\n"
+               "Arguments:\n"
+               "  MAP                       The map to edit (obj.bmp or texture.bmp).\n"
+               "\n"
                "Values are 0 to 255; A|B|C (in --rect, --line and --flood) paints each cell\n"
                "with one of them at random, a value given twice weighing twice.\n"
                "An edit that covers no editable cell fails (exit 1)\n"
@@ -262,8 +265,17 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString output;
     std::vector<MapEdit> edits;
     std::optional<std::uint32_t> seed;
+    bool options_ended = false;  // after "--" every word is a file
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
+        if (options_ended) {
+            positional << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            options_ended = true;
+            continue;
+        }
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             out << edit_help();
             return kExitOk;
@@ -312,7 +324,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString& map_path = positional.front();
     const MapLoadResult loaded = load_map_file(map_path);
     if (!loaded.map) {
-        err << kTool << ": " << loaded.error << "\n";
+        err << kTool << ": " << as_given(loaded.error, map_path) << "\n";
         return kExitProblems;
     }
     const MapFile& map = *loaded.map;
@@ -330,7 +342,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
             QString error;
             pasted = map_block(edit.file, &error);
             if (!pasted) {
-                err << kTool << ": " << edit.text << ": " << error << "\n";
+                err << kTool << ": " << edit.text << ": " << as_given(error, edit.file) << "\n";
                 return kExitProblems;
             }
         }
@@ -348,10 +360,10 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString error;
     QString warning;
     if (!write_map(output, map, *grid, &error, {}, &warning)) {
-        err << kTool << ": " << error << "\n";
+        err << kTool << ": " << as_given(error, output) << "\n";
         return kExitProblems;
     }
-    if (!warning.isEmpty()) err << kTool << ": warning: " << warning << "\n";
+    if (!warning.isEmpty()) err << kTool << ": warning: " << as_given(warning, output) << "\n";
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/cli_import.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "geo/geo_import.h"
 #include "merge/conflict_sidecar.h"
@@ -17,21 +18,12 @@ namespace cli {
 
 namespace {
 
-const QString kTool = QStringLiteral("groundloom-cli");
-
-QString tr(const char* text) { return QCoreApplication::translate("cli_import", text); }
+QString tr(const char* text) { return CliText::tr(text); }
 
 QString usage() {
     return kTool + QStringLiteral(
                        " import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]"
                        " [--mapping FILE] [--print-mapping] [--seed N]");
-}
-
-int usage_error(const QString& message, QTextStream& err) {
-    err << kTool << ": " << message << "\n"
-        << tr("Usage: ") << usage() << "\n"
-        << tr("Try '%1 import --help' for more.").arg(kTool) << "\n";
-    return kExitUsage;
 }
 
 std::optional<geo::LonLatBounds> parse_bounds(const QString& text) {
@@ -107,56 +99,47 @@ void report(const geo::ImportResult& r, QTextStream& out) {
 
 }  // namespace
 
-QString import_help() {
-    return tr("Usage: %1\n"
-              "Imports geodata into the scenery folder SCENERY: land use and land cover\n"
-              "polygons onto the texture map by class, roads onto the object map as the Road\n"
-              "tool lays them, land-cover rasters by a table of their classes, and aerial\n"
-              "photos by the swatch whose mean colour is nearest. DATA is any file GDAL\n"
-              "reads: OpenStreetMap .osm and .pbf, GeoJSON, Shapefile, GeoPackage, GeoTIFF.\n"
-              "A folder without maps gets both, tied to the Earth over the data (the\n"
-              "world file and coordinate system beside them, which GIS programs read).\n"
-              "Objects come from the scenery's rules (scenery.rules; a scenery without\n"
-              "one gets rules made from the mapping: each class's tiles on its ground).\n"
-              "The import records what it wrote in groundloom-import.json; the next\n"
-              "import keeps every cell changed by hand since, and lists the cells both\n"
-              "changed. Nothing is written when a file does not read or a check fails.\n"
-              "\n"
-              "Options:\n"
-              "  --bounds W,S,E,N   Longitudes and latitudes (WGS 84) to import within;\n"
-              "                     for new maps the square they are made over (default:\n"
-              "                     the data's extent).\n"
-              "  --side N           New maps' cells a side: a power of two, 16 to 1024\n"
-              "                     (default 1024).\n"
-              "  --cell-size M      New maps' cell size in metres (default: the square\n"
-              "                     over the bounds divided by the side).\n"
-              "  --mapping FILE     Lines that replace lines of the default mapping.\n"
-              "  --print-mapping    Writes the mapping the import would use, and nothing else.\n"
-              "  --seed N           The seed of the rules that place the objects (default:\n"
-              "                     the rules file's own), so that every run places the same.\n"
-              "  -h, --help         Shows this help.\n"
-              "\n"
-              "Exit codes: 0 imported, 1 a file did not read or a check failed (nothing\n"
-              "written), 2 a wrong command line.\n")
-        .arg(usage());
-}
-
 int run_import(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QCommandLineParser p;
-    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption bounds(QStringLiteral("bounds"), QString(), QStringLiteral("W,S,E,N"));
-    const QCommandLineOption side(QStringLiteral("side"), QString(), QStringLiteral("N"));
-    const QCommandLineOption cell_size(QStringLiteral("cell-size"), QString(), QStringLiteral("M"));
-    const QCommandLineOption mapping(QStringLiteral("mapping"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption print_mapping(QStringLiteral("print-mapping"), QString());
-    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
-    p.addOptions({help, bounds, side, cell_size, mapping, print_mapping, seed});
-    if (!p.parse(QStringList{kTool} + args)) return usage_error(p.errorText(), err);
-    if (p.isSet(help)) {
-        out << import_help();
-        return kExitOk;
-    }
+    CommandParser cp(QStringLiteral("import"), usage(),
+                     tr("Imports geodata into the scenery folder SCENERY: land use and land cover\n"
+                        "polygons onto the texture map by class, roads onto the object map as the Road\n"
+                        "tool lays them, land-cover rasters by a table of their classes, and aerial\n"
+                        "photos by the swatch whose mean colour is nearest. DATA is any file GDAL\n"
+                        "reads: OpenStreetMap .osm and .pbf, GeoJSON, Shapefile, GeoPackage, GeoTIFF.\n"
+                        "A folder without maps gets both, tied to the Earth over the data (the\n"
+                        "world file and coordinate system beside them, which GIS programs read).\n"
+                        "Objects come from the scenery's rules (scenery.rules; a scenery without\n"
+                        "one gets rules made from the mapping: each class's tiles on its ground).\n"
+                        "The import records what it wrote in groundloom-import.json; the next\n"
+                        "import keeps every cell changed by hand since, and lists the cells both\n"
+                        "changed. Nothing is written when a file does not read or a check fails.\n"
+                        "Exit codes: 0 imported, 1 a file did not read or a check failed (nothing\n"
+                        "written), 2 a wrong command line."));
+    QCommandLineParser& p = cp.parser();
+    const QCommandLineOption bounds(QStringLiteral("bounds"),
+                                    tr("Longitudes and latitudes (WGS 84) to import within; for new maps the "
+                                       "square they are made over (default: the data's extent)."),
+                                    QStringLiteral("W,S,E,N"));
+    const QCommandLineOption side(QStringLiteral("side"),
+                                  tr("New maps' cells a side: a power of two, 16 to 1024 (default 1024)."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption cell_size(
+        QStringLiteral("cell-size"),
+        tr("New maps' cell size in metres (default: the square over the bounds divided by the side)."),
+        QStringLiteral("M"));
+    const QCommandLineOption mapping(QStringLiteral("mapping"), tr("Lines that replace lines of the default mapping."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption print_mapping(QStringLiteral("print-mapping"),
+                                           tr("Writes the mapping the import would use, and nothing else."));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  tr("The seed of the rules that place the objects (default: the rules file's "
+                                     "own), so that every run places the same."),
+                                  QStringLiteral("N"));
+    p.addPositionalArgument(QStringLiteral("SCENERY"), tr("The scenery folder (its tiles and swatches, maps or not)."));
+    p.addPositionalArgument(QStringLiteral("DATA..."), tr("The data files; none with --print-mapping."));
+    p.addOptions({bounds, side, cell_size, mapping, print_mapping, seed});
+    if (auto done = cp.parse(args, -1, out, err)) return *done;
+    const auto usage_error = [&](const QString& message, QTextStream& to) { return cp.usage_error(message, to); };
     const QStringList positional = p.positionalArguments();
     geo::ImportRequest request;
     if (positional.isEmpty()) return usage_error(tr("give the SCENERY folder and the DATA files"), err);

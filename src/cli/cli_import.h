@@ -13,9 +13,6 @@ class QTextStream;
 
 namespace cli {
 
-// The help text of `import`.
-QString import_help();
-
 // Runs `import` on the words after the command; exit code as run_cli's.
 int run_import(const QStringList& args, QTextStream& out, QTextStream& err);
 

@@ -1,5 +1,6 @@
 #include "cli/cli_render.h"
 
+#include "cli/cli_command.h"
 #include "cli/map_view_bands.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
@@ -45,7 +46,7 @@ QString picture_too_large(QSize size) {
 
 CommandResult render_map_picture(const MapRenderRequest& request) {
     MapLoadResult loaded = load_map_file(request.map_path);
-    if (!loaded.map) return {loaded.error, kExitProblems, {}};
+    if (!loaded.map) return {as_given(loaded.error, request.map_path), kExitProblems, {}};
     const MapFile& map = *loaded.map;
 
     const QSize size = request.size.value_or(QSize(map.width * request.zoom, map.height * request.zoom));
@@ -79,15 +80,17 @@ CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, 
                             [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
     QString error;
     QString warning;
-    if (!write_picture_file(output, *encoder, source, &error, &warning)) return {error, kExitProblems, {}};
+    if (!write_picture_file(output, *encoder, source, &error, &warning))
+        return {as_given(error, output), kExitProblems, {}};
     CommandResult done;
-    if (!warning.isEmpty()) done.warnings << warning;
+    if (!warning.isEmpty()) done.warnings << as_given(warning, output);
     return done;
 }
 
 PictureResult render_tile_picture(const TileRenderRequest& request) {
     TileDefinition def;
-    if (const auto error = read_tile_file(request.tile_path, def)) return {QImage(), error->message(), kExitProblems};
+    if (const auto error = read_tile_file(request.tile_path, def))
+        return {QImage(), as_given(error->message(), request.tile_path), kExitProblems};
 
     if (request.thumbnail) {
         const QSize size = request.size.value_or(QSize(kThumbnailSize, kThumbnailSize));

@@ -1,5 +1,6 @@
 #include "cli/cli_render3d.h"
 
+#include "cli/cli_command.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
@@ -28,7 +29,7 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
     QString error;
     const std::unique_ptr<SceneryMap> objects = load_scenery_map(request.map_path, &error);
     if (!objects) {
-        result.error = error;
+        result.error = as_given(error, request.map_path);
         result.code = kExitProblems;
         return result;
     }
@@ -73,7 +74,7 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
         return result;
     }
     if (!save_picture(picture, request.output, &error)) {
-        result.error = error;
+        result.error = as_given(error, request.output);
         result.code = kExitProblems;
     }
     return result;

@@ -1,5 +1,6 @@
 #include "cli/cli_rules.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "common/file_save.h"
 #include "common/file_verdict.h"
@@ -27,42 +28,9 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("CliRules", text); }
 
-const QString kTool = QStringLiteral("groundloom-cli");
-const QString kUsage = QStringLiteral("groundloom-cli rules SCENERY [--seed N] [--dry-run]");
-
 QString count_text(long long n) { return QLocale(QLocale::English).toString(n); }
 
 QString cells_text(long long n) { return n == 1 ? tr("1 cell") : tr("%1 cells").arg(count_text(n)); }
-
-QString help_text() {
-    return tr("Usage: %1\n"
-              "Applies the rules of the scenery's scenery.rules to its object map, as the\n"
-              "editor applies them while you paint: on each empty cell whose ground\n"
-              "(texture.bmp), zone and neighbours match a rule, that rule places one of its\n"
-              "tiles, on the share of such cells its density gives; the first rule that\n"
-              "places decides. Cells the rules made follow the rules as they are now (a cell\n"
-              "no rule places on any more is emptied); cells you set by hand are never\n"
-              "changed. The choice for a cell depends only on the rules, the maps, the seed\n"
-              "and the cell, so the same seed gives the same files as the editor.\n"
-              "obj.bmp is written as the editor saves it, and obj.marks beside it (who owns\n"
-              "each cell, and its zone).\n"
-              "\n"
-              "Options:\n"
-              "  --seed N    Chooses with seed N (0 to 4294967295) instead of the rules\n"
-              "              file's own seed; the file is not changed.\n"
-              "  --dry-run   Writes nothing: says per rule how many cells it would change.\n"
-              "  -h, --help  Shows this help.\n"
-              "\n"
-              "Exit codes: 0 done, 1 a file does not read or write, 2 wrong command line.\n")
-        .arg(kUsage);
-}
-
-int usage_error(const QString& message, QTextStream& err) {
-    err << kTool << ": " << message << "\n"
-        << "Usage: " << kUsage << "\n"
-        << "Try '" << kTool << " rules --help' for more.\n";
-    return kExitUsage;
-}
 
 // The map `name` of the folder, read into `grid`.
 std::optional<MapFile> read_map_named(const QString& folder, const QString& name, CellGrid& grid, QString* path,
@@ -179,37 +147,38 @@ bool write_objects_and_marks(const RulesScenery& s, QString* error, QStringList*
 }
 
 int run_rules(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QStringList positional;
-    bool dry_run = false;
+    CommandParser p(QStringLiteral("rules"), kTool + QStringLiteral(" rules SCENERY [--seed N] [--dry-run]"),
+                    tr("Applies the rules of the scenery's scenery.rules to its object map, as the\n"
+                       "editor applies them while you paint: on each empty cell whose ground\n"
+                       "(texture.bmp), zone and neighbours match a rule, that rule places one of its\n"
+                       "tiles, on the share of such cells its density gives; the first rule that\n"
+                       "places decides. Cells the rules made follow the rules as they are now (a cell\n"
+                       "no rule places on any more is emptied); cells you set by hand are never\n"
+                       "changed. The choice for a cell depends only on the rules, the maps, the seed\n"
+                       "and the cell, so the same seed gives the same files as the editor.\n"
+                       "obj.bmp is written as the editor saves it, and obj.marks beside it (who owns\n"
+                       "each cell, and its zone).\n"
+                       "Exit codes: 0 done, 1 a file does not read or write, 2 wrong command line."));
+    p.parser().addPositionalArgument(QStringLiteral("SCENERY"),
+                                     tr("The scenery folder (obj.bmp, texture.bmp, scenery.rules)."));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("seed"),
+                                            tr("Chooses with seed N (0 to 4294967295) instead of the rules\n"
+                                               "file's own seed; the file is not changed."),
+                                            QStringLiteral("N")));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("dry-run"),
+                                            tr("Writes nothing: says per rule how many cells it would change.")));
+    if (auto done = p.parse(args, 1, out, err)) return *done;
+    const bool dry_run = p.parser().isSet(QStringLiteral("dry-run"));
     std::optional<std::uint32_t> seed;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            out << help_text();
-            return kExitOk;
-        }
-        if (arg == QLatin1String("--dry-run")) {
-            dry_run = true;
-        } else if (arg == QLatin1String("--seed") || arg.startsWith(QLatin1String("--seed="))) {
-            QString value;
-            if (arg.contains(QLatin1Char('='))) {
-                value = arg.mid(arg.indexOf(QLatin1Char('=')) + 1);
-            } else {
-                if (i + 1 >= args.size()) return usage_error(tr("--seed needs a value"), err);
-                value = args[++i];
-            }
-            bool ok = false;
-            const qulonglong n = value.trimmed().toULongLong(&ok);
-            if (!ok || n > 0xffffffffull)
-                return usage_error(tr("--seed %1: give a whole number from 0 to 4294967295").arg(value), err);
-            seed = static_cast<std::uint32_t>(n);
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return usage_error(tr("unknown option '%1'").arg(arg), err);
-        } else {
-            positional << arg;
-        }
+    if (p.parser().isSet(QStringLiteral("seed"))) {
+        const QString value = p.parser().value(QStringLiteral("seed"));
+        bool ok = false;
+        const qulonglong n = value.trimmed().toULongLong(&ok);
+        if (!ok || n > 0xffffffffull)
+            return p.usage_error(tr("--seed %1: give a whole number from 0 to 4294967295").arg(value), err);
+        seed = static_cast<std::uint32_t>(n);
     }
-    if (positional.size() != 1) return usage_error(tr("give one SCENERY folder, got %1").arg(positional.size()), err);
+    const QStringList positional = p.parser().positionalArguments();
 
     QString error;
     std::optional<RulesScenery> s = read_rules_scenery(positional.front(), RulesNeed::rules, &error);

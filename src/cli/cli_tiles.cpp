@@ -1,5 +1,6 @@
 #include "cli/cli_tiles.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "common/file_verdict.h"
 #include "map/palette/palette.h"
@@ -21,8 +22,6 @@ namespace cli {
 
 namespace {
 
-const QString kTool = QStringLiteral("groundloom-cli");
-
 QString kind_name(TileObjectKind kind) { return QString::fromLatin1(kind_word(kind)).toLower(); }
 
 // Positions to a thousandth: single-precision noise stays out of the output.
@@ -38,6 +37,7 @@ int TilesReport::unreadable() const {
 
 TilesReport list_tiles(const QString& folder) {
     TilesReport report;
+    report.given = folder;
     report.folder = QFileInfo(folder).absoluteFilePath();
     const FileVerdict verdict = file_verdict(report.folder);
     if (verdict.kind != FileKind::folder) {
@@ -70,7 +70,7 @@ QString tiles_text(const TilesReport& report) {
     QString out;
     QTextStream s(&out);
     if (!report.folder_error.isEmpty()) {
-        s << QDir::toNativeSeparators(report.folder) << ": " << report.folder_error << "\n";
+        s << QDir::toNativeSeparators(report.given) << ": " << report.folder_error << "\n";
         return out;
     }
     for (const TileListing& t : report.tiles) {
@@ -99,7 +99,7 @@ QByteArray tiles_json(const TilesReport& report) {
     if (!report.folder_error.isEmpty()) {
         root[QStringLiteral("folder")] = report.folder;
         root[QStringLiteral("error")] = report.folder_error;
-        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+        return json_bytes(root);
     }
     QJsonArray tiles;
     for (const TileListing& t : report.tiles) {
@@ -121,51 +121,32 @@ QByteArray tiles_json(const TilesReport& report) {
         tiles.append(o);
     }
     root[QStringLiteral("tiles")] = tiles;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return json_bytes(root);
 }
 
 int run_tiles(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString usage = kTool + QStringLiteral(" tiles FOLDER [--json]");
-    QStringList positional;
-    bool json = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            out << "Usage: " << usage << "\n"
-                << "Lists the tile files of a scenery folder as the map window's palette finds\n"
-                   "them (beside the map, in models/ and ../../models/, names in any case):\n"
-                   "each file's objects by kind and where its roads leave its cell. Edges are\n"
-                   "north (the row above on the map), east, south and west; a position along an\n"
-                   "edge runs from 0 to 1, west to east or south to north. Exit code 1 when a\n"
-                   "file does not read.\n"
-                   "\n"
-                   "Options:\n"
-                   "  --json      Writes the list as one JSON object.\n"
-                   "  -h, --help  Shows this help.\n";
-            return kExitOk;
-        }
-        if (arg == QLatin1String("--json")) {
-            json = true;
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            err << kTool << ": unknown option '" << arg << "'\nUsage: " << usage << "\n";
-            return kExitUsage;
-        } else {
-            positional << arg;
-        }
-    }
-    if (positional.size() != 1) {
-        err << kTool << ": give one FOLDER, got " << positional.size() << "\nUsage: " << usage << "\n";
-        return kExitUsage;
-    }
-    const TilesReport report = list_tiles(positional.front());
-    if (!report.folder_error.isEmpty()) {
-        err << kTool << ": " << QDir::toNativeSeparators(report.folder) << ": " << report.folder_error << "\n";
-        return kExitProblems;
-    }
+    CommandParser p(QStringLiteral("tiles"), kTool + QStringLiteral(" tiles FOLDER [--json]"),
+                    CliText::tr("Lists the tile files of a scenery folder as the map window's palette finds\n"
+                                "them (beside the map, in models/ and ../../models/, names in any case):\n"
+                                "each file's objects by kind and where its roads leave its cell. Edges are\n"
+                                "north (the row above on the map), east, south and west; a position along an\n"
+                                "edge runs from 0 to 1, west to east or south to north. Exit code 1 when the\n"
+                                "folder cannot be listed or a file does not read."));
+    p.parser().addPositionalArgument(QStringLiteral("FOLDER"),
+                                     CliText::tr("The scenery folder (the one that holds obj.bmp)."));
+    p.parser().addOption(
+        QCommandLineOption(QStringLiteral("json"), CliText::tr("Writes the list as one JSON object; an error too.")));
+    if (auto done = p.parse(args, 1, out, err)) return *done;
+
+    const TilesReport report = list_tiles(p.parser().positionalArguments().front());
+    const bool json = p.parser().isSet(QStringLiteral("json"));
+    if (!report.folder_error.isEmpty())
+        err << kTool << ": " << QDir::toNativeSeparators(report.given) << ": " << report.folder_error << "\n";
     if (json)
         out << QString::fromUtf8(tiles_json(report));
-    else
+    else if (report.folder_error.isEmpty())
         out << tiles_text(report);
-    return report.unreadable() == 0 ? kExitOk : kExitProblems;
+    return report.folder_error.isEmpty() && report.unreadable() == 0 ? kExitOk : kExitProblems;
 }
 
 }  // namespace cli

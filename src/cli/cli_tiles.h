@@ -24,6 +24,7 @@ struct TileListing {
 };
 
 struct TilesReport {
+    QString given;         // as the user gave it, for messages
     QString folder;        // absolute
     QString folder_error;  // empty when the folder could be listed
     std::vector<TileListing> tiles;
@@ -34,7 +35,9 @@ TilesReport list_tiles(const QString& folder);
 
 // One line a tile file, then a summary line.
 QString tiles_text(const TilesReport& report);
-// {"tiles": [{"number": 12, "file": "p012.def", "objects": {...}, "roads": [{"edge": "north", "at": 0.5}]}]}
+// {"format_version": 1, "tiles": [{"number": 12, "file": "p012.def", "objects": {...},
+//  "roads": [{"edge": "north", "at": 0.5}]}]}; a folder that cannot be listed:
+// {"format_version": 1, "folder": "/abs/path", "error": "no such folder"}.
 QByteArray tiles_json(const TilesReport& report);
 
 // Runs `tiles` on the words after the command; exit code as run_cli's.

@@ -1,5 +1,6 @@
 #include "cli/diff_report.h"
 
+#include "cli/cli_common.h"
 #include "merge/tile_match.h"
 #include "tile/number_text.h"
 
@@ -134,7 +135,7 @@ QByteArray map_diff_json(const MapDiff& d, const QString& first, const QString& 
     root.insert(QStringLiteral("values"), values);
     root.insert(QStringLiteral("colours"), colours);
     root.insert(QStringLiteral("other_bytes"), d.other_bytes);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return json_bytes(root);
 }
 
 QString tile_diff_text(const TileDiff& d, const TileDefinition& a, const TileDefinition& b, const QString& first,
@@ -189,7 +190,7 @@ QByteArray tile_diff_json(const TileDiff& d, const TileDefinition& a, const Tile
     root.insert(QStringLiteral("changed"), changed);
     root.insert(QStringLiteral("reordered"), d.reordered);
     root.insert(QStringLiteral("bytes_differ"), bytes_differ);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return json_bytes(root);
 }
 
 }  // namespace cli

@@ -85,8 +85,10 @@ bool keep_owner_and_mode(int fd, const QString& target, QString* reason, QString
     // otherwise the group is kept where the user belongs to it, and the new
     // file stays the user's.
     if (now.st_uid != old->st_uid || now.st_gid != old->st_gid) {
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0 && now.st_gid != old->st_gid)
-            static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old->st_gid));
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0 && now.st_gid != old->st_gid) {
+            // Whether the group could be kept, the fstat below tells.
+            [[maybe_unused]] const int group_kept = ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+        }
         if (warning && ::fstat(fd, &now) == 0) *warning = ownership_lost(target, *old, now);
     }
     // After the owner: a change of owner clears the set-user and set-group bits.

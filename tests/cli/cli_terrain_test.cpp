@@ -94,6 +94,7 @@ TEST_F(CliTerrainTest, TilesAsJson) {
     const CliRun run = run_tool({QStringLiteral("tiles"), dir.path(), QStringLiteral("--json")});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(), R"({
+    "format_version": 1,
     "tiles": [
         {
             "file": "p001.def",

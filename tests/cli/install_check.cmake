@@ -1,4 +1,5 @@
 # Runs `cmake --install` into PREFIX and checks what arrives there.
+include("${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake")
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -8,10 +9,9 @@ endif()
 foreach(f
     "${BINDIR}/groundloom"
     "${BINDIR}/groundloom-cli"
-    "${DATADIR}/applications/groundloom.desktop"
-    "${DATADIR}/icons/hicolor/scalable/apps/groundloom.svg"
     "${DATADIR}/groundloom/demo/obj.bmp"
     "${DATADIR}/groundloom/demo/models/p011.def"
+    "${DATADIR}/groundloom/translations/groundloom_de.qm"
     "${MANDIR}/man1/groundloom.1.gz"
     "${MANDIR}/man1/groundloom-cli.1.gz"
     "${COMPLETIONDIR}/groundloom-cli"
@@ -20,13 +20,9 @@ foreach(f
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-file(READ "${PREFIX}/${DATADIR}/applications/groundloom.desktop" desktop)
-foreach(line "Exec=groundloom %f" "Icon=groundloom" "Type=Application")
-  string(FIND "${desktop}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "groundloom.desktop lacks ${line}")
-  endif()
-endforeach()
+# The menu entry, icons, MIME types and metainfo.
+set(DATA "${PREFIX}/${DATADIR}")
+include("${CMAKE_CURRENT_LIST_DIR}/desktop_check.cmake")
 # The installed tool runs and checks the installed demo scenery: every
 # file of it reads, and its only problems are the road joins it ships with
 # for the check to find (exit code 1).
@@ -63,12 +59,37 @@ foreach(page groundloom groundloom-cli)
       list(APPEND expected ".SS \"${command}\"")
     endforeach()
   endif()
-  foreach(piece ${expected})
-    string(FIND "${text}" "${piece}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "the manual page ${page}.1 lacks ${piece}")
-    endif()
-  endforeach()
+  expect_pieces("${text}" "the manual page ${page}.1" ${expected})
+  # Each command's section tells each argument of its usage line (MAP,
+  # FOLDER, FILE.def: the words in capitals that are neither in brackets
+  # nor an option's value).
+  if(page STREQUAL "groundloom-cli")
+    foreach(command ${commands})
+      string(STRIP "${command}" command)
+      string(REPLACE "-" "\\-" command "${command}")
+      string(FIND "${text}" ".SS \"${command}\"" from)
+      string(SUBSTRING "${text}" ${from} -1 section)
+      string(SUBSTRING "${section}" 4 -1 rest)
+      string(REGEX REPLACE "\n\\.S[SH] .*" "" section "${rest}")
+      string(REGEX MATCH "\n\\.B ([^\n]*)" _ "${section}")
+      string(REPLACE "\\-" "-" usage "${CMAKE_MATCH_1}")
+      string(REGEX REPLACE " \\|.*" "" usage "${usage}")
+      set(before "")
+      while(NOT usage STREQUAL before)
+        set(before "${usage}")
+        string(REGEX REPLACE "\\[[^][]*\\]" "" usage "${usage}")
+      endwhile()
+      string(REGEX REPLACE "-[-a-z0-9]+ [^ ]+" "" usage "${usage}")
+      string(REGEX MATCHALL " [A-Z][A-Z.a-z]*" arguments "${usage}")
+      foreach(argument ${arguments})
+        string(STRIP "${argument}" argument)
+        string(FIND "${section}" "\n.B ${argument}\n" at)
+        if(at EQUAL -1)
+          message(FATAL_ERROR "the manual page's ${command} does not tell its argument ${argument}:\n${section}")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
 endforeach()
 
 # Every picture the guide shows is installed beside it.

@@ -1,53 +1,33 @@
-# Checks a Debian package of Groundloom with dpkg-deb: its name, version and
-# dependencies, and that every file a user needs is in it.
-#   DEB: the package; or CONFIG (a build tree's CPackConfig.cmake) and OUT
-#        (a scratch folder): the package is made there first.
-#   EDITOR, TOOL: the built programs, whose --version is the package's.
-if(CONFIG)
-  file(REMOVE_RECURSE "${OUT}")
-  execute_process(COMMAND cpack --config "${CONFIG}" -B "${OUT}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cpack failed (${result}):\n${log}")
+# Checks the Debian packages that scripts/package.sh built in DIR, of
+# VERSION for ARCH: lintian --pedantic finds no error and no warning; the
+# package holds what a user needs, depends on the libraries its programs
+# link, comes with its -dbgsym package, and its programs, its changelog and
+# the project (PROJECT_VERSION, from CMakeLists.txt) give one version; the
+# unpacked tree passes the desktop checks (tests/cli/desktop_check.cmake).
+set(deb "${DIR}/groundloom_${VERSION}_${ARCH}.deb")
+set(dbgsym "${DIR}/groundloom-dbgsym_${VERSION}_${ARCH}.deb")
+set(changes "${DIR}/groundloom_${VERSION}_${ARCH}.changes")
+foreach(f "${deb}" "${dbgsym}" "${changes}")
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "not built: ${f}")
   endif()
-  file(GLOB DEB "${OUT}/*.deb")
-endif()
-list(LENGTH DEB count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one package, found: ${DEB}")
+endforeach()
+if(NOT VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog is at ${VERSION}, CMakeLists.txt at ${PROJECT_VERSION}: give both the same version")
 endif()
 
-execute_process(COMMAND dpkg-deb --info "${DEB}" OUTPUT_VARIABLE info RESULT_VARIABLE result)
+# Informational tags are shown (the README says why any is left); an error
+# or a warning fails.
+execute_process(COMMAND lintian --pedantic --display-info --allow-root --fail-on error,warning "${changes}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "dpkg-deb --info ${DEB} failed: ${result}")
+  message(FATAL_ERROR "lintian found errors or warnings (${result}):\n${said}")
 endif()
-string(REGEX MATCH "\n Version: ([^\n]*)" _ "${info}")
-set(version "${CMAKE_MATCH_1}")
-
-# One version everywhere: the package's, its file's name, each program's.
-get_filename_component(name "${DEB}" NAME)
-if(NOT name STREQUAL "groundloom_${version}_amd64.deb")
-  message(FATAL_ERROR "the package of version ${version} is named ${name}")
+if(said)
+  message(STATUS "lintian:\n${said}")
 endif()
-foreach(program "${EDITOR}" "${TOOL}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${program}" --version
-                  OUTPUT_VARIABLE said OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  get_filename_component(program_name "${program}" NAME)
-  if(NOT said STREQUAL "${program_name} ${version}")
-    message(FATAL_ERROR "${program_name} --version says '${said}', the package is ${version}")
-  endif()
-endforeach()
 
-# The libraries come from the programs (dpkg-shlibdeps), the X11 plugin
-# from the package's own list.
-foreach(field "Package: groundloom" "Architecture: amd64" "Section: graphics")
-  string(FIND "${info}" " ${field}\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the package's control lacks '${field}':\n${info}")
-  endif()
-endforeach()
-string(REGEX MATCH "\n Depends: ([^\n]*)" _ "${info}")
-set(depends "${CMAKE_MATCH_1}")
+execute_process(COMMAND dpkg-deb --field "${deb}" Depends OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
 foreach(library libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins)
   string(FIND ", ${depends}," ", ${library} " with_version)
   string(FIND ", ${depends}," ", ${library}," without_version)
@@ -56,25 +36,39 @@ foreach(library libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-p
   endif()
 endforeach()
 
-execute_process(COMMAND dpkg-deb --contents "${DEB}" OUTPUT_VARIABLE contents RESULT_VARIABLE result)
+set(root "${DIR}/unpacked")
+file(REMOVE_RECURSE "${root}")
+execute_process(COMMAND dpkg-deb --extract "${deb}" "${root}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "dpkg-deb --contents ${DEB} failed: ${result}")
+  message(FATAL_ERROR "dpkg-deb --extract ${deb} failed: ${result}")
 endif()
 foreach(path
     usr/bin/groundloom
     usr/bin/groundloom-cli
-    usr/share/applications/groundloom.desktop
-    usr/share/icons/hicolor/scalable/apps/groundloom.svg
     usr/share/groundloom/demo/obj.bmp
     usr/share/groundloom/demo/texture.bmp
+    usr/share/groundloom/translations/groundloom_de.qm
     usr/share/man/man1/groundloom.1.gz
     usr/share/man/man1/groundloom-cli.1.gz
     usr/share/bash-completion/completions/groundloom-cli
+    usr/share/doc/groundloom/copyright
+    usr/share/doc/groundloom/changelog.gz
     usr/share/doc/groundloom/guide.html
-    usr/share/doc/groundloom/images/)
-  string(FIND "${contents}" " ./${path}\n" at)
-  if(at EQUAL -1)
+    usr/share/doc/groundloom/images
+    usr/share/doc-base/groundloom.groundloom-guide)
+  if(NOT EXISTS "${root}/${path}")
     message(FATAL_ERROR "the package lacks /${path}")
   endif()
 endforeach()
-message(STATUS "${DEB}: groundloom ${version}, depends on ${depends}")
+foreach(program groundloom groundloom-cli)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${root}/usr/bin/${program}" --version
+                  OUTPUT_VARIABLE said OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT said STREQUAL "${program} ${VERSION}")
+    message(FATAL_ERROR "the package's ${program} --version says '${said}', the package is ${VERSION}")
+  endif()
+endforeach()
+
+set(DATA "${root}/usr/share")
+include("${CMAKE_CURRENT_LIST_DIR}/desktop_check.cmake")
+file(REMOVE_RECURSE "${root}")
+message(STATUS "${deb}: groundloom ${VERSION}, depends on ${depends}")

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -182,7 +183,8 @@ public:
         if (::geteuid() == 0) m_dropped = ::seteuid(kNobody) == 0;
     }
     ~ActingAsNobody() {
-        if (m_dropped) (void)::seteuid(0);
+        // A test that went on as nobody would fail for reasons of its own.
+        if (m_dropped && ::seteuid(0) != 0) std::abort();
     }
     ActingAsNobody(const ActingAsNobody&) = delete;
     ActingAsNobody& operator=(const ActingAsNobody&) = delete;

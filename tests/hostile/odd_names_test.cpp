@@ -103,10 +103,11 @@ TEST_F(OddNames, AMapThatIsNoFileIsRefusedWithWhatItIs) {
     const ToolRun render =
         run_tool({QStringLiteral("render"), path("obj.bmp"), QStringLiteral("-o"), path("view.png")});
     EXPECT_EQ(render.code, 1);
-    EXPECT_EQ(render.err, "groundloom-cli: obj.bmp: not a file (a FIFO)\n");
+    // The map named as it was typed, its reason once.
+    EXPECT_EQ(render.err, "groundloom-cli: " + path("obj.bmp") + ": not a file (a FIFO)\n");
     const ToolRun check = run_tool({QStringLiteral("check"), dir.path()});
     EXPECT_EQ(check.code, 1);
-    EXPECT_TRUE(check.out.contains(QLatin1String("obj.bmp: does not read: obj.bmp: not a file (a FIFO)\n")))
+    EXPECT_TRUE(check.out.contains(QLatin1String("\nobj.bmp: does not read: not a file (a FIFO)\n")))
         << check.out.toStdString();
     EXPECT_FALSE(map_pipe.reader_was_stuck());
 }
@@ -135,8 +136,8 @@ TEST(OddNameBytes, AFolderWhoseNameIsNotUtf8IsReportedAsSuch) {
     const ToolRun render = run_tool({QStringLiteral("render"), folder + QStringLiteral("/obj.bmp"),
                                      QStringLiteral("-o"), dir.filePath(QStringLiteral("view.png"))});
     EXPECT_EQ(render.code, 1);
-    EXPECT_EQ(render.err,
-              "groundloom-cli: obj.bmp: the name of a folder on its path is not valid UTF-8: cannot be opened\n");
+    EXPECT_EQ(render.err, "groundloom-cli: " + folder + "/obj.bmp: the name of a folder on its path is not valid "
+                                            "UTF-8: cannot be opened\n");
 }
 
 }  // namespace

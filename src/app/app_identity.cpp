@@ -1,0 +1,16 @@
+#include "app/app_identity.h"
+
+#include <QApplication>
+
+QIcon application_icon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void set_application_identity() {
+    QApplication::setApplicationName(QStringLiteral("Groundloom"));
+    QApplication::setDesktopFileName(kDesktopFileName);
+    QApplication::setWindowIcon(application_icon());
+}

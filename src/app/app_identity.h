@@ -1,0 +1,19 @@
+#pragma once
+// Who the editor is to the desktop: its name, the desktop file that
+// launched it (which the window manager and the task bar match its windows
+// with) and the icon of its windows.
+#include <QIcon>
+#include <QString>
+
+// The desktop file's name without ".desktop", also the id of the AppStream
+// metainfo.
+inline const QString kDesktopFileName = QStringLiteral("org.groundloom.Groundloom");
+
+// The program's icon at every size of the icon theme (16 to 256 pixels),
+// from the program's own resources, so that it shows also when Groundloom
+// is not installed.
+QIcon application_icon();
+
+// Sets the application's name, desktop file name and window icon; called
+// once the QApplication exists.
+void set_application_identity();
