@@ -1,12 +1,12 @@
-# The application: the scenery map's window set-up, the start-up scenery
-# window with its View and Help menus, the about box, the editor's own
-# command line and the executable.
+# The application: the scenery map's window set-up, the editor of a scenery
+# (its documents and windows, the View and Help menus), the about box, the
+# editor's own command line and the executable.
 add_library(gl_scenery_map STATIC src/app/scenery_map_config.cpp)
 target_link_libraries(gl_scenery_map PUBLIC gl_map_window gl_tile_palette)
 groundloom_widget_library(gl_scenery_map)
 
 add_library(gl_app STATIC
-  src/app/scenery_window.cpp
+  src/app/scenery_editor.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
   src/app/app_identity.cpp

@@ -46,6 +46,7 @@ add_library(gl_map_tools STATIC
   src/map/tools/road_tool.cpp
   src/map/tools/selection_move.cpp
   src/map/tools/wand_tool.cpp
+  src/map/tools/tool_list.cpp
 )
 target_link_libraries(gl_map_tools PUBLIC gl_map_model gl_terrain Qt6::Gui)
 
@@ -72,8 +73,9 @@ groundloom_add_test(test_map
 # Texture swatches and the swatch palette.
 add_library(gl_texture STATIC
   src/texture/swatch.cpp
-  src/texture/swatch_colour.cpp
   src/texture/swatch_palette.cpp
+  src/texture/swatch_files.cpp
+  src/texture/swatch_colour.cpp
 )
 target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_texture PUBLIC gl_map_palette gl_common Qt6::Gui)
@@ -96,7 +98,7 @@ add_library(gl_map_window STATIC
   src/map/window/overview_widget.cpp
   src/texture/texture_window.cpp
 )
-target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)
+target_link_libraries(gl_map_window PUBLIC gl_document gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_map_window)
 
 groundloom_add_test(test_map_window

@@ -17,3 +17,12 @@ groundloom_add_test(test_tile_draw
 # The tile palette of the scenery map: pNNN.def files pictured as thumbnails.
 add_library(gl_tile_palette STATIC src/tile/tile_palette.cpp)
 target_link_libraries(gl_tile_palette PUBLIC gl_map_palette gl_tile_draw)
+
+# The tile editor's model (the definition, the selection, the fields,
+# dragging objects, the history) and layout, without widgets.
+add_library(gl_tile_edit_model STATIC
+  src/tile/tile_edit_model.cpp
+  src/tile/tile_edit_layout.cpp
+)
+target_include_directories(gl_tile_edit_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_tile_edit_model PUBLIC gl_tile_draw gl_tile_file gl_common Qt6::Gui)

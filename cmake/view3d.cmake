@@ -16,11 +16,12 @@ add_library(gl_view3d_scene STATIC
   src/view3d/scene/tile_top.cpp
   src/view3d/scene/scene_model.cpp
   src/view3d/scene/scenery_files.cpp
+  src/view3d/scene/scenery_scene.cpp
   src/view3d/camera/camera.cpp
   src/view3d/camera/camera_controller.cpp
 )
 target_include_directories(gl_view3d_scene PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_view3d_scene PUBLIC gl_map_view gl_map_palette gl_tile_draw gl_tile_file gl_tile_palette gl_texture Qt6::Gui)
+target_link_libraries(gl_view3d_scene PUBLIC gl_document gl_map_view gl_map_palette gl_tile_draw gl_tile_file gl_tile_palette gl_texture Qt6::Gui)
 
 add_library(gl_view3d_render STATIC
   src/view3d/render/gl_api.cpp
@@ -35,6 +36,7 @@ groundloom_add_test(test_view3d
   SOURCES
     tests/view3d/tile_shapes_test.cpp
     tests/view3d/scene_model_test.cpp
+    tests/view3d/scenery_scene_test.cpp
     tests/view3d/camera_test.cpp
   LIBS gl_view3d_scene)
 

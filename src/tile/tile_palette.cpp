@@ -1,5 +1,6 @@
 #include "tile/tile_palette.h"
 
+#include "common/unreadable_picture.h"
 #include "tile/road_connections.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_file.h"
@@ -11,24 +12,30 @@
 #include <algorithm>
 #include <array>
 
-PaletteSource tile_palette_source() {
+PaletteSource tile_palette_source(std::shared_ptr<TileFiles> files) {
+    if (!files) files = std::make_shared<TileFiles>();
     PaletteSource s;
     s.prefix = QStringLiteral("p");
     s.suffix = QStringLiteral(".def");
     s.folders = {QStringLiteral("."), QStringLiteral("models"), QStringLiteral("../../models")};
-    s.draw = [](const QString& path) {
-        TileThumbnail t = draw_tile(path);
-        return PalettePicture{t.picture, t.error};
+    s.draw = [files](const QString& path) {
+        const TileFiles::Tile& tile = files->read(path);
+        if (!tile.ok()) return PalettePicture{unreadable_picture(), tile.error};
+        return PalettePicture{thumbnail_of(tile.definition).picture, {}};
     };
-    s.describe = [](const QString& path) {
-        TileDefinition def;
-        if (read_tile_file(path, def)) return QString();  // the entry's problem says why
-        return describe_objects(def);
+    s.describe = [files](const QString& path) {
+        const TileFiles::Tile& tile = files->read(path);
+        return tile.ok() ? describe_objects(tile.definition) : QString();  // else the entry's problem says why
     };
-    s.roads = [](const QString& path) {
-        TileDefinition def;
-        if (read_tile_file(path, def)) return RoadPiece{};  // the entry's problem says why, once drawn
-        return tile_road_piece(def);
+    s.roads = [files](const QString& path) {
+        const TileFiles::Tile& tile = files->read(path);
+        return tile.ok() ? tile_road_piece(tile.definition) : RoadPiece{};  // else the entry's problem says why
+    };
+    s.forget = [files](const QString& path) {
+        if (path.isEmpty())
+            files->forget_all();
+        else
+            files->forget(path);
     };
     return s;
 }

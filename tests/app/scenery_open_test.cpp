@@ -2,7 +2,7 @@
 // window, File > Open Scenery… and Recent Maps take the folder, a map chosen
 // for the window of the other kind is offered to its own; and every
 // command that shows a window brings it back from the task bar.
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "texture/texture_window.h"
@@ -61,7 +61,8 @@ protected:
     QTemporaryDir dir, elsewhere;
     QString folder, obj_path, texture_path;
     FakeDialogs dialogs;
-    SceneryWindow w{dialogs};
+    SceneryEditor editor{dialogs};
+    MapWindow& w = editor.map_window();
 };
 
 TEST_F(SceneryOpenTest, LoadingEitherMapLoadsTheOtherBesideIt) {
@@ -69,7 +70,7 @@ TEST_F(SceneryOpenTest, LoadingEitherMapLoadsTheOtherBesideIt) {
     dialogs.files.push_back(obj_path);
     action(w, "load")->trigger();
     EXPECT_EQ(w.map_path(), obj_path);
-    MapWindow* textures = w.texture_window();
+    MapWindow* textures = editor.texture_window();
     ASSERT_NE(textures, nullptr);
     EXPECT_EQ(textures->map_path(), texture_path);
     EXPECT_TRUE(textures->isVisible());
@@ -111,8 +112,8 @@ TEST_F(SceneryOpenTest, UnsavedWorkInTheOtherWindowIsAskedAbout) {
         const QString first = first_dir.filePath("texture.bmp");
         ASSERT_TRUE(write_bytes(first, square_map(8, [](int, int) { return 6; })));
         ASSERT_TRUE(w.load_map(plain_copy()));
-        w.show_texture_window();
-        MapWindow* textures = w.texture_window();
+        editor.show_texture_window();
+        MapWindow* textures = editor.texture_window();
         ASSERT_TRUE(textures->load_map(first));
         edit(*textures);
         dialogs.asked.clear();
@@ -135,8 +136,8 @@ TEST_F(SceneryOpenTest, OpenSceneryAndRecentMapsTakeTheFolder) {
     ASSERT_EQ(dialogs.file_specs.back().kind, FileDialogSpec::Kind::Folder);
     EXPECT_EQ(action(w, "open_scenery")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     EXPECT_EQ(w.map_path(), obj_path);
-    ASSERT_NE(w.texture_window(), nullptr);
-    EXPECT_EQ(w.texture_window()->map_path(), texture_path);
+    ASSERT_NE(editor.texture_window(), nullptr);
+    EXPECT_EQ(editor.texture_window()->map_path(), texture_path);
 
     // Recent Maps lists the scenery once, with both its maps.
     ASSERT_EQ(w.recent_sceneries().size(), 1u);
@@ -146,14 +147,14 @@ TEST_F(SceneryOpenTest, OpenSceneryAndRecentMapsTakeTheFolder) {
     // Chosen from the texture window's list, after both windows load
     // something else, it opens both again.
     ASSERT_TRUE(w.load_map(plain_copy()));
-    ASSERT_TRUE(w.texture_window()->load_map(plain_copy("another.bmp")));
-    w.texture_window()->open_recent_scenery(folder);
+    ASSERT_TRUE(editor.texture_window()->load_map(plain_copy("another.bmp")));
+    editor.texture_window()->open_recent_scenery(folder);
     EXPECT_EQ(w.map_path(), obj_path);
-    EXPECT_EQ(w.texture_window()->map_path(), texture_path);
+    EXPECT_EQ(editor.texture_window()->map_path(), texture_path);
 
     // A folder with neither map says so above the view.
     QTemporaryDir empty;
-    w.open_scenery(empty.path());
+    editor.open_scenery(empty.path());
     EXPECT_TRUE(w.warning_bar()->text_of("load").contains("no scenery folder"))
         << w.warning_bar()->text_of("load").toStdString();
     EXPECT_EQ(w.map_path(), obj_path);
@@ -189,14 +190,14 @@ TEST_F(SceneryOpenTest, AMapOfTheOtherKindIsOfferedToItsOwnWindow) {
         EXPECT_EQ(q.buttons, (QStringList{"Open in Texture Window", "Open Here", "Cancel"}));
         EXPECT_EQ(QFileInfo(w.map_path()).fileName(), c.here_after);
         if (QString(c.there_after).isEmpty()) continue;
-        ASSERT_NE(w.texture_window(), nullptr);
-        EXPECT_EQ(w.texture_window()->map_path(), texture_path);
+        ASSERT_NE(editor.texture_window(), nullptr);
+        EXPECT_EQ(editor.texture_window()->map_path(), texture_path);
     }
 }
 
 TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
     ASSERT_TRUE(w.load_map(obj_path));
-    ASSERT_NE(w.texture_window(), nullptr);
+    ASSERT_NE(editor.texture_window(), nullptr);
     const struct {
         const char* name;
         std::function<QWidget*()> show;
@@ -204,18 +205,18 @@ TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
         {"View > Texture editor",
          [&]() -> QWidget* {
              action(w, "show_texture_editor")->trigger();
-             return w.texture_window();
+             return editor.texture_window();
          }},
         {"a double click on a palette button",
          [&]() -> QWidget* {
              QTest::mouseDClick(w.palette_column()->button(1), Qt::LeftButton);
-             return w.tile_window();
+             return editor.tile_window();
          }},
         {"Open in Tile Editor of the button's menu",
          [&]() -> QWidget* {
              w.palette_entry_menu(1);
              action(w, "open_in_tile_editor")->trigger();
-             return w.tile_window();
+             return editor.tile_window();
          }},
     };
     for (const auto& c : cases) {
@@ -233,8 +234,8 @@ TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
 }
 
 TEST_F(SceneryOpenTest, EveryMenuAndEntryHasAnAltKeyOfItsOwn) {
-    w.show_texture_window();
-    w.show_tile_editor();
+    editor.show_texture_window();
+    editor.show_tile_editor();
     ASSERT_TRUE(w.load_map(obj_path));
     w.palette_entry_menu(1);  // the context menus are built when asked for
     const auto check_menu = [](QMenu& menu, const QString& where) {
@@ -248,7 +249,7 @@ TEST_F(SceneryOpenTest, EveryMenuAndEntryHasAnAltKeyOfItsOwn) {
             taken.insert(key.toLower());
         }
     };
-    const std::vector<QMainWindow*> windows{&w, w.texture_window(), w.tile_window()};
+    const std::vector<QMainWindow*> windows{&w, editor.texture_window(), editor.tile_window()};
     for (QMainWindow* window : windows) {
         SCOPED_TRACE(window->objectName().toStdString());
         QSet<QChar> titles;

@@ -1,6 +1,6 @@
 // The object window and the texture window seen together: textures drawn
 // beneath the objects, and two views kept on the same cells.
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
 
@@ -60,7 +60,8 @@ protected:
     QTemporaryDir dir;
     QString obj_path, texture_path;
     FakeDialogs dialogs;
-    SceneryWindow w{dialogs};
+    SceneryEditor editor{dialogs};
+    MapWindow& w = editor.map_window();
 };
 
 TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowTheTextureWindow) {
@@ -82,7 +83,7 @@ TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowT
     ASSERT_NE(beneath, nullptr);
     beneath->trigger();
     // The texture map beside the object map was loaded into the texture window.
-    MapWindow* textures = w.texture_window();
+    MapWindow* textures = editor.texture_window();
     ASSERT_NE(textures, nullptr);
     EXPECT_EQ(textures->map_path(), texture_path);
     EXPECT_EQ(w.beneath(), textures);
@@ -128,7 +129,7 @@ TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowT
     beneath->trigger();
     EXPECT_EQ(object_pixel(8, 8, 2, 2), kBlueSwatch);
     textures->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.texture_window() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.texture_window() == nullptr; }, 10000));
     EXPECT_FALSE(beneath->isChecked());
     EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
 }
@@ -136,25 +137,25 @@ TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowT
 TEST_F(SceneryViewLinks, TexturesBeneathWithoutATextureMapSaysSo) {
     // The texture window that loaded texture.bmp with the object map goes,
     // and so does the file.
-    ASSERT_NE(w.texture_window(), nullptr);
-    w.texture_window()->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.texture_window() == nullptr; }, 10000));
+    ASSERT_NE(editor.texture_window(), nullptr);
+    editor.texture_window()->close_without_question();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.texture_window() == nullptr; }, 10000));
     ASSERT_TRUE(QFile::remove(texture_path));
     w.show_cells_at(20, QPointF(10, 10));
     const QRgb ground = object_pixel(8, 8, 2, 2);
     action(w.view_menu(), "textures_beneath")->trigger();
-    EXPECT_TRUE(w.texture_window()->map_file().empty());
+    EXPECT_TRUE(editor.texture_window()->map_file().empty());
     EXPECT_TRUE(w.statusBar()->currentMessage().contains(QStringLiteral("no texture.bmp")));
     EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
     // A texture map loaded afterwards shows beneath.
     ASSERT_TRUE(write_bytes(texture_path, square_map(64, [](int, int) { return 1; })));
-    ASSERT_TRUE(w.texture_window()->load_map(texture_path));
+    ASSERT_TRUE(editor.texture_window()->load_map(texture_path));
     EXPECT_EQ(object_pixel(8, 8, 2, 2), kBlueSwatch);
 }
 
 TEST_F(SceneryViewLinks, FollowOtherWindowKeepsBothViewsOnTheSameCellsAtTheSameZoom) {
-    w.show_texture_window();
-    MapWindow* textures = w.texture_window();
+    editor.show_texture_window();
+    MapWindow* textures = editor.texture_window();
     ASSERT_TRUE(textures->load_map(texture_path));
     w.show_cells_at(12, QPointF(20.5, 30.5));
     textures->show_cells_at(3, QPointF(5, 5));
@@ -201,7 +202,7 @@ TEST_F(SceneryViewLinks, FollowOtherWindowKeepsBothViewsOnTheSameCellsAtTheSameZ
     // Turned off in the texture window: each window moves alone again.
     there->trigger();
     EXPECT_FALSE(here->isChecked());
-    EXPECT_FALSE(w.following());
+    EXPECT_FALSE(editor.following());
     const Viewport texture_view = textures->viewport();
     w.pan_view(4, 4);
     EXPECT_EQ(textures->viewport().origin_col, texture_view.origin_col);
@@ -214,8 +215,8 @@ TEST_F(SceneryViewLinks, FollowOtherWindowKeepsBothViewsOnTheSameCellsAtTheSameZ
     EXPECT_EQ(w.viewport().zoom, 7);
     EXPECT_TRUE(same_view());
     textures->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.texture_window() == nullptr; }, 10000));
-    EXPECT_FALSE(w.following());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.texture_window() == nullptr; }, 10000));
+    EXPECT_FALSE(editor.following());
     EXPECT_FALSE(here->isChecked());
 }
 

@@ -3,7 +3,7 @@
 // header, sources that are gone or are no map, a FIFO and a link. The start
 // ends, offers none of them to be put back where it names, and writes
 // nothing to any path they name.
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "hostile_support.h"
 #include "map/model/edit_journal.h"
 #include "recovery/recovery_store.h"
@@ -55,9 +55,10 @@ TEST(CraftedStart, TheStartOffersNoCraftedFileAndWritesNothingItNames) {
     FakeDialogs dialogs;
     dialogs.choices = {"Restore", "Restore", "Restore", "Restore", "Restore", "Restore", "Restore"};
     {
-        SceneryWindow w{dialogs};
+        SceneryEditor editor{dialogs};
+        MapWindow& w = editor.map_window();
         const auto before = hostile::bytes_read_by_process();
-        w.offer_recovered_work();
+        editor.offer_recovered_work();
         const auto after = hostile::bytes_read_by_process();
         if (before && after) {
             EXPECT_LT(*after - *before, 1024 * 1024);

@@ -1,7 +1,7 @@
 // The 3D View in the editor's windows, drawn by OpenGL in real windows
 // (this test runs on the xcb platform under a display).
 #include "view3d/window/view3d_window.h"
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "ui/surface_widget.h"
@@ -22,17 +22,6 @@ namespace {
 
 constexpr int kWait = 20000;  // ms; software OpenGL on a busy machine
 
-// A tile of one sphere, of radius `s` / 100, in the middle of its cell.
-bool write_sphere_tile(const QString& path, float s) {
-    TileDefinition def;
-    def.object_count = 1;
-    def.row(1).name = "Sphere";
-    def.row(1).x_pos = 0.5f;
-    def.row(1).y_pos = 0.5f;
-    def.row(1).s = s;
-    return write_tile_file(path, def, nullptr);
-}
-
 class View3DTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,7 +30,8 @@ protected:
         obj_path = dir.filePath(QStringLiteral("obj.bmp"));
         // 16 x 16 cells: tile 1 on the diagonal, 2 elsewhere (no file).
         ASSERT_TRUE(write_bytes(obj_path, square_map(16, [](int c, int r) { return c == r ? 1 : 2; })));
-        ASSERT_TRUE(write_sphere_tile(dir.filePath(QStringLiteral("p001.def")), 30));
+        // A sphere of radius 0.3 in the middle of the cell.
+        ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p001.def")), 30));
         w.show();
         ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));  // at the start view: zoom 2
     }
@@ -52,7 +42,7 @@ protected:
         EXPECT_NE(command, nullptr);
         if (!command) return nullptr;
         command->trigger();
-        View3DWindow* view = w.view3d().window();
+        View3DWindow* view = editor.view3d().window();
         EXPECT_NE(view, nullptr);
         if (!view) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view, kWait));
@@ -74,7 +64,8 @@ protected:
     QTemporaryDir dir;
     QString obj_path;
     FakeDialogs dialogs;
-    SceneryWindow w{dialogs};
+    SceneryEditor editor{dialogs};
+    MapWindow& w = editor.map_window();
 };
 
 }  // namespace
@@ -89,12 +80,12 @@ TEST_F(View3DTest, ThreeDViewOpensOneWindowFromEitherMapWindowAndDrawsTheScenery
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->view()->last_frame().triangles == 2 + 16 * 2; }, kWait))
         << view->view()->last_frame().triangles;
 
-    w.show_texture_window();
-    QAction* from_texture = SceneryView3D::action_of(*w.texture_window());
+    editor.show_texture_window();
+    QAction* from_texture = SceneryView3D::action_of(*editor.texture_window());
     ASSERT_NE(from_texture, nullptr);
     EXPECT_EQ(from_texture->shortcut(), QKeySequence(Qt::Key_F3));
     from_texture->trigger();
-    EXPECT_EQ(w.view3d().window(), view);
+    EXPECT_EQ(editor.view3d().window(), view);
     EXPECT_EQ(w.findChildren<View3DWindow*>().size(), 1);
 }
 
@@ -180,8 +171,8 @@ TEST_F(View3DTest, ASavedTileShowsAtOnceOnEveryCellThatUsesIt) {
     View3DWindow* view = open_view();
     ASSERT_NE(view, nullptr);
     EXPECT_NEAR(view->scene().shapes(1).spheres.at(0).radius, 0.3f, 1e-6);
-    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
-    TileEditWindow* tile = w.tile_window();
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
     ASSERT_NE(tile, nullptr);
     QLineEdit* s = tile->findChild<QLineEdit*>(TileEditWindow::field_object_name(4));
     ASSERT_NE(s, nullptr);
@@ -194,8 +185,8 @@ TEST_F(View3DTest, ASavedTileShowsAtOnceOnEveryCellThatUsesIt) {
 }
 
 TEST_F(View3DTest, TheTileEditorShowsItsOneTileIn3DLiveAsItChanges) {
-    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
-    TileEditWindow* tile = w.tile_window();
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
     ASSERT_NE(tile, nullptr);
     QAction* command = tile->findChild<QAction*>(QStringLiteral("view_3d"));
     ASSERT_NE(command, nullptr);
@@ -222,24 +213,25 @@ TEST(View3DWithoutOpenGL, TheCommandsAreDisabledAndSayWhy) {
     force_opengl_support(GlSupport{false, QStringLiteral("no driver here")});
     FakeDialogs dialogs;
     {
-        SceneryWindow w(dialogs);
+        SceneryEditor editor(dialogs);
+        MapWindow& w = editor.map_window();
         QAction* command = SceneryView3D::action_of(w);
         ASSERT_NE(command, nullptr);
         EXPECT_FALSE(command->isEnabled());
         EXPECT_EQ(command->statusTip(), QStringLiteral("The 3D view needs OpenGL 3.3: no driver here."));
         EXPECT_EQ(command->toolTip(), command->statusTip());
         command->trigger();
-        w.view3d().show();
-        EXPECT_EQ(w.view3d().window(), nullptr);
-        w.show_texture_window();
-        EXPECT_FALSE(SceneryView3D::action_of(*w.texture_window())->isEnabled());
-        w.show_tile_editor();
-        QAction* tile_command = w.tile_window()->findChild<QAction*>(QStringLiteral("view_3d"));
+        editor.view3d().show();
+        EXPECT_EQ(editor.view3d().window(), nullptr);
+        editor.show_texture_window();
+        EXPECT_FALSE(SceneryView3D::action_of(*editor.texture_window())->isEnabled());
+        editor.show_tile_editor();
+        QAction* tile_command = editor.tile_window()->findChild<QAction*>(QStringLiteral("view_3d"));
         ASSERT_NE(tile_command, nullptr);
         EXPECT_FALSE(tile_command->isEnabled());
         EXPECT_EQ(tile_command->statusTip(), command->statusTip());
-        w.tile_window()->show_3d(true);
-        EXPECT_EQ(w.tile_window()->view_3d(), nullptr);
+        editor.tile_window()->show_3d(true);
+        EXPECT_EQ(editor.tile_window()->view_3d(), nullptr);
     }
     force_opengl_support(std::nullopt);
 }

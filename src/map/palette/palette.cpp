@@ -196,6 +196,16 @@ void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source) {
     }
 }
 
+void forget_palette_entry(PaletteEntry& entry, const PaletteSource& source) {
+    if (source.forget) source.forget(entry.file_path);
+    PaletteEntry fresh;
+    fresh.number = entry.number;
+    fresh.caption = entry.caption;
+    fresh.file_path = entry.file_path;
+    fresh.tooltip = QDir::toNativeSeparators(entry.file_path);
+    entry = std::move(fresh);
+}
+
 PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source) {
     PaletteBuild build = find_palette(map_folder, source);
     for (PaletteEntry& entry : build.entries) draw_palette_entry(entry, source);

@@ -2,6 +2,8 @@
 
 #include "map/tools/brush_tool.h"
 #include "map/tools/cell_edits.h"
+#include "map/tools/pointer_router.h"
+#include "map/tools/tool_picture.h"
 
 void LineTool::press(const ToolPointer& p) {
     hover(p);
@@ -42,3 +44,26 @@ QString LineTool::status_text() const {
         .arg(current_text())
         .arg(m_brush.size());
 }
+
+namespace {
+
+void draw_line(QPainter& p) {
+    p.setPen(QPen(tool_picture::kPaint, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 20), QPointF(20, 4));
+    p.setPen(QPen(tool_picture::kInk, 2));
+    p.setBrush(tool_picture::kInk);
+    p.drawEllipse(QPointF(4, 20), 2, 2);
+    p.drawEllipse(QPointF(20, 4), 2, 2);
+}
+
+}  // namespace
+
+const ToolDescriptor LineTool::kDescriptor{
+    "tool_line",
+    QT_TRANSLATE_NOOP("MapTool", "Line"),
+    Qt::Key_L,
+    QT_TRANSLATE_NOOP("MapTool", "Drag to paint a straight line with the brush's size"),
+    draw_line,
+    [](ToolContext& context, PointerRouter& router) -> std::unique_ptr<MapTool> {
+        return std::make_unique<LineTool>(context, router.brush());
+    }};

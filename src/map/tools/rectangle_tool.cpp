@@ -1,6 +1,7 @@
 #include "map/tools/rectangle_tool.h"
 
 #include "map/tools/cell_edits.h"
+#include "map/tools/tool_picture.h"
 
 QString size_text(const QRect& cells) { return QStringLiteral("%1 \u00d7 %2").arg(cells.width()).arg(cells.height()); }
 
@@ -44,3 +45,17 @@ QString RectangleTool::status_text() const {
     if (m_anchor) return QStringLiteral("Rectangle %1 of %2").arg(size_text(dragged()), current_text());
     return QStringLiteral("Rectangle: drag to fill with %1").arg(current_text());
 }
+
+namespace {
+
+void draw_rectangle(QPainter& p) {
+    p.setBrush(tool_picture::kPaint);
+    p.drawRect(QRectF(3, 6, 18, 12));
+}
+
+}  // namespace
+
+const ToolDescriptor RectangleTool::kDescriptor{
+    "tool_rectangle", QT_TRANSLATE_NOOP("MapTool", "Rectangle"),
+    Qt::Key_R,        QT_TRANSLATE_NOOP("MapTool", "Drag to fill a rectangle with the current entry"),
+    draw_rectangle,   make_tool<RectangleTool>};

@@ -1,5 +1,7 @@
 #include "map/tools/road_tool.h"
 
+#include "map/tools/tool_picture.h"
+
 void RoadTool::press(const ToolPointer& p) {
     hover(p);
     m_missing.reset();
@@ -61,3 +63,23 @@ QString RoadTool::status_text() const {
     if (m_drawing) return QStringLiteral("Road of %1 cells").arg(path().cells().size());
     return QStringLiteral("Road: drag through cells to lay a road; its pieces join by themselves");
 }
+
+namespace {
+
+// A bend of road with its dashed middle line.
+void draw_road(QPainter& p) {
+    QPainterPath bend;
+    bend.moveTo(2, 19);
+    bend.cubicTo(12, 19, 19, 12, 19, 2);
+    p.setPen(QPen(tool_picture::kInk, 8, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(bend);
+    p.setPen(QPen(QColor(250, 220, 60), 1.5, Qt::DashLine, Qt::FlatCap));
+    p.drawPath(bend);
+}
+
+}  // namespace
+
+const ToolDescriptor RoadTool::kDescriptor{
+    "tool_road", QT_TRANSLATE_NOOP("MapTool", "Road"),
+    Qt::Key_D,   QT_TRANSLATE_NOOP("MapTool", "Drag through cells to lay a road whose pieces join by themselves"),
+    draw_road,   make_tool<RoadTool>};

@@ -2,6 +2,7 @@
 
 #include "map/tools/cell_edits.h"
 #include "map/tools/rectangle_tool.h"
+#include "map/tools/tool_picture.h"
 
 #include <QLocale>
 
@@ -126,7 +127,7 @@ ToolCursor SelectTool::cursor() const {
     if (m_floating) return ToolCursor::Paste;
     if (m_move.running() || (m_hovering && !m_anchor && m_context.selection.contains(m_at.col, m_at.row)))
         return ToolCursor::Move;
-    return ToolCursor::Select;
+    return ToolCursor::own(kDescriptor);
 }
 
 ToolPreview SelectTool::preview() const {
@@ -160,3 +161,23 @@ QString SelectTool::status_text() const {
     }
     return QStringLiteral("Select: drag over cells (Shift adds, Ctrl removes)");
 }
+
+namespace {
+
+void draw_select(QPainter& p) {
+    p.setPen(QPen(tool_picture::kInk, 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(3, 5, 18, 14));
+}
+
+}  // namespace
+
+const ToolDescriptor SelectTool::kDescriptor{
+    "tool_select",
+    QT_TRANSLATE_NOOP("MapTool", "Select"),
+    Qt::Key_S,
+    QT_TRANSLATE_NOOP("MapTool",
+                      "Drag to select cells to copy, cut or clear (Shift adds, Ctrl removes); drag the selection to "
+                      "move it"),
+    draw_select,
+    make_tool<SelectTool>};

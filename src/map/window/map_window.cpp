@@ -38,8 +38,16 @@ constexpr int kDragPictureSize = 24;
 }  // namespace
 
 MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
+    : MapWindow(std::move(config), nullptr, dialogs, owner) {}
+
+MapWindow::MapWindow(MapWindowConfig config, MapDocument& document, Dialogs& dialogs, QWidget* owner)
+    : MapWindow(std::move(config), &document, dialogs, owner) {}
+
+MapWindow::MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dialogs, QWidget* owner)
     : QMainWindow(owner),
       m_config(std::move(config)),
+      m_own_document(document ? nullptr : std::make_unique<MapDocument>(m_config.object_name)),
+      m_doc(document ? *document : *m_own_document),
       m_dialogs(dialogs),
       m_renderer(m_config.overlay_above),
       m_recent() {
@@ -67,7 +75,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     connect(m_view_widget, &SurfaceWidget::drag_leave, this, &MapWindow::view_drag_left);
     connect(m_view_widget, &SurfaceWidget::right_clicked, this, &MapWindow::view_right_clicked);
     connect(m_view_widget, &SurfaceWidget::double_clicked, this, [this](int button, double x, double y) {
-        if (button != kLeftButton || m_map.empty()) return;
+        if (button != kLeftButton || m_doc.map().empty()) return;
         if (const std::optional<CellPos> c = pick_cell(m_view, x, y)) emit cell_double_clicked(c->col, c->row);
     });
 
@@ -111,7 +119,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     build_usage_commands();
     give_mnemonics(*menuBar());
     connect(&m_palette_watch, &PaletteWatch::changed, this, &MapWindow::refresh_palette);
-    connect(&m_disk, &WatchedFile::changed, this, &MapWindow::map_changed_on_disk);
+    follow_document();
 
     // The window's start: zoom 2, entry 0 at the top of the column.
     m_view.zoom = kStartZoom;
@@ -122,16 +130,18 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     // Place the inner area now, so that a window not yet shown has its size.
     if (layout()) layout()->activate();
     layout_window();
+    // A view of a document that holds a map already shows it.
+    if (!m_doc.empty()) document_loaded(m_doc.path());
 }
 
 MapWindow::~MapWindow() {
-    // The view's and the overview's callbacks reach the tools, the journal
-    // and the map, which go before the window's children: they go first.
-    // The undo stack tells of its last change as it goes: no one is left to
-    // hear it.
+    // The document may outlive its view: what it tells from now on reaches
+    // no part of the window. The view's and the overview's callbacks reach
+    // the tools, which go before the window's children: they go first.
+    m_doc.disconnect(this);
+    m_doc.journal().stack().disconnect(this);
     delete m_view_widget;
     delete m_overview_dock;
-    m_journal.stack().disconnect();
 }
 
 void MapWindow::build_menus() {
@@ -176,13 +186,13 @@ void MapWindow::build_menus() {
     m_undo->setEnabled(false);
     m_redo->setEnabled(false);
     // The cell readout follows every edit, Undo and Redo, whatever made it.
-    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, [this] {
+    connect(&m_doc.journal().stack(), &QUndoStack::indexChanged, this, [this] {
         if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
     });
-    connect(&m_journal.stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
-    connect(&m_journal.stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
-    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, &MapWindow::update_undo_texts);
-    connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&m_doc.journal().stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(&m_doc.journal().stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(&m_doc.journal().stack(), &QUndoStack::indexChanged, this, &MapWindow::update_undo_texts);
+    connect(&m_doc, &MapDocument::modified_changed, this, &MapWindow::setWindowModified);
 }
 
 // ---- layout and drawing ----------------------------------------------------
@@ -323,8 +333,8 @@ void MapWindow::zoom_one_to_one() {
 }
 
 void MapWindow::fit_whole_map() {
-    if (m_map.empty()) return;
-    if (fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height)) redraw_view();
+    if (m_doc.map().empty()) return;
+    if (fit_map(m_view, QSizeF(view_size()), m_doc.map().width, m_doc.map().height)) redraw_view();
 }
 
 void MapWindow::pan_view(int cols, int rows) {
@@ -362,12 +372,12 @@ void MapWindow::show_grid(bool on) {
 
 void MapWindow::redraw_view() {
     if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(zoom_text(m_view)));
-    if (m_map.empty()) return;  // nothing loaded: the view stays grey
+    if (m_doc.map().empty()) return;  // nothing loaded: the view stays grey
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
     prepare_pictures(QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1));
     s.set_persistent(true);
-    m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_grid, m_map);
+    m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_doc.grid(), m_doc.map());
     s.changed();
     m_previewing = false;
     // The cell under the pointer is another one now.
@@ -390,8 +400,8 @@ void MapWindow::warn(Warning warning) {
 
 QString MapWindow::palette_file(int number) const {
     const PaletteSource& source = m_config.palette_source;
-    if (m_map_path.isEmpty() || number < source.first || number > source.last) return {};
-    const std::vector<QString> files = find_palette_files(QFileInfo(m_map_path).absolutePath(), source);
+    if (m_doc.path().isEmpty() || number < source.first || number > source.last) return {};
+    const std::vector<QString> files = find_palette_files(QFileInfo(m_doc.path()).absolutePath(), source);
     const auto index = static_cast<std::size_t>(number - source.first);
     return index < files.size() ? files[index] : QString();
 }
@@ -406,7 +416,7 @@ void MapWindow::view_right_clicked(double x, double y) {
     if (!on_edit_palette_file) return;
     const std::optional<CellPos> cell = pick_cell(m_view, x, y);
     if (!cell || !CellGrid::inside(cell->col, cell->row)) return;
-    const QString path = palette_file(m_grid.at(cell->col, cell->row));
+    const QString path = palette_file(m_doc.grid().at(cell->col, cell->row));
     if (path.isEmpty()) return;
     if (!m_cell_menu) {
         m_cell_menu = new QMenu(this);
@@ -426,13 +436,13 @@ QString MapWindow::cell_info() const { return m_cell_label->text(); }
 
 void MapWindow::show_cell_info(double x, double y) {
     m_pointer = QPointF(x, y);
-    if (m_map.empty()) return;
+    if (m_doc.map().empty()) return;
     const std::optional<CellPos> c = pick_cell(m_view, x, y);
     if (!c) {
         m_cell_label->clear();
         return;
     }
-    if (c->col < 0 || c->row < 0 || c->col >= m_map.width || c->row >= m_map.height ||
+    if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
         !CellGrid::inside(c->col, c->row)) {
         m_cell_label->setText(QStringLiteral("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
         return;
@@ -441,8 +451,8 @@ void MapWindow::show_cell_info(double x, double y) {
         QStringLiteral("Column %1, row %2, value %3%4")
             .arg(c->col)
             .arg(c->row)
-            .arg(m_grid.at(c->col, c->row))
-            .arg(m_grid.editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
+            .arg(m_doc.grid().at(c->col, c->row))
+            .arg(m_doc.grid().editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
 }
 
 // ---- view mouse ------------------------------------------------------------
@@ -450,12 +460,12 @@ void MapWindow::show_cell_info(double x, double y) {
 void MapWindow::view_pressed(int button, double x, double y) {
     m_view_widget->setFocus();  // Space and the tools' keys
     if (m_router->press(button, x, y, pointer_keys())) redraw_view();
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::view_moved(int buttons, double x, double y) {
     if (m_router->move(buttons, x, y, pointer_keys(), QSizeF(view_size()))) redraw_view();
-    show_tool();
+    flush_and_show_tool();
     show_cell_info(x, y);
 }
 
@@ -467,7 +477,7 @@ void MapWindow::view_wheeled(int steps, double x, double y) {
 
 void MapWindow::view_released(int button, double x, double y) {
     if (m_router->release(button, x, y, pointer_keys())) redraw_view();
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::palette_entry_clicked(int index) {
@@ -506,14 +516,14 @@ void MapWindow::start_palette_drag(int number) {
 
 void MapWindow::view_drag_moved(const QMimeData* mime, double x, double y) {
     const std::optional<int> number = palette_number(mime);
-    if (!number || m_map.empty()) return;
+    if (!number || m_doc.map().empty()) return;
     DrawingSurface& s = m_view_widget->surface();
     // The preview lives on screen only, until the next refresh or redraw.
     s.set_persistent(false);
     s.refresh();
     m_previewing = false;
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
-    if (!c || !m_grid.editable(c->col, c->row)) return;
+    if (!c || !m_doc.grid().editable(c->col, c->row)) return;
     const QImage& picture = m_column->button(*number)->picture();
     if (picture.isNull()) return;
     s.stretch_draw(picture, QRectF(cells_on_view(QRect(c->col, c->row, 1, 1), m_view)));
@@ -530,13 +540,14 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
     const std::optional<int> number = palette_number(mime);
     if (!number) return;
     view_drag_left();
-    if (m_map.empty()) {
+    if (m_doc.map().empty()) {
         tell(QStringLiteral("Load a map before placing on it"));
         return;
     }
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
-    if (!c || !m_journal.place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
-        const QString size = QStringLiteral("%1 x %2").arg(m_grid.editable_columns()).arg(m_grid.editable_rows());
+    if (!c || !m_doc.journal().place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
+        const QString size =
+            QStringLiteral("%1 x %2").arg(m_doc.grid().editable_columns()).arg(m_doc.grid().editable_rows());
         tell(c ? QStringLiteral("Drop ignored: column %1, row %2 is outside the map (%3)")
                      .arg(c->col)
                      .arg(c->row)
@@ -544,23 +555,25 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
                : QStringLiteral("Drop ignored: outside the map (%1)").arg(size));
         return;
     }
-    show_tool();  // the journal redrew the cell
+    flush_and_show_tool();  // the journal redrew the cell
 }
 
 void MapWindow::undo() {
-    if (!m_journal.undo()) {
-        tell(QStringLiteral("Nothing to undo"));
+    if (!m_doc.journal().undo()) {
+        const QString& refusal = m_doc.journal().refusal();
+        tell(refusal.isEmpty() ? QStringLiteral("Nothing to undo") : refusal);
         return;
     }
-    show_tool();  // the journal redrew the step's cells
+    flush_and_show_tool();  // the journal redrew the step's cells
 }
 
 void MapWindow::redo() {
-    if (!m_journal.redo()) {
-        tell(QStringLiteral("Nothing to redo"));
+    if (!m_doc.journal().redo()) {
+        const QString& refusal = m_doc.journal().refusal();
+        tell(refusal.isEmpty() ? QStringLiteral("Nothing to redo") : refusal);
         return;
     }
-    show_tool();
+    flush_and_show_tool();
 }
 
 // ---- closing ---------------------------------------------------------------
@@ -593,11 +606,10 @@ void MapWindow::showEvent(QShowEvent* e) {
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {
-    if (m_closing_confirmed || may_close()) {
+    if (m_closing_confirmed || (on_close ? on_close() : confirm_close())) {
         // The user saved or dropped the work: nothing is left to recover,
         // and the file is free for other windows.
-        m_recovery.discard();
-        m_lock.release();
+        m_doc.close();
         e->accept();
         return;
     }

@@ -4,21 +4,19 @@
 // bar. The scenery map and the texture map are both this window, set up by a
 // MapWindowConfig.
 //
-// The window is thin: each handler turns an event into calls on the
-// Viewport, the EditJournal, the map file functions, the palette and the
-// tools (through a PointerRouter), and then redraws: the whole view when it
-// moved, only the changed cells (as the journal reports them) after edits.
+// The window is a view of a MapDocument (the cells, their journal, the file
+// and what keeps it safe), its own or one a scenery holds. It is thin: each
+// handler turns an event into calls on the Viewport, the document, the
+// palette and the tools (through a PointerRouter), and then redraws: the
+// whole view when it moved or the document loaded a map, only the changed
+// cells (as the document reports them) after edits.
 // Passing news is told in the status bar; what must not be missed (a file
 // changed or removed by another program, a failed load or save) also gets a
 // row of the warning bar above the view, with its actions, until dismissed;
 // a box asks only where the user must choose: whether to save unsaved work
 // on closing, and on Save whether to overwrite a file another program
 // changed or save a read-only one under another name.
-#include "common/watched_file.h"
-#include "map/file/map_file.h"
-#include "map/model/cell_grid.h"
-#include "map/model/cell_usage.h"
-#include "map/model/edit_journal.h"
+#include "document/map_document.h"
 #include "map/model/viewport.h"
 #include "map/palette/palette.h"
 #include "map/palette/palette_watch.h"
@@ -26,8 +24,6 @@
 #include "map/view/map_renderer.h"
 #include "map/view/view_frame.h"
 #include "map/window/recent_maps.h"
-#include "recovery/recovery_recorder.h"
-#include "recovery/recovery_store.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -89,10 +85,15 @@ public:
     static constexpr int kInnerWidth = 692;
     static constexpr int kInnerHeight = kShownSide * kStartZoom;
 
+    // A window with a document of its own.
     MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner = nullptr);
+    // A view of `document`, which must outlive it (a scenery's map).
+    MapWindow(MapWindowConfig config, MapDocument& document, Dialogs& dialogs, QWidget* owner = nullptr);
     ~MapWindow() override;
 
     const MapWindowConfig& config() const { return m_config; }
+    MapDocument& document() { return m_doc; }
+    const MapDocument& document() const { return m_doc; }
 
     // Menu commands.
     void load();     // File > Load: the save question first
@@ -129,6 +130,13 @@ public:
     // (no question). False (the window unchanged, the reason in the status
     // bar) when the file is refused.
     bool load_map(const QString& path, ViewAfterLoad view = ViewAfterLoad::fit);
+    // How a Load reads the file into the document: by default the
+    // document's own Load. The windows of a scenery load through the
+    // scenery, which brings the other map of the folder along.
+    std::function<MapDocument::Loaded(const QString& path, Asker& asker)> load_document;
+    // Tells why a Load did not happen: in the status bar, and on the
+    // warning bar when the file was refused.
+    void show_not_loaded(const MapDocument::Loaded& loaded);
     // Loads the map at `path` after the save question, as a map dropped on
     // the window or chosen from Recent Maps is. False when the user
     // cancelled or the file is refused.
@@ -146,11 +154,11 @@ public:
     // without closing (the program killed) leaves it for the next start.
     // While a window holds a file no other window or program may edit it:
     // they are offered to open it read-only.
-    bool read_only() const { return m_read_only; }
+    bool read_only() const { return m_doc.read_only(); }
     // The recovery file of the unsaved work; empty when there is none.
-    QString recovery_file() const { return m_recovery.file(); }
+    QString recovery_file() const { return m_doc.file().recovery().file(); }
     // The recorder itself, whose clock tests set.
-    RecoveryRecorder& recovery() { return m_recovery; }
+    RecoveryRecorder& recovery() { return m_doc.recovery(); }
     // Asks about the unsaved work of the file `orphan` names, which a
     // program that is gone left: Restore (into this window, as one step of
     // unsaved work), Discard (the recovery file is removed) or Later. True
@@ -162,6 +170,10 @@ public:
     // While set, a Load does not offer what programs that are gone left for
     // its file (the start offers it all once the windows show).
     bool hold_recovery_offers = false;
+    // Asks about the unsaved work programs that are gone left for the
+    // loaded file (not while hold_recovery_offers is set): what a Load
+    // does once the file is read.
+    void offer_recoveries();
 
     // Builds the palette again from its files, keeping the map, the edits
     // and the undo history. Runs by itself within a moment of a palette
@@ -203,7 +215,9 @@ public:
     void show_unused_entries();
     QDialog* unused_dialog() const { return m_unused_dialog; }
     // This program wrote the file at `path` (the tile editor saved a tile):
-    // when it is one of the palette's files, the palette follows at once.
+    // when it is one of the palette's files, its entry and the cells of its
+    // value are drawn again at once (a file new to the palette: the palette
+    // is found again).
     void palette_file_written(const QString& path);
 
     // Widget handlers, named by widget and event; x and y in view pixels.
@@ -259,6 +273,9 @@ public:
     std::function<void(QMimeData* mime, const QImage& picture)> run_drag;
     // File > Exit; when empty, Exit closes this window after its question.
     std::function<void()> on_exit;
+    // Whether the window may close now (its close box): when empty, the
+    // save question; the scenery's first window also asks its others.
+    std::function<bool()> on_close;
     // Opens a palette file for editing (the scenery window opens the tile
     // editor on it). When empty the window offers no editing of its files.
     std::function<void(const QString& path)> on_edit_palette_file;
@@ -269,17 +286,17 @@ public:
     SaveFileFactory save_file_factory;
 
     // State, for tests and the owner.
-    const CellGrid& grid() const { return m_grid; }
+    const CellGrid& grid() const { return m_doc.grid(); }
     const Viewport& viewport() const { return m_view; }
     Viewport& viewport() { return m_view; }
-    const EditJournal& journal() const { return m_journal; }
-    const MapFile& map_file() const { return m_map; }
-    const QString& map_path() const { return m_map_path; }
+    const EditJournal& journal() const { return m_doc.journal(); }
+    const MapFile& map_file() const { return m_doc.map(); }
+    const QString& map_path() const { return m_doc.path(); }
     // Whether the window's own file is being loaded again because another
     // program changed it (while map_loaded() is emitted for it).
-    bool reloading() const { return m_reloading; }
+    bool reloading() const { return m_doc.reloading(); }
     // The loaded map's file as watched on disk.
-    const WatchedFile& watched_file() const { return m_disk; }
+    const WatchedFile& watched_file() const { return m_doc.watched_file(); }
     PaletteColumn* palette_column() const { return m_column; }
     SurfaceWidget* view_widget() const { return m_view_widget; }
     // The messages above the view that stay until dismissed.
@@ -380,9 +397,6 @@ signals:
     void highlight_changed();
 
 protected:
-    // Whether the window may close now; the scenery window also asks its
-    // other windows.
-    virtual bool may_close() { return confirm_close(); }
     void closeEvent(QCloseEvent*) override;
     void showEvent(QShowEvent*) override;
     bool event(QEvent* event) override;
@@ -399,6 +413,10 @@ private:
     void know_road_ends();
     // Draws entry `e` and hands its picture to the renderer.
     void draw_entry(PaletteEntry& e);
+    // Entry `e`'s file changed: its picture, tooltip and road ends, and the
+    // cells shown of its value, are made again.
+    void redraw_entry(PaletteEntry& e);
+    void redraw_cells_of(int value);
     // Draws entries not drawn yet for a few milliseconds, then lets the
     // program run; says what could not be drawn once all are.
     void draw_palette_in_idle();
@@ -414,19 +432,16 @@ private:
     // idle (a stroke's steps mark them once).
     void mark_highlight_in_overview();
     void show_file_in_caption(const QString& path);
-    // Shows `map`, read from `path` (or the copy a recovery file keeps),
-    // as the window's map: the rest of a Load once the file was read and
-    // its lock taken.
-    void show_loaded_map(const QString& path, MapFile map, ViewAfterLoad view);
-    // The lock of `path` for a Load: true with `lock` holding it, or with
-    // `read_only` set when the user chose to open a file another window or
-    // program holds read-only; false when they cancelled.
-    bool lock_for_load(const QString& path, EditLock& lock, bool& read_only);
-    // The work now starts from the file as loaded or saved.
-    void start_recording();
-    void record_step(const CellChange& change);
-    // The unsaved work programs that are gone left for the loaded file.
-    void offer_recoveries();
+    // The window follows what its document tells (map_window_files.cpp),
+    // a recovery that failed among it (map_window_recovery.cpp).
+    void follow_document();
+    void follow_recovery();
+    // The document loaded a map (a Load here, the other map of a scenery, a
+    // change on disk read again, a Restore): the view shows it.
+    void document_loaded(const QString& path);
+    // The warning bar's row about the file being open read-only here, and
+    // the caption, follow the document's state.
+    void show_read_only_state();
     bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
     // Another program changed or removed the loaded map: loaded again when
     // there is no unsaved work and it reads, else a warning with Reload,
@@ -436,6 +451,8 @@ private:
     void keep_mine();
     // Loads the window's own file again (another program changed it).
     bool reload_map();
+    // The Save of `path` failed: why, with Try Again and Save As….
+    void warn_save_failed(const QString& path, const DocumentFile::Saved& saved);
     void build_menus();
     void build_view_menu();
     void zoom_around_centre(int steps);
@@ -453,9 +470,10 @@ private:
     void choose_single_entry(int number);
     // The random set's weights on the palette buttons and in the status bar.
     void show_random_set();
-    // After each pointer event or command: the changed cells redrawn, the
-    // tool's cursor, status text and preview shown.
-    void show_tool();
+    // After each pointer event or command: the journal flushed (so that the
+    // cells written since are redrawn), then the tool's cursor, status text
+    // and preview shown.
+    void flush_and_show_tool();
     PointerKeys pointer_keys() const;
     void update_undo_texts();
     void start_palette_drag(int number);
@@ -468,17 +486,18 @@ private:
     void warn(Warning warning);
     std::optional<QString> choose(bool save);
 
+    MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dialogs, QWidget* owner);
+
     MapWindowConfig m_config;
+    std::unique_ptr<MapDocument> m_own_document;  // when the window has one of its own
+    MapDocument& m_doc;
     Dialogs& m_dialogs;
 
-    CellGrid m_grid;
-    EditJournal m_journal{m_grid};
     Viewport m_view;
-    MapFile m_map;  // the loaded file as last loaded or saved
-    QString m_map_path;
+    ViewAfterLoad m_view_after_load = ViewAfterLoad::fit;  // what the next Load does with the view
     MapRenderer m_renderer;
     ViewFrame m_frame;  // what the view's kept picture shows
-    ToolContext m_tool_context{m_grid, m_journal, m_view};
+    ToolContext m_tool_context{m_doc.grid(), m_doc.journal(), m_view};
     std::unique_ptr<PointerRouter> m_router;
     std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
@@ -487,7 +506,6 @@ private:
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
     std::map<int, QString> m_descriptions;     // what each entry's file holds, once asked
     QTimer* m_idle_drawing = nullptr;
-    CellUsage m_usage;
     std::optional<int> m_highlight;
     bool m_overview_marks_pending = false;
     QImage m_highlight_picture;  // the highlight as last painted, and what it showed
@@ -495,17 +513,11 @@ private:
     QMenu* m_palette_menu = nullptr;
     QDialog* m_unused_dialog = nullptr;
     PaletteWatch m_palette_watch;
-    WatchedFile m_disk;  // the loaded map's file as last loaded or saved
-    RecoveryRecorder m_recovery{recovery_store::folder()};
-    EditLock m_lock;
-    bool m_read_only = false;  // another window or program edits the file
-    bool m_offering = false;   // a recovery is being offered or restored
-    QTimer* m_recovery_sync = nullptr;
+    bool m_offering = false;  // a recovery is being offered or restored
     bool m_picking = false;
     bool m_previewing = false;
     int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch
     bool m_closing_confirmed = false;
-    bool m_reloading = false;  // the window's own file is being loaded again
 
     QWidget* m_inner = nullptr;
     SurfaceWidget* m_view_widget = nullptr;
@@ -535,8 +547,8 @@ private:
     double m_beneath_opacity = 0.8;
     QToolBar* m_beneath_bar = nullptr;
     void attach_beneath();
-    QRegion m_preview_pixels;  // where the tool's preview was last drawn
-    QString m_tool_text;       // the tool's status text last shown
-    int m_cursor = -1;         // the ToolCursor last shown
+    QRegion m_preview_pixels;            // where the tool's preview was last drawn
+    QString m_tool_text;                 // the tool's status text last shown
+    std::optional<ToolCursor> m_cursor;  // the cursor last shown
     bool m_space_held = false;
 };

@@ -78,12 +78,9 @@ void SceneView::paintGL() {
             m_gl.Clear(GL_COLOR_BUFFER_BIT);
         }
     } else {
-        QElapsedTimer clock;
-        clock.start();
         const qreal ratio = devicePixelRatioF();
         m_last =
             m_renderer->draw(m_scene, m_camera, QSize(qRound(width() * ratio), qRound(height() * ratio)), m_options);
-        m_last_ms = double(clock.nsecsElapsed()) / 1e6;
     }
     ++m_frames;
     emit frame_drawn();
@@ -111,7 +108,6 @@ void SceneView::set_flying(bool on) {
 void SceneView::moved() {
     m_framed = true;
     update();
-    emit camera_moved();
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

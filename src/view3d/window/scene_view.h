@@ -35,9 +35,8 @@ public:
     // Fly mode on or off.
     void set_flying(bool on);
 
-    // What the last frame drew, and the time its commands took to issue.
+    // What the last frame drew.
     const FrameStats& last_frame() const { return m_last; }
-    double last_frame_ms() const { return m_last_ms; }
     // Why the view cannot draw (a context without what it needs); empty
     // while it draws.
     const QString& problem() const { return m_problem; }
@@ -47,8 +46,6 @@ public:
 signals:
     // A frame was drawn (tests wait for it; the window shows its figures).
     void frame_drawn();
-    // The camera moved by the user's hand.
-    void camera_moved();
 
 protected:
     void initializeGL() override;
@@ -74,7 +71,6 @@ private:
     std::unique_ptr<SceneRenderer> m_renderer;
     QString m_problem;
     FrameStats m_last;
-    double m_last_ms = 0;
     int m_frames = 0;
     bool m_framed = false;  // the camera has been placed once
     QTimer m_fly_timer;

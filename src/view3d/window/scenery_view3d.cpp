@@ -13,21 +13,16 @@ namespace {
 const char* const kActionName = "view_3d";
 }  // namespace
 
-SceneryView3D::SceneryView3D(MapWindow& scenery) : QObject(&scenery), m_scenery(scenery) {
-    add_action(scenery);
-    connect(&scenery, &MapWindow::map_loaded, this, [this] {
-        if (m_window) m_window->show_scenery(m_scenery.grid(), m_scenery.map_file(), m_scenery.map_path());
+SceneryView3D::SceneryView3D(Scenery& scenery, MapWindow& objects)
+    : QObject(&objects), m_scenery(scenery), m_objects(objects) {
+    add_action(objects);
+    connect(&objects, &MapWindow::view_changed, this, [this] {
+        if (m_window) m_window->map_view_moved(m_objects.centre_cell());
     });
-    connect(&scenery, &MapWindow::cells_changed, this, [this](const QRect& cells) {
-        if (m_window) m_window->object_cells_changed(cells);
-    });
-    connect(&scenery, &MapWindow::view_changed, this, [this] {
-        if (m_window) m_window->map_view_moved(m_scenery.centre_cell());
-    });
-    connect(&scenery, &MapWindow::cell_double_clicked, this, [this](int col, int row) {
+    connect(&objects, &MapWindow::cell_double_clicked, this, [this](int col, int row) {
         if (m_window) m_window->centre_on_cell(col, row);
     });
-    connect(scenery.palette_column(), &PaletteColumn::clicked, this, [this](int number) {
+    connect(objects.palette_column(), &PaletteColumn::clicked, this, [this](int number) {
         if (m_window) m_window->set_current_tile(number);
     });
 }
@@ -73,37 +68,21 @@ void SceneryView3D::attach_texture_window(MapWindow& texture) {
     if (m_texture == &texture) return;
     m_texture = &texture;
     add_action(texture);
-    connect(&texture, &MapWindow::map_loaded, this, &SceneryView3D::texture_loaded);
-    connect(&texture, &MapWindow::cells_changed, this, [this](const QRect& cells) {
-        if (m_window) m_window->texture_cells_changed(cells);
-    });
     connect(&texture, &MapWindow::view_changed, this, [this] {
         if (m_window && m_texture) m_window->map_view_moved(m_texture->centre_cell());
     });
     connect(&texture, &MapWindow::cell_double_clicked, this, [this](int col, int row) {
         if (m_window) m_window->centre_on_cell(col, row);
     });
-    connect(&texture, &QObject::destroyed, this, [this] {
-        if (m_window) m_window->use_texture_cells(nullptr, nullptr, {});
-    });
-    texture_loaded();
-}
-
-void SceneryView3D::texture_loaded() {
-    if (!m_window || !m_texture) return;
-    if (m_texture->map_file().empty()) return;
-    m_window->use_texture_cells(&m_texture->grid(), &m_texture->map_file(), m_texture->map_path());
 }
 
 void SceneryView3D::show() {
     if (!opengl_support().ok) return;
     if (!m_window) {
-        m_window = new View3DWindow(&m_scenery);
+        m_window = new View3DWindow(m_scenery, &m_objects);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
-        m_window->set_current_tile(m_scenery.current_entry());
-        m_window->show_scenery(m_scenery.grid(), m_scenery.map_file(), m_scenery.map_path());
-        texture_loaded();
-        place_beside(*m_window, m_scenery);
+        m_window->set_current_tile(m_objects.current_entry());
+        place_beside(*m_window, m_objects);
     }
     m_window->show();
     m_window->raise();
@@ -111,7 +90,3 @@ void SceneryView3D::show() {
 }
 
 View3DWindow* SceneryView3D::window() const { return m_window; }
-
-void SceneryView3D::tile_saved(const QString& path) {
-    if (m_window) m_window->tile_saved(path);
-}

@@ -1,0 +1,181 @@
+#include "document/map_document.h"
+
+#include "common/file_save.h"
+#include "recovery/map_replay.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+MapDocument::MapDocument(QString window, QObject* parent)
+    : Document(RecoveryHeader::Kind::map, std::move(window), parent) {
+    m_journal.on_changed = [this](const QRect& cells) {
+        m_usage.update(m_grid, cells);
+        emit cells_changed(cells);
+    };
+    m_journal.on_step = [this](const CellChange& change) { record_step(change); };
+    // A recorder that had to stop starts again with the work as a whole.
+    m_file.recovery().whole_cells = [this] { return work_so_far(); };
+    connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        // Back at the saved state, there is nothing to recover.
+        if (clean) m_file.recovery().discard();
+        emit modified_changed(!clean);
+    });
+}
+
+MapDocument::~MapDocument() {
+    // The undo stack tells of its last change as it goes: no one is left
+    // to hear it.
+    m_journal.stack().disconnect();
+    m_journal.on_changed = nullptr;
+    m_journal.on_step = nullptr;
+    m_file.recovery().whole_cells = nullptr;
+}
+
+const CellUsage& MapDocument::usage() {
+    m_journal.flush();  // writes not reported yet are counted too
+    if (!m_usage.counted()) m_usage.recount(m_grid);
+    return m_usage;
+}
+
+MapDocument::Loaded MapDocument::load(const QString& path, Asker& asker, const QString& title) {
+    Loaded result;
+    MapLoadResult read = load_map_file(path);
+    if (!read.map) {
+        result.error = read.error;
+        return result;
+    }
+    std::optional<DocumentFile::Lock> lock = m_file.lock(path, asker, title, &result.refusal);
+    if (!lock) return result;
+    show(path, std::move(*read.map), std::move(*lock));
+    result.ok = true;
+    return result;
+}
+
+bool MapDocument::reload(QString* error) {
+    MapLoadResult read = load_map_file(path());
+    if (!read.map) {
+        if (error) *error = read.error;
+        return false;
+    }
+    m_reloading = true;
+    m_map = std::move(*read.map);
+    read_map(m_map, m_grid);
+    m_journal.clear();
+    m_usage.forget();
+    m_file.reopened(m_map.bytes);
+    emit loaded(path());
+    m_reloading = false;
+    return true;
+}
+
+void MapDocument::show(const QString& path, MapFile map, DocumentFile::Lock lock) {
+    m_map = std::move(map);
+    read_map(m_map, m_grid);
+    m_journal.clear();
+    m_usage.forget();  // counted when first asked for
+    m_file.opened(path, std::move(lock), m_map.bytes);
+    m_journal.set_read_only(m_file.read_only());
+    emit loaded(m_file.path());
+}
+
+DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFactory& make_file) {
+    const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
+    const DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
+        DocumentFile::Written written;
+        written.ok = save_file(target, bytes, &written.error, make_file, &written.ownership);
+        written.bytes = bytes;
+        return written;
+    });
+    if (!result.ok) return result;
+    // The held file is now the written one: same headers, the grid's pixels.
+    m_map.bytes = bytes;
+    m_journal.mark_saved();
+    emit saved(m_file.path());
+    return result;
+}
+
+bool MapDocument::keep_mine() { return !empty() && m_file.keep_mine(kMaxMapFileBytes); }
+
+void MapDocument::give_up_file() {
+    if (!empty()) m_file.give_up();
+}
+
+CellDifference MapDocument::work_so_far() const {
+    CellGrid base;
+    read_map(m_map, base);
+    return difference_of(base.cells, m_grid.cells);
+}
+
+void MapDocument::unload() {
+    if (empty()) return;
+    m_file.let_go();
+    m_map = MapFile{};
+    m_grid.clear();
+    m_journal.clear();
+    m_usage.forget();
+    emit unloaded();
+}
+
+void MapDocument::record_step(const CellChange& change) {
+    RecoveryRecorder& recorder = m_file.recovery();
+    if (!recorder.recording()) return;
+    if (!recorder.record_cells(change)) {
+        emit recovery_failed(recorder.error());
+        return;
+    }
+    if (recorder.needs_compacting()) recorder.compact_cells(work_so_far().change());
+    m_file.step_recorded();
+}
+
+MapDocument::Restored MapDocument::restore(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                                           Asker& asker, const QString& title) {
+    Restored result;
+    const QString source = orphan.header.source;
+    result.unchanged = recovery_store::source_unchanged(orphan.header, &content.base);
+    if (result.unchanged) {
+        // The file as the work began: read unless the document shows it.
+        const bool shown = !empty() && QFileInfo(source).absoluteFilePath() == path() && !unsaved() && !read_only();
+        if (!shown) {
+            result.load = load(source, asker, title);
+            if (!result.load.ok) return result;
+        }
+        if (read_only()) return result;  // another window holds it now
+    } else {
+        // The map as it was when the work began, from the recovery file.
+        MapLoadResult base = parse_map_file(content.base, QFileInfo(source).fileName());
+        if (!base.map) {
+            result.error = base.error;
+            return result;
+        }
+        std::optional<DocumentFile::Lock> lock = m_file.lock(source, asker, title, &result.load.refusal);
+        if (!lock || lock->read_only) return result;
+        // The file on disk is not what the work began from: Save asks
+        // before replacing it, and a file that is gone is written again.
+        show(source, std::move(*base.map), std::move(*lock));
+    }
+
+    std::vector<std::uint8_t> cells = m_grid.cells;
+    result.replayed = replay_cells(content, cells);
+    result.lost = content.lost + static_cast<int>(content.records.size()) - result.replayed;
+    write_difference(QStringLiteral("Restore"), cells);
+    if (!result.unchanged) m_journal.mark_never_saved();
+    // The restored work is kept by this document's own recovery file now;
+    // the old one goes only once that holds it.
+    if (m_file.recovery().error().isEmpty()) QFile::remove(orphan.file);
+    result.ok = true;
+    return result;
+}
+
+void MapDocument::write_difference(const QString& name, const std::vector<std::uint8_t>& cells) {
+    constexpr int kSize = CellGrid::kSize;
+    const int columns = m_grid.editable_columns();
+    m_journal.begin(name);
+    for (int r = 0; r < m_grid.editable_rows(); ++r) {
+        const std::size_t at = static_cast<std::size_t>(r) * kSize;
+        if (std::memcmp(cells.data() + at, m_grid.cells.data() + at, static_cast<std::size_t>(columns)) != 0)
+            m_journal.write_values(r, 0, cells.data() + at, columns);
+    }
+    m_journal.end();
+}
