@@ -23,6 +23,7 @@ add_library(gl_geo STATIC
   src/geo/import_record.cpp
   src/geo/import_rules.cpp
   src/geo/geo_import.cpp
+  src/geo/import_apply.cpp
   src/geo/import_preview.cpp
   src/geo/import_overview.cpp
   src/geo/mapping_table.cpp

@@ -605,7 +605,7 @@ bool write_rules_and_marks(const ImportResult& r, QString* error, QStringList* w
 
 }  // namespace
 
-bool write_import(const ImportResult& r, QString* error, QStringList* warnings) {
+bool import_still_fits(const ImportResult& r, QString* error) {
     if (r.rules.made && file_verdict(r.rules.rules_path).kind != FileKind::missing) {
         *error =
             tr("%1 appeared since the import began: nothing written").arg(QFileInfo(r.rules.rules_path).fileName());
@@ -619,11 +619,9 @@ bool write_import(const ImportResult& r, QString* error, QStringList* warnings) 
             return false;
         }
         if (map->created) {
-            if (file_verdict(map->path).kind != FileKind::missing) {
-                *error = tr("%1 appeared since the import began: nothing written").arg(map->name);
-                return false;
-            }
-            continue;
+            if (file_verdict(map->path).kind == FileKind::missing) continue;
+            *error = tr("%1 appeared since the import began: nothing written").arg(map->name);
+            return false;
         }
         QFile f(map->path);
         if (!f.open(QIODevice::ReadOnly) || f.read(kMaxMapFileBytes + 1) != map->file->bytes) {
@@ -632,21 +630,17 @@ bool write_import(const ImportResult& r, QString* error, QStringList* warnings) 
             return false;
         }
     }
-    const auto save_warning = [&](const QString& warning) {
-        if (warnings && !warning.isEmpty()) *warnings << warning;
-    };
-    for (const MapOutcome* map : {&r.texture, &r.objects}) {
-        QString warning;
-        if (!write_map(map->path, *map->file, *map->cells, error, {}, &warning)) return false;
-        save_warning(warning);
-    }
+    return true;
+}
+
+bool write_import_beside(const ImportResult& r, QString* error, QStringList* warnings) {
     for (const MapOutcome* map : {&r.texture, &r.objects}) {
         if (map->conflicts.runs.empty()) continue;
         QString warning;
         if (!save_file(sidecar_path(map->path), map_sidecar_bytes(QFileInfo(map->path).fileName(), map->conflicts),
                        error, {}, &warning))
             return false;
-        save_warning(warning);
+        if (warnings && !warning.isEmpty()) *warnings << warning;
     }
     if (!write_rules_and_marks(r, error, warnings)) return false;
     if (r.georef_new)
@@ -663,8 +657,18 @@ bool write_import(const ImportResult& r, QString* error, QStringList* warnings) 
     for (const SourceOutcome& s : r.sources) record.sources << s.name;
     QString warning;
     const bool saved = save_file(import_record_path(r.folder), import_record_bytes(record), error, {}, &warning);
-    save_warning(warning);
+    if (warnings && !warning.isEmpty()) *warnings << warning;
     return saved;
+}
+
+bool write_import(const ImportResult& r, QString* error, QStringList* warnings) {
+    if (!import_still_fits(r, error)) return false;
+    for (const MapOutcome* map : {&r.texture, &r.objects}) {
+        QString warning;
+        if (!write_map(map->path, *map->file, *map->cells, error, {}, &warning)) return false;
+        if (warnings && !warning.isEmpty()) *warnings << warning;
+    }
+    return write_import_beside(r, error, warnings);
 }
 
 }  // namespace geo

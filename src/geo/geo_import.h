@@ -123,4 +123,11 @@ MappingRead import_mapping_for(const ImportRequest& request, const SceneryStock&
 // them.
 bool write_import(const ImportResult& result, QString* error, QStringList* warnings = nullptr);
 
+// The parts of write_import(): whether nothing on disk changed under the
+// import since it read (else the reason), and everything it writes but
+// the maps (for an editor that applies the maps' cells through its
+// journals, import_apply.h, and saves the maps itself).
+bool import_still_fits(const ImportResult& result, QString* error);
+bool write_import_beside(const ImportResult& result, QString* error, QStringList* warnings = nullptr);
+
 }  // namespace geo

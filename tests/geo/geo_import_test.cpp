@@ -6,6 +6,7 @@
 #include "geo/geo_import.h"
 #include "geo/geo_source.h"
 #include "geo/georeference_files.h"
+#include "geo/import_apply.h"
 #include "geo/import_record.h"
 #include "geo_fixtures.h"
 #include "map/file/map_file.h"
@@ -423,6 +424,38 @@ TEST(GeoImport, AReimportKeepsHandWorkAndListsTheCellsBothChanged) {
     ASSERT_TRUE(unpack_cells(record.record->texture.imported, 128, recorded));
     const CellPos forest = box_centre(s, 1, 0);
     EXPECT_EQ(recorded.at(forest.col, forest.row), 1);
+}
+
+// An editor applies a result through its two journals: one step to undo
+// and redo across both maps.
+TEST(GeoImport, AppliedThroughTheJournalsBothMapsAreOneUndoStep) {
+    Scenery s;
+    write_square(s, "forest.geojson", 0.006);
+    ImportRequest request;
+    request.side = 32;
+    ASSERT_TRUE(import_and_write(s, {s.path("forest.geojson")}, request));
+    const auto before_texture = read_grid(s.path("texture.bmp"));
+    const auto before_objects = read_grid(s.path("obj.bmp"));
+    ASSERT_TRUE(
+        write_file(s.path("lake.geojson"),
+                   geojson({{"\"natural\":\"water\"", "Polygon", box(kWest, kSouth, kWest + 0.003, kSouth + 0.003)},
+                            {"\"highway\":\"primary\"", "LineString", "[[1.5,42.5045],[1.506,42.5045]]"}})));
+    const ImportRun run = import(s, {s.path("lake.geojson")});
+    ASSERT_TRUE(run.result) << run.errors.join('\n').toStdString();
+    CellGrid texture = *before_texture, objects = *before_objects;
+    EditJournal texture_journal(texture), object_journal(objects);
+    const ImportApplied applied =
+        apply_import_cells(*run.result, texture, texture_journal, objects, object_journal, QStringLiteral("Import"));
+    EXPECT_FALSE(applied.texture.isEmpty());
+    EXPECT_FALSE(applied.objects.isEmpty());
+    EXPECT_EQ(texture.cells, run.result->texture.cells->cells);
+    EXPECT_EQ(objects.cells, run.result->objects.cells->cells);
+    ASSERT_TRUE(object_journal.undo());
+    EXPECT_EQ(texture.cells, before_texture->cells);
+    EXPECT_EQ(objects.cells, before_objects->cells);
+    ASSERT_TRUE(texture_journal.redo());
+    EXPECT_EQ(texture.cells, run.result->texture.cells->cells);
+    EXPECT_EQ(objects.cells, run.result->objects.cells->cells);
 }
 
 TEST(GeoImport, BadInputIsToldByFileAndNothingIsWritten) {
