@@ -5,6 +5,7 @@
 #include "cli/cli_common.h"
 #include "cli/cli_diff.h"
 #include "cli/cli_edit.h"
+#include "cli/cli_import.h"
 #include "cli/cli_merge.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
@@ -294,6 +295,10 @@ const std::vector<Command>& commands() {
          CliText::tr("Merges two versions of a map or a tile file, as git's merge driver."), run_merge},
         {QStringLiteral("git-setup"), QStringLiteral("git-setup [--program PATH]"),
          CliText::tr("Prints the git settings that merge and diff sceneries with these two."), run_git_setup},
+        {QStringLiteral("import"),
+         QStringLiteral("import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
+                        "                       [--mapping FILE] [--print-mapping] [--seed N]"),
+         CliText::tr("Imports geodata (OpenStreetMap, GIS vectors, land cover, photos) into a scenery."), run_import},
     };
     return table;
 }
