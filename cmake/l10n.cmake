@@ -1,7 +1,9 @@
 # Translations: each translations/groundloom_<language>.ts, compiled into a
 # .qm by lrelease with the build, into translations/ of the build tree
 # (where the programs find them when run from there) and installed into
-# share/groundloom/translations.
+# share/groundloom/translations. translations/groundloom_en.ts holds only
+# the English plural forms of the texts that count ("%Ln cells"): it is
+# compiled into gl_l10n itself, beneath every other catalogue.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 add_library(gl_l10n STATIC src/l10n/translations.cpp)
@@ -13,16 +15,25 @@ file(RELATIVE_PATH translations_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
 target_compile_definitions(gl_l10n PRIVATE GROUNDLOOM_INSTALLED_TRANSLATIONS="${translations_from_bindir}")
 
 file(GLOB GROUNDLOOM_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/groundloom_*.ts)
+set(english_plurals_ts ${PROJECT_SOURCE_DIR}/translations/groundloom_en.ts)
+list(REMOVE_ITEM GROUNDLOOM_TS_FILES ${english_plurals_ts})
+set_source_files_properties(${english_plurals_ts} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/english_plurals)
+qt_add_lrelease(gl_l10n TS_FILES ${english_plurals_ts} QM_FILES_OUTPUT_VARIABLE english_plurals_qm)
+qt_add_resources(gl_l10n english_plurals PREFIX /translations BASE ${CMAKE_CURRENT_BINARY_DIR}/english_plurals
+                 FILES ${english_plurals_qm})
 set_source_files_properties(${GROUNDLOOM_TS_FILES} PROPERTIES OUTPUT_LOCATION ${PROJECT_BINARY_DIR}/translations)
 add_custom_target(translations ALL)
 qt_add_lrelease(translations TS_FILES ${GROUNDLOOM_TS_FILES} QM_FILES_OUTPUT_VARIABLE GROUNDLOOM_QM_FILES)
 install(FILES ${GROUNDLOOM_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/groundloom/translations)
 
 # lupdate reads every source of the programs (the update_translations
-# target, which Qt makes).
+# target, which Qt makes); into the English catalogue it takes only the
+# texts with plural forms.
 file(GLOB_RECURSE translated_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 qt_add_lupdate(gl_l10n TS_FILES ${GROUNDLOOM_TS_FILES} SOURCES ${translated_sources}
                OPTIONS -no-obsolete -locations none)
+qt_add_lupdate(english_plurals TS_FILES ${english_plurals_ts} SOURCES ${translated_sources}
+               INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src OPTIONS -no-obsolete -locations none -pluralonly)
 
 if(GROUNDLOOM_BUILD_TESTS)
   set(fixture ${PROJECT_SOURCE_DIR}/tests/l10n/groundloom_de.ts)

@@ -27,7 +27,7 @@ bool TileEditWindow::offer_recovery(const recovery_store::Orphan& orphan) {
     QString error;
     const std::optional<RecoveryContent> content = recovery_format::read(orphan.file, &error);
     if (!content || !TileDocument::newest_definition(*content, name)) {
-        statusBar()->showMessage(QStringLiteral("The unsaved changes of %1 kept in %2 cannot be read%3")
+        statusBar()->showMessage(tr("The unsaved changes of %1 kept in %2 cannot be read%3")
                                      .arg(name, QDir::toNativeSeparators(orphan.file),
                                           error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         return false;
@@ -54,18 +54,16 @@ bool TileEditWindow::restore_recovery(const recovery_store::Orphan& orphan, cons
     if (restored.open.ok) show_opened(restored.open.changes);
     if (!restored.ok) {
         if (!restored.error.isEmpty())
-            statusBar()->showMessage(
-                QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error));
+            statusBar()->showMessage(tr("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error));
         else if (!restored.open.ok && (!restored.open.error.isEmpty() || !restored.open.refusal.isEmpty()))
             tell_not_opened(restored.open);
         return false;
     }
     m_discarded_at.reset();
     apply(restored.changes | TileEditModel::Commands | TileEditModel::Drawing);
-    statusBar()->showMessage(restored.unchanged
-                                 ? QStringLiteral("Restored the unsaved changes of %1").arg(name)
-                                 : QStringLiteral("Restored the unsaved changes of %1, which was changed since: "
-                                                  "Save As… writes them elsewhere")
-                                       .arg(name));
+    statusBar()->showMessage(restored.unchanged ? tr("Restored the unsaved changes of %1").arg(name)
+                                                : tr("Restored the unsaved changes of %1, which was changed since: "
+                                                     "Save As… writes them elsewhere")
+                                                      .arg(name));
     return true;
 }
