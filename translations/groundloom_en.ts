@@ -202,6 +202,23 @@
     </message>
 </context>
 <context>
+    <name>RecoveryText</name>
+    <message numerus="yes">
+        <source>%n files have unsaved work</source>
+        <translation>
+            <numerusform>%n file has unsaved work</numerusform>
+            <numerusform>%n files have unsaved work</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recovery files were not offered</source>
+        <translation>
+            <numerusform>A recovery file was not offered</numerusform>
+            <numerusform>%n recovery files were not offered</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TileText</name>
     <message numerus="yes">
         <source>Move %n objects</source>

@@ -262,7 +262,9 @@ int run_check(const QStringList& args, QTextStream& out, QTextStream& err) {
 struct Command {
     QString name;
     QString synopsis;  // after the tool's name, a line break before each further line
-    QString summary;
+    // Translated where it is shown: the table is first made before the
+    // translators are installed.
+    const char* summary;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
     // Draws a 3D picture (OpenGL through Qt) or text (fonts): needs a
     // QGuiApplication.
@@ -273,33 +275,42 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {QStringLiteral("render"),
          QStringLiteral("render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]"),
-         CliText::tr("Draws MAP as the map window shows it (PNG or BMP by OUT's extension)."), run_render},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Draws MAP as the map window shows it (PNG or BMP by OUT's extension)."),
+         run_render},
         {QStringLiteral("render3d"),
          QStringLiteral("render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]"),
-         CliText::tr("Draws the scenery of MAP as the 3D view shows it."), run_render3d, true},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Draws the scenery of MAP as the 3D view shows it."), run_render3d, true},
         {QStringLiteral("tile"), QStringLiteral("tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]"),
-         CliText::tr("Draws a tile file as the tile editor or the palette shows it."), run_tile, true},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Draws a tile file as the tile editor or the palette shows it."), run_tile,
+         true},
         {QStringLiteral("check"), QStringLiteral("check FOLDER [--json] [--fix]"),
-         CliText::tr("Checks the maps, tile files, swatches, road joins and rules of a scenery folder."), run_check},
+         QT_TRANSLATE_NOOP("GroundloomCli",
+                           "Checks the maps, tile files, swatches, road joins and rules of a scenery folder."),
+         run_check},
         {QStringLiteral("tiles"), QStringLiteral("tiles FOLDER [--json]"),
-         CliText::tr("Lists the tile files of a scenery folder: objects and road ends."), run_tiles},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Lists the tile files of a scenery folder: objects and road ends."),
+         run_tiles},
         {QStringLiteral("edit"),
          QStringLiteral("edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
                         "                [--replace A=B] [--paste FILE.bmp@C,R]\n"
                         "                [--road C1,R1,C2,R2[,...]] [--seed N]..."),
-         CliText::tr("Edits the cells of a map as the map windows' tools do."), run_edit},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Edits the cells of a map as the map windows' tools do."), run_edit},
         {QStringLiteral("rules"), QStringLiteral("rules SCENERY [--seed N] [--dry-run]"),
-         CliText::tr("Applies the scenery's rules to its object map."), run_rules},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Applies the scenery's rules to its object map."), run_rules},
         {QStringLiteral("diff"), QStringLiteral("diff A B [--picture OUT.png] [--json] | diff --textconv FILE"),
-         CliText::tr("Tells what changed between two maps or two tile files."), run_diff},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Tells what changed between two maps or two tile files."), run_diff},
         {QStringLiteral("merge"), QStringLiteral("merge BASE OURS THEIRS -o OUT [--name PATH]"),
-         CliText::tr("Merges two versions of a map or a tile file, as git's merge driver."), run_merge},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Merges two versions of a map or a tile file, as git's merge driver."),
+         run_merge},
         {QStringLiteral("git-setup"), QStringLiteral("git-setup [--program PATH]"),
-         CliText::tr("Prints the git settings that merge and diff sceneries with these two."), run_git_setup},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Prints the git settings that merge and diff sceneries with these two."),
+         run_git_setup},
         {QStringLiteral("import"),
          QStringLiteral("import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
                         "                       [--mapping FILE] [--print-mapping] [--seed N]"),
-         CliText::tr("Imports geodata (OpenStreetMap, GIS vectors, land cover, photos) into a scenery."), run_import},
+         QT_TRANSLATE_NOOP("GroundloomCli",
+                           "Imports geodata (OpenStreetMap, GIS vectors, land cover, photos) into a scenery."),
+         run_import},
     };
     return table;
 }
@@ -318,7 +329,7 @@ QString general_help() {
       << CliText::tr("Commands:") << "\n";
     for (const Command& c : commands()) {
         for (const QString& line : c.synopsis.split(QLatin1Char('\n'))) s << "  " << line << "\n";
-        s << "      " << c.summary << "\n";
+        s << "      " << CliText::tr(c.summary) << "\n";
     }
     s << "\n"
       << CliText::tr("Options:") << "\n"

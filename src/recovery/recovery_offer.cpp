@@ -130,7 +130,7 @@ Question gathered_question(const QString& title, const std::vector<recovery_stor
     const int n = static_cast<int>(orphans.size());
     return Question{
         title,
-        n == 1 ? RecoveryText::tr("1 file has unsaved work") : RecoveryText::tr("%1 files have unsaved work").arg(n),
+        RecoveryText::tr("%n files have unsaved work", nullptr, n),
         RecoveryText::tr("Groundloom ended before this work was saved. Review… lists it, to restore or discard "
                          "each file; Later keeps it for the next start."),
         {RecoveryText::tr("Review…"), RecoveryText::tr("Later")},
@@ -169,9 +169,8 @@ QString refusals_text(const std::vector<recovery_store::Refusal>& refused) {
     if (refused.empty()) return {};
     QStringList parts;
     for (const recovery_store::Refusal& r : refused) parts << file_name(r.file) + QStringLiteral(": ") + r.reason;
-    const QString head = refused.size() == 1
-                             ? RecoveryText::tr("A recovery file was not offered")
-                             : RecoveryText::tr("%1 recovery files were not offered").arg(refused.size());
+    const QString head =
+        RecoveryText::tr("%n recovery files were not offered", nullptr, static_cast<int>(refused.size()));
     return head + QStringLiteral(": ") + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
