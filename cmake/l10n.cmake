@@ -40,10 +40,17 @@ if(GROUNDLOOM_BUILD_TESTS)
   set_source_files_properties(${fixture} PROPERTIES OUTPUT_LOCATION ${PROJECT_BINARY_DIR}/l10n-test)
   add_custom_target(l10n_fixture)
   qt_add_lrelease(l10n_fixture TS_FILES ${fixture} QM_FILES_OUTPUT_VARIABLE fixture_qm)
-  groundloom_add_test(test_l10n SOURCES tests/l10n/translations_test.cpp LIBS gl_l10n gl_app)
+  groundloom_add_test(test_l10n
+    SOURCES tests/l10n/translations_test.cpp tests/l10n/catalogue_test.cpp tests/l10n/cli_language_test.cpp
+            tests/l10n/pseudo_translation_test.cpp
+    LIBS gl_l10n gl_app gl_test_l10n)
   if(TARGET test_l10n)
-    add_dependencies(test_l10n l10n_fixture translations)
+    # The language test runs the tool itself, which finds the catalogues
+    # the build compiled beside it.
+    add_dependencies(test_l10n l10n_fixture translations groundloom-cli)
     target_compile_definitions(test_l10n PRIVATE GROUNDLOOM_L10N_FIXTURE="${PROJECT_BINARY_DIR}/l10n-test"
-                                                 GROUNDLOOM_BUILD_DIR="${PROJECT_BINARY_DIR}")
+                                                 GROUNDLOOM_BUILD_DIR="${PROJECT_BINARY_DIR}"
+                                                 GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                 GROUNDLOOM_CLI="$<TARGET_FILE:groundloom-cli>")
   endif()
 endif()
