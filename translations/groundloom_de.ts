@@ -2617,7 +2617,7 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     </message>
     <message>
         <source>column %1, row %2: %3&apos;s road ends on its %4 edge, where column %5, row %6 (%7) has no end to meet it</source>
-        <translation>Spalte %1, Zeile %2: die Straße von %3 endet an ihrer Kante im %4, wo Spalte %5, Zeile %6 (%7) kein Ende hat, das sie trifft</translation>
+        <translation>Spalte %1, Zeile %2: die Straße von %3 endet an der Kante im %4, wo Spalte %5, Zeile %6 (%7) kein Ende hat, das sie trifft</translation>
     </message>
     <message>
         <source>empty</source>
@@ -2625,7 +2625,7 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     </message>
     <message>
         <source>no road tile meets %1 on its %2 edge at the same place</source>
-        <translation>keine Straßenkachel trifft %1 an ihrer Kante im %2 an derselben Stelle</translation>
+        <translation>keine Straßenkachel trifft %1 an der Kante im %2 an derselben Stelle</translation>
     </message>
 </context>
 <context>
