@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace {}  // namespace
-
 SceneryFile parse_scenery_file(const QByteArray& bytes, const QString& name) {
     SceneryFile file;
     file.bytes = bytes;
