@@ -326,8 +326,9 @@ EditLock::Attempt EditLock::try_take(const QString& path) {
     return {};
 }
 
-bool EditLock::take(const QString& path, QString* holder) {
+bool EditLock::take(const QString& path, QString* holder, Attempt* attempt_made) {
     const Attempt attempt = try_take(path);
+    if (attempt_made) *attempt_made = attempt;
     if (attempt.outcome == Attempt::Outcome::held) {
         if (holder) *holder = attempt.why;
         return false;

@@ -130,7 +130,8 @@ public:
     // As try_take(), for a file that becomes the window's by a Save As:
     // false only when another window or program holds it (`holder` says
     // which); where no lock can be had, true, and editing goes on unlocked.
-    bool take(const QString& path, QString* holder = nullptr);
+    // `attempt` (when given) is what try_take() came to.
+    bool take(const QString& path, QString* holder = nullptr, Attempt* attempt = nullptr);
     // Lets go of the lock held, if any.
     void release();
     // The file whose lock is held; empty when none.
