@@ -75,11 +75,11 @@ void MapDocument::take_map(MapFile map) {
     m_usage.forget();  // counted when first asked for
 }
 
-void MapDocument::show(const QString& path, MapFile map, DocumentFile::Lock lock) {
+void MapDocument::show(const QString& path, MapFile map, DocumentFile::Lock lock, bool from_file) {
     take_map(std::move(map));
     m_file.opened(path, std::move(lock), m_map.bytes);
     m_journal.set_read_only(m_file.read_only());
-    find_review();
+    find_review(from_file);
     emit loaded(m_file.path());
 }
 
@@ -93,18 +93,19 @@ bool MapDocument::show_unnamed(const recovery_store::Orphan& orphan, const Recov
     take_map(std::move(*base.map));
     m_file.opened_unnamed(orphan.header.source, m_map.bytes);
     m_journal.set_read_only(false);
-    find_review();  // none: no list lies beside no file
+    find_review(false);  // no list lies beside no file
     emit loaded(QString());
     return true;
 }
 
-void MapDocument::find_review() {
+void MapDocument::find_review(bool beside_file) {
     // The views hear of the new review while the old one still lives.
     const std::unique_ptr<ConflictReview> before = std::move(m_review);
     QString error;
-    if (!empty() && !path().isEmpty()) m_review = review_for(path(), m_grid, m_journal, &error);
+    if (beside_file && !empty() && !path().isEmpty()) m_review = review_for(path(), m_grid, m_journal, &error);
     emit review_changed();
-    if (!error.isEmpty()) emit review_failed(error);
+    if (!error.isEmpty())
+        emit review_failed(tr("The conflicts a merge left in %1 cannot be reviewed: %2.").arg(name(), error));
 }
 
 DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFactory& make_file) {
@@ -122,7 +123,8 @@ DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFact
     emit saved(m_file.path());
     // The conflicts still open go beside the file written, or the list goes.
     QString error;
-    if (m_review && !m_review->save_sidecar(m_file.path(), &error)) emit review_failed(error);
+    if (m_review && !m_review->save_sidecar(m_file.path(), &error))
+        emit review_failed(tr("The conflicts still open in %1 were not written beside it: %2.").arg(name(), error));
     return result;
 }
 
@@ -145,7 +147,7 @@ void MapDocument::unload() {
     m_grid.clear();
     m_journal.clear();
     m_usage.forget();
-    find_review();
+    find_review(false);
     emit unloaded();
 }
 
@@ -190,7 +192,7 @@ MapDocument::Restored MapDocument::restore(const recovery_store::Orphan& orphan,
             if (!lock || lock->read_only) return result;
             // The file on disk is not what the work began from: Save asks
             // before replacing it, and a file that is gone is written again.
-            show(source, std::move(*base.map), std::move(*lock));
+            show(source, std::move(*base.map), std::move(*lock), false);
         }
     }
 
@@ -206,6 +208,7 @@ MapDocument::Restored MapDocument::restore(const recovery_store::Orphan& orphan,
     else
         QFile::remove(orphan.file);
     if (differs) write_difference(QStringLiteral("Restore"), cells);
+    recovery_store::remove_carried(orphan);
     if (result.kind != RestoreKind::into_file) m_journal.mark_never_saved();
     result.ok = true;
     return result;

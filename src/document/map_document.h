@@ -127,19 +127,24 @@ signals:
     // review(). Told before loaded() (and unloaded()).
     void review_changed();
     // The conflict list beside the file does not read or belongs to another
-    // map, or could not be written at a Save (the reason, naming it).
-    void review_failed(const QString& error);
+    // map, or could not be written at a Save: what the user is told, naming
+    // the file and the reason.
+    void review_failed(const QString& message);
 
 private:
     void read_only_state_changed(bool read_only) override { m_journal.set_read_only(read_only); }
-    void show(const QString& path, MapFile map, DocumentFile::Lock lock);
+    // `map` shown as the file at `path`: what the file holds, or with
+    // `from_file` false the copy a recovery file keeps of what it held (a
+    // conflict list beside the file is then not its).
+    void show(const QString& path, MapFile map, DocumentFile::Lock lock, bool from_file = true);
     // The map the work of `orphan` began from, with no file (into_new).
     bool show_unnamed(const recovery_store::Orphan& orphan, const RecoveryContent& content, const QString& name,
                       QString* error);
     // The cells of `map` shown, the journal and the counts started anew.
     void take_map(MapFile map);
-    // The review of the list beside the file, the one before dropped.
-    void find_review();
+    // The review of the list beside the file (none with `beside_file`
+    // false), the one before dropped.
+    void find_review(bool beside_file = true);
 
     void record_step(const CellChange& change);
     // The steps so far in one: the cells that differ from the file as the

@@ -121,6 +121,7 @@ TileDocument::Restored TileDocument::restore(const recovery_store::Orphan& orpha
     // takes the old one's place once it is on the disk.
     m_file.recovery().carry_on_from(orphan.file);
     result.changes |= m_model.restore_definition(*restored);
+    recovery_store::remove_carried(orphan);
     if (result.kind != RestoreKind::into_file) m_model.history().resetClean();
     result.ok = true;
     return result;

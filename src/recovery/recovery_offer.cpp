@@ -109,6 +109,7 @@ Answer answer(int chosen, const recovery_store::Orphan& orphan) {
     if (chosen == 0) return Answer::restore;
     if (chosen == 1) {
         QFile::remove(orphan.file);
+        recovery_store::remove_carried(orphan);
         return Answer::discard;
     }
     return Answer::later;

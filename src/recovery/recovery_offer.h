@@ -62,7 +62,8 @@ Question question(const QString& title, const recovery_store::Orphan& orphan, co
 // or over_changed_file), the path elided to 600 pixels.
 Question question(const QString& title, const recovery_store::Orphan& orphan, const RecoveryContent& content,
                   bool unchanged, const QString& thing);
-// What the button chosen means. Discard has removed the recovery file.
+// What the button chosen means. Discard has removed the recovery file (and
+// the one it carried on, if a kill left it: remove_carried()).
 Answer answer(int chosen, const recovery_store::Orphan& orphan);
 // What of the work the recorder did not keep, as the offer and the message
 // after a restore say it: "The changes made after 10:42 were not kept (the
