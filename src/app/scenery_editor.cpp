@@ -1,6 +1,7 @@
 #include "app/scenery_editor.h"
 
 #include "app/about_box.h"
+#include "app/conflicts_view.h"
 #include "app/scenery_map_config.h"
 #include "app/user_guide.h"
 #include "map/palette/palette.h"
@@ -98,6 +99,8 @@ void SceneryEditor::join(MapWindow& window) {
     window.load_document = [this, w = &window](const QString& path, Asker& asker) {
         return m_scenery.load(w->document(), path, asker, w->config().close_title);
     };
+    // The conflicts a merge left in its map, for as long as it shows them.
+    new ConflictsView(window);
 }
 
 MapWindow& SceneryEditor::window_of(MapDocument& map) {
