@@ -2,6 +2,7 @@
 
 #include "tile/tile_drawing.h"
 #include "tile/tile_edit_layout.h"
+#include "tile/tile_pick_handles.h"
 #include "ui/dialogs.h"
 #include "ui/mnemonics.h"
 #include "ui/status_texts.h"
@@ -117,6 +118,7 @@ void TileEditWindow::build_widgets(QWidget* area) {
     connect(m_view_widget, &SurfaceWidget::mouse_down, this, &TileEditWindow::view_pressed);
     connect(m_view_widget, &SurfaceWidget::mouse_move, this, &TileEditWindow::view_moved);
     connect(m_view_widget, &SurfaceWidget::mouse_up, this, &TileEditWindow::view_released);
+    m_view_widget->paint_over = [this](QPainter& painter) { paint_picks(painter); };
     // A picture resized outside the layout (when first shown) is redrawn
     // at its new size; the layout redraws by itself.
     connect(m_view_widget, &SurfaceWidget::resized, this, [this] {
@@ -310,7 +312,8 @@ void TileEditWindow::redraw_tile_view() {
     // dot and name drawn into it.
     DrawingSurface& surface = m_view_widget->surface();
     std::function<void()> notify = std::exchange(surface.on_changed, nullptr);
-    ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selected());
+    m_model.set_picture_size(surface.size());
+    ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selection());
     surface.on_changed = std::move(notify);
     if (surface.on_changed) surface.on_changed();
     // "[*]": the caption marks edits since the last read or save.
@@ -366,7 +369,12 @@ void TileEditWindow::layout_window() {
 
 // A read-only tile's objects are not dragged.
 void TileEditWindow::view_pressed(int button, double x, double y) {
-    if (!m_doc.read_only()) apply(m_model.mouse_down(button, x, y));
+    const bool extend = m_view_widget->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (!m_doc.read_only()) apply(m_model.mouse_down(button, x, y, extend));
+}
+
+void TileEditWindow::paint_picks(QPainter& painter) const {
+    draw_pick_handles(painter, m_model, palette().color(QPalette::Highlight));
 }
 
 void TileEditWindow::view_moved(int buttons, double x, double y) {

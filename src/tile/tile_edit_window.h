@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPainter;
 class SurfaceWidget;
 
 class TileEditWindow : public QMainWindow {
@@ -121,6 +122,8 @@ private:
     void build_menus();
     void build_widgets(QWidget* area);
     void apply(TileEditModel::Changes changes);
+    // The selected objects' handles and the rubber band over the picture.
+    void paint_picks(QPainter& painter) const;
     void redraw_tile_view();
     QString caption_folder() const;
     // Reads `path` without asking; false (the reason in the status bar) on
