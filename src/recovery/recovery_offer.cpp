@@ -13,9 +13,6 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("RecoveryOffer", text); }
 
-// The path elided in the one-file question when the view gives no width.
-constexpr int kQuestionWidth = 600;
-
 // The name and the folder of a path, from its text alone: a path a
 // recovery file gives may be one no system call takes.
 QString file_name(const QString& path) {
@@ -95,14 +92,6 @@ Question question(const QString& title, const recovery_store::Orphan& orphan, co
                              ? tr("%1 has unsaved changes that were not saved. Restore them?").arg(name)
                              : tr("%1 has unsaved changes from %2 that were not saved. Restore them?").arg(name, when);
     return Question{title, text, detail, {tr("Restore"), tr("Discard"), tr("Later")}, 0};
-}
-
-Question question(const QString& title, const recovery_store::Orphan& orphan, const RecoveryContent& content,
-                  bool unchanged, const QString& thing) {
-    RestorePlan plan;
-    plan.kind = unchanged ? RestoreKind::into_file : RestoreKind::over_changed_file;
-    plan.path = orphan.header.source;
-    return question(title, orphan, content, plan, thing, kQuestionWidth);
 }
 
 Answer answer(int chosen, const recovery_store::Orphan& orphan) {

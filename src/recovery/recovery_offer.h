@@ -58,10 +58,6 @@ QString elided_path(const QString& path, const QFontMetrics& metrics, int width)
 // shown elided to `width` pixels of the application's font.
 Question question(const QString& title, const recovery_store::Orphan& orphan, const RecoveryContent& content,
                   const RestorePlan& plan, const QString& thing, int width);
-// As above for a source that is `unchanged` or changed since (into_file
-// or over_changed_file), the path elided to 600 pixels.
-Question question(const QString& title, const recovery_store::Orphan& orphan, const RecoveryContent& content,
-                  bool unchanged, const QString& thing);
 // What the button chosen means. Discard has removed the recovery file (and
 // the one it carried on, if a kill left it: remove_carried()).
 Answer answer(int chosen, const recovery_store::Orphan& orphan);
