@@ -10,13 +10,15 @@ const QString kConflictsTopic = QStringLiteral("conflicts");
 }  // namespace
 
 ConflictsView::ConflictsView(MapWindow& window) : QObject(&window), m_window(window) {
+    // The document may outlive the window: what it tells reaches this view
+    // through connections the window cuts as it goes (before its children).
     MapDocument& doc = window.document();
-    connect(&doc, &MapDocument::review_changed, this, &ConflictsView::show_review);
-    connect(&doc, &MapDocument::review_failed, this, [this](const QString& message) {
+    connect(&doc, &MapDocument::review_changed, &window, [this] { show_review(); });
+    connect(&doc, &MapDocument::review_failed, &window, [this](const QString& message) {
         m_window.warning_bar()->post(Warning{kConflictsTopic, WarningKind::warning, message, {}});
     });
     // Take is offered only while the map can be written.
-    connect(&doc, &MapDocument::read_only_changed, this, [this] {
+    connect(&doc, &MapDocument::read_only_changed, &window, [this] {
         if (m_dock) m_dock->refresh();
     });
     show_review();

@@ -317,8 +317,12 @@ void TileEditWindow::redraw_tile_view() {
     surface.on_changed = std::move(notify);
     if (surface.on_changed) surface.on_changed();
     // "[*]": the caption marks edits since the last read or save.
-    setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
-                   (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+    // Restored work with no file says so, and where it goes.
+    if (m_model.current_path().isEmpty() && !m_doc.name().isEmpty())
+        setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
+    else
+        setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
+                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
 }

@@ -207,6 +207,8 @@ TEST_F(CraftedStart, EachCraftedFileIsRefusedOrOfferedOnlyForSaveAs) {
             EXPECT_TRUE(editor.tile_window()->model().current_path().isEmpty());
             EXPECT_TRUE(editor.tile_window()->model().unsaved());
             EXPECT_EQ(editor.tile_window()->model().object_count(), 2);
+            EXPECT_TRUE(editor.tile_window()->windowTitle().startsWith("Restored p003.def (no file"))
+                << editor.tile_window()->windowTitle().toStdString();
             dialogs.files = {std::nullopt};
             EXPECT_FALSE(editor.tile_window()->save());
         } else {
