@@ -7,6 +7,7 @@ groundloom_widget_library(gl_scenery_map)
 
 add_library(gl_app STATIC
   src/app/scenery_editor.cpp
+  src/app/scenery_editor_recovery.cpp
   src/app/conflicts_view.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
