@@ -216,6 +216,7 @@ TEST_F(CraftedStart, EachCraftedFileIsRefusedOrOfferedOnlyForSaveAs) {
             EXPECT_TRUE(w.journal().unsaved());
             EXPECT_EQ(w.grid().at(3, 0), 7);
             EXPECT_TRUE(w.windowTitle().contains("no file")) << w.windowTitle().toStdString();
+            EXPECT_LE(widest_word(w.warning_bar()->text_of("recovery")), message_width(w));
             dialogs.files = {std::nullopt};
             EXPECT_FALSE(w.save());
         }

@@ -124,14 +124,16 @@ bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const Rec
                 (lost == 1 ? tr("1 change was cut short when the program ended and is lost.")
                            : tr("%1 changes were cut short when the program ended and are lost.").arg(lost));
     if (content.stopped) text += QLatin1Char(' ') + recovery_offer::not_kept_text(content);
+    // A path no longer than the bar has room for.
+    const QString path = recovery_offer::elided_path(source, fontMetrics(), message_width(*this));
     if (restored.kind == RestoreKind::over_changed_file)
         text += QLatin1Char(' ') + tr("They are shown on the map as it was when they were made; %1 is not that map any "
                                       "more: Save As… writes them elsewhere.")
-                                       .arg(QDir::toNativeSeparators(source));
+                                       .arg(path);
     else if (restored.kind == RestoreKind::into_new)
         text += QLatin1Char(' ') + tr("%1 is not there to take them back: they are shown on the map as it was when "
                                       "they were made, with no file; Save As… writes it where you choose.")
-                                       .arg(QDir::toNativeSeparators(source));
+                                       .arg(path);
     Warning shown{kRecoveryTopic, WarningKind::information, text, {}};
     if (restored.kind != RestoreKind::into_file) shown.actions.push_back({tr("Save As…"), [this] { save_as(); }});
     warn(std::move(shown));
