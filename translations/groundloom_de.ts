@@ -273,6 +273,13 @@ Groundloom wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JED
     </message>
 </context>
 <context>
+    <name>DocumentFile</name>
+    <message>
+        <source>another window</source>
+        <translation>einem anderen Fenster</translation>
+    </message>
+</context>
+<context>
     <name>GroundBurner</name>
     <message>
         <source>GDAL could not burn the features (%1)</source>
@@ -1441,6 +1448,17 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     </message>
 </context>
 <context>
+    <name>MapDocument</name>
+    <message>
+        <source>The conflicts a merge left in %1 cannot be reviewed: %2.</source>
+        <translation>Die Konflikte, die eine Zusammenführung in %1 hinterlassen hat, lassen sich nicht durchsehen: %2.</translation>
+    </message>
+    <message>
+        <source>The conflicts still open in %1 were not written beside it: %2.</source>
+        <translation>Die in %1 noch offenen Konflikte wurden nicht daneben geschrieben: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MapFileText</name>
     <message>
         <source>bit fields</source>
@@ -1805,6 +1823,65 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     <message>
         <source>Click to select every cell of the map holding that value (Shift adds, Ctrl removes)</source>
         <translation>Ein Klick wählt jede Zelle der Karte mit diesem Wert (Umschalt fügt hinzu, Strg nimmt weg)</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>Restored %1 (no file: Save As… writes it)</source>
+        <translation>%1 wiederhergestellt (keine Datei: Speichern unter… schreibt sie)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As… writes a copy that this window then edits.</source>
+        <translation>Speichern unter… schreibt eine Kopie, die dieses Fenster dann bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of %1 kept in %2 cannot be read: %3.</source>
+        <translation>Die ungespeicherten Änderungen an %1, festgehalten in %2, lassen sich nicht lesen: %3.</translation>
+    </message>
+    <message>
+        <source>map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of %1 cannot be restored: %2</source>
+        <translation>Die ungespeicherten Änderungen an %1 lassen sich nicht wiederherstellen: %2</translation>
+    </message>
+    <message>
+        <source>Restored 1 unsaved change of %1.</source>
+        <translation>1 ungespeicherte Änderung an %1 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restored %1 unsaved changes of %2.</source>
+        <translation>%1 ungespeicherte Änderungen an %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>1 change was cut short when the program ended and is lost.</source>
+        <translation>1 Änderung wurde beim Beenden des Programms abgeschnitten und ist verloren.</translation>
+    </message>
+    <message>
+        <source>%1 changes were cut short when the program ended and are lost.</source>
+        <translation>%1 Änderungen wurden beim Beenden des Programms abgeschnitten und sind verloren.</translation>
+    </message>
+    <message>
+        <source>They are shown on the map as it was when they were made; %1 is not that map any more: Save As… writes them elsewhere.</source>
+        <translation>Sie werden auf der Karte gezeigt, wie sie war, als sie gemacht wurden; %1 ist nicht mehr diese Karte: Speichern unter… schreibt sie anderswohin.</translation>
+    </message>
+    <message>
+        <source>%1 is not there to take them back: they are shown on the map as it was when they were made, with no file; Save As… writes it where you choose.</source>
+        <translation>%1 ist nicht da, um sie aufzunehmen: sie werden auf der Karte gezeigt, wie sie war, als sie gemacht wurden, ohne Datei; Speichern unter… schreibt sie, wohin Sie wählen.</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Ausgewählt: %1</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2265,22 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
             <numerusform>%n Wiederherstellungsdateien wurden nicht angeboten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is open in %2: this window shows it read-only.</source>
+        <translation>%1 ist geöffnet in %2: dieses Fenster zeigt sie schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>another window or program</source>
+        <translation>einem anderen Fenster oder Programm</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked for editing: %2. This window shows it read-only.</source>
+        <translation>%1 kann nicht zum Bearbeiten gesperrt werden: %2. Dieses Fenster zeigt sie schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1 is edited without a lock (%2): another window or program could change it at the same time.</source>
+        <translation>%1 wird ohne Sperre bearbeitet (%2): ein anderes Fenster oder Programm könnte sie zur selben Zeit ändern.</translation>
+    </message>
 </context>
 <context>
     <name>RulesText</name>
@@ -2544,6 +2637,25 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     </message>
 </context>
 <context>
+    <name>SceneryEditor</name>
+    <message>
+        <source>Restore brings a file&apos;s work back into its window; Discard removes it. Later keeps what is left for the next start.</source>
+        <translation>Wiederherstellen bringt die Arbeit einer Datei in ihr Fenster zurück; Verwerfen entfernt sie. Später hebt den Rest für den nächsten Start auf.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+</context>
+<context>
     <name>SmallFile</name>
     <message>
         <source>%1: too large for %2 (more than %3 bytes)</source>
@@ -2671,6 +2783,22 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     <message>
         <source>There is no 3D view in this program.</source>
         <translation>Dieses Programm hat keine 3D-Ansicht.</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>Kachel</translation>
+    </message>
+    <message>
+        <source>Restored the unsaved changes of %1 as a tile with no file (%2 is not there to take them back): Save As… writes it where you choose</source>
+        <translation>Die ungespeicherten Änderungen an %1 wurden als Kachel ohne Datei wiederhergestellt (%2 ist nicht da, um sie aufzunehmen): Speichern unter… schreibt sie, wohin Sie wählen</translation>
+    </message>
+    <message>
+        <source>Restored %1 (no file: Save As… writes it)</source>
+        <translation>%1 wiederhergestellt (keine Datei: Speichern unter… schreibt sie)</translation>
+    </message>
+    <message>
+        <source>Save As… writes a copy.</source>
+        <translation>Speichern unter… schreibt eine Kopie.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/scenery_editor.h"
 
 #include "app/about_box.h"
+#include "app/conflicts_view.h"
 #include "app/scenery_map_config.h"
 #include "app/user_guide.h"
 #include "map/palette/palette.h"
@@ -96,6 +97,8 @@ void SceneryEditor::join(MapWindow& window) {
     window.load_document = [this, w = &window](const QString& path, Asker& asker) {
         return m_scenery.load(w->document(), path, asker, w->config().close_title);
     };
+    // The conflicts a merge left in its map, for as long as it shows them.
+    new ConflictsView(window);
 }
 
 MapWindow& SceneryEditor::window_of(MapDocument& map) {
@@ -288,22 +291,6 @@ void SceneryEditor::follow_other_window(bool on, MapWindow& leader) {
 }
 
 void SceneryEditor::show_texture_window() { bring_forward(texture_window_made()); }
-
-void SceneryEditor::offer_recovered_work() {
-    for (const recovery_store::Orphan& orphan : recovery_store::orphans(recovery_store::folder())) {
-        // Dealt with already, while another file of the scenery loaded.
-        if (!QFileInfo::exists(orphan.file)) continue;
-        const RecoveryHeader& header = orphan.header;
-        if (header.kind == RecoveryHeader::Kind::tile) {
-            show_tile_editor();
-            m_tile->offer_recovery(orphan);
-            continue;
-        }
-        const bool textures = header.window == texture_window_config().object_name;
-        MapWindow& window = textures ? texture_window_made() : *m_window;
-        if (window.offer_recovery(orphan) && textures && m_texture->isHidden()) show_texture_beside();
-    }
-}
 
 void SceneryEditor::hold_recovery_offers(bool hold) {
     m_holding_offers = hold;

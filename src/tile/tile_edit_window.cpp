@@ -92,9 +92,15 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner, TileView3DMaker
     m_model.on_restored = [this](TileEditModel::Changes changes) { apply(changes); };
     connect(&m_doc, &TileDocument::modified_changed, this, &TileEditWindow::setWindowModified);
     connect(&m_doc, &TileDocument::changed_on_disk, this, &TileEditWindow::file_changed_on_disk);
-    connect(&m_doc, &TileDocument::recovery_failed, this, [this](const QString& error) {
-        statusBar()->showMessage(
-            QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them").arg(error));
+    // While the work is not kept for recovery the status bar says so, and
+    // why, until it is kept again.
+    m_recovery_stopped = new ElidedLabel(this);
+    m_recovery_stopped->setObjectName(QStringLiteral("recovery_stopped"));
+    m_recovery_stopped->hide();
+    statusBar()->addPermanentWidget(m_recovery_stopped, 1);
+    connect(&m_doc, &TileDocument::recovery_stopped_changed, this, [this](bool stopped) {
+        m_recovery_stopped->setText(stopped ? m_doc.file().recovery().stop_message() : QString());
+        m_recovery_stopped->setVisible(stopped);
     });
 
     show_folder(m_folder);
@@ -311,8 +317,12 @@ void TileEditWindow::redraw_tile_view() {
     surface.on_changed = std::move(notify);
     if (surface.on_changed) surface.on_changed();
     // "[*]": the caption marks edits since the last read or save.
-    setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
-                   (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+    // Restored work with no file says so, and where it goes.
+    if (m_model.current_path().isEmpty() && !m_doc.name().isEmpty())
+        setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
+    else
+        setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
+                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
 }
@@ -460,10 +470,13 @@ void TileEditWindow::tell_not_opened(const TileDocument::Opened& opened) {
 
 void TileEditWindow::show_opened(TileEditModel::Changes changes) {
     m_discarded_at.reset();
+    // Who holds the file, or why no lock could be had, and what was found
+    // in the lock's place.
+    const QString lock = m_doc.file().lock_text();
     if (m_doc.read_only())
-        statusBar()->showMessage(
-            QStringLiteral("%1 is open in another window or program: it is shown read-only; Save As… writes a copy")
-                .arg(QFileInfo(m_model.current_path()).fileName()));
+        statusBar()->showMessage(lock + QLatin1Char(' ') + tr("Save As… writes a copy."));
+    else if (!lock.isEmpty())
+        statusBar()->showMessage(lock);
     apply(changes | TileEditModel::Commands | TileEditModel::Drawing);
 }
 

@@ -327,6 +327,14 @@ void MapWindow::select_cells_of(int value) {
              .arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
 }
 
+void MapWindow::select_cells(const CellSelection& cells) {
+    if (m_doc.map().empty()) return;
+    choose_tool(ToolKind::Select);
+    m_tool_context.selection = cells;
+    flush_and_show_tool();
+    tell(tr("Selected %1").arg(cells_text(cells.count())));
+}
+
 void MapWindow::select_all_cells() {
     choose_tool(ToolKind::Select);
     m_router->select().select_all();
