@@ -7,6 +7,10 @@ groundloom_widget_library(gl_scenery_map)
 
 add_library(gl_app STATIC
   src/app/scenery_editor.cpp
+  src/app/scenery_window.cpp
+  src/app/map_views.cpp
+  src/app/dock_list.cpp
+  src/app/tile_editor_dock.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
   src/app/app_identity.cpp
@@ -37,6 +41,7 @@ groundloom_add_test(test_app
   SOURCES tests/app/scenery_window_test.cpp tests/app/scenery_open_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
     tests/app/app_identity_test.cpp
     tests/app/scenery_view_links_test.cpp
+    tests/app/scenery_docks_test.cpp
   LIBS gl_app gl_startup)
 if(TARGET test_app)
   # The startup test also runs the editor itself.

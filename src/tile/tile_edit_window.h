@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,9 +104,14 @@ public:
     // file: Restore, Discard or Later. True when it was restored.
     bool offer_recovery(const recovery_store::Orphan& orphan);
 
+    // File > Exit; when empty, Exit closes the window after its question.
+    std::function<void()> on_exit;
+
 signals:
     // The definition was written to `path`.
     void tile_saved(const QString& path);
+    // The caption was made again: another file, or its unsaved state.
+    void caption_changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
