@@ -11,6 +11,8 @@ add_library(gl_app STATIC
   src/app/map_views.cpp
   src/app/dock_list.cpp
   src/app/tile_editor_dock.cpp
+  src/app/layout_memory.cpp
+  src/app/new_map_dialog.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
   src/app/app_identity.cpp
@@ -42,6 +44,8 @@ groundloom_add_test(test_app
     tests/app/app_identity_test.cpp
     tests/app/scenery_view_links_test.cpp
     tests/app/scenery_docks_test.cpp
+    tests/app/new_scenery_test.cpp
+    tests/app/layout_memory_test.cpp
   LIBS gl_app gl_startup)
 if(TARGET test_app)
   # The startup test also runs the editor itself.

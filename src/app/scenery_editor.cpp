@@ -1,6 +1,7 @@
 #include "app/scenery_editor.h"
 
 #include "app/about_box.h"
+#include "app/new_map_dialog.h"
 #include "app/scenery_map_config.h"
 #include "app/tile_editor_dock.h"
 #include "app/user_guide.h"
@@ -19,11 +20,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
 
-SceneryEditor::SceneryEditor(Dialogs& dialogs)
+namespace {
+
+QSettings* user_settings() { return new QSettings(QStringLiteral("Groundloom"), QStringLiteral("Groundloom")); }
+
+}  // namespace
+
+SceneryEditor::SceneryEditor(Dialogs& dialogs, QSettings* settings)
     : m_dialogs(dialogs),
+      m_own_settings(settings ? nullptr : user_settings()),
+      m_settings(settings ? *settings : *m_own_settings),
       m_objects(new MapWindow(scenery_map_config(m_scenery.tile_files()), m_scenery.objects(), dialogs)),
       m_textures(make_texture_window(m_scenery.textures(), m_scenery.swatch_files(), dialogs)),
       m_window(std::make_unique<SceneryWindow>(m_scenery, *m_objects, *m_textures, dialogs)) {
@@ -32,6 +42,7 @@ SceneryEditor::SceneryEditor(Dialogs& dialogs)
     program_dir = QCoreApplication::applicationDirPath();
     m_window->on_close = [this] {
         if (!confirm_all()) return false;
+        keep_layout();
         close_parts();
         return true;
     };
@@ -39,6 +50,9 @@ SceneryEditor::SceneryEditor(Dialogs& dialogs)
     for (MapWindow* view : {m_objects, m_textures}) {
         view->on_exit = [this] { exit_program(); };
         join(*view);
+        connect(view, &MapWindow::map_loaded, this, [this, view] {
+            if (!view->reloading()) scenery_shown();
+        });
     }
     w.on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
     // A new map with textures beneath: the texture view gets the one
@@ -61,7 +75,52 @@ SceneryEditor::~SceneryEditor() {
     m_window.reset();
 }
 
-void SceneryEditor::show() { m_window->show(); }
+void SceneryEditor::show() {
+    // A window that shows no scenery yet takes the arrangement last kept.
+    if (m_layout_folder.isEmpty() && !m_window->isVisible())
+        if (const std::optional<SceneryLayout> last = m_memory.last()) m_window->arrange(*last, true);
+    m_window->show();
+}
+
+QString SceneryEditor::scenery_folder() const {
+    for (const MapWindow* view : {m_objects, m_textures})
+        if (!view->map_path().isEmpty()) return QFileInfo(view->map_path()).absolutePath();
+    return {};
+}
+
+void SceneryEditor::keep_layout() {
+    SceneryLayout layout = m_window->arrangement();
+    layout.textures_beneath = m_textures_beneath->isChecked();
+    m_memory.keep(m_layout_folder, layout);
+}
+
+void SceneryEditor::leaving_for(const QString& path) {
+    // The scenery shown is kept as the user leaves it, before a map of
+    // another one comes in.
+    if (!m_layout_folder.isEmpty() && QFileInfo(path).absolutePath() != m_layout_folder) keep_layout();
+}
+
+void SceneryEditor::scenery_shown() {
+    const QString folder = scenery_folder();
+    if (folder == m_layout_folder) return;
+    m_layout_folder = folder;
+    const std::optional<SceneryLayout> layout = m_memory.of(folder);
+    if (!layout) return;
+    // The window's place only before it shows: a scenery opened later does
+    // not move it about.
+    m_window->arrange(*layout, !m_window->isVisible());
+    // Textures Beneath once the texture map, which comes after, is in.
+    if (layout->textures_beneath)
+        QMetaObject::invokeMethod(
+            this, [this] { show_textures_beneath(true); }, Qt::QueuedConnection);
+}
+
+bool SceneryEditor::reopen_last_scenery() {
+    const std::vector<RecentScenery> recent = m_objects->recent_sceneries();
+    if (recent.empty() || !QFileInfo(recent.front().folder).isDir()) return false;
+    open_scenery(recent.front().folder, true);
+    return !scenery_folder().isEmpty();
+}
 
 QAction* SceneryEditor::add_follow_action(MapWindow& view, const QString& tip) {
     QAction* follow = view.view_menu()->addAction(tr("Follow Other Window"));
@@ -86,6 +145,33 @@ void SceneryEditor::build_menus() {
     m_follow_there =
         add_follow_action(*m_textures, tr("Keep the object map's view on the same cells at the same zoom"));
 
+    // File: the new scenery and map first, and whether the last scenery
+    // opens again at the next start.
+    auto* new_scenery = new QAction(tr("New Scenery…"), m_window.get());
+    new_scenery->setObjectName(QStringLiteral("new_scenery"));
+    new_scenery->setShortcuts(QKeySequence::New);
+    new_scenery->setStatusTip(tr("Makes a folder with a new object map and texture map, and opens it"));
+    connect(new_scenery, &QAction::triggered, this, &SceneryEditor::new_scenery);
+    auto* new_map = new QAction(tr("New Map…"), m_window.get());
+    new_map->setObjectName(QStringLiteral("new_map"));
+    new_map->setStatusTip(tr("Makes a new map of one value for the map shown"));
+    connect(new_map, &QAction::triggered, this, &SceneryEditor::new_map);
+    auto* reopen = new QAction(tr("Open Last Scenery at Start"), m_window.get());
+    reopen->setObjectName(QStringLiteral("reopen_last"));
+    reopen->setCheckable(true);
+    reopen->setChecked(m_memory.reopen_last());
+    reopen->setStatusTip(tr("A start without a file named opens the scenery opened last"));
+    connect(reopen, &QAction::toggled, this, [this](bool on) { m_memory.set_reopen_last(on); });
+    for (MapWindow* v : {m_objects, m_textures}) {
+        QMenu* file = v->file_menu();
+        QAction* first = file->actions().value(0);
+        file->insertActions(first, {new_scenery, new_map});
+        file->insertSeparator(first);
+        QAction* exit = file->findChild<QAction*>(QStringLiteral("exit"));
+        file->insertAction(exit, reopen);
+        file->insertSeparator(exit);
+    }
+
     m_help_menu = new QMenu(tr("Help"), m_window.get());
     m_help_menu->setObjectName(QStringLiteral("help"));
     QAction* guide = m_help_menu->addAction(tr("User Guide"), this, &SceneryEditor::show_user_guide);
@@ -99,6 +185,7 @@ void SceneryEditor::join(MapWindow& window) {
     window.on_open_scenery = [this](const QString& folder, bool remembered) { open_scenery(folder, remembered); };
     window.divert_map = [this, w = &window](const QString& path) { return divert(*w, path); };
     window.load_document = [this, w = &window](const QString& path, Asker& asker) {
+        leaving_for(path);
         return m_scenery.load(w->document(), path, asker, w->config().close_title);
     };
 }
@@ -116,6 +203,7 @@ void SceneryEditor::paired(MapDocument& map, const MapDocument::Loaded& loaded) 
 }
 
 bool SceneryEditor::load_alone(MapWindow& window, const QString& path) {
+    leaving_for(path);
     DialogAsker asker(m_dialogs, m_window.get());
     const MapDocument::Loaded loaded =
         m_scenery.load(window.document(), path, asker, window.config().close_title, Scenery::Pairing::alone);
@@ -177,6 +265,46 @@ void SceneryEditor::open_scenery(const QString& folder, bool remembered) {
     if (objects && QFileInfo(*objects).absoluteFilePath() != w.map_path() && w.confirm_close()) load_alone(w, *objects);
     if (textures && QFileInfo(*textures).absoluteFilePath() != m_textures->map_path() && m_textures->confirm_close())
         load_alone(*m_textures, *textures);
+}
+
+NewMapDialog* SceneryEditor::new_scenery() {
+    if (!m_objects->confirm_close() || !m_textures->confirm_close()) return nullptr;
+    delete m_new_dialog;
+    const QString here = scenery_folder();
+    m_new_dialog =
+        new NewMapDialog(NewMapDialog::Kind::scenery, m_dialogs,
+                         here.isEmpty() ? QDir::homePath() : QFileInfo(here).absolutePath(), {}, m_window.get());
+    m_new_dialog->on_write = [this](const std::vector<NewMap>& maps) {
+        QString error;
+        if (!write_new_maps(maps, &error)) return error;
+        const QString folder = QFileInfo(maps.front().path).absolutePath();
+        // Both maps are new: neither view asks again.
+        load_alone(*m_objects, maps.front().path);
+        load_alone(*m_textures, maps.back().path);
+        m_objects->statusBar()->showMessage(tr("New scenery in %1").arg(QDir::toNativeSeparators(folder)));
+        return QString();
+    };
+    m_new_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_new_dialog->open();
+    return m_new_dialog;
+}
+
+NewMapDialog* SceneryEditor::new_map() {
+    MapWindow& view = m_window->active_view();
+    if (!view.confirm_close()) return nullptr;
+    delete m_new_dialog;
+    const QString here = scenery_folder();
+    m_new_dialog = new NewMapDialog(NewMapDialog::Kind::map, m_dialogs, here.isEmpty() ? QDir::homePath() : here,
+                                    view.config().preset, m_window.get());
+    m_new_dialog->on_write = [this, v = &view](const std::vector<NewMap>& maps) {
+        QString error;
+        if (!write_new_maps(maps, &error)) return error;
+        v->load_map(maps.front().path);
+        return QString();
+    };
+    m_new_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_new_dialog->open();
+    return m_new_dialog;
 }
 
 TileEditWindow* SceneryEditor::tile_window() const {

@@ -27,12 +27,16 @@
 #include <memory>
 
 class AboutBox;
+class NewMapDialog;
+class QSettings;
 class View3DWindow;
 
 class SceneryEditor : public QObject {
     Q_OBJECT
 public:
-    explicit SceneryEditor(Dialogs& dialogs);
+    // The editor keeps its layouts in `settings` (the user's by default),
+    // which outlives it.
+    explicit SceneryEditor(Dialogs& dialogs, QSettings* settings = nullptr);
     ~SceneryEditor() override;
 
     Scenery& scenery() { return m_scenery; }
@@ -40,7 +44,14 @@ public:
     SceneryWindow& window() const { return *m_window; }
     MapWindow& map_window() const { return *m_objects; }
     MapWindow* texture_window() const { return m_textures; }
+    // Shows the window, arranged as it was last (for the scenery it shows,
+    // or whatever scenery it showed).
     void show();
+    // The arrangement of each scenery, kept between runs.
+    LayoutMemory& layouts() { return m_memory; }
+    // Opens the scenery of Recent Maps that was opened last, as its entry
+    // would; false when there is none.
+    bool reopen_last_scenery();
 
     // View > Tile Editor: its dock shown in front.
     void show_tile_editor();
@@ -79,6 +90,13 @@ public:
     // unsaved work, then closes the window; a Cancel anywhere keeps
     // everything open.
     void exit_program();
+
+    // File > New Scenery… (Ctrl+N): a folder with a new obj.bmp and
+    // texture.bmp, opened once written; File > New Map…: one new map,
+    // loaded into the view the user works on. Each asks its questions
+    // first; the dialog, shown over the window, is returned.
+    NewMapDialog* new_scenery();
+    NewMapDialog* new_map();
 
     // Opens the scenery in `folder`: its object map in the object view,
     // its texture map in the texture view, each after its view's save
@@ -124,8 +142,21 @@ private:
     // load it.
     bool divert(MapWindow& window, const QString& path);
     QAction* add_follow_action(MapWindow& view, const QString& tip);
+    // The folder of the scenery shown: the object map's, else the texture
+    // map's; empty when neither holds a map.
+    QString scenery_folder() const;
+    // A map was loaded: when it is of another scenery, the last one's
+    // arrangement is kept and the new one's put back.
+    void scenery_shown();
+    // A map of `path` is about to be loaded.
+    void leaving_for(const QString& path);
+    void keep_layout();
 
     Dialogs& m_dialogs;
+    std::unique_ptr<QSettings> m_own_settings;
+    QSettings& m_settings;
+    LayoutMemory m_memory{m_settings};
+    QString m_layout_folder;  // the scenery whose arrangement the window shows
     Scenery m_scenery;
     // The views are the window's children; they go with it, before the
     // scenery.
@@ -137,5 +168,6 @@ private:
     QAction* m_textures_beneath = nullptr;
     QAction* m_follow_here = nullptr;
     QAction* m_follow_there = nullptr;  // in the texture view's View menu
+    QPointer<NewMapDialog> m_new_dialog;
     std::unique_ptr<ViewFollow> m_follow;
 };

@@ -83,6 +83,14 @@ SceneryWindow::SceneryWindow(Scenery& scenery, MapWindow& objects, MapWindow& te
     for (MapWindow* view : {&objects, &textures}) {
         add_view_entries(*view);
         connect(view, &MapWindow::map_loaded, this, &SceneryWindow::update_caption);
+        // A view put back where it looked at the last run, once its map is in.
+        connect(view, &MapWindow::map_loaded, this, [this, view] {
+            const auto pending = m_pending_places.find(view);
+            if (pending == m_pending_places.end() || view->reloading()) return;
+            const ViewPlace place = pending->second;
+            m_pending_places.erase(pending);
+            view->keep_view_at(place.level, place.centre);
+        });
         connect(&view->document(), &MapDocument::modified_changed, this, &SceneryWindow::update_caption);
         connect(&view->document(), &MapDocument::read_only_changed, this, &SceneryWindow::update_caption);
         connect(view, &MapWindow::selection_changed, m_workspace.get(),
@@ -309,6 +317,46 @@ void SceneryWindow::arrange_first_start() {
             widths << kFirstDockWidth;
         }
     if (!shown.isEmpty()) resizeDocks(shown, widths, Qt::Horizontal);
+}
+
+namespace {
+// The version of the window's saved state: a state of another version is
+// not applied.
+constexpr int kStateVersion = 1;
+}  // namespace
+
+SceneryLayout SceneryWindow::arrangement() const {
+    SceneryLayout layout;
+    layout.geometry = saveGeometry();
+    layout.state = saveState(kStateVersion);
+    layout.side_by_side = m_views->arrangement() == MapViews::Arrangement::side_by_side;
+    layout.textures_shown = &active_view() == &m_views->textures();
+    const auto place_of = [](const MapWindow& view) -> std::optional<ViewPlace> {
+        if (view.map_file().empty() || view.viewport().zoom < 1) return std::nullopt;
+        return ViewPlace{zoom_level(view.viewport()), view.centre_cell()};
+    };
+    layout.objects = place_of(m_views->objects());
+    layout.textures = place_of(m_views->textures());
+    return layout;
+}
+
+void SceneryWindow::arrange(const SceneryLayout& layout, bool place) {
+    if (place && !layout.geometry.isEmpty()) restoreGeometry(layout.geometry);
+    if (!layout.state.isEmpty()) restoreState(layout.state, kStateVersion);
+    m_side_by_side->setChecked(layout.side_by_side);
+    show_view(layout.textures_shown ? m_views->textures() : m_views->objects());
+    place_view(m_views->objects(), layout.objects);
+    place_view(m_views->textures(), layout.textures);
+}
+
+void SceneryWindow::place_view(MapWindow& view, const std::optional<ViewPlace>& place) {
+    m_pending_places.erase(&view);
+    if (!place) return;
+    if (!view.map_file().empty()) {
+        view.keep_view_at(place->level, place->centre);
+        return;
+    }
+    m_pending_places[&view] = *place;
 }
 
 void SceneryWindow::closeEvent(QCloseEvent* event) {

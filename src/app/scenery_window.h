@@ -11,6 +11,7 @@
 // the docks' toggles. The caption names the active view's file and the
 // scenery's folder: "obj.bmp — demo — Groundloom", marked while that map
 // has unsaved work.
+#include "app/layout_memory.h"
 #include "app/map_views.h"
 #include "ui/workspace_dock.h"
 
@@ -58,6 +59,15 @@ public:
     // Whether the window may close (its close box): the owner's questions.
     std::function<bool()> on_close;
 
+    // How the window is arranged now: its place, docks and tool bar, the
+    // views as tabs or side by side and which is shown, and where each view
+    // with a map looks.
+    SceneryLayout arrangement() const;
+    // Arranges the window as `layout` says: its docks and views, and its
+    // place on the screen with `place`. A view's place is put back as its
+    // map is loaded (now, when it holds one).
+    void arrange(const SceneryLayout& layout, bool place);
+
     // The size of a first start: the screen's available area, no larger
     // than a generous window, the docks in their first places.
     void arrange_first_start();
@@ -81,6 +91,9 @@ private:
     void show_active_view();
     void update_caption();
 
+    // Where a view is to look once its map is loaded.
+    void place_view(MapWindow& view, const std::optional<ViewPlace>& place);
+
     Scenery& m_scenery;
     Dialogs& m_dialogs;
     MapViews* m_views = nullptr;
@@ -92,4 +105,5 @@ private:
     QAction* m_show_textures = nullptr;
     QAction* m_other_map = nullptr;
     QAction* m_side_by_side = nullptr;
+    std::map<MapWindow*, ViewPlace> m_pending_places;
 };

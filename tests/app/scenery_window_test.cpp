@@ -71,8 +71,10 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
               (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
                            QStringLiteral("View"), QStringLiteral("Help")}));
     EXPECT_EQ(captions(w.file_menu()->actions()),
-              (QStringList{QStringLiteral("Load"), QStringLiteral("Open Scenery…"), QStringLiteral("Save"),
-                           QStringLiteral("Save As…"), QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
+              (QStringList{QStringLiteral("New Scenery…"), QStringLiteral("New Map…"), QStringLiteral("Load"),
+                           QStringLiteral("Open Scenery…"), QStringLiteral("Save"), QStringLiteral("Save As…"),
+                           QStringLiteral("Recent Maps"), QStringLiteral("Open Last Scenery at Start"),
+                           QStringLiteral("Exit")}));
     EXPECT_EQ(captions(w.edit_menu()->actions()),
               (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"),
                            QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"),

@@ -263,16 +263,7 @@ void MapWindow::layout_window() {
         m_column->set_inner_height(inner_height);
         m_column->restack();
     }
-    if (m_fitted && !m_doc.map().empty()) {
-        const Viewport& was = *m_fitted;
-        if (m_view.zoom == was.zoom && m_view.shrink == was.shrink && m_view.origin_col == was.origin_col &&
-            m_view.origin_row == was.origin_row) {
-            fit_map(m_view, QSizeF(view_size()), m_doc.map().width, m_doc.map().height);
-            m_fitted = m_view;
-        } else {
-            m_fitted.reset();
-        }
-    }
+    place_by_anchor();
     redraw_view();
 }
 
@@ -407,6 +398,28 @@ void MapWindow::show_cells_at(int level, QPointF centre) {
         redraw_view();
 }
 
+void MapWindow::keep_view_at(int level, QPointF centre) {
+    show_cells_at(level, centre);
+    if (m_view.zoom >= 1) m_anchor = ViewAnchor{m_view, false, level, centre};
+}
+
+void MapWindow::place_by_anchor() {
+    if (!m_anchor || m_doc.map().empty()) return;
+    const Viewport& was = m_anchor->placed;
+    if (m_view.zoom != was.zoom || m_view.shrink != was.shrink || m_view.origin_col != was.origin_col ||
+        m_view.origin_row != was.origin_row) {
+        m_anchor.reset();  // moved since
+        return;
+    }
+    if (m_anchor->fit) {
+        fit_map(m_view, QSizeF(view_size()), m_doc.map().width, m_doc.map().height);
+    } else {
+        set_zoom_level(m_view, m_anchor->level);
+        centre_on(m_view, m_anchor->centre.x(), m_anchor->centre.y(), QSizeF(view_size()));
+    }
+    m_anchor->placed = m_view;
+}
+
 void MapWindow::show_grid(bool on) {
     m_renderer.set_grid(on);
     m_frame.forget();
@@ -502,7 +515,7 @@ void MapWindow::show_cell_info(double x, double y) {
 
 void MapWindow::view_pressed(int button, double x, double y) {
     m_view_widget->setFocus();  // Space and the tools' keys
-    m_fitted.reset();           // the map stays where the user found it
+    m_anchor.reset();           // the map stays where the user found it
     if (m_router->press(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
 }

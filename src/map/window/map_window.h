@@ -345,6 +345,10 @@ public:
     // Sets the zoom and the view's centre at once (another window's view
     // followed); `level` as zoom_level() gives it.
     void show_cells_at(int level, QPointF centre);
+    // The same, and the view keeps that cell in its middle as its size
+    // changes (the window shown or resized), until the user presses on it
+    // or moves it: a view put back as it was at the last run.
+    void keep_view_at(int level, QPointF centre);
     // View > Textures Beneath (map_window_beneath.cpp): the cells of
     // `other` (the texture window) drawn beneath this map's, its pictures
     // above its own picture zoom; its edits, Loads and palette are followed
@@ -579,7 +583,16 @@ private:
     std::optional<ToolCursor> m_cursor;  // the cursor last shown
     bool m_space_held = false;
     bool m_is_view = false;
-    // The view as a Load fitted it, while it has not moved since.
-    std::optional<Viewport> m_fitted;
+    // How the view follows a change of its size until the user presses on
+    // it or moves it: the map fitted again (after a Load), or the same
+    // cell kept in its middle at the same zoom (keep_view_at()).
+    struct ViewAnchor {
+        Viewport placed;  // the view as last placed by the anchor
+        bool fit = true;
+        int level = 0;
+        QPointF centre;
+    };
+    std::optional<ViewAnchor> m_anchor;
+    void place_by_anchor();
     std::uint64_t m_selection_shown = 0;  // the selection's revision last told
 };

@@ -116,7 +116,7 @@ void MapWindow::document_loaded(const QString& path) {
         fit_map(m_view, QSizeF(view_size()), map.width, map.height);
         // Until it is moved, a view of the scenery window keeps the map
         // fitted as its size changes (the window shown, resized).
-        if (m_is_view) m_fitted = m_view;
+        if (m_is_view) m_anchor = ViewAnchor{m_view, true, 0, QPointF()};
     }
     redraw_view();
 
