@@ -54,7 +54,7 @@ if(GROUNDLOOM_HELP2MAN AND GROUNDLOOM_PERL AND GROUNDLOOM_GZIP)
     OUTPUT ${man_dir}/groundloom-cli.commands.h2m
     COMMAND ${run_help} ${GROUNDLOOM_PERL} ${PROJECT_SOURCE_DIR}/tools/man/command_sections.pl
             $<TARGET_FILE:groundloom-cli> ${man_dir}/groundloom-cli.commands.h2m
-            render render3d "tile render" tiles check edit rules diff merge git-setup
+            render render3d "tile render" tiles check edit rules diff merge git-setup import
     DEPENDS groundloom-cli tools/man/command_sections.pl
     COMMENT "Collecting the commands' help of groundloom-cli"
     VERBATIM)

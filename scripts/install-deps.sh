@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libisal-dev zlib1g-dev
+  libgdal-dev gdal-bin
   xvfb xauth xdotool fonts-dejavu-core
   help2man cmark-gfm bash-completion dpkg-dev file ccache git
   debhelper lintian appstream desktop-file-utils shared-mime-info

@@ -1,6 +1,7 @@
 #include "app/scenery_editor.h"
 
 #include "app/about_box.h"
+#include "app/conflicts_view.h"
 #include "app/new_map_dialog.h"
 #include "app/scenery_map_config.h"
 #include "app/tile_editor_dock.h"
@@ -188,6 +189,8 @@ void SceneryEditor::join(MapWindow& window) {
         leaving_for(path);
         return m_scenery.load(w->document(), path, asker, w->config().close_title);
     };
+    // The conflicts a merge left in its map, for as long as it shows them.
+    new ConflictsView(window);
 }
 
 MapWindow& SceneryEditor::window_of(MapDocument& map) {
@@ -364,21 +367,6 @@ void SceneryEditor::follow_other_window(bool on, MapWindow& leader) {
 void SceneryEditor::show_texture_window() {
     m_window->show_view(*m_textures);
     bring_forward(*m_window);
-}
-
-void SceneryEditor::offer_recovered_work() {
-    for (const recovery_store::Orphan& orphan : recovery_store::orphans(recovery_store::folder())) {
-        // Dealt with already, while another file of the scenery loaded.
-        if (!QFileInfo::exists(orphan.file)) continue;
-        const RecoveryHeader& header = orphan.header;
-        if (header.kind == RecoveryHeader::Kind::tile) {
-            show_tile_editor();
-            if (TileEditWindow* tile = tile_window()) tile->offer_recovery(orphan);
-            continue;
-        }
-        const bool textures = header.window == m_textures->config().object_name;
-        (textures ? m_textures : m_objects)->offer_recovery(orphan);
-    }
 }
 
 void SceneryEditor::hold_recovery_offers(bool hold) {

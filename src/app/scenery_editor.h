@@ -80,7 +80,13 @@ public:
 
     // At the start: the unsaved work that programs which are gone left is
     // offered, each in the view of its kind (the object map, the texture
-    // map, the tile editor), and loaded there when restored.
+    // map, the tile editor), and loaded there when restored; work whose
+    // file is gone or is something else now comes back with no file, for
+    // Save As… alone to write. One file's work is asked about alone;
+    // several are one question ("12 files have unsaved work") whose
+    // Review… lists them, each to restore or discard. The recovery files
+    // that are not offered are told once on the warning bar, each with its
+    // reason.
     void offer_recovered_work();
     // While held, the Loads of the map views do not offer recovered work
     // themselves.
@@ -137,6 +143,14 @@ private:
     void join(MapWindow& window);
     // The Scenery loaded the other map of a folder: its view shows it.
     void paired(MapDocument& map, const MapDocument::Loaded& loaded);
+    // The map view of the kind `orphan`'s work was done in.
+    MapWindow& window_for(const recovery_store::Orphan& orphan);
+    // Asks about one file's work in its view; restores it there without
+    // asking (chosen in the list), true when it was restored or is gone.
+    void offer_orphan(const recovery_store::Orphan& orphan);
+    bool restore_orphan(const recovery_store::Orphan& orphan);
+    // The one question about several files' work, and its list.
+    void review_orphans(const std::vector<recovery_store::Orphan>& orphans);
     // Whether `path`, chosen for `window`, is a map of the other kind: if
     // so, the user is asked where it opens; true when `window` must not
     // load it.

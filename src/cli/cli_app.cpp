@@ -5,6 +5,7 @@
 #include "cli/cli_common.h"
 #include "cli/cli_diff.h"
 #include "cli/cli_edit.h"
+#include "cli/cli_import.h"
 #include "cli/cli_merge.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
@@ -150,7 +151,9 @@ int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
                                    "and on each cell the objects of its tile. World coordinates: the cell at\n"
                                    "column c, row r covers x from c to c + 1 and y from r to r + 1 (y grows\n"
                                    "down the map); z is up, in the same units. Without --eye and --at the\n"
-                                   "picture frames the whole map from the south, as the view's Home does.\n"
+                                   "picture shows what the 3D view opens on (and its Home goes back to):\n"
+                                   "the middle of what stands on the map, from the south, near enough for\n"
+                                   "its objects to show.\n"
                                    "Needs OpenGL 3.3; without a display it uses EGL's surfaceless platform."));
     p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The object map (obj.bmp)."));
     p.parser().addOption(output_option());
@@ -292,6 +295,10 @@ const std::vector<Command>& commands() {
          CliText::tr("Merges two versions of a map or a tile file, as git's merge driver."), run_merge},
         {QStringLiteral("git-setup"), QStringLiteral("git-setup [--program PATH]"),
          CliText::tr("Prints the git settings that merge and diff sceneries with these two."), run_git_setup},
+        {QStringLiteral("import"),
+         QStringLiteral("import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
+                        "                       [--mapping FILE] [--print-mapping] [--seed N]"),
+         CliText::tr("Imports geodata (OpenStreetMap, GIS vectors, land cover, photos) into a scenery."), run_import},
     };
     return table;
 }

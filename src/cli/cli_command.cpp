@@ -23,7 +23,7 @@ std::optional<int> CommandParser::parse(const QStringList& args, int positional_
         return kExitOk;
     }
     const auto given = m_parser.positionalArguments().size();
-    if (given != positional_count)
+    if (positional_count >= 0 && given != positional_count)
         return usage_error(positional_count == 1
                                ? CliText::tr("expected 1 argument, got %1").arg(given)
                                : CliText::tr("expected %1 arguments, got %2").arg(positional_count).arg(given),

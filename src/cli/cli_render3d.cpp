@@ -1,6 +1,7 @@
 #include "cli/cli_render3d.h"
 
 #include "cli/cli_command.h"
+#include "view3d/render/first_view.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
@@ -44,9 +45,7 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
 
     Camera camera;
     camera.fov = request.fov;
-    const QSize extent = scene.extent();
-    camera.frame(QVector3D(0, 0, 0), QVector3D(float(extent.width()), float(extent.height()), scene.top()),
-                 float(request.size.width()) / float(request.size.height()));
+    place_first_view(camera, scene, request.size);
     if (request.eye || request.at) {
         const QVector3D at = request.at.value_or(camera.centre());
         const QVector3D eye = request.eye.value_or(at - camera.forward() * camera.distance);

@@ -31,6 +31,8 @@ std::optional<MapPart::Kind> merge_parts(const MapFile& base, const MapFile& our
     return std::nullopt;
 }
 
+}  // namespace
+
 MapConflicts conflict_values(const CellSpans& spans, const CellPlane& base, const CellPlane& ours,
                              const CellPlane& theirs) {
     MapConflicts out;
@@ -43,8 +45,6 @@ MapConflicts conflict_values(const CellSpans& spans, const CellPlane& base, cons
     for (const CellSpan& s : spans) out.runs.push_back({s, values(base, s), values(ours, s), values(theirs, s)});
     return out;
 }
-
-}  // namespace
 
 long long MapConflicts::cells() const {
     long long n = 0;

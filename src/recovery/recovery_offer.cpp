@@ -13,9 +13,6 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("RecoveryOffer", text); }
 
-// The path elided in the one-file question when the view gives no width.
-constexpr int kQuestionWidth = 600;
-
 // The name and the folder of a path, from its text alone: a path a
 // recovery file gives may be one no system call takes.
 QString file_name(const QString& path) {
@@ -89,13 +86,7 @@ Question question(const QString& title, const recovery_store::Orphan& orphan, co
     const QString name = metrics.elidedText(file_name(source), Qt::ElideMiddle, width);
     QString detail = restore_detail(orphan, plan, shown, thing);
     if (content.lost > 0) detail += QLatin1Char(' ') + tr("The last change was cut short and is lost.");
-    if (content.stopped) {
-        const QString when = recovery_store::time_text(content.stopped->made);
-        detail +=
-            QLatin1Char(' ') +
-            (when.isEmpty() ? tr("Later changes were not kept (%1).").arg(content.stopped->reason)
-                            : tr("The changes made after %1 were not kept (%2).").arg(when, content.stopped->reason));
-    }
+    if (content.stopped) detail += QLatin1Char(' ') + not_kept_text(content);
     const QString when = kept_at(orphan, &content);
     const QString text = when.isEmpty()
                              ? tr("%1 has unsaved changes that were not saved. Restore them?").arg(name)
@@ -103,21 +94,21 @@ Question question(const QString& title, const recovery_store::Orphan& orphan, co
     return Question{title, text, detail, {tr("Restore"), tr("Discard"), tr("Later")}, 0};
 }
 
-Question question(const QString& title, const recovery_store::Orphan& orphan, const RecoveryContent& content,
-                  bool unchanged, const QString& thing) {
-    RestorePlan plan;
-    plan.kind = unchanged ? RestoreKind::into_file : RestoreKind::over_changed_file;
-    plan.path = orphan.header.source;
-    return question(title, orphan, content, plan, thing, kQuestionWidth);
-}
-
 Answer answer(int chosen, const recovery_store::Orphan& orphan) {
     if (chosen == 0) return Answer::restore;
     if (chosen == 1) {
         QFile::remove(orphan.file);
+        recovery_store::remove_carried(orphan);
         return Answer::discard;
     }
     return Answer::later;
+}
+
+QString not_kept_text(const RecoveryContent& content) {
+    if (!content.stopped) return {};
+    const QString when = recovery_store::time_text(content.stopped->made);
+    return when.isEmpty() ? tr("Later changes were not kept (%1).").arg(content.stopped->reason)
+                          : tr("The changes made after %1 were not kept (%2).").arg(when, content.stopped->reason);
 }
 
 Question gathered_question(const QString& title, const std::vector<recovery_store::Orphan>& orphans) {
@@ -167,13 +158,15 @@ QString refusals_text(const std::vector<recovery_store::Refusal>& refused) {
 }
 
 bool lock_or_ask(Asker& asker, const QString& title, const QString& path, EditLock& held, EditLock& lock,
-                 bool& read_only, QString* refusal) {
+                 bool& read_only, QString* refusal, EditLock::Attempt* attempt_made) {
     read_only = false;
+    if (attempt_made) *attempt_made = {};
     if (!held.path().isEmpty() && recovery_store::key_of(path) == recovery_store::key_of(held.path())) {
         lock = std::move(held);  // the window's own file again
         return true;
     }
     const EditLock::Attempt attempt = lock.try_take(path);
+    if (attempt_made) *attempt_made = attempt;
     if (attempt.taken()) return true;
     const QString name = file_name(path);
     const bool held_elsewhere = attempt.outcome == EditLock::Attempt::Outcome::held;
@@ -200,6 +193,21 @@ bool lock_or_ask(Asker& asker, const QString& title, const QString& path, EditLo
     if (!held_elsewhere && chosen == 1) return true;  // unlocked, by the user's choice
     if (refusal) *refusal = text;
     return false;
+}
+
+QString lock_text(const QString& name, bool read_only, const EditLock::Attempt& attempt, const QString& notice) {
+    using Outcome = EditLock::Attempt::Outcome;
+    QString text;
+    if (attempt.outcome == Outcome::held || (read_only && attempt.taken()))
+        text = tr("%1 is open in %2: this window shows it read-only.")
+                   .arg(name, attempt.why.isEmpty() ? tr("another window or program") : attempt.why);
+    else if (attempt.outcome == Outcome::unavailable && read_only)
+        text = tr("%1 cannot be locked for editing: %2. This window shows it read-only.").arg(name, attempt.why);
+    else if (attempt.outcome == Outcome::unavailable)
+        text = tr("%1 is edited without a lock (%2): another window or program could change it at the same time.")
+                   .arg(name, attempt.why);
+    if (!notice.isEmpty()) text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + notice;
+    return text;
 }
 
 }  // namespace recovery_offer

@@ -200,6 +200,22 @@ std::vector<Orphan> orphans(const QString& folder, const std::optional<QString>&
     return out;
 }
 
+void remove_carried(const Orphan& orphan) {
+    const QString replaced = orphan.header.replaces;
+    const QFileInfo info(orphan.file);
+    const QString key = info.fileName().section(QLatin1Char('-'), 0, 0);
+    if (replaced.isEmpty() || replaced.contains(QLatin1Char('/')) || QFileInfo::exists(orphan.file) ||
+        replaced.section(QLatin1Char('-'), 0, 0) != key || !replaced.endsWith(QLatin1String(".recovery")))
+        return;
+    const QString path = info.dir().filePath(replaced);
+    QString why;
+    const int fd = open_own_file(path, O_RDONLY, why);
+    if (fd < 0) return;
+    // Never the file of a program that still writes it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) QFile::remove(path);
+    ::close(fd);
+}
+
 bool source_reads_as_kind(const RecoveryHeader& header) {
     if (header.kind == RecoveryHeader::Kind::map) return load_map_file(header.source).map.has_value();
     TileDefinition def;
@@ -326,8 +342,9 @@ EditLock::Attempt EditLock::try_take(const QString& path) {
     return {};
 }
 
-bool EditLock::take(const QString& path, QString* holder) {
+bool EditLock::take(const QString& path, QString* holder, Attempt* attempt_made) {
     const Attempt attempt = try_take(path);
+    if (attempt_made) *attempt_made = attempt;
     if (attempt.outcome == Attempt::Outcome::held) {
         if (holder) *holder = attempt.why;
         return false;

@@ -476,19 +476,24 @@ TEST_F(SceneryWindowTest, TheStartOffersTheWorkOfAProgramThatDiedEachInItsWindow
     }  // gone without closing, as when the program is killed
 
     // The start: the map given on the command line loads (with its
-    // texture map) while offers are held, then everything is offered.
+    // texture map) while offers are held, then everything is offered: one
+    // question for the three files, and a list in which each is restored.
     dialogs.asked.clear();
     editor.hold_recovery_offers(true);
     ASSERT_TRUE(w.load_map(obj_path));
     EXPECT_TRUE(dialogs.asked.empty());
     editor.hold_recovery_offers(false);
-    dialogs.choices = {"Restore", "Restore", "Restore"};
+    dialogs.choices = {"Review…"};
+    dialogs.list_choices = {{"obj.bmp", "Restore"}, {"p001.def", "Restore"}, {"texture.bmp", "Restore"}};
     editor.offer_recovered_work();
-    ASSERT_EQ(dialogs.asked.size(), 3u);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "3 files have unsaved work");
+    ASSERT_EQ(dialogs.lists.size(), 1u);
     QStringList files;
-    for (const Question& q : dialogs.asked) files << q.text.section(' ', 0, 0);
+    for (const ListQuestion::Row& row : dialogs.lists[0].rows) files << QFileInfo(row.tooltip).fileName();
     files.sort();
     EXPECT_EQ(files, (QStringList{"obj.bmp", "p001.def", "texture.bmp"}));
+    EXPECT_TRUE(dialogs.list_choices.empty());
     EXPECT_EQ(w.map_path(), obj_path);
     EXPECT_EQ(w.grid().at(0, 0), 1);
     ASSERT_NE(editor.texture_window(), nullptr);

@@ -9,6 +9,7 @@
 #include "view3d/window/gl_support.h"
 #include "view3d/window/scene_view.h"
 #include "view3d/window/view3d_dock.h"
+#include "view3d/window/view3d_settings.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -161,7 +162,7 @@ TEST_F(View3DTest, TheCentreFollowsTheMapWindowAndADoubleClickCentresOnACell) {
     EXPECT_NEAR(centre().y(), 7.5, 1e-3);
 }
 
-TEST_F(View3DTest, TheMouseOrbitsAndZoomsTheWheelAndHomeFramesTheMap) {
+TEST_F(View3DTest, TheMouseOrbitsAndZoomsTheWheelAndHomeGoesBackToTheFirstView) {
     View3DWindow* view = open_view();
     ASSERT_NE(view, nullptr);
     SceneView* v = view->view();
@@ -227,6 +228,37 @@ TEST_F(View3DTest, TheTileEditorShowsItsOneTileIn3DLiveAsItChanges) {
         << v->last_frame().triangles;
     command->trigger();
     EXPECT_FALSE(v->isVisible());
+}
+
+// View > Shadows and View > Smooth Edges change the view at once and are
+// kept for the next 3D view.
+TEST_F(View3DTest, ShadowsAndSmoothEdgesAreSettingsTheNextViewTakes) {
+    View3DWindow* view = open_view();
+    ASSERT_NE(view, nullptr);
+    QAction* shadows = view->shadows_action();
+    QAction* smooth = view->smooth_edges_action();
+    ASSERT_TRUE(shadows && smooth);
+    EXPECT_TRUE(shadows->isChecked());
+    EXPECT_TRUE(view->view()->options().shadows);
+    EXPECT_EQ(smooth->isEnabled(), view->view()->samples() >= 2);
+    look_down(*view, 12);
+    const QImage with_shadows = frame(*view);
+    shadows->trigger();
+    smooth->trigger();
+    EXPECT_FALSE(view->view()->options().shadows);
+    EXPECT_FALSE(view->view()->options().multisample);
+    EXPECT_NE(frame(*view), with_shadows);
+    EXPECT_FALSE(view3d_settings().shadows);
+    EXPECT_FALSE(view3d_settings().smooth_edges);
+    {
+        SceneModel scene;
+        SceneView next(scene);
+        EXPECT_FALSE(next.options().shadows);
+        EXPECT_FALSE(next.options().multisample);
+    }
+    shadows->trigger();
+    smooth->trigger();
+    EXPECT_TRUE(view3d_settings().shadows && view3d_settings().smooth_edges);
 }
 
 TEST(View3DWithoutOpenGL, TheCommandsAreDisabledAndSayWhy) {

@@ -6,23 +6,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 
 namespace {
 
-void put16(QByteArray& out, std::uint16_t v) {
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>(v >> 8));
-}
-
-void put32(QByteArray& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((v >> shift) & 0xff));
-}
-
-constexpr int kColours = 256;
-constexpr int kFileHeader = 14;
-constexpr int kInfoHeader = 40;
+void put16(QByteArray& b, qsizetype at, std::uint16_t v) { qToLittleEndian(v, b.data() + at); }
+void put32(QByteArray& b, qsizetype at, std::uint32_t v) { qToLittleEndian(v, b.data() + at); }
 
 QString tr_new(const char* text) { return QCoreApplication::translate("NewMap", text); }
 
@@ -41,11 +32,11 @@ bool is_new_map_side(int side) {
 
 QVector<QRgb> new_map_colours() {
     QVector<QRgb> out;
-    out.reserve(kColours);
+    out.reserve(256);
     out.append(qRgb(104, 160, 72));
     // The golden angle between neighbours: no two values near each other
     // look alike.
-    for (int value = 1; value < kColours; ++value) {
+    for (int value = 1; value < 256; ++value) {
         const int hue = static_cast<int>(value * 137.508) % 360;
         const int lightness = 110 + 45 * (value % 3);
         out.append(QColor::fromHsl(hue, 170, lightness).rgb());
@@ -53,36 +44,34 @@ QVector<QRgb> new_map_colours() {
     return out;
 }
 
-QByteArray new_map_bytes(int side, std::uint8_t fill) {
-    if (!is_new_map_side(side)) return {};
-    // A side of 4 or more is a whole number of 4-byte words: no padding.
-    const std::uint32_t pixels = static_cast<std::uint32_t>(side) * static_cast<std::uint32_t>(side);
-    const std::uint32_t offset = kFileHeader + kInfoHeader + kColours * 4;
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(offset + pixels));
-    out.append("BM");
-    put32(out, offset + pixels);
-    put32(out, 0);
-    put32(out, offset);
-    put32(out, kInfoHeader);
-    put32(out, static_cast<std::uint32_t>(side));
-    put32(out, static_cast<std::uint32_t>(side));
-    put16(out, 1);  // planes
-    put16(out, 8);  // bits per pixel
-    put32(out, 0);  // no compression
-    put32(out, pixels);
-    put32(out, 2835);  // 72 dots per inch, both ways
-    put32(out, 2835);
-    put32(out, kColours);
-    put32(out, 0);
-    for (const QRgb c : new_map_colours()) {
-        out.append(static_cast<char>(qBlue(c)));
-        out.append(static_cast<char>(qGreen(c)));
-        out.append(static_cast<char>(qRed(c)));
-        out.append('\0');
+QByteArray new_map_bytes(int side, const QVector<QRgb>& colours, std::uint8_t fill) {
+    constexpr qsizetype kPixels = 14 + 40 + 256 * 4;
+    const qsizetype stride = (side + 3) / 4 * 4;
+    QByteArray b(kPixels + stride * side, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(b, 2, static_cast<std::uint32_t>(b.size()));
+    put32(b, 10, static_cast<std::uint32_t>(kPixels));
+    put32(b, 14, 40);
+    put32(b, 18, static_cast<std::uint32_t>(side));
+    put32(b, 22, static_cast<std::uint32_t>(side));
+    put16(b, 26, 1);
+    put16(b, 28, 8);
+    put32(b, 34, static_cast<std::uint32_t>(stride * side));
+    put32(b, 38, 2835);  // 72 dots an inch
+    put32(b, 42, 2835);
+    put32(b, 46, 256);
+    for (int i = 0; i < 256 && i < colours.size(); ++i) {
+        const QRgb c = colours[i];
+        const qsizetype at = 54 + qsizetype(i) * 4;
+        b[at] = static_cast<char>(qBlue(c));
+        b[at + 1] = static_cast<char>(qGreen(c));
+        b[at + 2] = static_cast<char>(qRed(c));
     }
-    out.append(QByteArray(static_cast<qsizetype>(pixels), static_cast<char>(fill)));
-    return out;
+    if (fill != 0)
+        for (qsizetype row = 0; row < side; ++row)
+            std::fill_n(b.data() + kPixels + row * stride, side, static_cast<char>(fill));
+    return b;
 }
 
 bool write_new_maps(const std::vector<NewMap>& maps, QString* error) {
@@ -96,10 +85,11 @@ bool write_new_maps(const std::vector<NewMap>& maps, QString* error) {
         if (QFileInfo(m.path).exists() || QFileInfo(m.path).isSymLink())
             return refuse(m.path, tr_new("a file of that name is there already; it was left as it is"));
     }
+    const QVector<QRgb> colours = new_map_colours();
     std::vector<QString> written;
     for (const NewMap& m : maps) {
         QString why;
-        if (!save_file(m.path, new_map_bytes(m.side, m.fill), &why)) {
+        if (!save_file(m.path, new_map_bytes(m.side, colours, m.fill), &why)) {
             for (const QString& path : written) QFile::remove(path);
             if (error) *error = why;
             return false;

@@ -116,6 +116,10 @@ public:
     // view, such as a palette button's menu); with the Select tool active
     // so that the selection can be moved, copied or painted at once.
     void select_cells_of(int value);
+    // Makes `cells` (clipped to the editable cells) the selection (a
+    // conflict region's cells, a dock's), with the Select tool active, as
+    // select_cells_of() does; `what` names them in the status bar.
+    void select_cells(const CellSelection& cells, const QString& what = {});
 
     // Makes `kind` the active tool (Tools menu, tool bar, shortcut keys).
     void choose_tool(ToolKind kind);
@@ -161,9 +165,14 @@ public:
     RecoveryRecorder& recovery() { return m_doc.recovery(); }
     // Asks about the unsaved work of the file `orphan` names, which a
     // program that is gone left: Restore (into this window, as one step of
-    // unsaved work), Discard (the recovery file is removed) or Later. True
-    // when it was restored.
+    // unsaved work, where recovery_offer::plan_restore says: a file that is
+    // gone or is something else now gives a map with no file, which only
+    // Save As… writes), Discard (the recovery file is removed) or Later.
+    // True when it was restored.
     bool offer_recovery(const recovery_store::Orphan& orphan);
+    // Restores that work without asking (it was chosen in a list); true
+    // when it was restored.
+    bool restore_orphan(const recovery_store::Orphan& orphan);
     // Gives the window's file to another window: its lock is let go of and
     // this window shows the map read-only.
     void give_up_file();
@@ -272,9 +281,6 @@ public:
     QList<QAction*> tool_bar_actions() const;
     // The selected cells; empty when none are.
     const CellSelection& selection() const { return m_tool_context.selection; }
-    // Makes `cells` (clipped to the editable cells) the selection, with the
-    // Select tool active; `what` names them in the status bar.
-    void select_cells(const CellSelection& cells, const QString& what);
     // The file name of palette entry `number` ("p005.def"); empty when the
     // palette has none.
     QString entry_file_name(int number) const;
@@ -471,7 +477,9 @@ private:
     // The warning bar's row about the file being open read-only here, and
     // the caption, follow the document's state.
     void show_read_only_state();
-    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
+    std::optional<RecoveryContent> read_orphan(const recovery_store::Orphan& orphan);
+    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                          const recovery_offer::RestorePlan& plan);
     // Another program changed or removed the loaded map: loaded again when
     // there is no unsaved work and it reads, else a warning with Reload,
     // Keep Mine and Save As….

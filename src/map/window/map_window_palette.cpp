@@ -57,8 +57,10 @@ QRgb premultiplied(QRgb c) {
 
 int MapWindow::apply_palette(const QString& map_folder) {
     // Palette files are looked for around the map, whatever the process's
-    // current directory is. Nothing is drawn yet.
-    const std::vector<QString> files = find_palette_files(map_folder, m_config.palette_source);
+    // current directory is (none for a map with no file). Nothing is drawn
+    // yet.
+    const std::vector<QString> files =
+        map_folder.isEmpty() ? std::vector<QString>() : find_palette_files(map_folder, m_config.palette_source);
     m_palette = find_palette(files, m_config.palette_source);
     m_entry_index.clear();
     m_descriptions.clear();
@@ -80,7 +82,10 @@ int MapWindow::apply_palette(const QString& map_folder) {
     m_renderer.clear_pictures();
     m_frame.forget();  // the cells' pictures change
     make_current(std::max(0, m_column->selected()));
-    m_palette_watch.watch(map_folder, m_config.palette_source, files);
+    if (map_folder.isEmpty())
+        m_palette_watch.stop();
+    else
+        m_palette_watch.watch(map_folder, m_config.palette_source, files);
     m_warnings->dismiss_topic(kPaletteTopic);
     m_idle_drawing->start();
     emit pictures_changed();

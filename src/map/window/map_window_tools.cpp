@@ -338,7 +338,8 @@ void MapWindow::select_cells(const CellSelection& cells, const QString& what) {
     selection = cells;
     selection.clip(QRect(0, 0, m_doc.grid().editable_columns(), m_doc.grid().editable_rows()));
     flush_and_show_tool();
-    tell(tr("Selected %1: %2").arg(cells_text(selection.count()), what));
+    tell(what.isEmpty() ? tr("Selected %1").arg(cells_text(selection.count()))
+                        : tr("Selected %1: %2").arg(cells_text(selection.count()), what));
 }
 
 QString MapWindow::entry_file_name(int number) const {

@@ -17,7 +17,7 @@ TEST(NewMap, EveryAllowedSideReadsBackAsTheFillValue) {
     for (const int side : new_map_sides()) {
         SCOPED_TRACE(side);
         const std::uint8_t fill = static_cast<std::uint8_t>(side % 251);
-        const MapLoadResult loaded = parse_map_file(new_map_bytes(side, fill), QStringLiteral("new.bmp"));
+        const MapLoadResult loaded = parse_map_file(new_map_bytes(side, new_map_colours(), fill), QStringLiteral("new.bmp"));
         ASSERT_TRUE(loaded.map) << loaded.error.toStdString();
         EXPECT_EQ(loaded.map->width, side);
         EXPECT_EQ(loaded.map->height, side);
@@ -74,7 +74,7 @@ TEST(NewMap, WritesAllOrNothing) {
         }
     }
     ASSERT_TRUE(load_map_file(texture).map);
-    EXPECT_EQ(load_map_file(obj).map->bytes, new_map_bytes(64, 3));
+    EXPECT_EQ(load_map_file(obj).map->bytes, new_map_bytes(64, new_map_colours(), 3));
 }
 
 }  // namespace
