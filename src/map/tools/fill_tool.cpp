@@ -8,6 +8,12 @@ void FillTool::press(const ToolPointer& p) {
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
     m_context.begin(MapTool::tr("Fill"), m_context.material);
+    const CellSelection& selection = m_context.selection;
+    if (!selection.empty() && !selection.contains(p.cell.col, p.cell.row)) {
+        // A press outside the selection fills nothing: the region it
+        // would have filled is what the selection held back.
+        for (const QRect& run : flood_region(m_context.grid, p.cell)) m_context.held_back += run.width();
+    }
     flood_fill(ink, m_context.grid, p.cell);
     m_context.end(m_context.material);
 }

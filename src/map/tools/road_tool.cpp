@@ -40,7 +40,11 @@ void RoadTool::write_changes() {
     path().take_changes(m_changes);
     const CellSelection& selection = m_context.selection;
     if (!selection.empty())
-        std::erase_if(m_changes, [&](const RoadPlacement& c) { return !selection.contains(c.cell.col, c.cell.row); });
+        std::erase_if(m_changes, [&](const RoadPlacement& c) {
+            if (selection.contains(c.cell.col, c.cell.row)) return false;
+            if (m_context.grid.editable(c.cell.col, c.cell.row)) ++m_context.held_back;
+            return true;
+        });
     if (m_material) {
         m_material->lay(m_changes);
     } else {

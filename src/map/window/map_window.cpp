@@ -310,6 +310,7 @@ void MapWindow::build_overview() {
     m_overview_dock->hide();
     m_overview->on_move_to = [this](QPointF point) { centre_view_on(point.x(), point.y()); };
     m_overview->on_wheel = [this](int steps) { zoom_around_centre(steps); };
+    m_overview->show_selection(&m_tool_context.selection);
     QAction* show = m_overview_dock->toggleViewAction();
     show->setObjectName(QStringLiteral("show_overview"));
     show->setText(QStringLiteral("Overview"));
@@ -518,6 +519,7 @@ void MapWindow::view_pressed(int button, double x, double y) {
     m_anchor.reset();           // the map stays where the user found it
     if (m_router->press(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
+    tell_held_back();
 }
 
 void MapWindow::view_moved(int buttons, double x, double y) {
@@ -535,6 +537,7 @@ void MapWindow::view_wheeled(int steps, double x, double y) {
 void MapWindow::view_released(int button, double x, double y) {
     if (m_router->release(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
+    tell_held_back();
 }
 
 void MapWindow::palette_entry_clicked(int index) {

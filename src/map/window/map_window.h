@@ -463,6 +463,12 @@ private:
     void fill_unused_list();
     // The highlighted cells over the view (painted over its picture).
     void paint_highlight(QPainter& painter);
+    // What is drawn over the view: the active tool's preview, and the
+    // selection whichever tool is active.
+    ToolPreview shown_preview() const;
+    // Says so in the status bar when the gesture just ended left cells
+    // unpainted because they lie outside the selection.
+    void tell_held_back();
     // The highlighted cells marked on the overview, once the program is
     // idle (a stroke's steps mark them once).
     void mark_highlight_in_overview();

@@ -29,6 +29,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 QAction* add_command(QMenu* menu, const QString& text, const char* name, const QList<QKeySequence>& keys) {
@@ -120,7 +123,7 @@ void MapWindow::build_tools() {
     m_view_widget->paint_over = [this](QPainter& p) {
         if (m_doc.map().empty()) return;
         paint_highlight(p);
-        paint_preview(p, m_router->tool().preview(), m_view, m_doc.map().colour_table);
+        paint_preview(p, shown_preview(), m_view, m_doc.map().colour_table);
     };
     connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
     flush_and_show_tool();
@@ -158,14 +161,28 @@ void MapWindow::flush_and_show_tool() {
     }
     // Repaint where the preview was and where it is now; the view's picture
     // itself does not change.
-    const QRegion now = m_doc.map().empty() ? QRegion() : preview_region(tool.preview(), m_view);
+    const QRegion now = m_doc.map().empty() ? QRegion() : preview_region(shown_preview(), m_view);
     const QRegion dirty = (m_preview_pixels | now) & m_view_widget->rect();
     if (!dirty.isEmpty()) m_view_widget->update(dirty);
     m_preview_pixels = now;
     if (const std::uint64_t revision = m_tool_context.selection.revision(); revision != m_selection_shown) {
         m_selection_shown = revision;
+        if (m_overview) m_overview->selection_changed();
         emit selection_changed();
     }
+}
+
+ToolPreview MapWindow::shown_preview() const {
+    ToolPreview preview = m_router->tool().preview();
+    if (!preview.selection) preview.selection = &m_tool_context.selection;
+    return preview;
+}
+
+void MapWindow::tell_held_back() {
+    if (m_doc.journal().in_gesture() || m_tool_context.held_back == 0) return;
+    tell(tr("The selection kept %n cell(s) from being painted: only selected cells change (Esc deselects)", nullptr,
+            static_cast<int>(std::min<long long>(m_tool_context.held_back, INT_MAX))));
+    m_tool_context.held_back = 0;
 }
 
 void MapWindow::redraw_cells(const QRect& cells) {
