@@ -91,7 +91,7 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                            QStringLiteral("Side by Side"), QStringLiteral("Palette"), QStringLiteral("Overview"),
                            QStringLiteral("Tile Usage"), QStringLiteral("Tile Editor"), QStringLiteral("3D View"),
                            QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Unused Tiles…"),
+                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Cell Colours"), QStringLiteral("Unused Tiles…"),
                            QStringLiteral("Textures Beneath"), QStringLiteral("Follow Other Window")}));
     EXPECT_EQ(captions(editor.help_menu()->actions()),
               (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));

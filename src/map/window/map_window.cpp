@@ -297,6 +297,7 @@ void MapWindow::build_view_menu() {
     statusBar()->addPermanentWidget(m_zoom_label);
     add_pan_keys();
     build_overview();
+    build_cell_colours_menu();
 }
 
 void MapWindow::build_overview() {
@@ -430,6 +431,14 @@ void MapWindow::show_grid(bool on) {
 void MapWindow::redraw_view() {
     if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(zoom_text(m_view)));
     if (m_doc.map().empty()) return;  // nothing loaded: the view stays grey
+    draw_view_picture();
+    // The cell under the pointer is another one now.
+    if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
+    if (m_overview) m_overview->show_view(m_view, view_size());
+    emit view_changed();
+}
+
+void MapWindow::draw_view_picture() {
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
     prepare_pictures(QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1));
@@ -437,10 +446,6 @@ void MapWindow::redraw_view() {
     m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_doc.grid(), m_doc.map());
     s.changed();
     m_previewing = false;
-    // The cell under the pointer is another one now.
-    if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
-    if (m_overview) m_overview->show_view(m_view, view_size());
-    emit view_changed();
 }
 
 QPointF MapWindow::centre_cell() const {

@@ -53,6 +53,12 @@ void OverviewWidget::set_marked_cells(std::vector<QRect> cells, QColor colour) {
     update();
 }
 
+void OverviewWidget::set_value_colours(const std::vector<std::pair<int, QRgb>>& colours) {
+    m_overview.set_value_colours(colours);
+    m_stale = true;
+    redraw();
+}
+
 void OverviewWidget::show_selection(const CellSelection* selection) {
     m_selection = selection;
     selection_changed();

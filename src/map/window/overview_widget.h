@@ -33,6 +33,9 @@ public:
     // `colour` over the map until replaced; an empty list marks none.
     void set_marked_cells(std::vector<QRect> cells, QColor colour = QColor(255, 0, 255));
     const std::vector<QRect>& marked_cells() const { return m_marked; }
+    // The colours values show instead of the map's colour table, as the
+    // view shows them (View > Cell Colours); the map is drawn again.
+    void set_value_colours(const std::vector<std::pair<int, QRgb>>& colours);
     // The selection to outline over the map, kept alive by the window; its
     // outline is found again once it changed (selection_changed()).
     void show_selection(const CellSelection* selection);
