@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <bitset>
+#include <climits>
 
 namespace {
 
@@ -40,8 +41,8 @@ const QRgb kHighlightFill = qRgba(255, 0, 255, 110);
 const QRgb kHighlightEdge = qRgba(255, 0, 255, 255);
 
 QString cells_text(long long n) {
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(n),
-                                       n == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+    const int count = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    return QCoreApplication::translate("MapWindow", "%Ln cells", nullptr, count);
 }
 
 QString rgb_text(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
