@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -116,6 +117,33 @@ TEST(WindowTexts, EveryWindowShowsOnlyTranslatedTexts) {
         if (!w.shows_as_is.isEmpty()) as_is.append(QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(w.shows_as_is)));
         EXPECT_EQ(unmarked_texts(*shown.window, as_is).join('\n').toStdString(), "");
     }
+}
+
+// The scenery window under the German catalogue the build compiles: its
+// menus and actions and the tile editor's captions in German.
+TEST(WindowTexts, TheSceneryWindowSpeaksGerman) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write_scenery(dir);
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(GROUNDLOOM_BUILD_DIR "/translations/groundloom_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    FakeDialogs dialogs;
+    const Shown shown = scenery_window(dialogs, dir);
+    QStringList menus;
+    for (const QAction* a : shown.window->findChild<QMenuBar*>()->actions()) menus << a->text().remove('&');
+    for (const char* title : {"Datei", "Bearbeiten", "Werkzeuge", "Ansicht", "Hilfe"})
+        EXPECT_TRUE(menus.contains(QString::fromUtf8(title))) << title << ": " << menus.join(' ').toStdString();
+    QStringList texts;
+    for (const QAction* a : shown.window->findChildren<QAction*>()) texts << a->text().remove('&') << a->toolTip();
+    for (const char* text : {"Karte einpassen", "Speichern unter…", "Auswahl aufheben", "Zuletzt geöffnete Karten"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    const auto* editor = shown.window->findChild<TileEditWindow*>();
+    ASSERT_NE(editor, nullptr);
+    QStringList captions;
+    for (const QLabel* l : editor->findChildren<QLabel*>()) captions << l->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("X-Pos."))) << captions.join(' ').toStdString();
+    QCoreApplication::removeTranslator(&german);
 }
 
 }  // namespace
