@@ -9,12 +9,14 @@
 #include "app/scenery_window.h"
 #include "geo/window/georeference_dialog.h"
 #include "geo/window/import_dialog.h"
+#include "merge/window/conflicts_dock.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -72,6 +74,25 @@ Shown tile_editor(FakeDialogs& dialogs, const QTemporaryDir& dir) {
     return {window, window.get()};
 }
 
+// The Conflicts dock over a bare map with two conflicting regions.
+Shown conflicts_dock(FakeDialogs&, const QTemporaryDir&) {
+    struct Review {
+        CellGrid grid;
+        EditJournal journal{grid};
+        MapConflicts conflicts;
+        std::unique_ptr<ConflictReview> review;
+        QMainWindow window;
+    };
+    auto r = std::make_shared<Review>();
+    r->grid.side = r->grid.width = r->grid.height = 16;
+    r->conflicts.width = r->conflicts.height = 16;
+    r->conflicts.runs = {{{1, 2, 2}, "\1\1", "\2\2", "\3\3"}, {{5, 9, 1}, "\0", "\7", "\x08"}};
+    r->review = std::make_unique<ConflictReview>(r->conflicts, r->journal);
+    r->window.addDockWidget(Qt::RightDockWidgetArea, new ConflictsDock(*r->review, &r->window));
+    r->window.show();
+    return {r, &r->window};
+}
+
 template <typename Dialog, typename... Args>
 Shown dialog(Args&&... args) {
     auto d = std::make_shared<Dialog>(std::forward<Args>(args)...);
@@ -103,6 +124,7 @@ TEST(WindowTexts, EveryWindowShowsOnlyTranslatedTexts) {
          [](FakeDialogs& d, const QTemporaryDir& dir) { return dialog<geo::GeoreferenceDialog>(dir.path(), d); },
          QStringLiteral("WGS 84 / UTM zone \\d+N")},
         // The land-cover classes, keywords of the mapping file.
+        {"the Conflicts dock", conflicts_dock},
         {"Import", [](FakeDialogs& d, const QTemporaryDir& dir) { return dialog<geo::ImportDialog>(dir.path(), d); },
          QStringLiteral("built-up|farmland|grass|rock|sand|snow|forest|wetland|water|buildings")},
     };
