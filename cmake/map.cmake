@@ -112,6 +112,7 @@ groundloom_add_test(test_map_window
     tests/map/window/map_window_tools_test.cpp
     tests/map/window/map_window_selection_test.cpp
     tests/map/window/map_window_colours_test.cpp
+    tests/map/window/map_window_preview_test.cpp
     tests/map/window/map_window_terrain_test.cpp
     tests/map/window/map_window_comforts_test.cpp
     tests/map/window/map_window_watch_test.cpp

@@ -57,6 +57,7 @@ void RoadTool::write_changes() {
 }
 
 ToolPreview RoadTool::preview() const {
+    // The pieces themselves show as they are laid: a press alone lays none.
     ToolPreview preview;
     if (m_hovering) preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;

@@ -482,6 +482,9 @@ private:
     // What is drawn over the view: the active tool's preview, and the
     // selection whichever tool is active.
     ToolPreview shown_preview() const;
+    // How the preview's values look: as the view's cells (their colours,
+    // or their pictures at the view's zoom).
+    PreviewLook preview_look() const;
     // Says so in the status bar when the gesture just ended left cells
     // unpainted because they lie outside the selection.
     void tell_held_back();

@@ -121,7 +121,7 @@ void MapWindow::build_tools() {
     m_view_widget->paint_over = [this](QPainter& p) {
         if (m_doc.map().empty()) return;
         paint_highlight(p);
-        paint_preview(p, shown_preview(), m_view, m_doc.map().colour_table);
+        paint_preview(p, shown_preview(), m_view, preview_look());
     };
     connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
     flush_and_show_tool();
@@ -168,6 +168,16 @@ void MapWindow::flush_and_show_tool() {
         if (m_overview) m_overview->selection_changed();
         emit selection_changed();
     }
+}
+
+PreviewLook MapWindow::preview_look() const {
+    PreviewLook look;
+    look.colours.resize(256);
+    for (int v = 0; v < 256; ++v) look.colours[v] = MapRenderer::cell_colour(m_doc.map(), v);
+    for (const auto& [value, colour] : m_value_colours) look.colours[value] = colour;
+    look.pictures = m_view.zoom > m_renderer.overlay_above();
+    look.picture = [this](int value) { return m_renderer.picture(value); };
+    return look;
 }
 
 ToolPreview MapWindow::shown_preview() const {

@@ -27,14 +27,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         // Columns 0 to 7 hold 1, the rest 2.
-        BmpSpec spec;
-        spec.width = kSide;
-        spec.height = kSide;
-        spec.pixels.resize(kSide * kSide);
-        for (int r = 0; r < kSide; ++r)
-            for (int c = 0; c < kSide; ++c) spec.pixels[r * kSide + c] = c < 8 ? '\1' : '\2';
-        spec.colours = QVector<QRgb>(256, kTable);
-        ASSERT_TRUE(write_bytes(dir.filePath(QStringLiteral("obj.bmp")), make_bmp(spec)));
+        ASSERT_TRUE(write_bytes(dir.filePath(QStringLiteral("obj.bmp")),
+                                one_colour_map(kSide, kTable, [](int c, int) { return c < 8 ? 1 : 2; })));
         write_swatch(1, {qRgb(200, 0, 0)});
         // Half green, half blue: its mean.
         write_swatch(2, {qRgb(0, 200, 0), qRgb(0, 0, 200)});

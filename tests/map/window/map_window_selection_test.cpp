@@ -29,12 +29,7 @@ protected:
     void load(QRgb colour) {
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("obj.bmp"));
-        BmpSpec spec;
-        spec.width = kSide;
-        spec.height = kSide;
-        spec.pixels = QByteArray(kSide * kSide, '\1');
-        spec.colours = QVector<QRgb>(256, colour);
-        ASSERT_TRUE(write_bytes(path, make_bmp(spec)));
+        ASSERT_TRUE(write_bytes(path, one_colour_map(kSide, colour, [](int, int) { return 1; })));
         ASSERT_TRUE(w.load_map(path));
     }
     void set_level(int level) {
