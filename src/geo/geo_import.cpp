@@ -89,7 +89,8 @@ QVector<QRgb> object_colours(const SceneryStock& stock) {
 // The file of the map: as it is on disk, or new with `side` cells.
 std::optional<MapFile> map_file(const MapOutcome& map, int side, const SceneryStock& stock, QStringList& errors) {
     MapLoadResult loaded =
-        map.created
+        map.held ? parse_map_file(*map.held, map.name)
+        : map.created
             ? parse_map_file(new_map_bytes(side, map.name == QLatin1String("texture.bmp") ? texture_colours(stock)
                                                                                           : object_colours(stock)),
                              map.name)
@@ -101,12 +102,13 @@ std::optional<MapFile> map_file(const MapOutcome& map, int side, const ScenerySt
 // Finds the map `name` in the folder (a new one where there is none) and
 // its side; its bytes are read again when they are needed, so that they
 // take no room while the data streams.
-bool find_map(const QString& folder, const QString& name, int side, const SceneryStock& stock, MapOutcome& out,
-              QStringList& errors) {
+bool find_map(const QString& folder, const QString& name, const std::optional<QByteArray>& held, int side,
+              const SceneryStock& stock, MapOutcome& out, QStringList& errors) {
     out.name = name;
     const auto path = find_name_ignoring_case(folder, name);
     out.path = path.value_or(QDir(folder).filePath(name));
-    out.created = !path;
+    out.held = held;
+    out.created = !path && !held;
     const std::optional<MapFile> file = map_file(out, side, stock, errors);
     if (file) out.side = file->side();
     return file.has_value();
@@ -215,8 +217,9 @@ bool ImportWork::prepare() {
 bool ImportWork::find_maps() {
     ImportResult& r = *m_result;
     const int side = m_request.side.value_or(kDefaultSide);
-    if (!find_map(r.folder, QStringLiteral("texture.bmp"), side, r.stock, r.texture, m_errors) ||
-        !find_map(r.folder, QStringLiteral("obj.bmp"), side, r.stock, r.objects, m_errors))
+    if (!find_map(r.folder, QStringLiteral("texture.bmp"), m_request.texture_held, side, r.stock, r.texture,
+                  m_errors) ||
+        !find_map(r.folder, QStringLiteral("obj.bmp"), m_request.objects_held, side, r.stock, r.objects, m_errors))
         return false;
     r.side = std::max(r.texture.side, r.objects.side);
     if (r.texture.side != r.objects.side) {
@@ -618,6 +621,7 @@ bool import_still_fits(const ImportResult& r, QString* error) {
                          .arg(QFileInfo(sidecar_path(map->path)).fileName());
             return false;
         }
+        if (map->held) continue;
         if (map->created) {
             if (file_verdict(map->path).kind == FileKind::missing) continue;
             *error = tr("%1 appeared since the import began: nothing written").arg(map->name);

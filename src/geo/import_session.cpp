@@ -133,6 +133,7 @@ void ImportSession::preview() {
     request.side = m_has_maps ? std::nullopt : side;
     request.cell_size = m_has_maps ? std::nullopt : cell_size;
     request.mapping = m_mapping.mapping();
+    if (hold_maps) hold_maps(request);
     start([this, request] {
         ImportRun run = run_import(request, [this](const QString& stage, double done) { return report(stage, done); });
         auto shared = std::make_shared<ImportRun>(std::move(run));
