@@ -9,6 +9,12 @@ add_library(gl_app STATIC
   src/app/scenery_editor.cpp
   src/app/scenery_editor_recovery.cpp
   src/app/conflicts_view.cpp
+  src/app/scenery_window.cpp
+  src/app/map_views.cpp
+  src/app/dock_list.cpp
+  src/app/tile_editor_dock.cpp
+  src/app/layout_memory.cpp
+  src/app/new_map_dialog.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
   src/app/app_identity.cpp
@@ -40,6 +46,9 @@ groundloom_add_test(test_app
     tests/app/app_identity_test.cpp
     tests/app/scenery_view_links_test.cpp
     tests/app/conflicts_view_test.cpp
+    tests/app/scenery_docks_test.cpp
+    tests/app/new_scenery_test.cpp
+    tests/app/layout_memory_test.cpp
   LIBS gl_app gl_startup gl_cli)
 if(TARGET test_app)
   # The startup test also runs the editor itself.

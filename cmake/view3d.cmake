@@ -70,7 +70,7 @@ groundloom_widget_library(gl_view3d_widgets)
 # tile editor's 3D view.
 add_library(gl_view3d_window STATIC
   src/view3d/window/view3d_window.cpp
-  src/view3d/window/scenery_view3d.cpp
+  src/view3d/window/view3d_dock.cpp
   src/view3d/window/lone_tile_view.cpp
 )
 target_link_libraries(gl_view3d_window PUBLIC gl_view3d_widgets gl_map_window gl_tile_editor)

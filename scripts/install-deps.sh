@@ -14,7 +14,7 @@ packages=(
   xvfb xauth xdotool fonts-dejavu-core
   help2man cmark-gfm bash-completion dpkg-dev file ccache git
   debhelper lintian appstream desktop-file-utils shared-mime-info
-  qt6-l10n-tools qt6-tools-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   "$@"
 )
 missing=()

@@ -41,7 +41,7 @@ int CommandParser::usage_error(const QString& message, QTextStream& err) const {
 QString CommandParser::help() const {
     QString text = m_parser.helpText();
     const int end_of_first = text.indexOf(QLatin1Char('\n'));
-    text = QStringLiteral("Usage: ") + m_usage + text.mid(end_of_first);
+    text = CliText::tr("Usage: %1").arg(m_usage) + text.mid(end_of_first);
     if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     return text;
 }

@@ -50,7 +50,7 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
         const QVector3D at = request.at.value_or(camera.centre());
         const QVector3D eye = request.eye.value_or(at - camera.forward() * camera.distance);
         if (eye == at) {
-            result.error = QStringLiteral("--eye and --at are the same point: there is no direction to look in");
+            result.error = CliText::tr("--eye and --at are the same point: there is no direction to look in");
             result.code = kExitUsage;
             return result;
         }
@@ -59,7 +59,7 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
 
     const std::unique_ptr<PictureRenderer> renderer = PictureRenderer::create(&error);
     if (!renderer) {
-        result.error = QStringLiteral(
+        result.error = CliText::tr(
                            "render3d needs OpenGL 3.3, which cannot be had here (%1); "
                            "on a machine without a GPU, Mesa's EGL and llvmpipe drivers give it")
                            .arg(error);

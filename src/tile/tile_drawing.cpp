@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "tile/object_reach.h"
+#include "tile/tile_text.h"
 
 #include <QDir>
 
@@ -79,7 +80,7 @@ int road_pen_width(float s, float span, int surface_width, int surface_height) {
 }
 
 QString tile_caption(const QString& folder, const QString& file_name) {
-    return QStringLiteral("Contents of ") + QDir::toNativeSeparators(folder) + QDir::separator() + file_name;
+    return TileText::tr("Contents of %1").arg(QDir::toNativeSeparators(folder) + QDir::separator() + file_name);
 }
 
 namespace {

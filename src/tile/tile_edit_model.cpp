@@ -2,6 +2,7 @@
 
 #include "tile/number_text.h"
 #include "tile/tile_file.h"
+#include "tile/tile_text.h"
 
 #include <QFileInfo>
 #include <QUndoCommand>
@@ -16,8 +17,12 @@ namespace {
 // Merge id of the steps of typing into a field.
 constexpr int kTypingStep = 1;
 
-const char* const kColumnCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos",
-                                                                 "S",    "Sx",    "Sy",    "Sz"};
+// As the steps name them ("Change X pos of Road1").
+const char* const kColumnCaptions[TileEditModel::kFieldCount] = {
+    QT_TRANSLATE_NOOP("TileText", "Name"),  QT_TRANSLATE_NOOP("TileText", "X pos"),
+    QT_TRANSLATE_NOOP("TileText", "Y pos"), QT_TRANSLATE_NOOP("TileText", "Z pos"),
+    QT_TRANSLATE_NOOP("TileText", "S"),     QT_TRANSLATE_NOOP("TileText", "Sx"),
+    QT_TRANSLATE_NOOP("TileText", "Sy"),    QT_TRANSLATE_NOOP("TileText", "Sz")};
 
 bool name_taken(const TileDefinition& def, const QByteArray& name) {
     for (int i = 1; i <= def.object_count; ++i)
@@ -150,7 +155,7 @@ TileEditModel::Changes TileEditModel::set_selection(std::vector<int> entries, in
 
 QString TileEditModel::object_title(int row) const {
     const QByteArray& name = m_def.row(row).name;
-    return name.isEmpty() ? QStringLiteral("object %1").arg(row) : QString::fromLatin1(name);
+    return name.isEmpty() ? TileText::tr("object %1").arg(row) : QString::fromLatin1(name);
 }
 
 void TileEditModel::record(const QString& text, Snapshot before, int field) {
@@ -195,7 +200,7 @@ TileEditModel::Changes TileEditModel::edit_field(int index, const QString& text)
         Snapshot before = snapshot();
         const QString title = object_title(row_number);
         row->name = name;
-        record(QStringLiteral("Rename %1").arg(title), std::move(before), index);
+        record(TileText::tr("Rename %1").arg(title), std::move(before), index);
         return ListEntry | Drawing;
     }
     // A text that is not a number (or not a finite single) keeps the value.
@@ -203,7 +208,7 @@ TileEditModel::Changes TileEditModel::edit_field(int index, const QString& text)
     if (!value || !std::isfinite(*value) || *value == row->column(index)) return Drawing;
     Snapshot before = snapshot();
     row->set_column(index, *value);
-    record(QStringLiteral("Change %1 of %2").arg(QLatin1String(kColumnCaptions[index]), object_title(row_number)),
+    record(TileText::tr("Change %1 of %2").arg(TileText::tr(kColumnCaptions[index]), object_title(row_number)),
            std::move(before), index);
     return Drawing;
 }
@@ -218,7 +223,7 @@ TileEditModel::Changes TileEditModel::add(TileObjectKind kind) {
     ++m_def.object_count;
     m_def.row(m_def.object_count) = added;
     const Changes changes = select(m_def.object_count - 1);
-    record(QStringLiteral("Add %1").arg(QString::fromLatin1(added.name)), std::move(before));
+    record(TileText::tr("Add %1").arg(QString::fromLatin1(added.name)), std::move(before));
     return changes | List | Commands;
 }
 
@@ -237,7 +242,7 @@ TileEditModel::Changes TileEditModel::remove() {
     // The entry that moved into the deleted one's place stays selected, and
     // the fields show it.
     const Changes changes = select(m_selected) | List | Commands;
-    record(QStringLiteral("Delete %1").arg(title), std::move(before));
+    record(TileText::tr("Delete %1").arg(title), std::move(before));
     return changes;
 }
 
@@ -377,9 +382,9 @@ TileEditModel::Changes TileEditModel::finish_move() {
     const TileObject& current = m_def.row(grabbed);
     for (int i = 1; i <= 3; ++i) m_fields[static_cast<std::size_t>(i)] = field_form(current.column(i));
     if (moved == 1 && m_selection.size() == 1)
-        record(QStringLiteral("Move %1").arg(object_title(grabbed)), std::move(*start));
+        record(TileText::tr("Move %1").arg(object_title(grabbed)), std::move(*start));
     else if (moved > 0)
-        record(QStringLiteral("Move %1 objects").arg(moved), std::move(*start));
+        record(TileText::tr("Move %n objects", nullptr, moved), std::move(*start));
     return Fields | Drawing;
 }
 
@@ -410,7 +415,7 @@ TileEditModel::Changes TileEditModel::restore_definition(const TileDefinition& d
     m_drag_start.reset();
     m_drag = Drag::none;
     const Changes changes = select(-1) | List | Commands | Drawing;
-    record(QStringLiteral("Restore"), std::move(before));
+    record(TileText::tr("Restore"), std::move(before));
     return changes;
 }
 
@@ -434,7 +439,7 @@ std::optional<QString> TileEditModel::save_file(const QString& path, Changes* ch
     if (renamed) {
         c |= List | Selection | Fields;
         select(m_selected);
-        record(QStringLiteral("Rename objects as saved"), std::move(before));
+        record(TileText::tr("Rename objects as saved"), std::move(before));
     }
     ++m_typing;
     m_history.setClean();

@@ -27,7 +27,7 @@ std::optional<RecoveryContent> TileEditWindow::read_orphan(const recovery_store:
     QString error;
     std::optional<RecoveryContent> content = recovery_format::read(orphan.file, &error);
     if (!content || !TileDocument::newest_definition(*content, name)) {
-        statusBar()->showMessage(QStringLiteral("The unsaved changes of %1 kept in %2 cannot be read%3")
+        statusBar()->showMessage(tr("The unsaved changes of %1 kept in %2 cannot be read%3")
                                      .arg(name, QDir::toNativeSeparators(orphan.file),
                                           error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         return std::nullopt;
@@ -74,8 +74,7 @@ bool TileEditWindow::restore_recovery(const recovery_store::Orphan& orphan, cons
     if (restored.open.ok) show_opened(restored.open.changes);
     if (!restored.ok) {
         if (!restored.error.isEmpty())
-            statusBar()->showMessage(
-                QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error));
+            statusBar()->showMessage(tr("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error));
         else if (!restored.open.ok && (!restored.open.error.isEmpty() || !restored.open.refusal.isEmpty()))
             tell_not_opened(restored.open);
         return false;
@@ -85,12 +84,11 @@ bool TileEditWindow::restore_recovery(const recovery_store::Orphan& orphan, cons
     QString text;
     switch (restored.kind) {
         case RestoreKind::into_file:
-            text = QStringLiteral("Restored the unsaved changes of %1").arg(name);
+            text = tr("Restored the unsaved changes of %1").arg(name);
             break;
         case RestoreKind::over_changed_file:
-            text = QStringLiteral(
-                       "Restored the unsaved changes of %1, which was changed since: "
-                       "Save As… writes them elsewhere")
+            text = tr("Restored the unsaved changes of %1, which was changed since: "
+                      "Save As… writes them elsewhere")
                        .arg(name);
             break;
         case RestoreKind::into_new:

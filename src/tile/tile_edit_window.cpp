@@ -324,6 +324,7 @@ void TileEditWindow::redraw_tile_view() {
         setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
                        (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
+    emit caption_changed();
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
 }
 
@@ -571,7 +572,12 @@ bool TileEditWindow::save_to(const QString& path) {
     return true;
 }
 
-void TileEditWindow::exit() { close(); }
+void TileEditWindow::exit() {
+    if (on_exit)
+        on_exit();
+    else
+        close();
+}
 
 // --- closing ---------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -110,9 +111,14 @@ public:
     // The status bar's note while the work is not kept for recovery.
     QLabel* recovery_stopped_label() const { return m_recovery_stopped; }
 
+    // File > Exit; when empty, Exit closes the window after its question.
+    std::function<void()> on_exit;
+
 signals:
     // The definition was written to `path`.
     void tile_saved(const QString& path);
+    // The caption was made again: another file, or its unsaved state.
+    void caption_changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -99,7 +99,7 @@ void MapWindow::document_loaded(const QString& path) {
     m_warnings->dismiss_topic(kSaveTopic);
     m_warnings->dismiss_topic(kDiskTopic);
     m_frame.forget();
-    m_overview->show_map(m_doc.grid(), map);
+    if (m_overview) m_overview->show_map(m_doc.grid(), map);
     if (m_highlight) mark_highlight_in_overview();
     show_read_only_state();
     m_view_widget->set_hint({});
@@ -114,8 +114,12 @@ void MapWindow::document_loaded(const QString& path) {
     m_view.drag_rows = 0;
     // A new map is fitted to the view; the same file read again after
     // another program changed it keeps the view.
-    if (m_view_after_load == ViewAfterLoad::fit && !m_doc.reloading())
+    if (m_view_after_load == ViewAfterLoad::fit && !m_doc.reloading()) {
         fit_map(m_view, QSizeF(view_size()), map.width, map.height);
+        // Until it is moved, a view of the scenery window keeps the map
+        // fitted as its size changes (the window shown, resized).
+        if (m_is_view) m_anchor = ViewAnchor{m_view, true, 0, QPointF()};
+    }
     redraw_view();
 
     tell(QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")

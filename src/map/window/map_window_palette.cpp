@@ -77,7 +77,7 @@ int MapWindow::apply_palette(const QString& map_folder) {
     const int selected = m_column->selected();
     // Entry 0 shows beside its green what value-0 cells look like here.
     m_blank_picture = blank_palette_picture(MapRenderer::cell_colour(m_doc.map(), 0));
-    m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_inner->height());
+    m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_column->height());
     if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
     m_renderer.clear_pictures();
     m_frame.forget();  // the cells' pictures change
@@ -364,7 +364,7 @@ void MapWindow::mark_highlight_in_overview() {
                 }
             }
         }
-        m_overview->set_marked_cells(std::move(runs), QColor::fromRgba(kHighlightEdge));
+        if (m_overview) m_overview->set_marked_cells(std::move(runs), QColor::fromRgba(kHighlightEdge));
     });
 }
 
