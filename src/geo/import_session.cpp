@@ -1,5 +1,6 @@
 #include "geo/import_session.h"
 
+#include "geo/geo_text.h"
 #include "geo/georeference_files.h"
 #include "geo/import_preview.h"
 
@@ -13,11 +14,11 @@ namespace {
 QString kind_name(SourceKind kind) {
     switch (kind) {
         case SourceKind::vector:
-            return QObject::tr("vector");
+            return GeoText::tr("vector");
         case SourceKind::land_cover:
-            return QObject::tr("land cover");
+            return GeoText::tr("land cover");
         case SourceKind::photo:
-            return QObject::tr("photo");
+            return GeoText::tr("photo");
     }
     return {};
 }

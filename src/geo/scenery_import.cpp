@@ -1,15 +1,13 @@
 #include "geo/scenery_import.h"
 
+#include "geo/geo_text.h"
 #include "map/palette/palette.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace geo {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("SceneryImport", text); }
 
 const QString kTextureMap = QStringLiteral("texture.bmp");
 const QString kObjectMap = QStringLiteral("obj.bmp");
@@ -30,18 +28,20 @@ bool still_held(const MapOutcome& map, const MapDocument& doc, QString* error) {
     const QString name = QFileInfo(map.path).fileName();
     if (!map.held) {
         if (!holds(doc, map.path)) return true;
-        *error = tr("%1 was opened in the editor since the import read it: preview the import again; nothing "
-                    "written")
+        *error = GeoText::tr(
+                     "%1 was opened in the editor since the import read it: preview the import again; nothing "
+                     "written")
                      .arg(name);
         return false;
     }
     if (!holds(doc, map.path))
-        *error = tr("%1 is no longer open in the editor: preview the import again; nothing written").arg(name);
+        *error = GeoText::tr("%1 is no longer open in the editor: preview the import again; nothing written").arg(name);
     else if (doc.read_only())
-        *error = tr("%1 is open read-only: nothing written").arg(name);
+        *error = GeoText::tr("%1 is open read-only: nothing written").arg(name);
     else if (held_bytes(doc) != *map.held)
-        *error = tr("%1 changed in the editor since the import read it: preview the import again; nothing written")
-                     .arg(name);
+        *error =
+            GeoText::tr("%1 changed in the editor since the import read it: preview the import again; nothing written")
+                .arg(name);
     else
         return true;
     return false;
