@@ -3679,9 +3679,12 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
         <source>not counted</source>
         <translation>nicht gezählt</translation>
     </message>
-    <message>
-        <source>%1 features</source>
-        <translation>%1 Objekte</translation>
+    <message numerus="yes">
+        <source>%Ln features</source>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
+        </translation>
     </message>
     <message>
         <source>The bounds are empty: west must lie below east and south below north</source>
