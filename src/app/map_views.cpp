@@ -39,6 +39,12 @@ MapViews::MapViews(MapWindow& objects, MapWindow& textures, QWidget* parent)
     show_arrangement();
 }
 
+MapViews::~MapViews() {
+    // The views go with this widget's children, after this body: a view
+    // that held the focus moves it then, which must not reach this widget.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void MapViews::update_tab_texts() {
     const auto text = [](const QString& kind, const MapWindow& view) {
         if (view.map_path().isEmpty()) return kind;
