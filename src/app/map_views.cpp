@@ -39,11 +39,9 @@ MapViews::MapViews(MapWindow& objects, MapWindow& textures, QWidget* parent)
     show_arrangement();
 }
 
-MapViews::~MapViews() {
-    // The views go with this widget's children, after this body: a view
-    // that held the focus moves it then, which must not reach this widget.
-    disconnect(qApp, nullptr, this, nullptr);
-}
+// The views are taken down with this widget, each giving up the focus as it
+// goes: the focus is no longer followed by then.
+MapViews::~MapViews() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 void MapViews::update_tab_texts() {
     const auto text = [](const QString& kind, const MapWindow& view) {
