@@ -11,6 +11,8 @@
 #include "app/scenery_editor.h"
 #include "geo/geo_import.h"
 #include "geo/georeference_files.h"
+#include "geo/import_preview.h"
+#include "geo/window/bounds_overview.h"
 #include "geo/window/georeference_dialog.h"
 #include "geo/window/import_dialog.h"
 #include "support/map_window_fixture.h"
@@ -143,6 +145,13 @@ TEST_F(GeoActionsTest, AnImportIntoTheOpenSceneryIsOneStepOfBothMapsAndSelectsWh
     textures.journal().end();
     const CellGrid texture_before = textures.grid(), objects_before = objects.grid();
     const auto files_before = folder_files(dir.path());
+
+    // The dialog's overview shows the ground with the unsaved work.
+    trigger("import_geodata");
+    const QImage ground = import_dialog().findChild<geo::BoundsOverview*>()->overview().ground;
+    EXPECT_EQ(ground, geo::ground_picture(textures.grid(), textures.grid().side, import_dialog().session().stock()));
+    import_dialog().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.geo_actions().import_dialog() == nullptr; }, 5000));
 
     // Cancel in the middle of the run: nothing written, no cell changed.
     preview_import("lake.geojson");

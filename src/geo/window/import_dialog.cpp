@@ -329,6 +329,11 @@ void ImportDialog::update_buttons() {
     m_table->setEnabled(!running);
 }
 
+void ImportDialog::showEvent(QShowEvent* event) {
+    show_bounds();
+    QDialog::showEvent(event);
+}
+
 void ImportDialog::closeEvent(QCloseEvent* event) {
     // A run still going stops; nothing of it is written.
     m_session.cancel();
