@@ -56,8 +56,11 @@ groundloom_add_test(test_app
 if(TARGET test_app)
   # The startup test also runs the editor itself.
   add_dependencies(test_app groundloom)
+  # The georeference's side files are read back by gdalinfo where gdal-bin is installed.
+  find_program(GDALINFO_PROGRAM gdalinfo)
   target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GROUNDLOOM_VERSION="${PROJECT_VERSION}"
-                                              GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")
+                                              GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>"
+                                              GDALINFO_PROGRAM="${GDALINFO_PROGRAM}")
 endif()
 
 # The editor itself killed while it is being used, on a display of the

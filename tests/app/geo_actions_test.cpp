@@ -1,11 +1,11 @@
 // The geodata in the scenery window, through Qt's test events: File >
 // Import Geodata… into a folder without maps makes them and the window
-// shows them; into the open scenery it merges with the unsaved work, is one
-// undo step of both maps, writes its record and selects the cells both
-// changed, and Cancel in the middle of a run changes nothing; File >
-// Georeference… writes the side files; the status bar tells where the cell
-// under the pointer is on the Earth, and nothing while the scenery has no
-// place there.
+// shows them; into the open scenery it shows and merges with the unsaved
+// work, is one undo step of both maps, writes its record and selects the
+// cells both changed, and Cancel in the middle of a run changes nothing;
+// File > Georeference… writes the side files (which gdalinfo reads); the
+// status bar tells where the cell under the pointer is on the Earth, and
+// nothing while the scenery has no place there.
 #include "app/geo_actions.h"
 #include "../geo/geo_fixtures.h"
 #include "app/scenery_editor.h"
@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -229,6 +230,17 @@ TEST_F(GeoActionsTest, GeoreferenceWritesTheSideFilesAndTheStatusBarFollows) {
     ASSERT_TRUE(frame) << error.toStdString();
     EXPECT_EQ(place_of(editor.map_window(), 5, 7), geo::cell_place_text(*frame, 5, 7));
     EXPECT_TRUE(place_of(editor.map_window(), 5, 7).startsWith(QLatin1String("42.")));
+    // GIS programs read the texture map's side files too.
+    const QString gdalinfo = QStringLiteral(GDALINFO_PROGRAM);
+    if (!gdalinfo.isEmpty() && !gdalinfo.endsWith(QLatin1String("NOTFOUND"))) {
+        QProcess info;
+        info.start(gdalinfo, {path("texture.bmp")});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QLatin1String("WGS 84 / UTM zone 31N"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String("Upper Left  (  380000.000, 4710000.000)"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String("Lower Right (  381600.000, 4708400.000)"))) << out.toStdString();
+    }
 }
 
 }  // namespace
