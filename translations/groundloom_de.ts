@@ -3891,6 +3891,10 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>Restore brings a file&apos;s work back into its view; Discard removes it. Later keeps what is left for the next start.</source>
         <translation>Wiederherstellen holt die Arbeit an einer Datei in ihre Ansicht zurück; Verwerfen entfernt sie. Später behält, was übrig ist, für den nächsten Start.</translation>
     </message>
+    <message>
+        <source>Import Geodata…</source>
+        <translation>Geodaten importieren…</translation>
+    </message>
 </context>
 <context>
     <name>SceneryWindow</name>

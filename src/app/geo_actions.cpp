@@ -151,6 +151,14 @@ void GeoActions::import_geodata() {
         if (!chosen) return;
         folder = *chosen;
     }
+    import_geodata_into(folder);
+}
+
+void GeoActions::import_geodata_into(const QString& folder) {
+    if (m_import) {
+        bring_forward(*m_import);
+        return;
+    }
     m_import = new geo::ImportDialog(folder, m_dialogs, &m_editor.window());
     m_import->setAttribute(Qt::WA_DeleteOnClose);
     geo::ImportSession& session = m_import->session();

@@ -50,6 +50,9 @@ public:
     // File > Import Geodata…: one dialog at a time, brought forward when it
     // is open already.
     void import_geodata();
+    // The import dialog over `folder` (a folder the editor was asked to
+    // open that holds no maps): the import makes them.
+    void import_geodata_into(const QString& folder);
     // File > Georeference…: offered while the editor shows a scenery.
     void georeference();
 

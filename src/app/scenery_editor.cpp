@@ -264,7 +264,8 @@ void SceneryEditor::open_scenery(const QString& folder, bool remembered) {
                     WarningKind::error,
                     tr("%1 holds neither %2 nor %3: it is no scenery folder.")
                         .arg(QDir::toNativeSeparators(folder), w.config().preset, m_textures->config().preset),
-                    {}});
+                    // Tiles and swatches without maps: geodata can make them.
+                    {{tr("Import Geodata…"), [this, folder] { m_geo->import_geodata_into(folder); }}}});
         return;
     }
     // Each map after its own view's question, neither bringing the other.

@@ -1,6 +1,6 @@
 // The geodata in the scenery window, through Qt's test events: File >
-// Import Geodata… into a folder without maps makes them and the window
-// shows them; into the open scenery it shows and merges with the unsaved
+// Import Geodata… into a folder without maps (offered when it is opened)
+// makes them and the window shows them; into the open scenery it shows and merges with the unsaved
 // work, is one undo step of both maps, writes its record and selects the
 // cells both changed, and Cancel in the middle of a run changes nothing;
 // File > Georeference… writes the side files (which gdalinfo reads); the
@@ -16,6 +16,7 @@
 #include "geo/window/georeference_dialog.h"
 #include "geo/window/import_dialog.h"
 #include "support/map_window_fixture.h"
+#include "ui/warning_bar.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -110,6 +111,15 @@ protected:
 
 TEST_F(GeoActionsTest, AnImportIntoAFolderWithoutMapsMakesThemAndTheWindowShowsThem) {
     EXPECT_FALSE(editor.map_window().file_menu()->findChild<QAction*>(QStringLiteral("georeference"))->isEnabled());
+    // Opened as a scenery, the folder offers the import over it.
+    editor.open_scenery(dir.path());
+    ASSERT_TRUE(editor.map_window().warning_bar()->press(QStringLiteral("load"), QStringLiteral("Import Geodata…")));
+    ASSERT_NE(editor.geo_actions().import_dialog(), nullptr);
+    EXPECT_EQ(QFileInfo(import_dialog().session().scenery()).absoluteFilePath(),
+              QFileInfo(dir.path()).absoluteFilePath());
+    import_dialog().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.geo_actions().import_dialog() == nullptr; }, 5000));
+    // From the menu with no scenery shown, the import asks for the folder.
     dialogs.files.push_back(dir.path());  // the folder the import makes its maps in
     preview_import("forest.geojson");
     click("apply_button");
