@@ -18,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -537,7 +538,11 @@ void MapWindow::view_moved(int buttons, double x, double y) {
 void MapWindow::view_wheeled(int steps, double x, double y) {
     // The map point under the pointer stays under it.
     if (wheel_zoom(m_view, x, y, steps)) redraw_view();
-    show_cell_info(x, y);
+    // The tool's preview follows to the cell now under the pointer.
+    // (Qt's button bits are the view's: left 1, right 2, middle 4.)
+    const Qt::MouseButtons held =
+        QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    view_moved(static_cast<int>(held.toInt()), x, y);
 }
 
 void MapWindow::view_released(int button, double x, double y) {

@@ -529,8 +529,10 @@ private:
     // draws it, without telling that the view moved.
     void draw_view_picture();
     // The entries' own colours as the palette's pictures drawn so far give
-    // them, handed to the view and the overview when they changed.
-    void apply_cell_colours();
+    // them, handed to the view and the overview when they changed; the
+    // view is drawn again with them unless `draw` is false (its next
+    // redraw draws it whole).
+    void apply_cell_colours(bool draw = true);
     // The Tools menu, the tool bar, the Edit menu's cell commands and the
     // tools' hold on the view (map_window_tools.cpp).
     void build_tools();

@@ -47,7 +47,7 @@ MapWindow::CellColours MapWindow::cell_colours_named(const QString& name) {
     return name == QLatin1String("table") ? CellColours::table : CellColours::own;
 }
 
-void MapWindow::apply_cell_colours() {
+void MapWindow::apply_cell_colours(bool draw) {
     std::vector<std::pair<int, QRgb>> colours;
     if (m_cell_colours == CellColours::own)
         for (const PaletteEntry& e : m_palette.entries)
@@ -56,7 +56,6 @@ void MapWindow::apply_cell_colours() {
     m_value_colours = std::move(colours);
     m_renderer.set_value_colours(m_value_colours);
     if (m_overview) m_overview->set_value_colours(m_value_colours);
-    if (m_doc.map().empty()) return;
     m_frame.forget();
-    draw_view_picture();
+    if (draw && !m_doc.map().empty()) draw_view_picture();
 }

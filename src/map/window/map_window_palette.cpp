@@ -81,8 +81,8 @@ int MapWindow::apply_palette(const QString& map_folder) {
     m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_column->height());
     if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
     m_renderer.clear_pictures();
-    m_frame.forget();      // the cells' pictures change
-    apply_cell_colours();  // none drawn yet: the table's until they are
+    m_frame.forget();           // the cells' pictures change
+    apply_cell_colours(false);  // none drawn yet: the table's until they are
     make_current(std::max(0, m_column->selected()));
     if (map_folder.isEmpty())
         m_palette_watch.stop();

@@ -1,7 +1,7 @@
 // What a press would write shows before it, on its cells and translucent:
 // the brush's entry, each entry of the random brush, a pasted block and the
 // copied block a stamp paints, as their pictures where the view shows
-// pictures and as their colours below.
+// pictures and as their colours below, also after a wheel zoom.
 #include "app/scenery_map_config.h"
 #include "map/window/map_window.h"
 #include "map/window/palette_column.h"
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,36 @@ TEST_F(PreviewTest, APastedBlockAndAStampShowTheirCells) {
         EXPECT_EQ(std::count(row.begin(), row.end(), Shows::red), 1) << "stamp at zoom " << zoom;
         EXPECT_EQ(std::count(row.begin(), row.end(), Shows::blue), 1) << "stamp at zoom " << zoom;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PreviewTest, AfterAWheelZoomTheBrushShowsOnTheCellUnderThePointer) {
+    w.choose_tool(ToolKind::Brush);
+    w.palette_column()->select(1);
+    set_zoom(20);
+    hover(5, 5);
+    const QPointF at = centre(5, 5);
+    QWheelEvent wheel(at, w.view_widget()->mapToGlobal(at), QPoint(), QPoint(0, -120 * 3), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.view_widget(), &wheel);
+    ASSERT_LT(w.viewport().zoom, 20);
+    const std::optional<CellPos> under = pick_cell(w.viewport(), at.x(), at.y());
+    ASSERT_TRUE(under);
+    const QImage image = w.view_widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int red = 0;
+    for (int r = 0; r < kSide; ++r)
+        for (int c = 0; c < kSide; ++c) {
+            const QRect px = cells_on_view(QRect(c, r, 1, 1), w.viewport());
+            const bool shows = what(image.pixel(px.center())) == Shows::red;
+            red += shows;
+            if (shows) {
+                EXPECT_EQ(QPoint(c, r), QPoint(under->col, under->row));
+            }
+        }
+    EXPECT_EQ(red, 1);
 }
 
 }  // namespace
