@@ -10,7 +10,7 @@
 #include "ui/mnemonics.h"
 #include "ui/warning_bar.h"
 #include "ui/window_placement.h"
-#include "view3d/window/lone_tile_view.h"
+#include "view3d/module/view3d_loader.h"
 
 #include <QAction>
 #include <QCoreApplication>

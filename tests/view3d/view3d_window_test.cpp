@@ -5,8 +5,9 @@
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "ui/surface_widget.h"
+#include "ui/warning_bar.h"
+#include "view3d/module/view3d_loader.h"
 #include "view3d/render/scene_renderer.h"
-#include "view3d/window/gl_support.h"
 #include "view3d/window/scene_view.h"
 #include "view3d/window/scenery_view3d.h"
 
@@ -42,7 +43,7 @@ protected:
         EXPECT_NE(command, nullptr);
         if (!command) return nullptr;
         command->trigger();
-        View3DWindow* view = editor.view3d().window();
+        auto* view = qobject_cast<View3DWindow*>(editor.view3d().window());
         EXPECT_NE(view, nullptr);
         if (!view) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view, kWait));
@@ -232,6 +233,44 @@ TEST(View3DWithoutOpenGL, TheCommandsAreDisabledAndSayWhy) {
         EXPECT_EQ(tile_command->statusTip(), command->statusTip());
         editor.tile_window()->show_3d(true);
         EXPECT_EQ(editor.tile_window()->view_3d(), nullptr);
+    }
+    force_opengl_support(std::nullopt);
+}
+
+// Nothing is loaded to know at the start whether OpenGL can be had: the
+// commands work until the first use finds that it cannot, and from then on
+// they are disabled and say why.
+TEST(View3DWithoutOpenGL, TheFirstUseFindsItOutAndTheCommandsThenSayWhy) {
+    force_opengl_support(std::nullopt);
+    ASSERT_FALSE(known_opengl_support());  // on this platform only the module can tell
+    FakeDialogs dialogs;
+    {
+        SceneryEditor editor(dialogs);
+        MapWindow& w = editor.map_window();
+        editor.show_texture_window();
+        editor.show_tile_editor();
+        QAction* command = SceneryView3D::action_of(w);
+        QAction* tile_command = editor.tile_window()->findChild<QAction*>(QStringLiteral("view_3d"));
+        ASSERT_NE(command, nullptr);
+        ASSERT_NE(tile_command, nullptr);
+        for (QAction* a : {command, SceneryView3D::action_of(*editor.texture_window()), tile_command})
+            EXPECT_TRUE(a->isEnabled());
+        EXPECT_FALSE(known_opengl_support());
+
+        force_opengl_support(GlSupport{false, QStringLiteral("no driver here")});
+        const QString why = QStringLiteral("The 3D view needs OpenGL 3.3: no driver here.");
+        command->trigger();
+        EXPECT_EQ(editor.view3d().window(), nullptr);
+        EXPECT_EQ(w.warning_bar()->text_of(QStringLiteral("view3d")), why);
+        for (QAction* a : {command, SceneryView3D::action_of(*editor.texture_window())}) {
+            EXPECT_FALSE(a->isEnabled());
+            EXPECT_EQ(a->toolTip(), why);
+        }
+        tile_command->trigger();
+        EXPECT_EQ(editor.tile_window()->view_3d(), nullptr);
+        EXPECT_FALSE(tile_command->isEnabled());
+        EXPECT_FALSE(tile_command->isChecked());
+        EXPECT_EQ(tile_command->statusTip(), why);
     }
     force_opengl_support(std::nullopt);
 }

@@ -1,22 +1,12 @@
 #include "view3d/window/gl_support.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
-namespace {
-
-std::optional<GlSupport>& cached() {
-    static std::optional<GlSupport> answer;
-    return answer;
-}
-
-GlSupport find_support() {
-    if (qEnvironmentVariableIsSet("GROUNDLOOM_NO_OPENGL") && qgetenv("GROUNDLOOM_NO_OPENGL") != "0")
-        return {false, QStringLiteral("it is turned off (GROUNDLOOM_NO_OPENGL is set)")};
+GlSupport probe_opengl() {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return {false, QStringLiteral("the %1 platform has no OpenGL").arg(platform)};
     QSurfaceFormat wanted;
     wanted.setRenderableType(QSurfaceFormat::OpenGL);
     wanted.setVersion(3, 3);
@@ -24,25 +14,14 @@ GlSupport find_support() {
     QOpenGLContext context;
     context.setFormat(wanted);
     if (!context.create())
-        return {false, QStringLiteral("no OpenGL context could be made on the %1 platform").arg(platform)};
+        return {
+            false,
+            QCoreApplication::translate("View3D", "no OpenGL context could be made on the %1 platform").arg(platform)};
     const QSurfaceFormat got = context.format();
     if (got.renderableType() == QSurfaceFormat::OpenGLES || got.version() < qMakePair(3, 3))
-        return {false, QStringLiteral("only OpenGL%1 %2.%3 is available")
+        return {false, QCoreApplication::translate("View3D", "only OpenGL%1 %2.%3 is available")
                            .arg(got.renderableType() == QSurfaceFormat::OpenGLES ? QStringLiteral(" ES") : QString())
                            .arg(got.majorVersion())
                            .arg(got.minorVersion())};
     return {true, {}};
-}
-
-}  // namespace
-
-const GlSupport& opengl_support() {
-    if (!cached()) cached() = find_support();
-    return *cached();
-}
-
-void force_opengl_support(std::optional<GlSupport> answer) { cached() = std::move(answer); }
-
-QString opengl_missing_text(const GlSupport& support) {
-    return QStringLiteral("The 3D view needs OpenGL 3.3: %1.").arg(support.reason);
 }

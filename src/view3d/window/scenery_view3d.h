@@ -6,15 +6,19 @@
 // palette's current tile. What the scenery holds (its maps, their edits,
 // the tiles this program writes) the window's scene follows by itself.
 //
-// Where OpenGL 3.3 cannot be had the command is disabled, and its status
-// tip and tooltip say why.
+// The window is made by the 3D view's module, loaded when the command is
+// first used (view3d/module/view3d_loader.h). Where OpenGL 3.3 cannot be
+// had the command is disabled, and its status tip and tooltip say why: at
+// once when that is known without loading anything, else once the first
+// use found it, which the window's warning bar then tells.
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 class MapWindow;
 class QAction;
 class Scenery;
-class View3DWindow;
+class Scenery3DView;
 
 class SceneryView3D : public QObject {
     Q_OBJECT
@@ -29,15 +33,18 @@ public:
     void show();
 
     // The window, or nullptr before the first show() and after it closed.
-    View3DWindow* window() const;
+    QWidget* window() const { return m_window; }
     // The command of `window`'s View menu.
     static QAction* action_of(const MapWindow& window);
 
 private:
     QAction* add_action(MapWindow& window);
+    // The 3D view cannot be had here: the commands of both windows say why.
+    void refuse(QAction* action, const QString& why);
 
     Scenery& m_scenery;
     MapWindow& m_objects;
     QPointer<MapWindow> m_texture;
-    QPointer<View3DWindow> m_window;
+    QPointer<QWidget> m_window;
+    Scenery3DView* m_view = nullptr;  // the window's, while it is there
 };

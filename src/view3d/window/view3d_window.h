@@ -8,6 +8,7 @@
 // centre follows the map window's view, on at first) and Highlight current
 // tile (the objects of the tile the palette has selected stand out). The
 // status bar names the cell at the centre and what the last frame drew.
+#include "view3d/module/view3d_module.h"
 #include "view3d/scene/scenery_scene.h"
 
 #include <QMainWindow>
@@ -17,7 +18,7 @@ class QAction;
 class QLabel;
 class SceneView;
 
-class View3DWindow : public QMainWindow {
+class View3DWindow : public QMainWindow, public Scenery3DView {
     Q_OBJECT
 public:
     // `scenery` must outlive the window.
@@ -26,14 +27,12 @@ public:
 
     SceneModel& scene() { return m_scene.model(); }
     SceneView* view() const { return m_view; }
-    // The map window's view now has `cell` (column, row, fractions
-    // allowed) at its centre: the 3D view's centre follows while Follow map
-    // window is on.
-    void map_view_moved(QPointF cell);
-    // Centres the view on the cell (a double click on a map window).
-    void centre_on_cell(int col, int row);
-    // The tile whose objects stand out while Highlight current tile is on.
-    void set_current_tile(int value);
+
+    // What its owner drives (Scenery3DView).
+    QWidget* widget() override { return this; }
+    void map_view_moved(QPointF cell) override;
+    void centre_on_cell(int col, int row) override;
+    void set_current_tile(int value) override;
 
     // View menu commands.
     void home();

@@ -1,0 +1,39 @@
+#pragma once
+// A display of a test's own (Xvfb), so that no other test's window is under
+// the pointer: the editor runs on it as a process of its own and is driven
+// with xdotool as a user would.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class PrivateDisplay {
+public:
+    // The display's number is taken from a range of this process's own
+    // rather than the lowest free one, which a server of another test may
+    // have just given up and still be cleaning away. A server that does not
+    // come up, or that a client cannot reach (it can die of a keymap it
+    // could not compile on a loaded machine), is replaced by one on the next
+    // number, up to eight times.
+    PrivateDisplay();
+    ~PrivateDisplay();
+    // ":<number>", or empty when no server came up.
+    const QString& name() const { return m_display; }
+
+    // How long the display's programs are waited for, in milliseconds.
+    static constexpr int kWaitMs = 30000;
+
+private:
+    bool start();
+    // Whether a client gets through to the server, asked until it does or
+    // the server has gone.
+    bool reachable();
+    void stop();
+
+    QProcess m_server;
+    QString m_display;
+};
+
+// xdotool's output on the display `env` names, trimmed; empty when it
+// failed.
+QString run_xdotool(const QProcessEnvironment& env, const QStringList& args);
