@@ -603,6 +603,7 @@ void MapWindow::showEvent(QShowEvent* e) {
     // Menus and entries added since the window was built get theirs too.
     give_mnemonics(*menuBar());
     QMainWindow::showEvent(e);
+    wait_for_first_frame();
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {

@@ -8,6 +8,7 @@
 #include "map/tools/pointer_router.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
+#include "ui/first_frame.h"
 #include "ui/mnemonics.h"
 #include "ui/surface_widget.h"
 #include "ui/warning_bar.h"
@@ -179,7 +180,20 @@ int MapWindow::palette_drawn() const {
                                           [](const PaletteEntry& e) { return e.drawn; }));
 }
 
+void MapWindow::wait_for_first_frame() {
+    if (m_frame_drawn || m_waiting_for_frame) return;
+    m_waiting_for_frame = true;
+    m_palette_watch.hold(true);
+    first_frame::when_drawn(*this, [this] {
+        m_waiting_for_frame = false;
+        m_frame_drawn = true;
+        m_palette_watch.hold(false);
+        if (!palette_complete()) m_idle_drawing->start();
+    });
+}
+
 void MapWindow::draw_palette_in_idle() {
+    if (m_waiting_for_frame) return;  // started again after the first frame
     QElapsedTimer slice;
     slice.start();
     for (PaletteEntry& e : m_palette.entries) {
