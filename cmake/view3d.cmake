@@ -17,6 +17,7 @@ add_library(gl_view3d_scene STATIC
   src/view3d/scene/scene_model.cpp
   src/view3d/scene/scenery_files.cpp
   src/view3d/scene/scenery_scene.cpp
+  src/view3d/scene/scene_focus.cpp
   src/view3d/camera/camera.cpp
   src/view3d/camera/camera_controller.cpp
 )
@@ -26,9 +27,15 @@ target_link_libraries(gl_view3d_scene PUBLIC gl_document gl_map_view gl_map_pale
 add_library(gl_view3d_render STATIC
   src/view3d/render/gl_api.cpp
   src/view3d/render/scene_renderer.cpp
+  src/view3d/render/scene_renderer_pictures.cpp
+  src/view3d/render/scene_renderer_shadows.cpp
   src/view3d/render/mip_levels.cpp
   src/view3d/render/offscreen_gl.cpp
   src/view3d/render/scene_picture.cpp
+  src/view3d/render/first_view.cpp
+  src/view3d/render/multisample_buffer.cpp
+  src/view3d/render/shadow_map.cpp
+  src/view3d/render/picture_atlas.cpp
 )
 target_link_libraries(gl_view3d_render PUBLIC gl_view3d_scene Qt6::Gui PRIVATE OpenGL::EGL)
 
@@ -38,6 +45,7 @@ groundloom_add_test(test_view3d
     tests/view3d/scene_model_test.cpp
     tests/view3d/scenery_scene_test.cpp
     tests/view3d/camera_test.cpp
+    tests/view3d/scene_focus_test.cpp
   LIBS gl_view3d_scene)
 
 # Pictures drawn without a window (EGL's surfaceless platform where Qt's
@@ -51,12 +59,11 @@ endif()
 
 # The editor's side of the 3D view, which links no OpenGL: the interfaces
 # of the 3D view's module and its loading (src/view3d/module), and the 3D
-# View command of the map windows (SceneryView3D), whose window the module
-# makes. The editor starts without the OpenGL libraries: they come with the
+# View dock of the scenery window, whose contents the module makes. The editor starts without the OpenGL libraries: they come with the
 # module when a 3D view is first opened.
 add_library(gl_view3d_module STATIC
   src/view3d/module/view3d_loader.cpp
-  src/view3d/window/scenery_view3d.cpp
+  src/view3d/module/view3d_dock.cpp
 )
 target_include_directories(gl_view3d_module PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_view3d_module PUBLIC gl_map_window gl_tile_editor gl_ui Qt6::Widgets)
@@ -73,6 +80,7 @@ target_compile_definitions(gl_view3d_module PRIVATE GROUNDLOOM_INSTALLED_VIEW3D_
 add_library(gl_view3d_widgets STATIC
   src/view3d/window/gl_support.cpp
   src/view3d/window/scene_view.cpp
+  src/view3d/window/view3d_settings.cpp
   src/view3d/window/view3d_window.cpp
   src/view3d/window/lone_tile_view.cpp
 )

@@ -1,6 +1,6 @@
 // The editor's start, as a process on a display of its own: it maps none
 // of the OpenGL libraries (nor the 3D view's module) until the 3D View is
-// first opened, and then the module brings them and the window shows.
+// first opened, and then the module brings them with its dock.
 #include "support/private_display.h"
 #include "support/scenery_files.h"
 
@@ -67,7 +67,7 @@ TEST(EditorStart, TheOpenGLLibrariesComeWithTheFirst3DView) {
             .section('\n', 0, 0);
     };
     QString window;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(window = find(QStringLiteral("Contents of "))).isEmpty(); }, kWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(window = find(QStringLiteral("Groundloom$"))).isEmpty(); }, kWaitMs))
         << "the editor's window did not show";
     const QStringList at_start = mapped_files(editor.processId());
     ASSERT_FALSE(at_start.isEmpty());
@@ -75,16 +75,20 @@ TEST(EditorStart, TheOpenGLLibrariesComeWithTheFirst3DView) {
 
     // F3 to the window given the focus (there is no window manager to give
     // it); a key sent as the window has just shown can be lost.
-    bool opened = false;
-    for (int i = 0; i < 10 && !opened; ++i) {
+    QStringList after;
+    const auto module_mapped = [&] {
+        after = opengl_files(mapped_files(editor.processId()));
+        return !after.filter(QStringLiteral("/groundloom-view3d.so")).isEmpty();
+    };
+    for (int i = 0; i < 10 && !module_mapped(); ++i) {
         run_xdotool(env, {"windowfocus", "--sync", window});
         run_xdotool(env, {"key", "F3"});
-        opened = QTest::qWaitFor([&] { return !find(QStringLiteral("^3D View")).isEmpty(); }, 3000);
+        if (QTest::qWaitFor(module_mapped, 3000)) break;
     }
-    ASSERT_TRUE(opened) << "the 3D View did not open";
-    const QStringList after = opengl_files(mapped_files(editor.processId()));
-    EXPECT_TRUE(after.filter(QStringLiteral("/groundloom-view3d.so")).size() == 1) << after.join(' ').toStdString();
-    EXPECT_TRUE(after.filter(QStringLiteral("libQt6OpenGLWidgets")).size() == 1) << after.join(' ').toStdString();
+    ASSERT_EQ(after.filter(QStringLiteral("/groundloom-view3d.so")).size(), 1) << "the 3D View did not open";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return module_mapped() && after.filter(QStringLiteral("libQt6OpenGLWidgets")).size() == 1; }, kWaitMs))
+        << after.join(' ').toStdString();
     editor.kill();
     editor.waitForFinished(kWaitMs);
 }

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QTest>
 
-PrivateDisplay::PrivateDisplay() {
+#include <utility>
+
+PrivateDisplay::PrivateDisplay(QString screen) : m_screen(std::move(screen)) {
     const int first = 200 + static_cast<int>(QCoreApplication::applicationPid() % 400) * 8;
     for (int n = first; n < first + 8 && m_display.isEmpty(); ++n) {
         if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
@@ -19,7 +21,7 @@ PrivateDisplay::~PrivateDisplay() { stop(); }
 
 bool PrivateDisplay::start() {
     m_server.setProgram(QStringLiteral("Xvfb"));
-    m_server.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+    m_server.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"), m_screen,
                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     m_server.start();
     return m_server.waitForStarted(kWaitMs);

@@ -14,8 +14,9 @@ public:
     // have just given up and still be cleaning away. A server that does not
     // come up, or that a client cannot reach (it can die of a keymap it
     // could not compile on a loaded machine), is replaced by one on the next
-    // number, up to eight times.
-    PrivateDisplay();
+    // number, up to eight times. `screen` is the size of its screen
+    // ("1280x1024x24").
+    explicit PrivateDisplay(QString screen = QStringLiteral("1280x1024x24"));
     ~PrivateDisplay();
     // ":<number>", or empty when no server came up.
     const QString& name() const { return m_display; }
@@ -30,6 +31,7 @@ private:
     bool reachable();
     void stop();
 
+    QString m_screen;
     QProcess m_server;
     QString m_display;
 };

@@ -23,7 +23,7 @@ struct GlSupport {
     bool module_failed = false;
 };
 
-// The 3D View of a scenery, as its owner (SceneryView3D) drives it.
+// The 3D View of a scenery, as its dock (make_view3d_dock) drives it.
 class Scenery3DView {
 public:
     virtual ~Scenery3DView() = default;
