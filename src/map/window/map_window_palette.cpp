@@ -123,7 +123,8 @@ void MapWindow::redraw_entry(PaletteEntry& e) {
         m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
     }
     draw_entry(e);
-    if (PaletteButton* b = m_column->button(e.number)) {
+    // A button not made yet asks for its picture when it is.
+    if (PaletteButton* b = m_column->made_button(e.number)) {
         b->clear_picture();
         b->update();
     }
@@ -294,7 +295,7 @@ QString MapWindow::palette_tooltip(int number) {
 }
 
 void MapWindow::palette_entry_menu(int number) {
-    if (!m_column->button(number)) return;
+    if (!m_column->has_entry(number)) return;
     if (!m_palette_menu) {
         m_palette_menu = new QMenu(this);
         m_palette_menu->setObjectName(QStringLiteral("palette_menu"));

@@ -210,7 +210,7 @@ void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blan
 }
 
 PaletteButton* PaletteColumn::button(int number) {
-    if (const auto it = m_buttons.find(number); it != m_buttons.end()) return it->second;
+    if (PaletteButton* made = made_button(number)) return made;
     const auto entry = m_entries.find(number);
     return entry == m_entries.end() ? nullptr : make_button(number, entry->second);
 }

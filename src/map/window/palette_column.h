@@ -94,6 +94,13 @@ public:
     // Button `number` (made now if it was not yet), or nullptr when the
     // palette has no such entry.
     PaletteButton* button(int number);
+    // Button `number` when it has been made, else nullptr.
+    PaletteButton* made_button(int number) const {
+        const auto it = m_buttons.find(number);
+        return it == m_buttons.end() ? nullptr : it->second;
+    }
+    // Whether the palette has entry `number`, without making its button.
+    bool has_entry(int number) const { return m_entries.count(number) > 0; }
     // Numbers of the entries in order, 0 first.
     std::vector<int> numbers() const;
     int count() const { return static_cast<int>(m_entries.size()); }
