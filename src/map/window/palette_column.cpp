@@ -152,7 +152,7 @@ PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QW
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &PaletteColumn::clicked);
     connect(m_scroll, &QScrollBar::valueChanged, this, &PaletteColumn::restack);
-    m_entries[0] = Entry{blank_caption, QImage(), QStringLiteral("Blank entry: clears the cell")};
+    m_entries[0] = Entry{blank_caption, QImage(), tr("Blank entry: clears the cell")};
     restack();
 }
 

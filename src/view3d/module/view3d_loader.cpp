@@ -20,7 +20,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("View3DLoader", text); }
+// The 3D view's texts, in the context of its window's.
+class View3DText {
+    Q_DECLARE_TR_FUNCTIONS(View3DWindow)
+};
 
 struct LoaderState {
     std::optional<GlSupport> answer;
@@ -35,10 +38,10 @@ LoaderState& state() {
 // What the environment and the platform tell without loading anything.
 std::optional<GlSupport> told_without_loading() {
     if (qEnvironmentVariableIsSet("GROUNDLOOM_NO_OPENGL") && qgetenv("GROUNDLOOM_NO_OPENGL") != "0")
-        return GlSupport{false, tr("it is turned off (GROUNDLOOM_NO_OPENGL is set)")};
+        return GlSupport{false, View3DText::tr("it is turned off (GROUNDLOOM_NO_OPENGL is set)")};
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return GlSupport{false, tr("the %1 platform has no OpenGL").arg(platform)};
+        return GlSupport{false, View3DText::tr("the %1 platform has no OpenGL").arg(platform)};
     return std::nullopt;
 }
 
@@ -65,18 +68,19 @@ View3DModule* load_module(QString* why) {
         const QString version =
             loader.metaData().value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("version")).toString();
         if (version != QLatin1String(GROUNDLOOM_VERSION)) {
-            *why = tr("its module %1 is of Groundloom %2, not %3")
-                       .arg(QDir::toNativeSeparators(path), version.isEmpty() ? tr("(unknown)") : version,
+            *why = View3DText::tr("its module %1 is of Groundloom %2, not %3")
+                       .arg(QDir::toNativeSeparators(path), version.isEmpty() ? View3DText::tr("(unknown)") : version,
                             QStringLiteral(GROUNDLOOM_VERSION));
             return nullptr;
         }
         if (auto* module = qobject_cast<View3DModule*>(loader.instance())) return module;
-        *why = tr("its module %1 could not be loaded (%2)").arg(QDir::toNativeSeparators(path), loader.errorString());
+        *why = View3DText::tr("its module %1 could not be loaded (%2)")
+                   .arg(QDir::toNativeSeparators(path), loader.errorString());
         return nullptr;
     }
     QStringList shown;
     for (const QString& place : places) shown << QDir::toNativeSeparators(place);
-    *why = tr("its module is not installed (looked for %1)").arg(shown.join(tr(" and ")));
+    *why = View3DText::tr("its module is not installed (looked for %1)").arg(shown.join(View3DText::tr(" and ")));
     return nullptr;
 }
 
@@ -108,7 +112,8 @@ const GlSupport& opengl_support() {
 void force_opengl_support(std::optional<GlSupport> answer) { state().answer = std::move(answer); }
 
 QString opengl_missing_text(const GlSupport& support) {
-    return (support.module_failed ? tr("The 3D view cannot be loaded: %1.") : tr("The 3D view needs OpenGL 3.3: %1."))
+    return (support.module_failed ? View3DText::tr("The 3D view cannot be loaded: %1.")
+                                  : View3DText::tr("The 3D view needs OpenGL 3.3: %1."))
         .arg(support.reason);
 }
 

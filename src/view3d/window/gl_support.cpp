@@ -14,12 +14,11 @@ GlSupport probe_opengl() {
     QOpenGLContext context;
     context.setFormat(wanted);
     if (!context.create())
-        return {
-            false,
-            QCoreApplication::translate("View3D", "no OpenGL context could be made on the %1 platform").arg(platform)};
+        return {false, QCoreApplication::translate("View3DWindow", "no OpenGL context could be made on the %1 platform")
+                           .arg(platform)};
     const QSurfaceFormat got = context.format();
     if (got.renderableType() == QSurfaceFormat::OpenGLES || got.version() < qMakePair(3, 3))
-        return {false, QCoreApplication::translate("View3D", "only OpenGL%1 %2.%3 is available")
+        return {false, QCoreApplication::translate("View3DWindow", "only OpenGL%1 %2.%3 is available")
                            .arg(got.renderableType() == QSurfaceFormat::OpenGLES ? QStringLiteral(" ES") : QString())
                            .arg(got.majorVersion())
                            .arg(got.minorVersion())};
