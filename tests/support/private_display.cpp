@@ -1,16 +1,11 @@
 #include "support/private_display.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QTest>
 
 #include <utility>
 
 PrivateDisplay::PrivateDisplay(QString screen) : m_screen(std::move(screen)) {
-    const int first = 200 + static_cast<int>(QCoreApplication::applicationPid() % 400) * 8;
-    for (int n = first; n < first + 8 && m_display.isEmpty(); ++n) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-        m_display = QStringLiteral(":%1").arg(n);
+    for (int attempt = 0; attempt < 8 && m_display.isEmpty(); ++attempt) {
         if (start() && reachable()) break;
         stop();
         m_display.clear();
@@ -20,11 +15,21 @@ PrivateDisplay::PrivateDisplay(QString screen) : m_screen(std::move(screen)) {
 PrivateDisplay::~PrivateDisplay() { stop(); }
 
 bool PrivateDisplay::start() {
+    // The server takes a free display itself and writes its number once it
+    // can be reached: no other server (another test's, on this machine)
+    // can take the same number between a look at its lock and the start.
     m_server.setProgram(QStringLiteral("Xvfb"));
-    m_server.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"), m_screen,
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), m_screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     m_server.start();
-    return m_server.waitForStarted(kWaitMs);
+    if (!m_server.waitForStarted(kWaitMs)) return false;
+    QByteArray said;
+    while (!said.contains('\n') && m_server.waitForReadyRead(kWaitMs)) said += m_server.readAllStandardOutput();
+    bool ok = false;
+    const int number = said.trimmed().toInt(&ok);
+    if (!ok) return false;
+    m_display = QStringLiteral(":%1").arg(number);
+    return true;
 }
 
 bool PrivateDisplay::reachable() {

@@ -9,13 +9,10 @@
 
 class PrivateDisplay {
 public:
-    // The display's number is taken from a range of this process's own
-    // rather than the lowest free one, which a server of another test may
-    // have just given up and still be cleaning away. A server that does not
-    // come up, or that a client cannot reach (it can die of a keymap it
-    // could not compile on a loaded machine), is replaced by one on the next
-    // number, up to eight times. `screen` is the size of its screen
-    // ("1280x1024x24").
+    // The server takes a free display number itself. A server that does
+    // not come up, or that a client cannot reach (it can die of a keymap it
+    // could not compile on a loaded machine), is replaced by another, up to
+    // eight times. `screen` is the size of its screen ("1280x1024x24").
     explicit PrivateDisplay(QString screen = QStringLiteral("1280x1024x24"));
     ~PrivateDisplay();
     // ":<number>", or empty when no server came up.
