@@ -118,7 +118,7 @@ void EditJournal::keep_row(int row) {
     if (m_row_kept[static_cast<std::size_t>(row)]) return;
     if (m_before.empty()) m_before.resize(static_cast<std::size_t>(kSize) * kSize);
     const std::size_t at = static_cast<std::size_t>(row) * kSize;
-    std::memcpy(m_before.data() + at, m_grid.cells.data() + at, kSize);
+    byte_scan::copy_row(m_before.data() + at, m_grid.cells.data() + at);
     m_row_kept[static_cast<std::size_t>(row)] = true;
     m_kept_rows.push_back(row);
 }
@@ -163,19 +163,21 @@ int EditJournal::write_values(int row, int col, const std::uint8_t* values, int 
     return last - first + 1;
 }
 
-int EditJournal::write_masked(int row, int first, int last, const std::uint8_t* mask, std::uint8_t value) {
-    int from = 0, to = 0;
-    if (!writable(row, first, static_cast<long long>(last) - first + 1, from, to)) return 0;
-    std::uint8_t* cells = m_grid.cells.data() + static_cast<std::size_t>(row) * kSize;
-    // The written cells' own columns, so that the reported rectangle holds no others.
-    while (from <= to && !mask[from]) ++from;
-    while (to >= from && !mask[to]) --to;
-    if (from > to) return 0;
+int EditJournal::write_bits(int row, const row_bits::Word* bits, std::uint8_t value) {
+    if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
+    const int columns = m_grid.editable_columns();
+    const int words = row_bits::words_for(columns);
+    row_bits::Word editable[row_bits::kWords];
+    for (int w = 0; w < words; ++w) editable[w] = bits[w] & row_bits::columns_in_word(w, columns);
+    int first = 0, last = -1;
+    if (!row_bits::extent(editable, first, last, words)) return 0;
     keep_row(row);
-    const int written = byte_scan::blend(cells, mask, value, from, to + 1);
+    std::uint8_t* cells = m_grid.cells.data() + static_cast<std::size_t>(row) * kSize;
+    for (int w = first / row_bits::kWordBits; w <= last / row_bits::kWordBits; ++w)
+        if (editable[w]) row_bits::write_where(cells + w * row_bits::kWordBits, editable[w], value);
     wrote(value);
-    touched(row, from, to);
-    return written;
+    touched(row, first, last);
+    return static_cast<int>(row_bits::count(editable, words));
 }
 
 QRect EditJournal::end() {

@@ -27,6 +27,7 @@
 // will never be undone): its memory stays the same however many gestures
 // it writes.
 #include "map/model/cell_grid.h"
+#include "map/model/row_bits.h"
 
 #include <QRect>
 #include <QString>
@@ -79,10 +80,10 @@ public:
     // Writes values[i] into cell (col + i, row) for i below `count`, the
     // editable ones only; returns how many were written.
     int write_values(int row, int col, const std::uint8_t* values, int count);
-    // Writes `value` into the cells of columns [first, last] of `row` whose
-    // byte of `mask` (the row's bytes from column 0) is not 0, the editable
-    // ones only; returns how many were written.
-    int write_masked(int row, int first, int last, const std::uint8_t* mask, std::uint8_t value);
+    // Writes `value` into the cells of `row` whose bit of `bits` (a row
+    // mask, row_bits.h) is set, the editable ones only; returns how many
+    // were written.
+    int write_bits(int row, const row_bits::Word* bits, std::uint8_t value);
     // Ends the gesture: one undo step when a cell changed. Returns the
     // bounding rectangle of the changed cells (empty: no step).
     QRect end();
