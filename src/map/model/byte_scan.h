@@ -90,35 +90,6 @@ inline unsigned differing16(const std::uint8_t* a, const std::uint8_t* b, int at
 #endif
 }
 
-// Calls f(first, stop) for each run [first, stop) of positions below `n`
-// (a multiple of 16) where a and b differ, in order; sixteen bytes are
-// compared at a time, and runs are found from the bits of 64 at a time.
-template <typename F>
-void for_each_difference(const std::uint8_t* a, const std::uint8_t* b, int n, F f) {
-    int open = -1;  // where the run reaching into this word began
-    for (int at = 0; at < n; at += 64) {
-        std::uint64_t bits = 0;
-        for (int k = 0; k < 64 && at + k < n; k += 16) bits |= std::uint64_t(differing16(a, b, at + k)) << k;
-        if (open < 0 && bits == 0) continue;
-        if (open >= 0 && bits == ~std::uint64_t{0}) continue;
-        int i = 0;
-        while (i < 64) {
-            if (open < 0) {
-                const std::uint64_t rest = bits >> i;
-                if (rest == 0) break;
-                i += std::countr_zero(rest);
-                open = at + i;
-            }
-            const std::uint64_t rest = ~bits >> i;  // i is below 64 here
-            if (rest == 0) break;                   // the run goes on into the next word
-            i += std::countr_zero(rest);
-            f(open, at + i);
-            open = -1;
-        }
-    }
-    if (open >= 0) f(open, n);
-}
-
 // memcpy for the short runs of a fragmented region, where a call costs more
 // than the bytes.
 inline void copy_bytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {

@@ -6,9 +6,9 @@
 // undo step on a QUndoStack, named after the gesture and the number of
 // cells it changed ("Fill (3,412 cells)"). A gesture that changes nothing
 // makes no step. A step keeps only the cells it changed: their positions as
-// runs of neighbouring cells, their old values and, unless every changed
-// cell got the same value, their new ones - about one or two bytes per
-// changed cell.
+// runs of neighbouring cells, their old values unless all held one (a
+// fill's), and their new ones unless every changed cell got the same value
+// - about one or two bytes per changed cell.
 //
 // Only editable cells (CellGrid::editable) are written; anything else is
 // left alone and not journalled. The journal reports the bounding rectangle
@@ -173,7 +173,9 @@ private:
     // Written since the last report: rows and columns, empty when top > bottom.
     int m_pending_top = CellGrid::kSize, m_pending_bottom = -1;
     int m_pending_left = CellGrid::kSize, m_pending_right = -1;
-    // Scratch of end(): the changed cells as (first cell, length) runs.
-    std::vector<std::pair<std::size_t, std::uint32_t>> m_found;
+    // Scratch of end(): the boundaries of the kept rows' changed cells, and
+    // their runs in the steps' form.
+    std::vector<row_bits::Word> m_boundaries;
+    std::vector<std::uint8_t> m_runs;
     std::uint64_t m_revision = 0;
 };
