@@ -48,6 +48,7 @@ add_library(gl_map_tools STATIC
   src/map/tools/road_tool.cpp
   src/map/tools/selection_move.cpp
   src/map/tools/wand_tool.cpp
+  src/map/tools/tool_list.cpp
 )
 target_link_libraries(gl_map_tools PUBLIC gl_map_model gl_terrain Qt6::Gui)
 
@@ -75,6 +76,7 @@ groundloom_add_test(test_map
 add_library(gl_texture STATIC
   src/texture/swatch.cpp
   src/texture/swatch_palette.cpp
+  src/texture/swatch_files.cpp
   src/texture/swatch_colour.cpp
 )
 target_include_directories(gl_texture PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -96,9 +98,11 @@ add_library(gl_map_window STATIC
   src/map/window/recent_maps.cpp
   src/map/window/cell_clipboard.cpp
   src/map/window/overview_widget.cpp
+  src/map/window/map_docks.cpp
+  src/map/window/tile_usage_view.cpp
   src/texture/texture_window.cpp
 )
-target_link_libraries(gl_map_window PUBLIC gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)
+target_link_libraries(gl_map_window PUBLIC gl_document gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_map_window)
 
 groundloom_add_test(test_map_window

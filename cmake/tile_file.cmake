@@ -3,6 +3,7 @@
 add_library(gl_tile_file STATIC
   src/tile/number_text.cpp
   src/tile/tile_file.cpp
+  src/tile/tile_files.cpp
   src/tile/road_chain.cpp
 )
 target_include_directories(gl_tile_file PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -1,7 +1,7 @@
 // Groundloom: starts the scenery map window, opening what the command line
 // names (a map, a tile file or a scenery folder), and runs until it closes.
 #include "app/app_identity.h"
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "app/startup.h"
 #include "l10n/translations.h"
 #include "ui/dialogs.h"
@@ -38,20 +38,23 @@ int main(int argc, char** argv) {
     install_translations(app, QLocale(), translation_places(QCoreApplication::applicationDirPath()));
     const StartupRequest start = parse_startup(QApplication::arguments());
     if (start.exit_code) return print(start);
-    SceneryWindow window(default_dialogs());
+    SceneryEditor editor(default_dialogs());
     // The work a program that died left is offered once the windows show,
     // over them, rather than by the Loads of the start.
-    window.hold_recovery_offers(true);
+    editor.hold_recovery_offers(true);
     // What the command line names opens as if chosen from the menus: a map
     // with File > Load, a tile file in the tile editor, a folder with File >
     // Open Scenery.
-    open_startup_path(start, {[&window](const QString& path) { return window.load_map(path); },
-                              [&window](const QString& path) { window.edit_tile(path); },
-                              [&window](const QString& path) { window.open_scenery(path); }});
-    window.show();
-    QTimer::singleShot(0, &window, [&window] {
-        window.hold_recovery_offers(false);
-        window.offer_recovered_work();
+    open_startup_path(start, {[&editor](const QString& path) { return editor.map_window().load_map(path); },
+                              [&editor](const QString& path) { editor.edit_tile(path); },
+                              [&editor](const QString& path) { editor.open_scenery(path); }});
+    // Nothing named: the scenery opened last, when the user asked for it
+    // (File > Open Last Scenery at Start).
+    if (!start.open && editor.layouts().reopen_last()) editor.reopen_last_scenery();
+    editor.show();
+    QTimer::singleShot(0, &editor, [&editor] {
+        editor.hold_recovery_offers(false);
+        editor.offer_recovered_work();
     });
     return app.exec();
 }

@@ -2,7 +2,7 @@
 
 #include "tile/tile_palette.h"
 
-MapWindowConfig scenery_map_config() {
+MapWindowConfig scenery_map_config(std::shared_ptr<TileFiles> tiles) {
     MapWindowConfig c;
     c.object_name = QStringLiteral("map_edit");
     c.initial_caption = QStringLiteral("Groundloom - Groundloom developers 2026");
@@ -13,6 +13,6 @@ MapWindowConfig scenery_map_config() {
     c.blank_caption_before = QStringLiteral("p000");
     c.blank_caption_after = QStringLiteral("p000");
     c.overlay_above = MapRenderer::kObjectOverlayAbove;
-    c.palette_source = tile_palette_source();
+    c.palette_source = tile_palette_source(std::move(tiles));
     return c;
 }

@@ -1,355 +1,367 @@
 #include "app/scenery_window.h"
 
-#include "app/about_box.h"
-#include "app/scenery_map_config.h"
-#include "app/user_guide.h"
-#include "map/palette/palette.h"
-#include "texture/texture_window.h"
-#include "tile/tile_edit_window.h"
+#include "app/dock_list.h"
+#include "document/scenery.h"
+#include "map/window/map_window.h"
 #include "ui/dialogs.h"
 #include "ui/mnemonics.h"
-#include "ui/warning_bar.h"
+#include "ui/surface_widget.h"
 #include "ui/window_placement.h"
-#include "view3d/window/lone_tile_view.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
-#include <QUrl>
+#include <QToolBar>
 
-SceneryWindow::SceneryWindow(Dialogs& dialogs, QWidget* owner)
-    : MapWindow(scenery_map_config(), dialogs, owner), m_dialogs(dialogs) {
-    // The map window's View menu, with the other windows first.
-    QMenu* view = view_menu();
-    QAction* zoom_items = view->actions().value(0);
-    auto* tile = new QAction(QStringLiteral("Tile editor"), view);
-    tile->setObjectName(QStringLiteral("show_tile_editor"));
-    connect(tile, &QAction::triggered, this, &SceneryWindow::show_tile_editor);
-    auto* texture = new QAction(QStringLiteral("Texture editor"), view);
-    texture->setObjectName(QStringLiteral("show_texture_editor"));
-    connect(texture, &QAction::triggered, this, &SceneryWindow::show_texture_window);
-    view->insertActions(zoom_items, {tile, texture});
-    view->insertSeparator(zoom_items);
-    m_view3d = new SceneryView3D(*this);
-    view->addSeparator();
-    m_textures_beneath = view->addAction(QStringLiteral("Textures Beneath"));
-    m_textures_beneath->setObjectName(QStringLiteral("textures_beneath"));
-    m_textures_beneath->setCheckable(true);
-    m_textures_beneath->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    m_textures_beneath->setStatusTip(QStringLiteral("Each cell's texture under its objects"));
-    connect(m_textures_beneath, &QAction::toggled, this, &SceneryWindow::show_textures_beneath);
-    m_follow_here = view->addAction(QStringLiteral("Follow Other Window"));
-    m_follow_here->setObjectName(QStringLiteral("follow_other"));
-    m_follow_here->setCheckable(true);
-    m_follow_here->setStatusTip(QStringLiteral("Keep the texture window on the same cells at the same zoom"));
-    connect(m_follow_here, &QAction::toggled, this, [this](bool on) { follow_other_window(on, *this); });
-    // A new map with textures beneath: the texture window gets the one
-    // beside it when it holds nothing.
-    connect(this, &MapWindow::map_loaded, this, [this] {
-        if (m_textures_beneath->isChecked()) load_textures_beside();
-    });
-    m_help_menu = menuBar()->addMenu(QStringLiteral("Help"));
-    m_help_menu->setObjectName(QStringLiteral("help"));
-    QAction* guide = m_help_menu->addAction(QStringLiteral("User Guide"), this, &SceneryWindow::show_user_guide);
-    guide->setObjectName(QStringLiteral("user_guide"));
-    guide->setShortcuts(QKeySequence::HelpContents);
-    m_help_menu->addAction(QStringLiteral("About"), this, &SceneryWindow::show_about)
-        ->setObjectName(QStringLiteral("about"));
-    open_url = open_with_desktop;
-    program_dir = QCoreApplication::applicationDirPath();
-    give_mnemonics(*menuBar());
-    on_exit = [this] { exit_program(); };
-    on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
-    join(*this);
-}
-
-void SceneryWindow::join(MapWindow& window) {
-    window.on_open_scenery = [this](const QString& folder, bool remembered) { open_scenery(folder, remembered); };
-    window.divert_map = [this, w = &window](const QString& path) { return divert(*w, path); };
-    connect(&window, &MapWindow::map_loaded, this,
-            [this, w = &window](const QString& path) { pair_after_load(*w, path); });
-}
+#include <algorithm>
 
 namespace {
 
-bool named(const QString& path, const QString& name) {
-    return QFileInfo(path).fileName().compare(name, Qt::CaseInsensitive) == 0;
-}
+// A first start's window on a large screen; a smaller screen's available
+// area is taken whole.
+constexpr QSize kFirstSize(1600, 1000);
+constexpr int kFirstDockWidth = 230;
+
+// What the window lends its docks.
+class SceneryServices : public Workspace {
+public:
+    SceneryServices(SceneryWindow& window, Scenery& scenery, Dialogs& dialogs)
+        : m_window(window), m_scenery(scenery), m_dialogs(dialogs) {}
+
+    Scenery& scenery() override { return m_scenery; }
+    MapDocument& active_map() override { return m_window.active_view().document(); }
+    MapWindow& view_of(const MapDocument& map) override {
+        MapViews& views = m_window.views();
+        return &map == &views.objects().document() ? views.objects() : views.textures();
+    }
+    const CellSelection& selection(const MapDocument& map) override { return view_of(map).selection(); }
+    void select(MapDocument& map, const CellSelection& cells, const QString& what) override {
+        MapWindow& view = view_of(map);
+        m_window.show_view(view);
+        view.select_cells(cells, what);
+    }
+    void show_cells(MapDocument& map, const QRect& cells) override {
+        MapWindow& view = view_of(map);
+        m_window.show_view(view);
+        if (!cells.isEmpty()) view.centre_view_on(cells.x() + cells.width() / 2.0, cells.y() + cells.height() / 2.0);
+    }
+    void tell(const QString& text) override { m_window.active_view().statusBar()->showMessage(text); }
+    Dialogs& dialogs() override { return m_dialogs; }
+    QWidget& window() override { return m_window; }
+
+private:
+    SceneryWindow& m_window;
+    Scenery& m_scenery;
+    Dialogs& m_dialogs;
+};
 
 }  // namespace
 
-void SceneryWindow::pair_after_load(MapWindow& window, const QString& path) {
-    if (m_pairing || window.reloading() || !named(path, window.config().preset)) return;
-    const bool from_objects = &window == this;
-    const QString other_name = from_objects ? texture_window_config().preset : config().preset;
-    const QString folder = QFileInfo(path).absolutePath();
-    const std::optional<QString> found = find_name_ignoring_case(folder, other_name);
-    if (!found || !QFileInfo(*found).isFile()) return;
-    const QString other_path = QFileInfo(*found).absoluteFilePath();
-    MapWindow* other = from_objects ? m_texture.data() : this;
-    if (other && other->map_path() == other_path) return;  // open there already
-    if (other && other->journal().unsaved()) {
-        const QString which =
-            from_objects ? QStringLiteral("The texture window") : QStringLiteral("The scenery window");
-        const int chosen = m_dialogs.ask(
-            &window,
-            Question{
-                config().close_title,
-                QStringLiteral("%1 has unsaved changes to %2.").arg(which, QFileInfo(other->map_path()).fileName()),
-                QStringLiteral("Load the %1 of this scenery there too?").arg(QFileInfo(other_path).fileName()),
-                {QStringLiteral("Save, Then Load"), QStringLiteral("Load Without Saving"), QStringLiteral("Keep")},
-                2});
-        if (chosen == 2 || (chosen == 0 && !other->save())) return;
-    }
-    m_pairing = true;
-    other = from_objects ? &texture_window_made() : this;
-    other->load_map(other_path);
-    m_pairing = false;
-    if (from_objects && m_texture->isHidden()) show_texture_beside();
-}
+SceneryWindow::SceneryWindow(Scenery& scenery, MapWindow& objects, MapWindow& textures, Dialogs& dialogs)
+    : m_scenery(scenery), m_dialogs(dialogs) {
+    setObjectName(QStringLiteral("scenery_window"));
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    objects.become_view();
+    textures.become_view();
+    m_views = new MapViews(objects, textures, this);
+    setCentralWidget(m_views);
+    m_workspace = std::make_unique<SceneryServices>(*this, scenery, dialogs);
 
-void SceneryWindow::show_texture_beside() {
-    // Beside this window, which keeps the focus; placed once this window is
-    // where it shows (at the start it is not shown yet).
-    const auto place_and_show = [this] {
-        if (!m_texture || !m_texture->isHidden()) return;
-        place_beside(*m_texture, *this);
-        m_texture->show();
-    };
-    if (isVisible())
-        place_and_show();
-    else
-        QMetaObject::invokeMethod(this, place_and_show, Qt::QueuedConnection);
-}
+    m_tool_bar = addToolBar(tr("Tools"));
+    m_tool_bar->setObjectName(QStringLiteral("tool_bar"));
+    m_tool_bar->setIconSize(QSize(24, 24));
 
-bool SceneryWindow::divert(MapWindow& window, const QString& path) {
-    const bool here_objects = &window == this;
-    const QString other_name = here_objects ? texture_window_config().preset : config().preset;
-    if (!named(path, other_name)) return false;
-    const QString name = QFileInfo(path).fileName();
-    const QString kind = here_objects ? QStringLiteral("a texture map") : QStringLiteral("an object map");
-    const QString target = here_objects ? QStringLiteral("Texture Window") : QStringLiteral("Scenery Window");
-    const int chosen = m_dialogs.ask(
-        &window,
-        Question{
-            config().close_title,
-            QStringLiteral("%1 is %2.").arg(name, kind),
-            QStringLiteral("Open it in the %1, where it belongs, or here as this window's map?").arg(target.toLower()),
-            {QStringLiteral("Open in ") + target, QStringLiteral("Open Here"), QStringLiteral("Cancel")},
-            0});
-    if (chosen == 1) return false;
-    if (chosen == 0) {
-        MapWindow& own = here_objects ? texture_window_made() : *this;
-        // A file this window holds moves: it lets go of it first, and
-        // keeps showing it read-only until it loads another.
-        if (QFileInfo(path).absoluteFilePath() == window.map_path() && !window.journal().unsaved())
-            window.give_up_file();
-        bring_forward(own);
-        own.open_map(path);
+    build_view_choice();
+    build_docks();
+    for (MapWindow* view : {&objects, &textures}) {
+        add_view_entries(*view);
+        connect(view, &MapWindow::map_loaded, this, &SceneryWindow::update_caption);
+        // A view put back where it looked at the last run, once its map is in.
+        connect(view, &MapWindow::map_loaded, this, [this, view] {
+            const auto pending = m_pending_places.find(view);
+            if (pending == m_pending_places.end() || view->reloading()) return;
+            const ViewPlace place = pending->second;
+            m_pending_places.erase(pending);
+            view->keep_view_at(place.level, place.centre);
+        });
+        connect(&view->document(), &MapDocument::modified_changed, this, &SceneryWindow::update_caption);
+        connect(&view->document(), &MapDocument::read_only_changed, this, &SceneryWindow::update_caption);
+        connect(view, &MapWindow::selection_changed, m_workspace.get(),
+                [this, view] { emit m_workspace->selection_changed(view->document()); });
     }
-    return true;
-}
-
-void SceneryWindow::open_scenery(const QString& folder, bool remembered) {
-    const std::optional<QString> objects = map_in_folder(folder, config(), remembered);
-    const std::optional<QString> textures = map_in_folder(folder, texture_window_config(), remembered);
-    if (!objects && !textures) {
-        warning_bar()->post(
-            Warning{QStringLiteral("load"),
-                    WarningKind::error,
-                    QStringLiteral("%1 holds neither %2 nor %3: it is no scenery folder.")
-                        .arg(QDir::toNativeSeparators(folder), config().preset, texture_window_config().preset),
-                    {}});
-        return;
-    }
-    m_pairing = true;
-    if (objects && QFileInfo(*objects).absoluteFilePath() != map_path() && confirm_close()) load_map(*objects);
-    if (textures) {
-        show_texture_window();
-        if (QFileInfo(*textures).absoluteFilePath() != m_texture->map_path() && m_texture->confirm_close())
-            m_texture->load_map(*textures);
-    }
-    m_pairing = false;
+    connect(m_views, &MapViews::active_changed, this, [this](MapWindow& view) {
+        show_active_view();
+        emit m_workspace->active_map_changed(view.document());
+    });
+    connect(m_views, &MapViews::arrangement_changed, this, [this](MapViews::Arrangement arrangement) {
+        m_side_by_side->setChecked(arrangement == MapViews::Arrangement::side_by_side);
+    });
+    show_active_view();
+    arrange_first_start();
+    objects.view_widget()->setFocus();
 }
 
 SceneryWindow::~SceneryWindow() {
-    // The texture window goes with this window's children, after this
-    // window's own parts: what it tells on its way reaches none of them.
-    if (m_texture) disconnect(m_texture, nullptr, this, nullptr);
+    // The views go first: what they tell as they go reaches docks that
+    // are still there; then the docks, whose contents reach the scenery.
+    delete m_views;
+    for (Dock& dock : m_docks) delete dock.widget;
 }
 
-void SceneryWindow::show_tile_editor() {
-    if (!m_tile) {
-        m_tile = new TileEditWindow(m_dialogs, this, lone_tile_view_maker());
-        m_tile->setAttribute(Qt::WA_DeleteOnClose);
-        // A saved tile shows at once in the palette and on the map.
-        connect(m_tile, &TileEditWindow::tile_saved, this, &SceneryWindow::palette_file_written);
-        connect(m_tile, &TileEditWindow::tile_saved, m_view3d, &SceneryView3D::tile_saved);
-        // Its file list starts where the map's tiles are.
-        if (!map_path().isEmpty()) m_tile->show_folder(QFileInfo(map_path()).absolutePath());
-        place_beside(*m_tile, *this);
-    }
-    bring_forward(*m_tile);
-}
-
-void SceneryWindow::edit_tile(const QString& path) {
-    show_tile_editor();
-    m_tile->open_file(path);
-}
-
-MapWindow& SceneryWindow::texture_window_made() {
-    if (!m_texture) {
-        m_texture = make_texture_window(m_dialogs, this);
-        // A closed texture window is gone with its edits; View > Texture
-        // editor then makes a new one.
-        m_texture->setAttribute(Qt::WA_DeleteOnClose);
-        m_texture->on_exit = [this] { exit_program(); };
-        m_texture->hold_recovery_offers = m_holding_offers;
-        m_view3d->attach_texture_window(*m_texture);
-        join(*m_texture);
-        place_beside(*m_texture, *this);
-        QAction* follow = m_texture->view_menu()->addAction(QStringLiteral("Follow Other Window"));
-        follow->setObjectName(QStringLiteral("follow_other"));
-        follow->setCheckable(true);
-        follow->setChecked(m_follow != nullptr);
-        follow->setStatusTip(QStringLiteral("Keep the object window on the same cells at the same zoom"));
-        connect(follow, &QAction::toggled, this, [this](bool on) {
-            if (m_texture) follow_other_window(on, *m_texture);
-        });
-        m_follow_there = follow;
-        // Its going ends what it took part in.
-        connect(m_texture, &QObject::destroyed, this, [this] {
-            m_follow.reset();
-            const QSignalBlocker quiet_follow(m_follow_here);
-            m_follow_here->setChecked(false);
-            const QSignalBlocker quiet_beneath(m_textures_beneath);
-            m_textures_beneath->setChecked(false);
-            show_beneath(nullptr);
-        });
-    }
-    return *m_texture;
-}
-
-void SceneryWindow::load_textures_beside() {
-    MapWindow& textures = texture_window_made();
-    if (!textures.map_file().empty() || map_path().isEmpty()) return;
-    const QString folder = QFileInfo(map_path()).absolutePath();
-    if (const std::optional<QString> path = find_name_ignoring_case(folder, QStringLiteral("texture.bmp"))) {
-        m_pairing = true;  // the object map stays what it is
-        textures.load_map(*path);
-        m_pairing = false;
-    } else
-        statusBar()->showMessage(
-            QStringLiteral("Textures Beneath: no texture.bmp beside %1").arg(QFileInfo(map_path()).fileName()));
-}
-
-void SceneryWindow::show_textures_beneath(bool on) {
-    {
-        const QSignalBlocker quiet(m_textures_beneath);
-        m_textures_beneath->setChecked(on);
-    }
-    if (!on) {
-        show_beneath(nullptr);
-        return;
-    }
-    load_textures_beside();
-    show_beneath(&texture_window_made());
-}
-
-void SceneryWindow::follow_other_window(bool on, MapWindow& leader) {
-    for (QAction* a : {m_follow_here, m_follow_there.data()})
-        if (a) {
-            const QSignalBlocker quiet(a);
-            a->setChecked(on);
-        }
-    m_follow.reset();
-    if (!on) return;
-    // Following a window one cannot see would be no help: it is shown.
-    MapWindow& textures = texture_window_made();
-    if (!textures.isVisible()) textures.show();
-    MapWindow& follower = &leader == this ? textures : static_cast<MapWindow&>(*this);
-    m_follow = std::make_unique<ViewFollow>(leader, follower);
-}
-
-void SceneryWindow::show_texture_window() { bring_forward(texture_window_made()); }
-
-void SceneryWindow::offer_recovered_work() {
-    for (const recovery_store::Orphan& orphan : recovery_store::orphans(recovery_store::folder())) {
-        // Dealt with already, while another file of the scenery loaded.
-        if (!QFileInfo::exists(orphan.file)) continue;
-        const RecoveryHeader& header = orphan.header;
-        if (header.kind == RecoveryHeader::Kind::tile) {
-            show_tile_editor();
-            m_tile->offer_recovery(orphan);
-            continue;
-        }
-        const bool textures = header.window == texture_window_config().object_name;
-        MapWindow& window = textures ? texture_window_made() : *this;
-        if (window.offer_recovery(orphan) && textures && m_texture->isHidden()) show_texture_beside();
-    }
-}
-
-void SceneryWindow::hold_recovery_offers(bool hold) {
-    m_holding_offers = hold;
-    MapWindow::hold_recovery_offers = hold;
-    if (m_texture) m_texture->hold_recovery_offers = hold;
-}
-
-void SceneryWindow::show_about() {
-    if (!m_about) {
-        m_about = new AboutBox(this);
-        m_about->setWindowModality(Qt::ApplicationModal);
-    }
-    bring_forward(*m_about);
-}
-
-void SceneryWindow::show_user_guide() {
-    const std::optional<QString> guide = find_user_guide(program_dir);
-    if (!guide) {
-        QStringList places;
-        for (const QString& place : user_guide_places(program_dir)) places << QDir::toNativeSeparators(place);
-        m_dialogs.ask(this, Question{QStringLiteral("User Guide"),
-                                     QStringLiteral("The user guide is not installed."),
-                                     QStringLiteral("Looked for:\n%1").arg(places.join(QLatin1Char('\n'))),
-                                     {QStringLiteral("OK")}});
-        return;
-    }
-    const QString path = *guide;
-    open_url(QUrl::fromLocalFile(path), [window = QPointer<SceneryWindow>(this), path](bool shown) {
-        if (shown || !window) return;
-        window->m_dialogs.ask(window,
-                              Question{QStringLiteral("User Guide"),
-                                       QStringLiteral("No program to show the user guide was found."),
-                                       QStringLiteral("Open %1 in a web browser.").arg(QDir::toNativeSeparators(path)),
-                                       {QStringLiteral("OK")}});
+void SceneryWindow::build_view_choice() {
+    auto* group = new QActionGroup(this);
+    m_show_objects = new QAction(tr("Object Map"), group);
+    m_show_objects->setObjectName(QStringLiteral("show_object_map"));
+    m_show_objects->setStatusTip(tr("Shows the object map: the tiles of the scenery"));
+    m_show_textures = new QAction(tr("Texture Map"), group);
+    m_show_textures->setObjectName(QStringLiteral("show_texture_map"));
+    m_show_textures->setStatusTip(tr("Shows the texture map: the ground beneath the tiles"));
+    for (QAction* a : {m_show_objects, m_show_textures}) a->setCheckable(true);
+    connect(m_show_objects, &QAction::triggered, this, [this] { show_view(m_views->objects()); });
+    connect(m_show_textures, &QAction::triggered, this, [this] { show_view(m_views->textures()); });
+    m_other_map = new QAction(tr("Other Map"), this);
+    m_other_map->setObjectName(QStringLiteral("other_map"));
+    m_other_map->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    m_other_map->setStatusTip(tr("Goes from the object map to the texture map and back"));
+    connect(m_other_map, &QAction::triggered, this, [this] { show_view(m_views->other(m_views->active())); });
+    m_side_by_side = new QAction(tr("Side by Side"), this);
+    m_side_by_side->setObjectName(QStringLiteral("side_by_side"));
+    m_side_by_side->setCheckable(true);
+    m_side_by_side->setStatusTip(tr("Both maps side by side instead of one tab each"));
+    connect(m_side_by_side, &QAction::toggled, this, [this](bool on) {
+        m_views->arrange(on ? MapViews::Arrangement::side_by_side : MapViews::Arrangement::tabs);
     });
 }
 
-bool SceneryWindow::confirm_all() {
-    if (!confirm_close()) return false;
-    if (m_texture && !m_texture->confirm_close()) return false;
-    if (m_tile && !m_tile->confirm_close()) return false;
-    return true;
+void SceneryWindow::build_docks() {
+    const std::vector<const DockDescriptor*>& list = dock_list();
+    m_docks.reserve(list.size());
+    for (const DockDescriptor* d : list) {
+        auto* widget = new QDockWidget(dock_title(*d), this);
+        widget->setObjectName(QString::fromLatin1(d->object_name));
+        widget->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                            QDockWidget::DockWidgetFloatable);
+        QAction* toggle = widget->toggleViewAction();
+        toggle->setObjectName(QString::fromLatin1(d->action_name));
+        toggle->setText(dock_title(*d));
+        if (d->key != QKeyCombination(Qt::Key_unknown)) toggle->setShortcut(QKeySequence(d->key));
+        const QString unavailable = d->unavailable ? d->unavailable() : QString();
+        if (!unavailable.isEmpty()) {
+            toggle->setEnabled(false);
+            toggle->setStatusTip(unavailable);
+            toggle->setToolTip(unavailable);
+        }
+        m_docks.push_back(Dock{d, widget});
+    }
+    place_docks();
+    for (std::size_t i = 0; i < m_docks.size(); ++i) {
+        Dock& dock = m_docks[i];
+        if (dock.descriptor->shown_at_first) {
+            make_contents(dock);
+        } else {
+            dock.widget->hide();
+            // Made as the dock is first shown, by its toggle or a saved layout.
+            connect(dock.widget, &QDockWidget::visibilityChanged, this, [this, i](bool visible) {
+                if (visible) make_contents(m_docks[i]);
+            });
+        }
+    }
 }
 
-void SceneryWindow::close_others() {
-    if (m_texture) m_texture->close_without_question();
-    // The tile editor does not ask again about edits just dropped or saved.
-    if (m_tile) m_tile->close();
-    if (m_about) m_about->hide();
+void SceneryWindow::place_docks() {
+    // The docks with a place of their own, each area's from its edge
+    // inwards: a right or bottom area fills from the middle outwards, so
+    // that its docks are added last first.
+    for (const Qt::DockWidgetArea area :
+         {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea, Qt::BottomDockWidgetArea}) {
+        std::vector<QDockWidget*> own;
+        for (const Dock& dock : m_docks)
+            if (dock.descriptor->area == area && !dock.descriptor->joins) own.push_back(dock.widget);
+        if (area == Qt::RightDockWidgetArea || area == Qt::BottomDockWidgetArea) std::reverse(own.begin(), own.end());
+        const Qt::Orientation across =
+            area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical;
+        for (QDockWidget* widget : own) addDockWidget(area, widget, across);
+    }
+    for (const Dock& dock : m_docks) {
+        const DockDescriptor& d = *dock.descriptor;
+        if (!d.joins) continue;
+        QDockWidget* beside = this->dock(QString::fromLatin1(d.joins));
+        if (!beside) {
+            addDockWidget(d.area, dock.widget);
+        } else if (d.join == DockDescriptor::Join::below) {
+            addDockWidget(dockWidgetArea(beside), dock.widget);
+            splitDockWidget(beside, dock.widget, Qt::Vertical);
+        } else {
+            addDockWidget(dockWidgetArea(beside), dock.widget);
+            tabifyDockWidget(beside, dock.widget);
+        }
+    }
 }
 
-void SceneryWindow::exit_program() {
-    if (!confirm_all()) return;
-    close_others();
-    close_without_question();
+void SceneryWindow::make_contents(Dock& dock) {
+    if (dock.contents || !dock.widget->toggleViewAction()->isEnabled()) return;
+    dock.contents = dock.descriptor->make(*m_workspace, dock.widget);
+    dock.widget->setWidget(dock.contents);
+    // A dock first shown after the start gets room beside the map views
+    // for what it shows; one of the start has the room of the start.
+    if (!dock.descriptor->shown_at_first && !dock.widget->isFloating() && isVisible()) {
+        const Qt::Orientation across = dockWidgetArea(dock.widget) == Qt::LeftDockWidgetArea ||
+                                               dockWidgetArea(dock.widget) == Qt::RightDockWidgetArea
+                                           ? Qt::Horizontal
+                                           : Qt::Vertical;
+        const int room = across == Qt::Horizontal ? width() : height();
+        const int wanted =
+            across == Qt::Horizontal ? dock.contents->sizeHint().width() : dock.contents->sizeHint().height();
+        resizeDocks({dock.widget}, {std::clamp(wanted, room * 3 / 10, room * 45 / 100)}, across);
+    }
 }
 
-bool SceneryWindow::may_close() {
-    if (!confirm_all()) return false;
-    close_others();
-    return true;
+void SceneryWindow::add_view_entries(MapWindow& view) {
+    QMenu* menu = view.view_menu();
+    QAction* first = menu->actions().value(0);
+    menu->insertActions(first, {m_show_objects, m_show_textures, m_other_map, m_side_by_side});
+    menu->insertSeparator(first);
+    bool unavailable = false;
+    for (const Dock& dock : m_docks) {
+        menu->insertAction(first, dock.widget->toggleViewAction());
+        unavailable |= !dock.widget->toggleViewAction()->isEnabled();
+    }
+    menu->insertSeparator(first);
+    // A toggle that cannot be used says why when the pointer rests on it.
+    if (unavailable) menu->setToolTipsVisible(true);
+}
+
+void SceneryWindow::add_menu(QMenu* menu) {
+    m_extra_menus << menu;
+    show_active_view();
+}
+
+QDockWidget* SceneryWindow::dock(const QString& object_name) const {
+    for (const Dock& d : m_docks)
+        if (d.widget->objectName() == object_name) return d.widget;
+    return nullptr;
+}
+
+QWidget* SceneryWindow::dock_contents(const QString& object_name) const {
+    for (const Dock& d : m_docks)
+        if (d.widget->objectName() == object_name) return d.contents;
+    return nullptr;
+}
+
+QWidget* SceneryWindow::show_dock(const QString& object_name) {
+    for (Dock& d : m_docks) {
+        if (d.widget->objectName() != object_name) continue;
+        if (!d.widget->toggleViewAction()->isEnabled()) return nullptr;
+        make_contents(d);
+        d.widget->show();
+        d.widget->raise();
+        if (d.widget->isFloating()) d.widget->activateWindow();
+        return d.contents;
+    }
+    return nullptr;
+}
+
+void SceneryWindow::show_view(MapWindow& view) {
+    m_views->show_view(view);
+    if (isVisible()) bring_forward(*this);
+}
+
+void SceneryWindow::show_active_view() {
+    MapWindow& view = active_view();
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (QMenu* menu : view.menus()) bar->addMenu(menu);
+    for (QMenu* menu : m_extra_menus) bar->addMenu(menu);
+    give_mnemonics(*bar);
+    m_tool_bar->clear();
+    m_tool_bar->addActions(view.tool_bar_actions());
+    (&view == &m_views->objects() ? m_show_objects : m_show_textures)->setChecked(true);
+    update_caption();
+}
+
+void SceneryWindow::update_caption() {
+    const MapWindow& view = active_view();
+    if (view.map_path().isEmpty()) {
+        setWindowModified(false);
+        setWindowTitle(tr("Groundloom"));
+        return;
+    }
+    const QFileInfo file(view.map_path());
+    const QString read_only = view.read_only() ? tr(" (read-only)") : QString();
+    setWindowTitle(tr("%1[*]%2 — %3 — Groundloom").arg(file.fileName(), read_only, file.dir().dirName()));
+    setWindowModified(view.journal().unsaved());
+}
+
+void SceneryWindow::arrange_first_start() {
+    const QScreen* shown_on = screen();
+    const QRect available = shown_on ? shown_on->availableGeometry() : QRect(QPoint(0, 0), kFirstSize);
+    // Room for the title bar and borders the window system adds.
+    const QSize frame(8, 36);
+    const QSize size = kFirstSize.boundedTo(available.size() - frame);
+    resize(size);
+    move(available.center() - QPoint(size.width() / 2, size.height() / 2 + frame.height() / 2));
+    // The docks beside the views as narrow as what they show allows.
+    QList<QDockWidget*> shown;
+    QList<int> widths;
+    for (const Dock& dock : m_docks)
+        if (dock.descriptor->shown_at_first && dock.widget->widget() &&
+            dock.widget->widget()->maximumWidth() == QWIDGETSIZE_MAX) {
+            shown << dock.widget;
+            widths << kFirstDockWidth;
+        }
+    if (!shown.isEmpty()) resizeDocks(shown, widths, Qt::Horizontal);
+}
+
+namespace {
+// The version of the window's saved state: a state of another version is
+// not applied.
+constexpr int kStateVersion = 1;
+}  // namespace
+
+SceneryLayout SceneryWindow::arrangement() const {
+    SceneryLayout layout;
+    layout.geometry = saveGeometry();
+    layout.state = saveState(kStateVersion);
+    layout.side_by_side = m_views->arrangement() == MapViews::Arrangement::side_by_side;
+    layout.textures_shown = &active_view() == &m_views->textures();
+    const auto place_of = [](const MapWindow& view) -> std::optional<ViewPlace> {
+        if (view.map_file().empty() || view.viewport().zoom < 1) return std::nullopt;
+        return ViewPlace{zoom_level(view.viewport()), view.centre_cell()};
+    };
+    layout.objects = place_of(m_views->objects());
+    layout.textures = place_of(m_views->textures());
+    return layout;
+}
+
+void SceneryWindow::arrange(const SceneryLayout& layout, bool place) {
+    if (place && !layout.geometry.isEmpty()) restoreGeometry(layout.geometry);
+    if (!layout.state.isEmpty()) restoreState(layout.state, kStateVersion);
+    m_side_by_side->setChecked(layout.side_by_side);
+    show_view(layout.textures_shown ? m_views->textures() : m_views->objects());
+    place_view(m_views->objects(), layout.objects);
+    place_view(m_views->textures(), layout.textures);
+}
+
+void SceneryWindow::place_view(MapWindow& view, const std::optional<ViewPlace>& place) {
+    m_pending_places.erase(&view);
+    if (!place) return;
+    if (!view.map_file().empty()) {
+        view.keep_view_at(place->level, place->centre);
+        return;
+    }
+    m_pending_places[&view] = *place;
+}
+
+void SceneryWindow::closeEvent(QCloseEvent* event) {
+    if (!on_close || on_close())
+        event->accept();
+    else
+        event->ignore();
 }

@@ -73,7 +73,6 @@ public:
 
     // Pushes what was appended to the disk; does nothing when nothing was.
     void sync();
-    bool needs_sync() const { return m_unsynced; }
 
     // Whether a step could not be kept and none is kept since.
     bool stopped() const { return m_stopped; }

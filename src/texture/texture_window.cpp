@@ -2,7 +2,7 @@
 
 #include "texture/swatch_palette.h"
 
-MapWindowConfig texture_window_config() {
+MapWindowConfig texture_window_config(std::shared_ptr<SwatchFiles> swatches) {
     MapWindowConfig c;
     c.object_name = QStringLiteral("txt_des");
     c.initial_caption = QStringLiteral("Texture editor");
@@ -14,10 +14,15 @@ MapWindowConfig texture_window_config() {
     c.blank_caption_before = QStringLiteral("txt000");
     c.blank_caption_after = QStringLiteral("000");
     c.overlay_above = MapRenderer::kTextureOverlayAbove;
-    c.palette_source = swatch_palette_source();
+    c.palette_source = swatch_palette_source(std::move(swatches));
     return c;
 }
 
 MapWindow* make_texture_window(Dialogs& dialogs, QWidget* owner) {
     return new MapWindow(texture_window_config(), dialogs, owner);
+}
+
+MapWindow* make_texture_window(MapDocument& document, std::shared_ptr<SwatchFiles> swatches, Dialogs& dialogs,
+                               QWidget* owner) {
+    return new MapWindow(texture_window_config(std::move(swatches)), document, dialogs, owner);
 }

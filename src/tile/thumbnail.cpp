@@ -43,6 +43,10 @@ void draw_thumbnail(DrawingSurface& surface, const TileDefinition& def) {
 TileThumbnail draw_tile(const QString& path) {
     TileDefinition def;
     if (const auto error = read_tile_file(path, def)) return {unreadable_picture(), error->message(), {}};
+    return thumbnail_of(def);
+}
+
+TileThumbnail thumbnail_of(const TileDefinition& def) {
     DrawingSurface surface(QSize(kThumbnailSize, kThumbnailSize), kWhite);
     draw_thumbnail(surface, def);
     return {surface.kept_image(), {}, tile_road_piece(def)};

@@ -26,6 +26,8 @@ struct TileThumbnail {
 // square). A file that cannot be read gives the unreadable picture and the
 // reason.
 TileThumbnail draw_tile(const QString& path);
+// The thumbnail of a definition read already.
+TileThumbnail thumbnail_of(const TileDefinition& def);
 
 // Draws the thumbnail of `def` onto `surface`: the unit square fills the
 // surface, which is cleared to its background colour first. Each object is

@@ -2,6 +2,7 @@
 
 #include "tile/tile_drawing.h"
 #include "tile/tile_edit_layout.h"
+#include "tile/tile_pick_handles.h"
 #include "ui/dialogs.h"
 #include "ui/mnemonics.h"
 #include "ui/status_texts.h"
@@ -89,14 +90,18 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner, TileView3DMaker
 
     // Undo and Redo change the model from the history's actions.
     m_model.on_restored = [this](TileEditModel::Changes changes) { apply(changes); };
-    connect(&m_model.history(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        setWindowModified(!clean);
-        // Back at the saved state, there is nothing to recover.
-        if (clean) m_recovery.discard();
+    connect(&m_doc, &TileDocument::modified_changed, this, &TileEditWindow::setWindowModified);
+    connect(&m_doc, &TileDocument::changed_on_disk, this, &TileEditWindow::file_changed_on_disk);
+    // While the work is not kept for recovery the status bar says so, and
+    // why, until it is kept again.
+    m_recovery_stopped = new ElidedLabel(this);
+    m_recovery_stopped->setObjectName(QStringLiteral("recovery_stopped"));
+    m_recovery_stopped->hide();
+    statusBar()->addPermanentWidget(m_recovery_stopped, 1);
+    connect(&m_doc, &TileDocument::recovery_stopped_changed, this, [this](bool stopped) {
+        m_recovery_stopped->setText(stopped ? m_doc.file().recovery().stop_message() : QString());
+        m_recovery_stopped->setVisible(stopped);
     });
-    // Each step (a keystroke merged into its field's step too) is kept.
-    connect(&m_model.history(), &QUndoStack::indexChanged, this, &TileEditWindow::record_step);
-    connect(&m_disk, &WatchedFile::changed, this, &TileEditWindow::file_changed_on_disk);
 
     show_folder(m_folder);
     apply(TileEditModel::Fields | TileEditModel::List | TileEditModel::Commands);
@@ -113,6 +118,7 @@ void TileEditWindow::build_widgets(QWidget* area) {
     connect(m_view_widget, &SurfaceWidget::mouse_down, this, &TileEditWindow::view_pressed);
     connect(m_view_widget, &SurfaceWidget::mouse_move, this, &TileEditWindow::view_moved);
     connect(m_view_widget, &SurfaceWidget::mouse_up, this, &TileEditWindow::view_released);
+    m_view_widget->paint_over = [this](QPainter& painter) { paint_picks(painter); };
     // A picture resized outside the layout (when first shown) is redrawn
     // at its new size; the layout redraws by itself.
     connect(m_view_widget, &SurfaceWidget::resized, this, [this] {
@@ -224,9 +230,11 @@ void TileEditWindow::build_menus() {
 
 TileEditWindow::~TileEditWindow() {
     // The view goes before the scene it shows. The history tells of its
-    // last change as it goes: no one is left to hear it.
+    // last change as it goes, and a field loses the focus as the window
+    // closes after its document is gone: no one is left to hear them.
     delete m_dock3d;
     m_model.history().disconnect(this);
+    for (QLineEdit* field : m_fields) disconnect(field, nullptr, this, nullptr);
 }
 
 void TileEditWindow::show_3d(bool on) {
@@ -286,10 +294,10 @@ void TileEditWindow::apply(TileEditModel::Changes changes) {
         }
     }
     if (changes & M::Commands) {
-        m_add->menuAction()->setEnabled(m_model.can_add() && !m_read_only);
-        for (QAction* a : m_add->actions()) a->setEnabled(m_model.can_add() && !m_read_only);
-        m_delete->setEnabled(m_model.can_delete() && !m_read_only);
-        for (QLineEdit* field : m_fields) field->setReadOnly(m_read_only);
+        m_add->menuAction()->setEnabled(m_model.can_add() && !m_doc.read_only());
+        for (QAction* a : m_add->actions()) a->setEnabled(m_model.can_add() && !m_doc.read_only());
+        m_delete->setEnabled(m_model.can_delete() && !m_doc.read_only());
+        for (QLineEdit* field : m_fields) field->setReadOnly(m_doc.read_only());
     }
     if (changes & M::Drawing) redraw_tile_view();
 }
@@ -304,13 +312,19 @@ void TileEditWindow::redraw_tile_view() {
     // dot and name drawn into it.
     DrawingSurface& surface = m_view_widget->surface();
     std::function<void()> notify = std::exchange(surface.on_changed, nullptr);
-    ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selected());
+    m_model.set_picture_size(surface.size());
+    ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selection());
     surface.on_changed = std::move(notify);
     if (surface.on_changed) surface.on_changed();
     // "[*]": the caption marks edits since the last read or save.
-    setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
-                   (m_read_only ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+    // Restored work with no file says so, and where it goes.
+    if (m_model.current_path().isEmpty() && !m_doc.name().isEmpty())
+        setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
+    else
+        setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
+                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
+    emit caption_changed();
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
 }
 
@@ -360,15 +374,20 @@ void TileEditWindow::layout_window() {
 
 // A read-only tile's objects are not dragged.
 void TileEditWindow::view_pressed(int button, double x, double y) {
-    if (!m_read_only) apply(m_model.mouse_down(button, x, y));
+    const bool extend = m_view_widget->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (!m_doc.read_only()) apply(m_model.mouse_down(button, x, y, extend));
+}
+
+void TileEditWindow::paint_picks(QPainter& painter) const {
+    draw_pick_handles(painter, m_model, palette().color(QPalette::Highlight));
 }
 
 void TileEditWindow::view_moved(int buttons, double x, double y) {
-    if (!m_read_only) apply(m_model.mouse_move(buttons, x, y));
+    if (!m_doc.read_only()) apply(m_model.mouse_move(buttons, x, y));
 }
 
 void TileEditWindow::view_released(int button, double x, double y) {
-    if (!m_read_only) apply(m_model.mouse_up(button, x, y));
+    if (!m_doc.read_only()) apply(m_model.mouse_up(button, x, y));
 }
 
 // --- object list and fields -----------------------------------------------
@@ -376,18 +395,18 @@ void TileEditWindow::view_released(int button, double x, double y) {
 void TileEditWindow::object_list_clicked() { apply(m_model.select(m_object_list->currentRow())); }
 
 void TileEditWindow::field_edited(int index) {
-    if (index < 0 || index >= TileEditModel::kFieldCount || m_read_only) return;
+    if (index < 0 || index >= TileEditModel::kFieldCount || m_doc.read_only()) return;
     apply(m_model.edit_field(index, m_fields[static_cast<std::size_t>(index)]->text()));
 }
 
 // --- commands --------------------------------------------------------------
 
 void TileEditWindow::add_object(TileObjectKind kind) {
-    if (!m_read_only) apply(m_model.add(kind));
+    if (!m_doc.read_only()) apply(m_model.add(kind));
 }
 
 void TileEditWindow::delete_object() {
-    if (!m_read_only) apply(m_model.remove());
+    if (!m_doc.read_only()) apply(m_model.remove());
 }
 
 void TileEditWindow::show_top() {
@@ -435,26 +454,31 @@ bool TileEditWindow::open_file(const QString& path) {
 }
 
 bool TileEditWindow::read_file(const QString& path) {
-    TileEditModel::Changes changes = TileEditModel::None;
-    EditLock lock;
-    bool read_only = false;
-    if (!lock_for_read(path, lock, read_only)) return false;
-    if (const auto error = m_model.read_file(path, &changes)) {
-        statusBar()->showMessage(*error);
-        // The window keeps its file, and the lock of it.
-        if (!lock.path().isEmpty() &&
-            recovery_store::key_of(lock.path()) == recovery_store::key_of(m_model.current_path()))
-            m_lock = std::move(lock);
+    DialogAsker asker(m_dialogs, this);
+    const TileDocument::Opened opened = m_doc.open(path, asker, kQuestionTitle);
+    if (!opened.ok) {
+        tell_not_opened(opened);
         return false;
     }
-    m_lock = std::move(lock);
-    m_read_only = read_only;
-    m_disk.remember(m_model.current_path(), m_model.file_bytes());
-    m_discarded_at.reset();
-    start_recording();
-    apply(changes | TileEditModel::Commands | TileEditModel::Drawing);
-    if (!m_read_only) offer_recoveries();
+    show_opened(opened.changes);
+    if (!m_doc.read_only()) offer_recoveries();
     return true;
+}
+
+void TileEditWindow::tell_not_opened(const TileDocument::Opened& opened) {
+    statusBar()->showMessage(opened.error.isEmpty() ? QStringLiteral("Not opened: ") + opened.refusal : opened.error);
+}
+
+void TileEditWindow::show_opened(TileEditModel::Changes changes) {
+    m_discarded_at.reset();
+    // Who holds the file, or why no lock could be had, and what was found
+    // in the lock's place.
+    const QString lock = m_doc.file().lock_text();
+    if (m_doc.read_only())
+        statusBar()->showMessage(lock + QLatin1Char(' ') + tr("Save As… writes a copy."));
+    else if (!lock.isEmpty())
+        statusBar()->showMessage(lock);
+    apply(changes | TileEditModel::Commands | TileEditModel::Drawing);
 }
 
 void TileEditWindow::file_changed_on_disk() {
@@ -479,7 +503,7 @@ void TileEditWindow::select_listed_file(const QString& file_name) {
 bool TileEditWindow::save() {
     const QString path = m_model.current_path();
     if (path.isEmpty()) return save_as();
-    if (m_read_only) {
+    if (m_doc.read_only()) {
         const QString text =
             QStringLiteral("%1 is open read-only here: it was not replaced.").arg(QFileInfo(path).fileName());
         statusBar()->showMessage(text);
@@ -491,7 +515,7 @@ bool TileEditWindow::save() {
     }
     // A file another program changed is replaced only when the user says
     // so; one that is gone loses nothing by being written again.
-    if (QFileInfo::exists(path) && m_disk.changed_on_disk()) {
+    if (m_doc.check_save() == DocumentFile::SaveCheck::changed_on_disk) {
         const QString name = QFileInfo(path).fileName();
         const int chosen = m_dialogs.ask(
             this, Question{kQuestionTitle,
@@ -523,44 +547,37 @@ bool TileEditWindow::save_as() {
 
 bool TileEditWindow::save_to(const QString& path) {
     TileEditModel::Changes changes = TileEditModel::None;
-    // Another file becomes the window's: it must be no other window's.
-    EditLock lock;
-    const bool same_file =
-        !m_read_only && recovery_store::key_of(path) == recovery_store::key_of(m_model.current_path());
-    QString holder;
-    if (same_file) {
-        lock = std::move(m_lock);
-    } else if (!lock.take(path, &holder)) {
+    const DocumentFile::Saved saved = m_doc.save_to(path, &changes);
+    if (!saved.ok) {
+        // Another file was to become the window's: it is another window's.
         statusBar()->showMessage(
-            QStringLiteral("Could not save %1: it is open in %2").arg(QDir::toNativeSeparators(path), holder));
+            saved.holder.isEmpty()
+                ? QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), saved.error)
+                : QStringLiteral("Could not save %1: it is open in %2")
+                      .arg(QDir::toNativeSeparators(path), saved.holder));
         return false;
     }
-    QString ownership;
-    if (const auto reason = m_model.save_file(path, &changes, &ownership)) {
-        if (same_file) m_lock = std::move(lock);
-        statusBar()->showMessage(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), *reason));
-        return false;
-    }
-    m_lock = std::move(lock);
-    m_read_only = false;
-    m_disk.remember(m_model.current_path(), m_model.file_bytes());
     m_discarded_at.reset();
-    start_recording();
     // Saved, but the old file's owner or group could not be kept.
-    if (ownership.isEmpty())
+    if (saved.ownership.isEmpty())
         statusBar()->clearMessage();
     else
-        statusBar()->showMessage(ownership);
+        statusBar()->showMessage(saved.ownership);
     apply(changes | TileEditModel::Commands);
     emit tile_saved(m_model.current_path());
     // The list shows where the file went, with the file selected.
-    const QFileInfo saved(path);
-    show_folder(saved.absolutePath());
-    select_listed_file(saved.fileName());
+    const QFileInfo written(path);
+    show_folder(written.absolutePath());
+    select_listed_file(written.fileName());
     return true;
 }
 
-void TileEditWindow::exit() { close(); }
+void TileEditWindow::exit() {
+    if (on_exit)
+        on_exit();
+    else
+        close();
+}
 
 // --- closing ---------------------------------------------------------------
 
@@ -585,8 +602,7 @@ void TileEditWindow::closeEvent(QCloseEvent* event) {
     if (dropped || confirm_close()) {
         // Saved or dropped: nothing is left to recover, and the file is
         // free for other windows.
-        m_recovery.discard();
-        m_lock.release();
+        m_doc.close();
         event->accept();
     } else {
         event->ignore();

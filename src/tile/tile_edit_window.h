@@ -2,19 +2,18 @@
 // The tile editor window "tile_edit": one tile definition shown as a list of
 // object names (the object list), the eight fields of the selected object
 // and a top or front drawing (the view), with the .def files of one folder
-// beside it (the file list). Handlers turn events into calls on the
-// TileEditModel and bring the widgets up to date from it. Edits can be
-// undone (Edit > Undo, Redo) and the caption marks unsaved ones.
-#include "common/watched_file.h"
-#include "recovery/recovery_recorder.h"
-#include "recovery/recovery_store.h"
-#include "tile/tile_edit_model.h"
+// beside it (the file list). The window is a view of a TileDocument (the
+// TileEditModel and its file kept safe): handlers turn events into calls on
+// the model and bring the widgets up to date from it. Edits can be undone
+// (Edit > Undo, Redo) and the caption marks unsaved ones.
+#include "document/tile_document.h"
 #include "tile/tile_view3d.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPainter;
 class SurfaceWidget;
 
 class TileEditWindow : public QMainWindow {
@@ -48,8 +48,9 @@ public:
     bool open_file(const QString& path);
 
     const TileEditModel& model() const { return m_model; }
+    TileDocument& document() { return m_doc; }
     // The open file as watched on disk.
-    const WatchedFile& watched_file() const { return m_disk; }
+    const WatchedFile& watched_file() const { return m_doc.watched_file(); }
     // The folder whose .def files the file list shows.
     const QString& folder() const { return m_folder; }
 
@@ -97,16 +98,27 @@ public:
     // definition is appended to a recovery file; a file another window or
     // program holds opens read-only (nothing can be changed; Save As…
     // writes a copy, which this window then edits).
-    bool read_only() const { return m_read_only; }
-    QString recovery_file() const { return m_recovery.file(); }
-    RecoveryRecorder& recovery() { return m_recovery; }
+    bool read_only() const { return m_doc.read_only(); }
+    QString recovery_file() const { return m_doc.file().recovery().file(); }
+    RecoveryRecorder& recovery() { return m_doc.recovery(); }
     // Asks about the unsaved work a program that is gone left for a tile
-    // file: Restore, Discard or Later. True when it was restored.
+    // file: Restore (where recovery_offer::plan_restore says: a file that
+    // is gone or is something else now gives a tile with no file, which
+    // only Save As… writes), Discard or Later. True when it was restored.
     bool offer_recovery(const recovery_store::Orphan& orphan);
+    // Restores that work without asking (it was chosen in a list).
+    bool restore_orphan(const recovery_store::Orphan& orphan);
+    // The status bar's note while the work is not kept for recovery.
+    QLabel* recovery_stopped_label() const { return m_recovery_stopped; }
+
+    // File > Exit; when empty, Exit closes the window after its question.
+    std::function<void()> on_exit;
 
 signals:
     // The definition was written to `path`.
     void tile_saved(const QString& path);
+    // The caption was made again: another file, or its unsaved state.
+    void caption_changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,31 +128,32 @@ private:
     void build_menus();
     void build_widgets(QWidget* area);
     void apply(TileEditModel::Changes changes);
+    // The selected objects' handles and the rubber band over the picture.
+    void paint_picks(QPainter& painter) const;
     void redraw_tile_view();
     QString caption_folder() const;
     // Reads `path` without asking; false (the reason in the status bar) on
     // error.
     bool read_file(const QString& path);
+    void tell_not_opened(const TileDocument::Opened& opened);
+    // The widgets follow a file the document read.
+    void show_opened(TileEditModel::Changes changes);
     // Selects the entry of the file list named `file_name`, if any.
     void select_listed_file(const QString& file_name);
     // Writes to `path`; on success the file list shows its folder with it
     // selected.
     bool save_to(const QString& path);
-    // The lock of `path` before it is read: true with `lock` holding it, or
-    // with `read_only` set when the user chose to open a file another
-    // window or program holds read-only.
-    bool lock_for_read(const QString& path, EditLock& lock, bool& read_only);
-    void start_recording();
-    void record_step();
     void offer_recoveries();
-    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
-    // Fields, Add and Delete follow the read-only state.
-    void show_read_only();
+    // The recovery file's content, when it reads as a tile's work (else the
+    // status bar says why).
+    std::optional<RecoveryContent> read_orphan(const recovery_store::Orphan& orphan);
+    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                          const recovery_offer::RestorePlan& plan);
 
     Dialogs& m_dialogs;
     TileView3DMaker m_view3d_maker;
-    TileEditModel m_model;
-    WatchedFile m_disk;  // the open file as last read or saved
+    TileDocument m_doc;
+    TileEditModel& m_model{m_doc.model()};
     QString m_folder;
     // The filter the file dialog keeps from the last save.
     QString m_dialog_filter;
@@ -148,9 +161,6 @@ private:
     // question.
     std::optional<int> m_discarded_at;
     bool m_in_layout = false;
-    RecoveryRecorder m_recovery{recovery_store::folder()};
-    EditLock m_lock;
-    bool m_read_only = false;
     bool m_offering = false;
 
     QWidget* m_area = nullptr;
@@ -165,5 +175,6 @@ private:
     QAction* m_front = nullptr;
     QAction* m_show3d = nullptr;
     QDockWidget* m_dock3d = nullptr;
+    QLabel* m_recovery_stopped = nullptr;
     std::unique_ptr<TileView3D> m_view3d;
 };

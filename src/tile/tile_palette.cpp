@@ -1,8 +1,10 @@
 #include "tile/tile_palette.h"
 
+#include "common/unreadable_picture.h"
 #include "tile/road_connections.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_file.h"
+#include "tile/tile_text.h"
 #include "tile/tile_view.h"
 
 #include <QFileInfo>
@@ -11,24 +13,30 @@
 #include <algorithm>
 #include <array>
 
-PaletteSource tile_palette_source() {
+PaletteSource tile_palette_source(std::shared_ptr<TileFiles> files) {
+    if (!files) files = std::make_shared<TileFiles>();
     PaletteSource s;
     s.prefix = QStringLiteral("p");
     s.suffix = QStringLiteral(".def");
     s.folders = {QStringLiteral("."), QStringLiteral("models"), QStringLiteral("../../models")};
-    s.draw = [](const QString& path) {
-        TileThumbnail t = draw_tile(path);
-        return PalettePicture{t.picture, t.error};
+    s.draw = [files](const QString& path) {
+        const TileFiles::Tile& tile = files->read(path);
+        if (!tile.ok()) return PalettePicture{unreadable_picture(), tile.error};
+        return PalettePicture{thumbnail_of(tile.definition).picture, {}};
     };
-    s.describe = [](const QString& path) {
-        TileDefinition def;
-        if (read_tile_file(path, def)) return QString();  // the entry's problem says why
-        return describe_objects(def);
+    s.describe = [files](const QString& path) {
+        const TileFiles::Tile& tile = files->read(path);
+        return tile.ok() ? describe_objects(tile.definition) : QString();  // else the entry's problem says why
     };
-    s.roads = [](const QString& path) {
-        TileDefinition def;
-        if (read_tile_file(path, def)) return RoadPiece{};  // the entry's problem says why, once drawn
-        return tile_road_piece(def);
+    s.roads = [files](const QString& path) {
+        const TileFiles::Tile& tile = files->read(path);
+        return tile.ok() ? tile_road_piece(tile.definition) : RoadPiece{};  // else the entry's problem says why
+    };
+    s.forget = [files](const QString& path) {
+        if (path.isEmpty())
+            files->forget_all();
+        else
+            files->forget(path);
     };
     return s;
 }
@@ -36,14 +44,17 @@ PaletteSource tile_palette_source() {
 QString describe_objects(const TileDefinition& def) {
     struct Name {
         TileObjectKind kind;
-        const char* one;
-        const char* many;
+        const char* count;  // a plural text of %n
     };
     static constexpr Name kNames[] = {
-        {TileObjectKind::sphere, "sphere", "spheres"},    {TileObjectKind::light, "light", "lights"},
-        {TileObjectKind::thermal, "thermal", "thermals"}, {TileObjectKind::smoke, "smoke", "smokes"},
-        {TileObjectKind::array, "array", "arrays"},       {TileObjectKind::road, "road", "roads"},
-        {TileObjectKind::patch, "patch", "patches"},      {TileObjectKind::other, "other object", "other objects"},
+        {TileObjectKind::sphere, QT_TRANSLATE_N_NOOP("TileText", "%n spheres")},
+        {TileObjectKind::light, QT_TRANSLATE_N_NOOP("TileText", "%n lights")},
+        {TileObjectKind::thermal, QT_TRANSLATE_N_NOOP("TileText", "%n thermals")},
+        {TileObjectKind::smoke, QT_TRANSLATE_N_NOOP("TileText", "%n smokes")},
+        {TileObjectKind::array, QT_TRANSLATE_N_NOOP("TileText", "%n arrays")},
+        {TileObjectKind::road, QT_TRANSLATE_N_NOOP("TileText", "%n roads")},
+        {TileObjectKind::patch, QT_TRANSLATE_N_NOOP("TileText", "%n patches")},
+        {TileObjectKind::other, QT_TRANSLATE_N_NOOP("TileText", "%n other objects")},
     };
     std::array<int, std::size(kNames)> counts{};
     const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
@@ -54,10 +65,8 @@ QString describe_objects(const TileDefinition& def) {
     }
     QStringList parts;
     for (std::size_t k = 0; k < std::size(kNames); ++k)
-        if (counts[k] > 0)
-            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(
-                QLatin1String(counts[k] == 1 ? kNames[k].one : kNames[k].many));
-    return parts.isEmpty() ? QStringLiteral("no objects") : parts.join(QStringLiteral(", "));
+        if (counts[k] > 0) parts << TileText::tr(kNames[k].count, nullptr, counts[k]);
+    return parts.isEmpty() ? TileText::tr("no objects") : parts.join(QStringLiteral(", "));
 }
 
 RoadTable tile_road_table(const QString& map_folder) {

@@ -4,8 +4,14 @@
 // by their objects ("3 spheres, 1 road").
 #include "map/palette/palette.h"
 #include "tile/tile_definition.h"
+#include "tile/tile_files.h"
 
-PaletteSource tile_palette_source();
+#include <memory>
+
+// The palette's pictures, descriptions and road ends come from `files`,
+// which reads each file once for all of them (a scenery shares its own
+// with the 3D scene); without it the source keeps its own.
+PaletteSource tile_palette_source(std::shared_ptr<TileFiles> files = nullptr);
 
 // The road pieces of the tile files around the map in `map_folder`, by
 // number, named as the palette names them ("p012"); files that do not read

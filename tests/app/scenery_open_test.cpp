@@ -2,7 +2,7 @@
 // window, File > Open Scenery… and Recent Maps take the folder, a map chosen
 // for the window of the other kind is offered to its own; and every
 // command that shows a window brings it back from the task bar.
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "texture/texture_window.h"
@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -39,14 +40,15 @@ protected:
         QImage swatch(8, 8, QImage::Format_RGB32);
         swatch.fill(Qt::blue);
         ASSERT_TRUE(swatch.save(folder + "/txt001.bmp", "BMP"));
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor.window()));
     }
     // One unsaved edit in `window`: the blank entry dropped on cell (0, 0),
     // which holds something else.
     static void edit(MapWindow& window) {
         std::unique_ptr<QMimeData> mime(window.palette_mime(0));
-        window.view_dropped(mime.get(), 0, 0);
+        const QRectF cell(cells_on_view(QRect(0, 0, 1, 1), window.viewport()));
+        window.view_dropped(mime.get(), cell.center().x(), cell.center().y());
         ASSERT_TRUE(window.journal().unsaved());
     }
     QAction* action(QWidget& window, const char* name) { return window.findChild<QAction*>(name); }
@@ -61,18 +63,20 @@ protected:
     QTemporaryDir dir, elsewhere;
     QString folder, obj_path, texture_path;
     FakeDialogs dialogs;
-    SceneryWindow w{dialogs};
+    SceneryEditor editor{dialogs};
+    MapWindow& w = editor.map_window();
 };
 
 TEST_F(SceneryOpenTest, LoadingEitherMapLoadsTheOtherBesideIt) {
-    // File > Load of obj.bmp: the texture window comes up with texture.bmp.
+    // File > Load of obj.bmp: the texture view takes texture.bmp, its tab
+    // named for it.
     dialogs.files.push_back(obj_path);
     action(w, "load")->trigger();
     EXPECT_EQ(w.map_path(), obj_path);
-    MapWindow* textures = w.texture_window();
+    MapWindow* textures = editor.texture_window();
     ASSERT_NE(textures, nullptr);
     EXPECT_EQ(textures->map_path(), texture_path);
-    EXPECT_TRUE(textures->isVisible());
+    EXPECT_TRUE(editor.window().views().tab_bar()->tabText(1).contains("texture.bmp"));
     EXPECT_EQ(textures->grid().at(0, 0), 2);
     EXPECT_TRUE(dialogs.asked.empty());
 
@@ -111,8 +115,8 @@ TEST_F(SceneryOpenTest, UnsavedWorkInTheOtherWindowIsAskedAbout) {
         const QString first = first_dir.filePath("texture.bmp");
         ASSERT_TRUE(write_bytes(first, square_map(8, [](int, int) { return 6; })));
         ASSERT_TRUE(w.load_map(plain_copy()));
-        w.show_texture_window();
-        MapWindow* textures = w.texture_window();
+        editor.show_texture_window();
+        MapWindow* textures = editor.texture_window();
         ASSERT_TRUE(textures->load_map(first));
         edit(*textures);
         dialogs.asked.clear();
@@ -135,8 +139,8 @@ TEST_F(SceneryOpenTest, OpenSceneryAndRecentMapsTakeTheFolder) {
     ASSERT_EQ(dialogs.file_specs.back().kind, FileDialogSpec::Kind::Folder);
     EXPECT_EQ(action(w, "open_scenery")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     EXPECT_EQ(w.map_path(), obj_path);
-    ASSERT_NE(w.texture_window(), nullptr);
-    EXPECT_EQ(w.texture_window()->map_path(), texture_path);
+    ASSERT_NE(editor.texture_window(), nullptr);
+    EXPECT_EQ(editor.texture_window()->map_path(), texture_path);
 
     // Recent Maps lists the scenery once, with both its maps.
     ASSERT_EQ(w.recent_sceneries().size(), 1u);
@@ -146,14 +150,14 @@ TEST_F(SceneryOpenTest, OpenSceneryAndRecentMapsTakeTheFolder) {
     // Chosen from the texture window's list, after both windows load
     // something else, it opens both again.
     ASSERT_TRUE(w.load_map(plain_copy()));
-    ASSERT_TRUE(w.texture_window()->load_map(plain_copy("another.bmp")));
-    w.texture_window()->open_recent_scenery(folder);
+    ASSERT_TRUE(editor.texture_window()->load_map(plain_copy("another.bmp")));
+    editor.texture_window()->open_recent_scenery(folder);
     EXPECT_EQ(w.map_path(), obj_path);
-    EXPECT_EQ(w.texture_window()->map_path(), texture_path);
+    EXPECT_EQ(editor.texture_window()->map_path(), texture_path);
 
     // A folder with neither map says so above the view.
     QTemporaryDir empty;
-    w.open_scenery(empty.path());
+    editor.open_scenery(empty.path());
     EXPECT_TRUE(w.warning_bar()->text_of("load").contains("no scenery folder"))
         << w.warning_bar()->text_of("load").toStdString();
     EXPECT_EQ(w.map_path(), obj_path);
@@ -167,8 +171,8 @@ TEST_F(SceneryOpenTest, AMapOfTheOtherKindIsOfferedToItsOwnWindow) {
     } cases[] = {
         {"Cancel", "", ""},
         {"Open Here", "texture.bmp", ""},
-        // The texture window's texture.bmp brings its obj.bmp here.
-        {"Open in Texture Window", "obj.bmp", "texture.bmp"},
+        // The texture view's texture.bmp brings its obj.bmp here.
+        {"Open in Texture Map", "obj.bmp", "texture.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -186,55 +190,57 @@ TEST_F(SceneryOpenTest, AMapOfTheOtherKindIsOfferedToItsOwnWindow) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.asked.empty(); }, kWaitMs));
         const Question& q = dialogs.asked.front();
         EXPECT_EQ(q.text, "texture.bmp is a texture map.");
-        EXPECT_EQ(q.buttons, (QStringList{"Open in Texture Window", "Open Here", "Cancel"}));
+        EXPECT_EQ(q.buttons, (QStringList{"Open in Texture Map", "Open Here", "Cancel"}));
         EXPECT_EQ(QFileInfo(w.map_path()).fileName(), c.here_after);
         if (QString(c.there_after).isEmpty()) continue;
-        ASSERT_NE(w.texture_window(), nullptr);
-        EXPECT_EQ(w.texture_window()->map_path(), texture_path);
+        ASSERT_NE(editor.texture_window(), nullptr);
+        EXPECT_EQ(editor.texture_window()->map_path(), texture_path);
     }
 }
 
 TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
     ASSERT_TRUE(w.load_map(obj_path));
-    ASSERT_NE(w.texture_window(), nullptr);
+    ASSERT_NE(editor.texture_window(), nullptr);
+    // Each shows what it shows in the one window, which comes back.
     const struct {
         const char* name;
         std::function<QWidget*()> show;
     } cases[] = {
-        {"View > Texture editor",
+        {"View > Texture Map",
          [&]() -> QWidget* {
-             action(w, "show_texture_editor")->trigger();
-             return w.texture_window();
+             action(editor.window(), "show_texture_map")->trigger();
+             return editor.texture_window();
          }},
         {"a double click on a palette button",
          [&]() -> QWidget* {
              QTest::mouseDClick(w.palette_column()->button(1), Qt::LeftButton);
-             return w.tile_window();
+             return editor.tile_window();
          }},
         {"Open in Tile Editor of the button's menu",
          [&]() -> QWidget* {
              w.palette_entry_menu(1);
              action(w, "open_in_tile_editor")->trigger();
-             return w.tile_window();
+             return editor.tile_window();
          }},
     };
+    QWidget& window = editor.window();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget* shown = c.show();
         ASSERT_NE(shown, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-        shown->showMinimized();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isMinimized(); }, kWaitMs));
-        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.showMinimized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, kWaitMs));
         EXPECT_EQ(c.show(), shown);
-        EXPECT_FALSE(shown->isMinimized());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shown->isActiveWindow(); }, kWaitMs));
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, kWaitMs));
     }
 }
 
 TEST_F(SceneryOpenTest, EveryMenuAndEntryHasAnAltKeyOfItsOwn) {
-    w.show_texture_window();
-    w.show_tile_editor();
+    editor.show_texture_window();
+    editor.show_tile_editor();
     ASSERT_TRUE(w.load_map(obj_path));
     w.palette_entry_menu(1);  // the context menus are built when asked for
     const auto check_menu = [](QMenu& menu, const QString& where) {
@@ -248,9 +254,13 @@ TEST_F(SceneryOpenTest, EveryMenuAndEntryHasAnAltKeyOfItsOwn) {
             taken.insert(key.toLower());
         }
     };
-    const std::vector<QMainWindow*> windows{&w, w.texture_window(), w.tile_window()};
-    for (QMainWindow* window : windows) {
+    // The window's menu bar with either view's menus, and the tile editor's.
+    for (QMainWindow* window : std::vector<QMainWindow*>{&w, editor.texture_window(), editor.tile_window()}) {
         SCOPED_TRACE(window->objectName().toStdString());
+        if (auto* view = qobject_cast<MapWindow*>(window)) {
+            editor.window().show_view(*view);
+            window = &editor.window();
+        }
         QSet<QChar> titles;
         for (QAction* a : window->menuBar()->actions()) {
             const QChar key = mnemonic_of(a->text());

@@ -1,6 +1,6 @@
 // The object window and the texture window seen together: textures drawn
 // beneath the objects, and two views kept on the same cells.
-#include "app/scenery_window.h"
+#include "app/scenery_editor.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
 
@@ -42,7 +42,7 @@ protected:
             swatch.fill(colour);
             ASSERT_TRUE(swatch.save(dir.filePath(QString::fromLatin1(name)), "BMP"));
         }
-        w.show();
+        editor.show();
         ASSERT_TRUE(w.load_map(obj_path));
     }
     QAction* action(QMenu* menu, const char* name) {
@@ -60,7 +60,8 @@ protected:
     QTemporaryDir dir;
     QString obj_path, texture_path;
     FakeDialogs dialogs;
-    SceneryWindow w{dialogs};
+    SceneryEditor editor{dialogs};
+    MapWindow& w = editor.map_window();
 };
 
 TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowTheTextureWindow) {
@@ -82,7 +83,7 @@ TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowT
     ASSERT_NE(beneath, nullptr);
     beneath->trigger();
     // The texture map beside the object map was loaded into the texture window.
-    MapWindow* textures = w.texture_window();
+    MapWindow* textures = editor.texture_window();
     ASSERT_NE(textures, nullptr);
     EXPECT_EQ(textures->map_path(), texture_path);
     EXPECT_EQ(w.beneath(), textures);
@@ -124,37 +125,39 @@ TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowT
     w.show_cells_at(40, QPointF(10, 10));
     EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
 
-    // On again, then the texture window closed: the objects alone.
+    // On again.
     beneath->trigger();
     EXPECT_EQ(object_pixel(8, 8, 2, 2), kBlueSwatch);
-    textures->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.texture_window() == nullptr; }, 10000));
-    EXPECT_FALSE(beneath->isChecked());
-    EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
 }
 
 TEST_F(SceneryViewLinks, TexturesBeneathWithoutATextureMapSaysSo) {
-    // The texture window that loaded texture.bmp with the object map goes,
-    // and so does the file.
-    ASSERT_NE(w.texture_window(), nullptr);
-    w.texture_window()->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.texture_window() == nullptr; }, 10000));
-    ASSERT_TRUE(QFile::remove(texture_path));
-    w.show_cells_at(20, QPointF(10, 10));
-    const QRgb ground = object_pixel(8, 8, 2, 2);
-    action(w.view_menu(), "textures_beneath")->trigger();
-    EXPECT_TRUE(w.texture_window()->map_file().empty());
-    EXPECT_TRUE(w.statusBar()->currentMessage().contains(QStringLiteral("no texture.bmp")));
-    EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
+    // Another editor, on a copy of the object map in a folder without
+    // texture.bmp.
+    QTemporaryDir bare;
+    for (const char* name : {"obj.bmp", "p001.def", "txt001.bmp"})
+        ASSERT_TRUE(QFile::copy(dir.filePath(QString::fromLatin1(name)), bare.filePath(QString::fromLatin1(name))));
+    const QString bare_textures = bare.filePath(QStringLiteral("texture.bmp"));
+    SceneryEditor other{dialogs};
+    other.show();
+    MapWindow& objects = other.map_window();
+    ASSERT_TRUE(objects.load_map(bare.filePath(QStringLiteral("obj.bmp"))));
+    objects.show_cells_at(20, QPointF(10, 10));
+    const QRect cell = cells_on_view(QRect(8, 8, 1, 1), objects.viewport());
+    const auto pixel = [&] { return objects.view_widget()->surface().kept_image().pixel(cell.x() + 2, cell.y() + 2); };
+    const QRgb ground = pixel();
+    action(objects.view_menu(), "textures_beneath")->trigger();
+    EXPECT_TRUE(other.texture_window()->map_file().empty());
+    EXPECT_TRUE(objects.statusBar()->currentMessage().contains(QStringLiteral("no texture.bmp")));
+    EXPECT_EQ(pixel(), ground);
     // A texture map loaded afterwards shows beneath.
-    ASSERT_TRUE(write_bytes(texture_path, square_map(64, [](int, int) { return 1; })));
-    ASSERT_TRUE(w.texture_window()->load_map(texture_path));
-    EXPECT_EQ(object_pixel(8, 8, 2, 2), kBlueSwatch);
+    ASSERT_TRUE(write_bytes(bare_textures, square_map(64, [](int, int) { return 1; })));
+    ASSERT_TRUE(other.texture_window()->load_map(bare_textures));
+    EXPECT_EQ(pixel(), kBlueSwatch);
 }
 
 TEST_F(SceneryViewLinks, FollowOtherWindowKeepsBothViewsOnTheSameCellsAtTheSameZoom) {
-    w.show_texture_window();
-    MapWindow* textures = w.texture_window();
+    editor.show_texture_window();
+    MapWindow* textures = editor.texture_window();
     ASSERT_TRUE(textures->load_map(texture_path));
     w.show_cells_at(12, QPointF(20.5, 30.5));
     textures->show_cells_at(3, QPointF(5, 5));
@@ -201,22 +204,17 @@ TEST_F(SceneryViewLinks, FollowOtherWindowKeepsBothViewsOnTheSameCellsAtTheSameZ
     // Turned off in the texture window: each window moves alone again.
     there->trigger();
     EXPECT_FALSE(here->isChecked());
-    EXPECT_FALSE(w.following());
+    EXPECT_FALSE(editor.following());
     const Viewport texture_view = textures->viewport();
     w.pan_view(4, 4);
     EXPECT_EQ(textures->viewport().origin_col, texture_view.origin_col);
     EXPECT_EQ(textures->viewport().origin_row, texture_view.origin_row);
 
-    // On from the texture window: the object window takes its view; the
-    // texture window closed ends the link.
+    // On from the texture window: the object window takes its view.
     textures->show_cells_at(7, QPointF(40, 12));
     there->trigger();
     EXPECT_EQ(w.viewport().zoom, 7);
     EXPECT_TRUE(same_view());
-    textures->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.texture_window() == nullptr; }, 10000));
-    EXPECT_FALSE(w.following());
-    EXPECT_FALSE(here->isChecked());
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
-// The start-up window map_edit: its menus, the windows it shows, and how
-// Exit and its close box end the program's windows.
-#include "app/scenery_window.h"
+// The scenery window: its menus, the views and docks it shows, and how
+// Exit and its close box end the program.
 #include "app/about_box.h"
+#include "app/scenery_editor.h"
 #include "app/user_guide.h"
 #include "map/window/palette_column.h"
 #include "support/map_window_fixture.h"
 #include "ui/surface_widget.h"
+#include "view3d/scene/scenery_scene.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -41,7 +43,7 @@ protected:
         QImage swatch(8, 8, QImage::Format_RGB32);
         swatch.fill(Qt::blue);
         ASSERT_TRUE(swatch.save(dir.filePath(QStringLiteral("txt001.bmp")), "BMP"));
-        w.show();
+        editor.show();
     }
     // One unsaved edit in `window`: entry 1 dropped on cell (0, 0).
     static void edit(MapWindow& window) {
@@ -51,25 +53,28 @@ protected:
         ASSERT_TRUE(window.journal().unsaved());
     }
     MapWindow* texture() {
-        w.show_texture_window();
-        return w.texture_window();
+        editor.show_texture_window();
+        return editor.texture_window();
     }
 
     QTemporaryDir dir;
     QString obj_path, texture_path;
     FakeDialogs dialogs;
-    SceneryWindow w{dialogs};
+    SceneryEditor editor{dialogs};
+    MapWindow& w = editor.map_window();
 };
 
 TEST_F(SceneryWindowTest, HasItsMenus) {
     EXPECT_EQ(w.objectName(), QStringLiteral("map_edit"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Groundloom - Groundloom developers 2026"));
-    EXPECT_EQ(captions(w.menuBar()->actions()),
+    EXPECT_EQ(editor.window().windowTitle(), QStringLiteral("Groundloom"));
+    EXPECT_EQ(captions(editor.window().menuBar()->actions()),
               (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
                            QStringLiteral("View"), QStringLiteral("Help")}));
     EXPECT_EQ(captions(w.file_menu()->actions()),
-              (QStringList{QStringLiteral("Load"), QStringLiteral("Open Scenery…"), QStringLiteral("Save"),
-                           QStringLiteral("Save As…"), QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
+              (QStringList{QStringLiteral("New Scenery…"), QStringLiteral("New Map…"), QStringLiteral("Load"),
+                           QStringLiteral("Open Scenery…"), QStringLiteral("Save"), QStringLiteral("Save As…"),
+                           QStringLiteral("Recent Maps"), QStringLiteral("Open Last Scenery at Start"),
+                           QStringLiteral("Exit")}));
     EXPECT_EQ(captions(w.edit_menu()->actions()),
               (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"),
                            QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"),
@@ -82,44 +87,48 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                      QStringLiteral("Line"), QStringLiteral("Road"), QStringLiteral("Magic Wand"),
                      QStringLiteral("Select Same"), QStringLiteral("Smaller Brush"), QStringLiteral("Larger Brush")}));
     EXPECT_EQ(captions(w.view_menu()->actions()),
-              (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"),
+              (QStringList{QStringLiteral("Object Map"), QStringLiteral("Texture Map"), QStringLiteral("Other Map"),
+                           QStringLiteral("Side by Side"), QStringLiteral("Palette"), QStringLiteral("Overview"),
+                           QStringLiteral("Tile Usage"), QStringLiteral("Tile Editor"), QStringLiteral("3D View"),
                            QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"),
-                           QStringLiteral("Unused Tiles…"), QStringLiteral("Textures Beneath"),
-                           QStringLiteral("Follow Other Window")}));
-    EXPECT_EQ(captions(w.help_menu()->actions()), (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
+                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Unused Tiles…"),
+                           QStringLiteral("Textures Beneath"), QStringLiteral("Follow Other Window")}));
+    EXPECT_EQ(captions(editor.help_menu()->actions()),
+              (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }
 
-TEST_F(SceneryWindowTest, EachWindowIsOneInstanceOwnedByTheMapWindow) {
-    EXPECT_EQ(w.tile_window(), nullptr);
-    EXPECT_EQ(w.texture_window(), nullptr);
-    w.show_tile_editor();
-    TileEditWindow* tile = w.tile_window();
+TEST_F(SceneryWindowTest, EachPartIsOneInstanceInTheOneWindow) {
+    // The tile editor is made as its dock is first shown.
+    EXPECT_EQ(editor.tile_window(), nullptr);
+    editor.show_tile_editor();
+    TileEditWindow* tile = editor.tile_window();
     ASSERT_NE(tile, nullptr);
-    w.show_tile_editor();
-    EXPECT_EQ(w.tile_window(), tile);
+    editor.show_tile_editor();
+    EXPECT_EQ(editor.tile_window(), tile);
     EXPECT_TRUE(tile->isVisible());
-    EXPECT_EQ(tile->parentWidget(), &w);
-    EXPECT_TRUE(tile->isWindow());
+    EXPECT_EQ(tile->parentWidget(), editor.window().dock(QStringLiteral("tile_editor_dock")));
+    EXPECT_FALSE(tile->isWindow());
 
+    // Both maps are views of the one window.
     MapWindow* txt = texture();
     ASSERT_NE(txt, nullptr);
     EXPECT_EQ(texture(), txt);
     EXPECT_EQ(txt->objectName(), QStringLiteral("txt_des"));
-    EXPECT_EQ(txt->parentWidget(), &w);
-    EXPECT_TRUE(txt->isWindow());
-    EXPECT_FALSE(txt->isModal());
-    EXPECT_EQ(w.findChildren<MapWindow*>().size(), 1);
+    EXPECT_TRUE(txt->isVisible());
+    EXPECT_FALSE(txt->isWindow());
+    EXPECT_FALSE(w.isWindow());
+    EXPECT_EQ(txt->window(), &editor.window());
+    EXPECT_EQ(editor.window().findChildren<MapWindow*>().size(), 2);
 
-    w.show_about();
-    AboutBox* about = w.about_box();
+    editor.show_about();
+    AboutBox* about = editor.about_box();
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowModality(), Qt::ApplicationModal);
     about->close_button_clicked();
     EXPECT_FALSE(about->isVisible());
-    w.show_about();
-    EXPECT_EQ(w.about_box(), about);
+    editor.show_about();
+    EXPECT_EQ(editor.about_box(), about);
     EXPECT_TRUE(about->isVisible());
     about->close_button_clicked();
 }
@@ -151,8 +160,8 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     ASSERT_TRUE(w.load_map(obj_path));
     MapWindow* txt = texture();
     ASSERT_TRUE(txt->load_map(texture_path));
-    w.show_tile_editor();
-    QPointer<TileEditWindow> tile = w.tile_window();
+    editor.show_tile_editor();
+    QPointer<TileEditWindow> tile = editor.tile_window();
     edit(w);
     edit(*txt);
     tile->add_object(TileObjectKind::sphere);
@@ -163,9 +172,9 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::Cancel};
     w.exit();
     EXPECT_EQ(dialogs.questions.size(), 3u);
-    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(editor.window().isVisible());
     ASSERT_TRUE(txt_alive && tile);
-    EXPECT_TRUE(txt->isVisible());
+    EXPECT_TRUE(txt->journal().unsaved());
     EXPECT_TRUE(tile->isVisible());
 
     // The texture window's own Exit ends the program in the same way.
@@ -173,52 +182,52 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
     txt->exit();
     EXPECT_EQ(dialogs.questions.size(), 3u);
-    EXPECT_FALSE(w.isVisible());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(txt_alive);
+    EXPECT_FALSE(editor.window().isVisible());
+    EXPECT_FALSE(txt->isVisible());
     EXPECT_FALSE(tile && tile->isVisible());
     EXPECT_TRUE(QFile::exists(obj_path));
 }
 
 TEST_F(SceneryWindowTest, ExitWithNothingUnsavedAsksNothing) {
     MapWindow* txt = texture();
-    QPointer<MapWindow> txt_alive = txt;
     w.exit();
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_FALSE(w.isVisible());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(txt_alive);
+    EXPECT_FALSE(editor.window().isVisible());
+    EXPECT_FALSE(txt->isVisible());
 }
 
 TEST_F(SceneryWindowTest, TheCloseBoxClosesTheOtherWindowsAfterTheirQuestions) {
     MapWindow* txt = texture();
     ASSERT_TRUE(txt->load_map(texture_path));
     edit(*txt);
-    QPointer<MapWindow> txt_alive = txt;
     dialogs.answers = {Dialogs::Answer::Cancel};
-    EXPECT_FALSE(w.close());  // the texture window's Cancel keeps everything
-    EXPECT_TRUE(txt->isVisible());
+    EXPECT_FALSE(editor.window().close());  // the texture map's Cancel keeps everything
+    EXPECT_TRUE(editor.window().isVisible());
+    EXPECT_TRUE(txt->journal().unsaved());
     dialogs.answers = {Dialogs::Answer::No};
-    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(editor.window().close());
     EXPECT_EQ(dialogs.questions.size(), 2u);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(txt_alive);
+    EXPECT_FALSE(txt->isVisible());
 }
 
-TEST_F(SceneryWindowTest, ClosingTheTextureWindowLeavesTheMapWindow) {
-    MapWindow* txt = texture();
-    ASSERT_TRUE(txt->load_map(texture_path));
-    edit(*txt);
-    dialogs.answers = {Dialogs::Answer::No};
-    EXPECT_TRUE(txt->close());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(w.texture_window(), nullptr);
-    EXPECT_TRUE(w.isVisible());
-    // The next View > Texture editor starts afresh, without the dropped edits.
-    MapWindow* again = texture();
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->windowTitle(), QStringLiteral("Texture editor"));
-    EXPECT_FALSE(again->journal().unsaved());
+// A dock's close box only hides it: the tile editor keeps its edits, which
+// the program's end still asks about.
+TEST_F(SceneryWindowTest, ClosingTheTileEditorsDockKeepsItsEdits) {
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
+    ASSERT_NE(tile, nullptr);
+    tile->add_object(TileObjectKind::sphere);
+    QDockWidget* dock = editor.window().dock(QStringLiteral("tile_editor_dock"));
+    EXPECT_TRUE(dock->windowTitle().contains(QStringLiteral("p001.def *"))) << dock->windowTitle().toStdString();
+    dock->close();
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_TRUE(dialogs.questions.empty());
+    editor.show_tile_editor();
+    EXPECT_EQ(editor.tile_window(), tile);
+    EXPECT_EQ(tile->model().object_count(), 2);
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    EXPECT_FALSE(editor.window().close());
+    EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 
 // The tile editor opened from the map: a palette button's double click and
@@ -235,7 +244,7 @@ protected:
     }
     void expect_tile_open(const char* what) {
         SCOPED_TRACE(what);
-        TileEditWindow* tile = w.tile_window();
+        TileEditWindow* tile = editor.tile_window();
         ASSERT_NE(tile, nullptr);
         EXPECT_TRUE(tile->isVisible());
         EXPECT_EQ(tile->model().current_path(), QFileInfo(dir.filePath(QStringLiteral("p001.def"))).absoluteFilePath());
@@ -255,7 +264,7 @@ protected:
 TEST_F(TileLinkTest, DoubleClickOnAPaletteButtonOpensItsTile) {
     // The blank entry has no file.
     QTest::mouseDClick(w.palette_column()->button(0), Qt::LeftButton);
-    EXPECT_EQ(w.tile_window(), nullptr);
+    EXPECT_EQ(editor.tile_window(), nullptr);
     QTest::mouseDClick(w.palette_column()->button(1), Qt::LeftButton);
     expect_tile_open("double click");
 }
@@ -281,8 +290,8 @@ TEST_F(TileLinkTest, EditTileInACellsMenu) {
 }
 
 TEST_F(TileLinkTest, UnsavedTileEditsAreAskedAboutFirst) {
-    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
-    TileEditWindow* tile = w.tile_window();
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
     tile->add_object(TileObjectKind::sphere);
     dialogs.answers = {Dialogs::Answer::Cancel};
     QTest::mouseDClick(w.palette_column()->button(1), Qt::LeftButton);
@@ -298,13 +307,13 @@ TEST_F(TileLinkTest, TheTextureWindowOffersNoTileEditing) {
     QTest::mouseDClick(txt->palette_column()->button(1), Qt::LeftButton);
     right_click_cell(*txt, 0);
     EXPECT_EQ(txt->cell_menu(), nullptr);
-    EXPECT_EQ(w.tile_window(), nullptr);
+    EXPECT_EQ(editor.tile_window(), nullptr);
 }
 
 TEST_F(TileLinkTest, TheTileEditorStartsInTheMapsFolder) {
-    w.show_tile_editor();
-    EXPECT_EQ(w.tile_window()->folder(), QDir(dir.path()).absolutePath());
-    EXPECT_TRUE(w.tile_window()->model().current_path().isEmpty());
+    editor.show_tile_editor();
+    EXPECT_EQ(editor.tile_window()->folder(), QDir(dir.path()).absolutePath());
+    EXPECT_TRUE(editor.tile_window()->model().current_path().isEmpty());
 }
 
 // Saving a tile in the tile editor: its palette button and its cells on the
@@ -315,13 +324,46 @@ TEST_F(TileLinkTest, ThePaletteFollowsASavedTile) {
     const QImage cell_before = w.view_widget()->surface().kept_image().copy(0, 0, 40, 40);
     const QImage button_before = w.palette_column()->button(1)->picture();
 
-    w.edit_tile(dir.filePath(QStringLiteral("p001.def")));
-    TileEditWindow* tile = w.tile_window();
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
     tile->add_object(TileObjectKind::other);
     ASSERT_TRUE(tile->save());
     EXPECT_NE(w.palette_column()->button(1)->picture(), button_before);
     EXPECT_NE(w.view_widget()->surface().kept_image().copy(0, 0, 40, 40), cell_before);
     EXPECT_FALSE(w.journal().unsaved());
+}
+
+// Each tile file is read once for the palette's picture and tooltip, the
+// Road tool's road ends and the 3D scene, each swatch once for the texture
+// window's palette and the 3D scene's ground; a tile saved in the tile
+// editor is read once again, and only its entry is drawn again.
+TEST_F(TileLinkTest, ATileFileIsReadOnceForEveryoneAndASavedOneAloneAgain) {
+    ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p002.def"))));
+    ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));  // its texture.bmp comes along
+    const std::shared_ptr<TileFiles>& files = editor.scenery().tile_files();
+    const int before = files->reads();
+    for (const int number : {1, 2}) {
+        w.entry_picture(number);
+        w.palette_tooltip(number);
+    }
+    w.choose_tool(ToolKind::Road);
+    ASSERT_NE(editor.texture_window(), nullptr);
+    editor.texture_window()->entry_picture(1);
+    SceneryScene scene(editor.scenery());
+    EXPECT_EQ(files->reads() - before, 2);
+    EXPECT_EQ(editor.scenery().swatch_files()->reads(), 1);
+    EXPECT_EQ(scene.model().swatch(1).isNull(), false);
+    ASSERT_TRUE(w.palette_complete());
+    const qint64 untouched = w.palette_column()->button(2)->picture().cacheKey();
+
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    editor.tile_window()->add_object(TileObjectKind::sphere);
+    ASSERT_TRUE(editor.tile_window()->save());
+    EXPECT_EQ(files->reads() - before, 3);
+    EXPECT_TRUE(w.palette_complete());
+    EXPECT_EQ(w.palette_column()->button(2)->picture().cacheKey(), untouched);
+    EXPECT_TRUE(w.palette_tooltip(1).contains(QStringLiteral("2 spheres")));
+    EXPECT_EQ(scene.model().shapes(1).spheres.size(), 2u);
 }
 
 // Help > User Guide: the installed guide first, then the build tree's; a
@@ -353,13 +395,13 @@ TEST_F(SceneryWindowTest, HelpOpensTheUserGuideWhereverItIs) {
             ASSERT_TRUE(write_bytes(root.filePath(guide), "<html></html>"));
         }
         std::vector<QUrl> opened;
-        w.open_url = [&](const QUrl& url, const std::function<void(bool)>& done) {
+        editor.open_url = [&](const QUrl& url, const std::function<void(bool)>& done) {
             opened.push_back(url);
             done(c.opens);
         };
-        w.program_dir = root.filePath(QStringLiteral("bin"));
+        editor.program_dir = root.filePath(QStringLiteral("bin"));
         dialogs.asked.clear();
-        w.help_menu()->actions().front()->trigger();
+        editor.help_menu()->actions().front()->trigger();
 
         if (c.opened.isEmpty()) {
             EXPECT_TRUE(opened.empty()) << c.name;
@@ -424,40 +466,45 @@ namespace {
 
 TEST_F(SceneryWindowTest, TheStartOffersTheWorkOfAProgramThatDiedEachInItsWindow) {
     {
-        auto first = std::make_unique<SceneryWindow>(dialogs);
-        ASSERT_TRUE(first->load_map(obj_path));  // its texture.bmp comes along
+        auto first = std::make_unique<SceneryEditor>(dialogs);
+        ASSERT_TRUE(first->map_window().load_map(obj_path));  // its texture.bmp comes along
         ASSERT_NE(first->texture_window(), nullptr);
-        edit(*first);
+        edit(first->map_window());
         edit(*first->texture_window());
         first->edit_tile(dir.filePath(QStringLiteral("p001.def")));
         first->tile_window()->add_object(TileObjectKind::light);
     }  // gone without closing, as when the program is killed
 
     // The start: the map given on the command line loads (with its
-    // texture map) while offers are held, then everything is offered.
+    // texture map) while offers are held, then everything is offered: one
+    // question for the three files, and a list in which each is restored.
     dialogs.asked.clear();
-    w.hold_recovery_offers(true);
+    editor.hold_recovery_offers(true);
     ASSERT_TRUE(w.load_map(obj_path));
     EXPECT_TRUE(dialogs.asked.empty());
-    w.hold_recovery_offers(false);
-    dialogs.choices = {"Restore", "Restore", "Restore"};
-    w.offer_recovered_work();
-    ASSERT_EQ(dialogs.asked.size(), 3u);
+    editor.hold_recovery_offers(false);
+    dialogs.choices = {"Review…"};
+    dialogs.list_choices = {{"obj.bmp", "Restore"}, {"p001.def", "Restore"}, {"texture.bmp", "Restore"}};
+    editor.offer_recovered_work();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "3 files have unsaved work");
+    ASSERT_EQ(dialogs.lists.size(), 1u);
     QStringList files;
-    for (const Question& q : dialogs.asked) files << q.text.section(' ', 0, 0);
+    for (const ListQuestion::Row& row : dialogs.lists[0].rows) files << QFileInfo(row.tooltip).fileName();
     files.sort();
     EXPECT_EQ(files, (QStringList{"obj.bmp", "p001.def", "texture.bmp"}));
+    EXPECT_TRUE(dialogs.list_choices.empty());
     EXPECT_EQ(w.map_path(), obj_path);
     EXPECT_EQ(w.grid().at(0, 0), 1);
-    ASSERT_NE(w.texture_window(), nullptr);
-    EXPECT_EQ(w.texture_window()->map_path(), texture_path);
-    EXPECT_EQ(w.texture_window()->grid().at(0, 0), 1);
-    ASSERT_NE(w.tile_window(), nullptr);
-    EXPECT_EQ(w.tile_window()->model().object_count(), 2);
-    EXPECT_TRUE(w.tile_window()->model().unsaved());
+    ASSERT_NE(editor.texture_window(), nullptr);
+    EXPECT_EQ(editor.texture_window()->map_path(), texture_path);
+    EXPECT_EQ(editor.texture_window()->grid().at(0, 0), 1);
+    ASSERT_NE(editor.tile_window(), nullptr);
+    EXPECT_EQ(editor.tile_window()->model().object_count(), 2);
+    EXPECT_TRUE(editor.tile_window()->model().unsaved());
     // Each is asked once: nothing is left to offer.
     dialogs.asked.clear();
-    w.offer_recovered_work();
+    editor.offer_recovered_work();
     EXPECT_TRUE(dialogs.asked.empty());
 }
 

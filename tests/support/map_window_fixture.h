@@ -1,17 +1,15 @@
 #pragma once
 // Helpers of the map window tests: dialogs that answer from a script, and
-// scenery folders made on the fly.
-#include "support/bmp_writer.h"
-#include "tile/tile_file.h"
+// scenery folders made on the fly (support/scenery_files.h).
+#include "support/fake_asker.h"
+#include "support/scenery_files.h"
 #include "ui/dialogs.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -44,48 +42,30 @@ public:
         answers.pop_front();
         return a;
     }
-    int ask(QWidget*, const Question& q) override {
-        asked.push_back(q);
-        const int last = static_cast<int>(q.buttons.size()) - 1;
-        if (choices.empty()) return last;
-        const int i = static_cast<int>(q.buttons.indexOf(choices.front()));
-        choices.pop_front();
-        return i < 0 ? last : i;
+    int ask(QWidget*, const Question& q) override { return scripted_answer(q, choices, asked); }
+
+    // The answers of lists, in turn: the first row left whose tooltip holds
+    // `row`, and the caption of the action taken on it; a choice that names
+    // no action of the list (its close button) or no row left closes it,
+    // as does running out of choices.
+    struct ListChoice {
+        QString row;
+        QString action;
+    };
+    std::deque<ListChoice> list_choices;
+    std::vector<ListQuestion> lists;
+    void ask_list(QWidget*, const ListQuestion& q, const ListAction& act) override {
+        lists.push_back(q);
+        std::vector<bool> done(q.rows.size(), false);
+        while (!list_choices.empty() && std::find(done.begin(), done.end(), false) != done.end()) {
+            const ListChoice c = list_choices.front();
+            list_choices.pop_front();
+            const int action = static_cast<int>(q.actions.indexOf(c.action));
+            int row = -1;
+            for (std::size_t i = 0; i < q.rows.size() && row < 0; ++i)
+                if (!done[i] && q.rows[i].tooltip.contains(c.row)) row = static_cast<int>(i);
+            if (action < 0 || row < 0) return;
+            if (act(row, action)) done[static_cast<std::size_t>(row)] = true;
+        }
     }
 };
-
-// A square 8-bit map of `side` pixels whose pixel (c, r) is `value(c, r)`.
-template <typename F>
-inline QByteArray square_map(int side, F value) {
-    BmpSpec spec;
-    spec.width = side;
-    spec.height = side;
-    spec.pixels.resize(side * side);
-    for (int r = 0; r < side; ++r)
-        for (int c = 0; c < side; ++c) spec.pixels[r * side + c] = static_cast<char>(value(c, r));
-    return make_bmp(spec);
-}
-
-inline bool write_bytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray read_bytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-// A tile file with one sphere of size `s` in the middle of the tile.
-inline bool write_tile(const QString& path, float s = 0.2f) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    TileDefinition def;
-    def.object_count = 1;
-    def.row(1).name = "Sphere";
-    def.row(1).x_pos = 0.5f;
-    def.row(1).y_pos = 0.5f;
-    def.row(1).s = s;
-    return write_tile_file(path, def, nullptr);
-}

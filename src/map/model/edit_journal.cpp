@@ -2,14 +2,65 @@
 
 #include "map/model/byte_scan.h"
 #include "map/model/cell_runs.h"
+#include "map/model/map_model_text.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstring>
+
+// The steps of one JointGesture, one for each journal whose cells it changed.
+struct StepJoint {
+    struct Member {
+        EditJournal* journal;
+        const QUndoCommand* step;
+    };
+    std::vector<Member> members;
+    bool broken = false;  // a member's step is gone
+
+    void remove(const QUndoCommand* step) {
+        std::erase_if(members, [step](const Member& m) { return m.step == step; });
+        broken = true;
+    }
+    // Whether each member's step is the next to undo (`undoing`) or to redo
+    // in its journal; an open gesture there is ended first.
+    bool next_in_each(bool undoing) const {
+        for (const Member& m : std::vector<Member>(members)) {
+            if (m.journal->in_gesture()) m.journal->end();
+            const QUndoStack& stack = m.journal->stack();
+            const int at = undoing ? stack.index() - 1 : stack.index();
+            if (at < 0 || at >= stack.count() || stack.command(at) != m.step) return false;
+        }
+        return true;
+    }
+    // `name`: the step as the journal asked names it ("Material (12 cells)").
+    bool undo(const QString& name, QString& refusal) {
+        if (!next_in_each(true)) {
+            refusal = MapModelText::tr(
+                          "Cannot undo %1: it changed the other map too, which was changed "
+                          "since. Undo those changes there first.")
+                          .arg(name);
+            return false;
+        }
+        for (const Member& m : std::vector<Member>(members)) m.journal->undo_step();
+        return true;
+    }
+    bool redo(const QString& name, QString& refusal) {
+        if (broken || !next_in_each(false)) {
+            refusal = broken
+                          ? MapModelText::tr("Cannot redo %1: its changes to the other map are gone.").arg(name)
+                          : MapModelText::tr("Cannot redo %1: it changed the other map too, which was changed since.")
+                                .arg(name);
+            return false;
+        }
+        for (const Member& m : std::vector<Member>(members)) m.journal->redo_step();
+        return true;
+    }
+};
 
 namespace {
 
@@ -30,6 +81,14 @@ public:
     JournalStep(CellGrid& grid, const std::function<void(const QRect&)>& on_changed,
                 const std::function<void(const CellChange&)>& on_step, const QString& name)
         : QUndoCommand(name), m_grid(grid), m_on_changed(on_changed), m_on_step(on_step) {}
+    ~JournalStep() override {
+        if (joint) joint->remove(this);
+    }
+    JournalStep(const JournalStep&) = delete;
+    JournalStep& operator=(const JournalStep&) = delete;
+
+    // The steps of other journals it was made with, if any.
+    std::shared_ptr<StepJoint> joint;
 
     std::vector<std::uint8_t> runs;
     std::size_t cells = 0;
@@ -201,9 +260,8 @@ EditJournal::EditJournal(CellGrid& grid, History history) : m_grid(grid), m_hist
 EditJournal::~EditJournal() = default;
 
 QString EditJournal::step_name(const QString& gesture, long long cells) {
-    return QStringLiteral("%1 (%2 %3)")
-        .arg(gesture, QLocale(QLocale::English).toString(cells),
-             cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+    return MapModelText::tr("%1 (%Ln cells)", nullptr, static_cast<int>(std::clamp<long long>(cells, 0, INT_MAX)))
+        .arg(gesture);
 }
 
 void EditJournal::begin(const QString& name) {
@@ -284,6 +342,8 @@ int EditJournal::write_bits(int row, const row_bits::Word* bits, std::uint8_t va
 QRect EditJournal::end() {
     if (!m_open) return {};
     m_open = false;
+    // The joint this gesture's step joins, if any: this gesture's alone.
+    const std::shared_ptr<StepJoint> joint = std::move(m_joining);
     flush();
     std::sort(m_kept_rows.begin(), m_kept_rows.end());
 
@@ -362,6 +422,10 @@ QRect EditJournal::end() {
         });
     }
     step->bounds = bounds;
+    if (joint) {
+        step->joint = joint;
+        joint->members.push_back({this, step});
+    }
     m_stack.push(step);  // the first redo() finds the cells already written
     step->tell_step();
     return bounds;
@@ -369,7 +433,7 @@ QRect EditJournal::end() {
 
 bool EditJournal::place(int col, int row, std::uint8_t value) {
     if (m_read_only || !m_grid.editable(col, row)) return false;
-    begin(QStringLiteral("Place"));
+    begin(MapModelText::tr("Place"));
     write(col, row, value);
     end();
     return true;
@@ -388,19 +452,36 @@ void EditJournal::flush() {
 }
 
 bool EditJournal::undo() {
+    m_refusal.clear();
     if (m_open) end();
     if (!m_stack.canUndo()) return false;
-    ++m_revision;
-    m_stack.undo();
+    if (StepJoint* joint = joint_at(m_stack.index() - 1)) return joint->undo(m_stack.undoText(), m_refusal);
+    undo_step();
     return true;
 }
 
 bool EditJournal::redo() {
+    m_refusal.clear();
     if (m_open) end();
     if (!m_stack.canRedo()) return false;
+    if (StepJoint* joint = joint_at(m_stack.index())) return joint->redo(m_stack.redoText(), m_refusal);
+    redo_step();
+    return true;
+}
+
+void EditJournal::undo_step() {
+    ++m_revision;
+    m_stack.undo();
+}
+
+void EditJournal::redo_step() {
     ++m_revision;
     m_stack.redo();
-    return true;
+}
+
+StepJoint* EditJournal::joint_at(int index) const {
+    const auto* step = dynamic_cast<const JournalStep*>(m_stack.command(index));
+    return step ? step->joint.get() : nullptr;
 }
 
 bool EditJournal::can_undo() const { return m_stack.canUndo(); }
@@ -416,6 +497,7 @@ void EditJournal::clear() {
         m_pending_top = m_pending_left = kSize;
         m_pending_bottom = m_pending_right = -1;
     }
+    m_joining.reset();
     ++m_revision;
     m_stack.clear();
 }
@@ -448,4 +530,23 @@ std::vector<JournalEntry> EditJournal::step_cells(int i) const {
 std::size_t EditJournal::step_bytes(int i) const {
     const auto* step = dynamic_cast<const JournalStep*>(m_stack.command(i));
     return step ? step->bytes() : 0;
+}
+
+JointGesture::JointGesture(std::vector<EditJournal*> journals, const QString& name)
+    : m_journals(std::move(journals)), m_joint(std::make_shared<StepJoint>()) {
+    for (EditJournal* journal : m_journals) {
+        journal->begin(name);
+        if (journal->in_gesture()) journal->m_joining = m_joint;
+    }
+}
+
+JointGesture::~JointGesture() { end(); }
+
+void JointGesture::end() {
+    if (!m_open) return;
+    m_open = false;
+    // A journal whose gesture was ended already (another began) made its
+    // step then, joined or not.
+    for (EditJournal* journal : m_journals)
+        if (journal->m_joining == m_joint) journal->end();
 }

@@ -26,6 +26,13 @@
 // A journal made with History::none keeps no steps (a script of edits that
 // will never be undone): its memory stays the same however many gestures
 // it writes.
+//
+// A JointGesture writes into several journals at once (an edit of both maps
+// of a scenery): each journal gets its step, and the steps are joined. Undo
+// or Redo of any of them takes back or redoes all of them, and only while
+// each is the next step to undo (or redo) in its journal; else nothing
+// changes and refusal() says why. A joined step whose partner is gone (its
+// journal was cleared by a Load) is undone alone, but not redone.
 #include "map/model/cell_grid.h"
 #include "map/model/row_bits.h"
 
@@ -36,7 +43,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+struct StepJoint;
 
 // What a whole step did to the cells: the changed cells' positions as runs
 // (map/model/cell_runs.h) and the value each now holds, in run order.
@@ -100,10 +110,14 @@ public:
     // Reports the cells written since the last report, if any.
     void flush();
 
-    // Steps back / forward one step; false when there is none. An open
-    // gesture is ended first.
+    // Steps back / forward one step; false when there is none, or when the
+    // step is joined with another journal's that cannot go with it
+    // (refusal() says why). An open gesture is ended first.
     bool undo();
     bool redo();
+    // Why the last undo() or redo() changed nothing although there was a
+    // step; empty when it did, or there was none.
+    const QString& refusal() const { return m_refusal; }
     bool can_undo() const;
     bool can_redo() const;
     // Names of the steps Undo and Redo would take, empty when none.
@@ -143,6 +157,13 @@ public:
     static QString step_name(const QString& gesture, long long cells);
 
 private:
+    friend class JointGesture;
+    friend struct StepJoint;
+    // The joint of the step at `index` of the stack, if it is joined.
+    StepJoint* joint_at(int index) const;
+    void undo_step();
+    void redo_step();
+
     void keep_row(int row);
     void touched(int row, int first_col, int last_col);
     void report(const QRect& cells);
@@ -178,4 +199,27 @@ private:
     std::vector<row_bits::Word> m_boundaries;
     std::vector<std::uint8_t> m_runs;
     std::uint64_t m_revision = 0;
+    std::shared_ptr<StepJoint> m_joining;  // the joint the open gesture's step joins
+    QString m_refusal;
+};
+
+// One gesture written into several journals, whose steps are joined (see
+// above). The journals must outlive it.
+class JointGesture {
+public:
+    // Begins a gesture named `name` in each of `journals`.
+    JointGesture(std::vector<EditJournal*> journals, const QString& name);
+    // Ends it, if end() was not called.
+    ~JointGesture();
+    JointGesture(const JointGesture&) = delete;
+    JointGesture& operator=(const JointGesture&) = delete;
+
+    // Ends the gestures: each journal whose cells changed gets its step,
+    // the steps joined.
+    void end();
+
+private:
+    std::vector<EditJournal*> m_journals;
+    std::shared_ptr<StepJoint> m_joint;
+    bool m_open = true;
 };

@@ -55,6 +55,9 @@ struct PaletteSource {
     // Road tool, which needs every piece at once); none when the file cannot
     // be read. May be empty (swatches).
     std::function<RoadPiece(const QString& path)> roads;
+    // What was read of the file at `path` (every file, for an empty path)
+    // is to be read again: it changed. May be empty (nothing is kept).
+    std::function<void(const QString& path)> forget;
     // The tile palette is tile_palette_source() (tile/tile_palette.h), the
     // swatch palette swatch_palette_source() (texture/swatch_palette.h).
 
@@ -102,10 +105,14 @@ std::optional<QString> find_name_ignoring_case(const QString& folder, const QStr
 PaletteBuild find_palette(const QString& map_folder, const PaletteSource& source);
 // The same from the files find_palette_files() found.
 PaletteBuild find_palette(const std::vector<QString>& files, const PaletteSource& source);
+// Reads where `entry`'s roads leave its cell; nothing when they were read.
+void read_palette_roads(PaletteEntry& entry, const PaletteSource& source);
 // Draws `entry`'s picture (the unreadable picture and the problem when it
 // cannot be drawn); nothing when it was drawn before.
-void read_palette_roads(PaletteEntry& entry, const PaletteSource& source);
 void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source);
+// `entry`'s file changed: its picture, problem and road ends are drawn and
+// read again when next asked for.
+void forget_palette_entry(PaletteEntry& entry, const PaletteSource& source);
 // Finds, draws and captions the palette of the map in `map_folder`.
 PaletteBuild build_palette(const QString& map_folder, const PaletteSource& source);
 

@@ -79,6 +79,12 @@ std::vector<PaletteWatch::Stamp> PaletteWatch::stamps_of(const std::vector<QStri
 
 bool PaletteWatch::differs() const { return watching() && stamps() != m_stamps; }
 
+void PaletteWatch::take_as_known() {
+    if (!watching()) return;
+    m_stamps = stamps();
+    rewatch();  // a file replaced by a save is another file to the system
+}
+
 bool PaletteWatch::concerns(const QString& path) const {
     if (!watching()) return false;
     const QFileInfo info(path);

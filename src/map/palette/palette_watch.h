@@ -37,6 +37,10 @@ public:
     bool concerns(const QString& path) const;
     // Whether the palette's files differ from those of the last watch().
     bool differs() const;
+    // This program changed one of the files and its palette follows it
+    // already: the files as they are now are what the watch expects, so
+    // that the change is not told again.
+    void take_as_known();
 
 signals:
     void changed();

@@ -1,6 +1,7 @@
 #include "map/tools/brush_tool.h"
 
 #include "map/tools/cell_edits.h"
+#include "map/tools/tool_picture.h"
 
 #include <algorithm>
 
@@ -42,9 +43,9 @@ void BrushTool::paint(CellPos from, CellPos to, bool aligned) {
 void BrushTool::press(const ToolPointer& p) {
     hover(p);
     m_material = m_erases || m_stamp ? nullptr : m_context.material;
-    m_context.begin(m_erases  ? QStringLiteral("Eraser")
-                    : m_stamp ? QStringLiteral("Stamp")
-                              : QStringLiteral("Brush"),
+    m_context.begin(m_erases  ? MapTool::tr("Eraser")
+                    : m_stamp ? MapTool::tr("Stamp")
+                              : MapTool::tr("Brush"),
                     m_material);
     m_paint = m_erases ? PaintSet(0) : m_context.paint();
     m_stroking = true;
@@ -91,13 +92,52 @@ ToolPreview BrushTool::preview() const {
 }
 
 QString BrushTool::status_text() const {
-    if (m_erases) return QStringLiteral("Eraser %1 \u00d7 %1 clears to 000 ([ ] size)").arg(m_size);
+    if (m_erases) return MapTool::tr("Eraser %1 \u00d7 %1 clears to 000 ([ ] size)").arg(m_size);
     if (m_stamp)
-        return QStringLiteral("Brush paints the copied block %1 \u00d7 %2 (Shift: on its grid; Ctrl+B: back to %3)")
+        return MapTool::tr("Brush paints the copied block %1 \u00d7 %2 (Shift: on its grid; Ctrl+B: back to %3)")
             .arg(m_stamp->width)
             .arg(m_stamp->height)
             .arg(current_text());
-    return QStringLiteral("Brush %1 \u00d7 %1 paints %2 ([ ] size, Shift+click: a line)")
-        .arg(m_size)
-        .arg(current_text());
+    return MapTool::tr("Brush %1 \u00d7 %1 paints %2 ([ ] size, Shift+click: a line)").arg(m_size).arg(current_text());
 }
+
+namespace {
+
+void draw_brush(QPainter& p) {
+    p.drawLine(20, 3, 11, 12);  // handle
+    p.setBrush(tool_picture::kPaint);
+    p.setPen(QPen(tool_picture::kInk, 1.5));
+    QPainterPath tip;
+    tip.moveTo(12, 10);
+    tip.cubicTo(6, 10, 9, 18, 3, 21);
+    tip.cubicTo(11, 22, 16, 17, 14, 12);
+    tip.closeSubpath();
+    p.drawPath(tip);
+}
+
+// A tilted block, its lower half in the blank entry's green.
+void draw_eraser(QPainter& p) {
+    p.translate(12, 12);
+    p.rotate(-40);
+    p.setBrush(QColor(240, 240, 240));
+    p.drawRect(QRectF(-9, -5, 18, 10));
+    p.setBrush(QColor(0, 200, 0));
+    p.drawRect(QRectF(-9, 0, 18, 5));
+}
+
+}  // namespace
+
+const ToolDescriptor BrushTool::kBrush{
+    "tool_brush", QT_TRANSLATE_NOOP("MapTool", "Brush"),
+    Qt::Key_B,    QT_TRANSLATE_NOOP("MapTool", "Drag to paint the current entry; [ and ] change the size"),
+    draw_brush,   make_tool<BrushTool>};
+
+const ToolDescriptor BrushTool::kEraser{
+    "tool_eraser",
+    QT_TRANSLATE_NOOP("MapTool", "Eraser"),
+    Qt::Key_E,
+    QT_TRANSLATE_NOOP("MapTool", "Drag to clear cells to the blank entry; [ and ] change the size"),
+    draw_eraser,
+    [](ToolContext& context, PointerRouter&) -> std::unique_ptr<MapTool> {
+        return std::make_unique<BrushTool>(context, true);
+    }};

@@ -21,13 +21,16 @@ public:
     static constexpr int kMaxSize = 15;
 
     explicit BrushTool(ToolContext& context, bool erases = false) : MapTool(context), m_erases(erases) {}
-    ToolKind kind() const override { return m_erases ? ToolKind::Eraser : ToolKind::Brush; }
+    // The Brush, and the Eraser (a brush that clears to the blank entry).
+    static const ToolDescriptor kBrush;
+    static const ToolDescriptor kEraser;
+    const ToolDescriptor& descriptor() const override { return m_erases ? kEraser : kBrush; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override;
     void release(const ToolPointer& p) override;
     void cancel() override;
     ToolPreview preview() const override;
-    ToolCursor cursor() const override { return m_erases ? ToolCursor::Eraser : ToolCursor::Brush; }
+    ToolCursor cursor() const override { return ToolCursor::own(descriptor()); }
     QString status_text() const override;
     bool paints() const override { return true; }
 

@@ -1,12 +1,13 @@
 #include "map/tools/fill_tool.h"
 
 #include "map/tools/cell_edits.h"
+#include "map/tools/tool_picture.h"
 
 void FillTool::press(const ToolPointer& p) {
     hover(p);
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
-    m_context.begin(QStringLiteral("Fill"), m_context.material);
+    m_context.begin(MapTool::tr("Fill"), m_context.material);
     flood_fill(ink, m_context.grid, p.cell);
     m_context.end(m_context.material);
 }
@@ -26,3 +27,26 @@ ToolPreview FillTool::preview() const {
     preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;
 }
+
+namespace {
+
+// A tipped bucket pouring a drop.
+void draw_fill(QPainter& p) {
+    p.save();
+    p.translate(11, 12);
+    p.rotate(-35);
+    p.setBrush(QColor(230, 230, 230));
+    p.drawRect(QRectF(-6, -6, 12, 12));
+    p.restore();
+    p.setBrush(tool_picture::kPaint);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(19.5, 18), 3, 3.5);
+    p.drawPolygon(QPolygonF{QPointF(17, 16.5), QPointF(19.5, 11), QPointF(22, 16.5)});
+}
+
+}  // namespace
+
+const ToolDescriptor FillTool::kDescriptor{
+    "tool_fill", QT_TRANSLATE_NOOP("MapTool", "Fill"),
+    Qt::Key_F,   QT_TRANSLATE_NOOP("MapTool", "Click to flood a region with the current entry"),
+    draw_fill,   make_tool<FillTool>};

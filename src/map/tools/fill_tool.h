@@ -10,13 +10,14 @@
 class FillTool : public MapTool {
 public:
     using MapTool::MapTool;
-    ToolKind kind() const override { return ToolKind::Fill; }
+    static const ToolDescriptor kDescriptor;
+    const ToolDescriptor& descriptor() const override { return kDescriptor; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override { hover(p); }
     void release(const ToolPointer& p) override { hover(p); }
     ToolPreview preview() const override;
-    ToolCursor cursor() const override { return ToolCursor::Fill; }
-    QString status_text() const override { return QStringLiteral("Fill: a click floods with %1").arg(current_text()); }
+    ToolCursor cursor() const override { return ToolCursor::own(kDescriptor); }
+    QString status_text() const override { return MapTool::tr("Fill: a click floods with %1").arg(current_text()); }
     bool paints() const override { return true; }
 
 private:

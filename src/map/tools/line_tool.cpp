@@ -2,6 +2,8 @@
 
 #include "map/tools/brush_tool.h"
 #include "map/tools/cell_edits.h"
+#include "map/tools/pointer_router.h"
+#include "map/tools/tool_picture.h"
 
 void LineTool::press(const ToolPointer& p) {
     hover(p);
@@ -15,7 +17,7 @@ void LineTool::release(const ToolPointer& p) {
     m_anchor.reset();
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
-    m_context.begin(QStringLiteral("Line"), m_context.material);
+    m_context.begin(MapTool::tr("Line"), m_context.material);
     paint_line(ink, from, p.cell, m_brush.size());
     m_context.end(m_context.material);
 }
@@ -29,7 +31,7 @@ ToolPreview LineTool::preview() const {
     preview.value = m_context.paint().first();
     preview.outlines.push_back(brush_square(m_at, m_brush.size()));
     if (m_anchor) {
-        preview.label = QStringLiteral("%1 cells").arg(line_cells(from, m_at).size());
+        preview.label = MapTool::tr("%n cells", nullptr, static_cast<int>(line_cells(from, m_at).size()));
         preview.label_at = m_at;
     }
     return preview;
@@ -37,8 +39,31 @@ ToolPreview LineTool::preview() const {
 
 QString LineTool::status_text() const {
     if (m_anchor)
-        return QStringLiteral("Line from %1, %2 with %3").arg(m_anchor->col).arg(m_anchor->row).arg(current_text());
-    return QStringLiteral("Line: drag to paint a straight line of %1 (brush size %2)")
+        return MapTool::tr("Line from %1, %2 with %3").arg(m_anchor->col).arg(m_anchor->row).arg(current_text());
+    return MapTool::tr("Line: drag to paint a straight line of %1 (brush size %2)")
         .arg(current_text())
         .arg(m_brush.size());
 }
+
+namespace {
+
+void draw_line(QPainter& p) {
+    p.setPen(QPen(tool_picture::kPaint, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 20), QPointF(20, 4));
+    p.setPen(QPen(tool_picture::kInk, 2));
+    p.setBrush(tool_picture::kInk);
+    p.drawEllipse(QPointF(4, 20), 2, 2);
+    p.drawEllipse(QPointF(20, 4), 2, 2);
+}
+
+}  // namespace
+
+const ToolDescriptor LineTool::kDescriptor{
+    "tool_line",
+    QT_TRANSLATE_NOOP("MapTool", "Line"),
+    Qt::Key_L,
+    QT_TRANSLATE_NOOP("MapTool", "Drag to paint a straight line with the brush's size"),
+    draw_line,
+    [](ToolContext& context, PointerRouter& router) -> std::unique_ptr<MapTool> {
+        return std::make_unique<LineTool>(context, router.brush());
+    }};

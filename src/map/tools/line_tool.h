@@ -12,13 +12,14 @@ class LineTool : public MapTool {
 public:
     // The line takes its width from `brush`.
     LineTool(ToolContext& context, const BrushTool& brush) : MapTool(context), m_brush(brush) {}
-    ToolKind kind() const override { return ToolKind::Line; }
+    static const ToolDescriptor kDescriptor;
+    const ToolDescriptor& descriptor() const override { return kDescriptor; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override { hover(p); }
     void release(const ToolPointer& p) override;
     void cancel() override { m_anchor.reset(); }
     ToolPreview preview() const override;
-    ToolCursor cursor() const override { return ToolCursor::Line; }
+    ToolCursor cursor() const override { return ToolCursor::own(kDescriptor); }
     QString status_text() const override;
     bool paints() const override { return true; }
 

@@ -5,6 +5,11 @@
 // names; the tool edits the grid through the journal and says what a press
 // would change (its preview), which cursor it shows and what the status bar
 // says about it. Tools know no widgets: tests drive them directly.
+//
+// A tool is one file and one line: its file defines the tool and its
+// ToolDescriptor (name, key, tooltip, picture, how it is made), and the
+// list of tools (tool_list.cpp) names the descriptor. The router, the Tools
+// menu and the tool bar are built from that list.
 #include "map/model/cell_grid.h"
 #include "map/model/cell_selection.h"
 #include "map/model/edit_journal.h"
@@ -13,11 +18,19 @@
 #include "map/tools/tool_preview.h"
 #include "terrain/road_ends.h"
 
+#include <QCoreApplication>
+#include <QKeyCombination>
 #include <QString>
 
+#include <compare>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
+
+class MapTool;
+class PointerRouter;
+class QPainter;
 
 // The pointer as a tool sees it.
 struct ToolPointer {
@@ -73,20 +86,72 @@ struct ToolContext {
     }
 };
 
-enum class ToolKind { Pan, Brush, Rectangle, Fill, Pick, Select, Eraser, Line, Road, Wand, SelectSame };
-inline constexpr int kToolCount = 11;
+// What a tool tells of itself, for the Tools menu, the tool bar and its
+// cursor, and how the router makes it. Each tool's file defines its own.
+struct ToolDescriptor {
+    const char* object_name;  // of its action: "tool_brush"
+    const char* text;         // "Brush", translated in the "MapTool" context
+    QKeyCombination key;      // its shortcut
+    const char* tip;          // what it does, for its tooltip and status tip
+    // Its picture, drawn into a 24 x 24 square (the tool bar, its cursor).
+    void (*draw_icon)(QPainter& painter);
+    // A new tool working on `context`; `router` holds the tools before it
+    // in the list (the Line takes the Brush's size).
+    std::unique_ptr<MapTool> (*make)(ToolContext& context, PointerRouter& router);
+};
 
-// Cursors by what they tell; the window turns them into real cursors.
-enum class ToolCursor { Hand, Grabbing, Brush, Rectangle, Fill, Pick, Select, Paste, Eraser, Line, Road, Wand, Move };
+// A tool by its place in the list of tools (tool_list.h). The tools the
+// program asks for by name have their names here, checked against the list
+// as it compiles; a tool nothing asks for by name needs none.
+struct ToolKind {
+    int index = 0;
+    constexpr ToolKind() = default;
+    constexpr explicit ToolKind(int i) : index(i) {}
+    bool operator==(const ToolKind&) const = default;
+    static const ToolKind Pan, Brush, Rectangle, Fill, Pick, Select, Eraser, Line, Road, Wand, SelectSame;
+};
+constexpr ToolKind ToolKind::Pan{0};
+constexpr ToolKind ToolKind::Brush{1};
+constexpr ToolKind ToolKind::Rectangle{2};
+constexpr ToolKind ToolKind::Fill{3};
+constexpr ToolKind ToolKind::Pick{4};
+constexpr ToolKind ToolKind::Select{5};
+constexpr ToolKind ToolKind::Eraser{6};
+constexpr ToolKind ToolKind::Line{7};
+constexpr ToolKind ToolKind::Road{8};
+constexpr ToolKind ToolKind::Wand{9};
+constexpr ToolKind ToolKind::SelectSame{10};
+
+// The cursor a tool shows: its own (a crosshair beside its picture), or one
+// any tool may show while it drags or moves something; the window turns it
+// into a real cursor.
+struct ToolCursor {
+    enum class Shape { own, hand, grabbing, paste, move };
+    Shape shape = Shape::own;
+    const ToolDescriptor* tool = nullptr;  // whose picture, for its own
+    auto operator<=>(const ToolCursor&) const = default;
+    static constexpr ToolCursor own(const ToolDescriptor& tool) { return {Shape::own, &tool}; }
+    static const ToolCursor Hand, Grabbing, Paste, Move;
+};
+constexpr ToolCursor ToolCursor::Hand{ToolCursor::Shape::hand};
+constexpr ToolCursor ToolCursor::Grabbing{ToolCursor::Shape::grabbing};
+constexpr ToolCursor ToolCursor::Paste{ToolCursor::Shape::paste};
+constexpr ToolCursor ToolCursor::Move{ToolCursor::Shape::move};
 
 class MapTool {
+    // The tools' texts (names, steps, status texts) in the "MapTool"
+    // context: MapTool::tr in every tool.
+    Q_DECLARE_TR_FUNCTIONS(MapTool)
+
 public:
     explicit MapTool(ToolContext& context) : m_context(context) {}
     virtual ~MapTool() = default;
     MapTool(const MapTool&) = delete;
     MapTool& operator=(const MapTool&) = delete;
 
-    virtual ToolKind kind() const = 0;
+    // What the tool tells of itself, and its place in the list of tools.
+    virtual const ToolDescriptor& descriptor() const = 0;
+    ToolKind kind() const;
     // A left press, a move (button held or not) and the left release.
     virtual void press(const ToolPointer& p) = 0;
     virtual void move(const ToolPointer& p) = 0;

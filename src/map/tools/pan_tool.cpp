@@ -1,6 +1,7 @@
 #include "map/tools/pan_tool.h"
 
 #include "map/tools/pick_tool.h"
+#include "map/tools/tool_picture.h"
 
 void PanTool::press(const ToolPointer& p) {
     hover(p);
@@ -19,4 +20,25 @@ void PanTool::release(const ToolPointer& p) {
     commit(m_context.view);
 }
 
-QString PanTool::status_text() const { return QStringLiteral("Pan: drag moves the map, a click picks"); }
+QString PanTool::status_text() const { return MapTool::tr("Pan: drag moves the map, a click picks"); }
+
+namespace {
+
+// Four arrows from the middle.
+void draw_pan(QPainter& p) {
+    p.drawLine(12, 3, 12, 21);
+    p.drawLine(3, 12, 21, 12);
+    const QPolygonF heads[] = {{QPointF(12, 1), QPointF(8, 6), QPointF(16, 6)},
+                               {QPointF(12, 23), QPointF(8, 18), QPointF(16, 18)},
+                               {QPointF(1, 12), QPointF(6, 8), QPointF(6, 16)},
+                               {QPointF(23, 12), QPointF(18, 8), QPointF(18, 16)}};
+    p.setBrush(tool_picture::kInk);
+    for (const QPolygonF& h : heads) p.drawPolygon(h);
+}
+
+}  // namespace
+
+const ToolDescriptor PanTool::kDescriptor{
+    "tool_pan", QT_TRANSLATE_NOOP("MapTool", "Pan"),
+    Qt::Key_H,  QT_TRANSLATE_NOOP("MapTool", "Drag to move the map; a click picks the cell's entry"),
+    draw_pan,   make_tool<PanTool>};

@@ -6,7 +6,8 @@
 class PanTool : public MapTool {
 public:
     using MapTool::MapTool;
-    ToolKind kind() const override { return ToolKind::Pan; }
+    static const ToolDescriptor kDescriptor;
+    const ToolDescriptor& descriptor() const override { return kDescriptor; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override;
     void release(const ToolPointer& p) override;

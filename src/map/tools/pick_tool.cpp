@@ -1,6 +1,7 @@
 #include "map/tools/pick_tool.h"
 
 #include "map/model/shrunk_cells.h"
+#include "map/tools/tool_picture.h"
 
 void PickTool::pick_at(ToolContext& context, CellPos cell) {
     // Below zoom 1, the value the pixel shows of the cells it stands for.
@@ -21,3 +22,27 @@ ToolPreview PickTool::preview() const {
     if (m_hovering) preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;
 }
+
+namespace {
+
+// A dropper, its tip at the bottom left.
+void draw_pick(QPainter& p) {
+    p.setPen(QPen(tool_picture::kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5, 19), QPointF(15, 9));
+    p.setPen(QPen(tool_picture::kInk, 2));
+    p.setBrush(tool_picture::kInk);
+    p.drawEllipse(QPointF(17.5, 6.5), 3.5, 3.5);
+    p.drawLine(QPointF(12, 6), QPointF(18, 12));
+    p.setPen(QPen(tool_picture::kPaint, 2));
+    p.drawPoint(QPointF(3, 21));
+}
+
+}  // namespace
+
+const ToolDescriptor PickTool::kDescriptor{
+    "tool_pick",
+    QT_TRANSLATE_NOOP("MapTool", "Pick"),
+    Qt::Key_I,
+    QT_TRANSLATE_NOOP("MapTool", "Click a cell to make its entry current (Alt+click in any painting tool)"),
+    draw_pick,
+    make_tool<PickTool>};

@@ -6,13 +6,14 @@
 class PickTool : public MapTool {
 public:
     using MapTool::MapTool;
-    ToolKind kind() const override { return ToolKind::Pick; }
+    static const ToolDescriptor kDescriptor;
+    const ToolDescriptor& descriptor() const override { return kDescriptor; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override { hover(p); }
     void release(const ToolPointer& p) override { hover(p); }
     ToolPreview preview() const override;
-    ToolCursor cursor() const override { return ToolCursor::Pick; }
-    QString status_text() const override { return QStringLiteral("Pick: a click takes the cell's entry"); }
+    ToolCursor cursor() const override { return ToolCursor::own(kDescriptor); }
+    QString status_text() const override { return MapTool::tr("Pick: a click takes the cell's entry"); }
 
     // The pick of every tool: the entry of the value at `cell`.
     static void pick_at(ToolContext& context, CellPos cell);

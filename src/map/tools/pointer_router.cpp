@@ -1,14 +1,9 @@
 #include "map/tools/pointer_router.h"
 
 #include "map/tools/brush_tool.h"
-#include "map/tools/fill_tool.h"
-#include "map/tools/line_tool.h"
-#include "map/tools/pan_tool.h"
 #include "map/tools/pick_tool.h"
-#include "map/tools/rectangle_tool.h"
-#include "map/tools/road_tool.h"
 #include "map/tools/select_tool.h"
-#include "map/tools/wand_tool.h"
+#include "map/tools/tool_list.h"
 
 namespace {
 
@@ -21,17 +16,7 @@ bool moved(const Viewport& a, const Viewport& b) {
 }  // namespace
 
 PointerRouter::PointerRouter(ToolContext& context) : m_context(context) {
-    m_tools[static_cast<std::size_t>(ToolKind::Pan)] = std::make_unique<PanTool>(context);
-    m_tools[static_cast<std::size_t>(ToolKind::Brush)] = std::make_unique<BrushTool>(context);
-    m_tools[static_cast<std::size_t>(ToolKind::Rectangle)] = std::make_unique<RectangleTool>(context);
-    m_tools[static_cast<std::size_t>(ToolKind::Fill)] = std::make_unique<FillTool>(context);
-    m_tools[static_cast<std::size_t>(ToolKind::Pick)] = std::make_unique<PickTool>(context);
-    m_tools[static_cast<std::size_t>(ToolKind::Select)] = std::make_unique<SelectTool>(context);
-    m_tools[static_cast<std::size_t>(ToolKind::Eraser)] = std::make_unique<BrushTool>(context, true);
-    m_tools[static_cast<std::size_t>(ToolKind::Line)] = std::make_unique<LineTool>(context, brush());
-    m_tools[static_cast<std::size_t>(ToolKind::Road)] = std::make_unique<RoadTool>(context);
-    m_tools[static_cast<std::size_t>(ToolKind::Wand)] = std::make_unique<WandTool>(context, false);
-    m_tools[static_cast<std::size_t>(ToolKind::SelectSame)] = std::make_unique<WandTool>(context, true);
+    for (const ToolDescriptor* descriptor : tool_list()) m_tools.push_back(descriptor->make(context, *this));
 }
 
 PointerRouter::~PointerRouter() = default;

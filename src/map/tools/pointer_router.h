@@ -12,9 +12,9 @@
 
 #include <QSizeF>
 
-#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class BrushTool;
 class SelectTool;
@@ -32,8 +32,9 @@ public:
     explicit PointerRouter(ToolContext& context);
     ~PointerRouter();
 
-    MapTool& tool() const { return *m_tools[static_cast<std::size_t>(m_active)]; }
-    MapTool& tool(ToolKind kind) const { return *m_tools[static_cast<std::size_t>(kind)]; }
+    // The tools are made from the list of tools (tool_list.h), in its order.
+    MapTool& tool() const { return *m_tools[static_cast<std::size_t>(m_active.index)]; }
+    MapTool& tool(ToolKind kind) const { return *m_tools[static_cast<std::size_t>(kind.index)]; }
     BrushTool& brush() const;
     BrushTool& eraser() const;
     SelectTool& select() const;
@@ -56,7 +57,7 @@ private:
     enum class Drag { None, Tool, Pan, Zoom };
 
     ToolContext& m_context;
-    std::array<std::unique_ptr<MapTool>, kToolCount> m_tools;
+    std::vector<std::unique_ptr<MapTool>> m_tools;
     ToolKind m_active = ToolKind::Pan;
     Drag m_drag = Drag::None;
 };

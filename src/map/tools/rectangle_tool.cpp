@@ -1,6 +1,7 @@
 #include "map/tools/rectangle_tool.h"
 
 #include "map/tools/cell_edits.h"
+#include "map/tools/tool_picture.h"
 
 QString size_text(const QRect& cells) { return QStringLiteral("%1 \u00d7 %2").arg(cells.width()).arg(cells.height()); }
 
@@ -21,7 +22,7 @@ void RectangleTool::release(const ToolPointer& p) {
     m_anchor.reset();
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
-    m_context.begin(QStringLiteral("Rectangle"), m_context.material);
+    m_context.begin(MapTool::tr("Rectangle"), m_context.material);
     fill_rect(ink, cells);
     m_context.end(m_context.material);
 }
@@ -41,6 +42,20 @@ ToolPreview RectangleTool::preview() const {
 }
 
 QString RectangleTool::status_text() const {
-    if (m_anchor) return QStringLiteral("Rectangle %1 of %2").arg(size_text(dragged()), current_text());
-    return QStringLiteral("Rectangle: drag to fill with %1").arg(current_text());
+    if (m_anchor) return MapTool::tr("Rectangle %1 of %2").arg(size_text(dragged()), current_text());
+    return MapTool::tr("Rectangle: drag to fill with %1").arg(current_text());
 }
+
+namespace {
+
+void draw_rectangle(QPainter& p) {
+    p.setBrush(tool_picture::kPaint);
+    p.drawRect(QRectF(3, 6, 18, 12));
+}
+
+}  // namespace
+
+const ToolDescriptor RectangleTool::kDescriptor{
+    "tool_rectangle", QT_TRANSLATE_NOOP("MapTool", "Rectangle"),
+    Qt::Key_R,        QT_TRANSLATE_NOOP("MapTool", "Drag to fill a rectangle with the current entry"),
+    draw_rectangle,   make_tool<RectangleTool>};

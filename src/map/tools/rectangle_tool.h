@@ -9,13 +9,14 @@
 class RectangleTool : public MapTool {
 public:
     using MapTool::MapTool;
-    ToolKind kind() const override { return ToolKind::Rectangle; }
+    static const ToolDescriptor kDescriptor;
+    const ToolDescriptor& descriptor() const override { return kDescriptor; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override { hover(p); }
     void release(const ToolPointer& p) override;
     void cancel() override { m_anchor.reset(); }
     ToolPreview preview() const override;
-    ToolCursor cursor() const override { return ToolCursor::Rectangle; }
+    ToolCursor cursor() const override { return ToolCursor::own(kDescriptor); }
     QString status_text() const override;
     bool paints() const override { return true; }
 

@@ -1,15 +1,17 @@
 #include "map/tools/road_tool.h"
 
+#include "map/tools/tool_picture.h"
+
 void RoadTool::press(const ToolPointer& p) {
     hover(p);
     m_missing.reset();
     m_material = m_context.material;
     if (!pieces().any()) {
-        m_missing = QStringLiteral("No tile of the palette has a road that leaves its cell");
+        m_missing = MapTool::tr("No tile of the palette has a road that leaves its cell");
         m_material = nullptr;
         return;
     }
-    m_context.begin(QStringLiteral("Road"), m_material);
+    m_context.begin(MapTool::tr("Road"), m_material);
     m_drawing = true;
     path().start(p.cell);
     write_changes();
@@ -58,6 +60,26 @@ ToolPreview RoadTool::preview() const {
 
 QString RoadTool::status_text() const {
     if (m_missing) return *m_missing;
-    if (m_drawing) return QStringLiteral("Road of %1 cells").arg(path().cells().size());
-    return QStringLiteral("Road: drag through cells to lay a road; its pieces join by themselves");
+    if (m_drawing) return MapTool::tr("Road of %n cells", nullptr, static_cast<int>(path().cells().size()));
+    return MapTool::tr("Road: drag through cells to lay a road; its pieces join by themselves");
 }
+
+namespace {
+
+// A bend of road with its dashed middle line.
+void draw_road(QPainter& p) {
+    QPainterPath bend;
+    bend.moveTo(2, 19);
+    bend.cubicTo(12, 19, 19, 12, 19, 2);
+    p.setPen(QPen(tool_picture::kInk, 8, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(bend);
+    p.setPen(QPen(QColor(250, 220, 60), 1.5, Qt::DashLine, Qt::FlatCap));
+    p.drawPath(bend);
+}
+
+}  // namespace
+
+const ToolDescriptor RoadTool::kDescriptor{
+    "tool_road", QT_TRANSLATE_NOOP("MapTool", "Road"),
+    Qt::Key_D,   QT_TRANSLATE_NOOP("MapTool", "Drag through cells to lay a road whose pieces join by themselves"),
+    draw_road,   make_tool<RoadTool>};

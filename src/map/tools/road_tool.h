@@ -18,13 +18,14 @@
 class RoadTool : public MapTool {
 public:
     explicit RoadTool(ToolContext& context) : MapTool(context), m_path(context.grid, context.roads) {}
-    ToolKind kind() const override { return ToolKind::Road; }
+    static const ToolDescriptor kDescriptor;
+    const ToolDescriptor& descriptor() const override { return kDescriptor; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override;
     void release(const ToolPointer& p) override;
     void cancel() override;
     ToolPreview preview() const override;
-    ToolCursor cursor() const override { return ToolCursor::Road; }
+    ToolCursor cursor() const override { return ToolCursor::own(kDescriptor); }
     QString status_text() const override;
     bool paints() const override { return true; }
 

@@ -17,7 +17,8 @@
 class SelectTool : public MapTool {
 public:
     explicit SelectTool(ToolContext& context) : MapTool(context), m_move(context) {}
-    ToolKind kind() const override { return ToolKind::Select; }
+    static const ToolDescriptor kDescriptor;
+    const ToolDescriptor& descriptor() const override { return kDescriptor; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override;
     void release(const ToolPointer& p) override;

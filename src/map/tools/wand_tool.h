@@ -11,7 +11,10 @@ class WandTool : public MapTool {
 public:
     // `whole_map`: Select Same instead of the wand's region.
     WandTool(ToolContext& context, bool whole_map) : MapTool(context), m_whole_map(whole_map), m_move(context) {}
-    ToolKind kind() const override { return m_whole_map ? ToolKind::SelectSame : ToolKind::Wand; }
+    // The Magic Wand, and Select Same (the wand over the whole map).
+    static const ToolDescriptor kWand;
+    static const ToolDescriptor kSelectSame;
+    const ToolDescriptor& descriptor() const override { return m_whole_map ? kSelectSame : kWand; }
     void press(const ToolPointer& p) override;
     void move(const ToolPointer& p) override;
     void release(const ToolPointer& p) override;

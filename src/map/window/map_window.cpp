@@ -38,8 +38,16 @@ constexpr int kDragPictureSize = 24;
 }  // namespace
 
 MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
+    : MapWindow(std::move(config), nullptr, dialogs, owner) {}
+
+MapWindow::MapWindow(MapWindowConfig config, MapDocument& document, Dialogs& dialogs, QWidget* owner)
+    : MapWindow(std::move(config), &document, dialogs, owner) {}
+
+MapWindow::MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dialogs, QWidget* owner)
     : QMainWindow(owner),
       m_config(std::move(config)),
+      m_own_document(document ? nullptr : std::make_unique<MapDocument>(m_config.object_name)),
+      m_doc(document ? *document : *m_own_document),
       m_dialogs(dialogs),
       m_renderer(m_config.overlay_above),
       m_recent() {
@@ -67,7 +75,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     connect(m_view_widget, &SurfaceWidget::drag_leave, this, &MapWindow::view_drag_left);
     connect(m_view_widget, &SurfaceWidget::right_clicked, this, &MapWindow::view_right_clicked);
     connect(m_view_widget, &SurfaceWidget::double_clicked, this, [this](int button, double x, double y) {
-        if (button != kLeftButton || m_map.empty()) return;
+        if (button != kLeftButton || m_doc.map().empty()) return;
         if (const std::optional<CellPos> c = pick_cell(m_view, x, y)) emit cell_double_clicked(c->col, c->row);
     });
 
@@ -111,7 +119,7 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     build_usage_commands();
     give_mnemonics(*menuBar());
     connect(&m_palette_watch, &PaletteWatch::changed, this, &MapWindow::refresh_palette);
-    connect(&m_disk, &WatchedFile::changed, this, &MapWindow::map_changed_on_disk);
+    follow_document();
 
     // The window's start: zoom 2, entry 0 at the top of the column.
     m_view.zoom = kStartZoom;
@@ -122,17 +130,48 @@ MapWindow::MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner)
     // Place the inner area now, so that a window not yet shown has its size.
     if (layout()) layout()->activate();
     layout_window();
+    // A view of a document that holds a map already shows it.
+    if (!m_doc.empty()) document_loaded(m_doc.path());
 }
 
 MapWindow::~MapWindow() {
-    // The view's and the overview's callbacks reach the tools, the journal
-    // and the map, which go before the window's children: they go first.
-    // The undo stack tells of its last change as it goes: no one is left to
-    // hear it.
+    // The document may outlive its view: what it tells from now on reaches
+    // no part of the window. The view's and the overview's callbacks reach
+    // the tools, which go before the window's children: they go first.
+    m_doc.disconnect(this);
+    m_doc.journal().stack().disconnect(this);
     delete m_view_widget;
     delete m_overview_dock;
-    m_journal.stack().disconnect();
+    // Placed in another window's docks, they go with the window too.
+    delete m_overview.data();
+    delete m_column.data();
 }
+
+void MapWindow::become_view() {
+    if (m_is_view) return;
+    m_is_view = true;
+    menuBar()->hide();
+    m_tool_bar->hide();
+    m_tool_bar->toggleViewAction()->setVisible(false);
+    // The other window's docks show the overview: this window's own goes.
+    m_view_menu->removeAction(m_overview_dock->toggleViewAction());
+    m_overview->setParent(nullptr);
+    delete m_overview_dock;
+    m_overview_dock = nullptr;
+    m_column->setParent(nullptr);
+    // Beside the other view, the keys of this one work only while the
+    // focus is in it (the menus' keys follow the menu bar that shows them).
+    for (QAction* a : actions()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    layout_window();
+}
+
+PaletteColumn* MapWindow::palette_column() const { return m_column; }
+
+OverviewWidget* MapWindow::overview() const { return m_overview; }
+
+QList<QMenu*> MapWindow::menus() const { return {m_file_menu, m_edit_menu, m_tools_menu, m_view_menu}; }
+
+QList<QAction*> MapWindow::tool_bar_actions() const { return m_tool_bar->actions(); }
 
 void MapWindow::build_menus() {
     m_file_menu = menuBar()->addMenu(QStringLiteral("File"));
@@ -176,13 +215,13 @@ void MapWindow::build_menus() {
     m_undo->setEnabled(false);
     m_redo->setEnabled(false);
     // The cell readout follows every edit, Undo and Redo, whatever made it.
-    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, [this] {
+    connect(&m_doc.journal().stack(), &QUndoStack::indexChanged, this, [this] {
         if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
     });
-    connect(&m_journal.stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
-    connect(&m_journal.stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
-    connect(&m_journal.stack(), &QUndoStack::indexChanged, this, &MapWindow::update_undo_texts);
-    connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&m_doc.journal().stack(), &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(&m_doc.journal().stack(), &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(&m_doc.journal().stack(), &QUndoStack::indexChanged, this, &MapWindow::update_undo_texts);
+    connect(&m_doc, &MapDocument::modified_changed, this, &MapWindow::setWindowModified);
 }
 
 // ---- layout and drawing ----------------------------------------------------
@@ -207,8 +246,10 @@ void MapWindow::layout_window() {
     if (isMinimized()) return;
     const int inner_width = m_inner->width();
     const int inner_height = m_inner->height();
+    // The column beside the view, unless another window shows it.
+    const bool column_here = m_column && m_column->parentWidget() == m_inner;
     // The inner area's minimum size keeps this above 0; never negative.
-    const int view_width = std::max(0, inner_width - PaletteColumn::kWidth);
+    const int view_width = std::max(0, inner_width - (column_here ? PaletteColumn::kWidth : 0));
     // The warning bar, while it has messages, takes the top of the view's
     // column (never all of it).
     const int bar_height = std::min(m_warnings->height_for(view_width), inner_height / 2);
@@ -217,9 +258,12 @@ void MapWindow::layout_window() {
     const int view_height = inner_height - bar_height;
     m_view_widget->setGeometry(0, bar_height, view_width, view_height);
     m_view_widget->surface().resize(QSize(view_width, view_height));
-    m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
-    m_column->set_inner_height(inner_height);
-    m_column->restack();
+    if (column_here) {
+        m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
+        m_column->set_inner_height(inner_height);
+        m_column->restack();
+    }
+    place_by_anchor();
     redraw_view();
 }
 
@@ -323,8 +367,8 @@ void MapWindow::zoom_one_to_one() {
 }
 
 void MapWindow::fit_whole_map() {
-    if (m_map.empty()) return;
-    if (fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height)) redraw_view();
+    if (m_doc.map().empty()) return;
+    if (fit_map(m_view, QSizeF(view_size()), m_doc.map().width, m_doc.map().height)) redraw_view();
 }
 
 void MapWindow::pan_view(int cols, int rows) {
@@ -354,6 +398,28 @@ void MapWindow::show_cells_at(int level, QPointF centre) {
         redraw_view();
 }
 
+void MapWindow::keep_view_at(int level, QPointF centre) {
+    show_cells_at(level, centre);
+    if (m_view.zoom >= 1) m_anchor = ViewAnchor{m_view, false, level, centre};
+}
+
+void MapWindow::place_by_anchor() {
+    if (!m_anchor || m_doc.map().empty()) return;
+    const Viewport& was = m_anchor->placed;
+    if (m_view.zoom != was.zoom || m_view.shrink != was.shrink || m_view.origin_col != was.origin_col ||
+        m_view.origin_row != was.origin_row) {
+        m_anchor.reset();  // moved since
+        return;
+    }
+    if (m_anchor->fit) {
+        fit_map(m_view, QSizeF(view_size()), m_doc.map().width, m_doc.map().height);
+    } else {
+        set_zoom_level(m_view, m_anchor->level);
+        centre_on(m_view, m_anchor->centre.x(), m_anchor->centre.y(), QSizeF(view_size()));
+    }
+    m_anchor->placed = m_view;
+}
+
 void MapWindow::show_grid(bool on) {
     m_renderer.set_grid(on);
     m_frame.forget();
@@ -362,17 +428,17 @@ void MapWindow::show_grid(bool on) {
 
 void MapWindow::redraw_view() {
     if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(zoom_text(m_view)));
-    if (m_map.empty()) return;  // nothing loaded: the view stays grey
+    if (m_doc.map().empty()) return;  // nothing loaded: the view stays grey
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
     prepare_pictures(QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1));
     s.set_persistent(true);
-    m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_grid, m_map);
+    m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_doc.grid(), m_doc.map());
     s.changed();
     m_previewing = false;
     // The cell under the pointer is another one now.
     if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
-    m_overview->show_view(m_view, view_size());
+    if (m_overview) m_overview->show_view(m_view, view_size());
     emit view_changed();
 }
 
@@ -390,8 +456,8 @@ void MapWindow::warn(Warning warning) {
 
 QString MapWindow::palette_file(int number) const {
     const PaletteSource& source = m_config.palette_source;
-    if (m_map_path.isEmpty() || number < source.first || number > source.last) return {};
-    const std::vector<QString> files = find_palette_files(QFileInfo(m_map_path).absolutePath(), source);
+    if (m_doc.path().isEmpty() || number < source.first || number > source.last) return {};
+    const std::vector<QString> files = find_palette_files(QFileInfo(m_doc.path()).absolutePath(), source);
     const auto index = static_cast<std::size_t>(number - source.first);
     return index < files.size() ? files[index] : QString();
 }
@@ -406,7 +472,7 @@ void MapWindow::view_right_clicked(double x, double y) {
     if (!on_edit_palette_file) return;
     const std::optional<CellPos> cell = pick_cell(m_view, x, y);
     if (!cell || !CellGrid::inside(cell->col, cell->row)) return;
-    const QString path = palette_file(m_grid.at(cell->col, cell->row));
+    const QString path = palette_file(m_doc.grid().at(cell->col, cell->row));
     if (path.isEmpty()) return;
     if (!m_cell_menu) {
         m_cell_menu = new QMenu(this);
@@ -426,13 +492,13 @@ QString MapWindow::cell_info() const { return m_cell_label->text(); }
 
 void MapWindow::show_cell_info(double x, double y) {
     m_pointer = QPointF(x, y);
-    if (m_map.empty()) return;
+    if (m_doc.map().empty()) return;
     const std::optional<CellPos> c = pick_cell(m_view, x, y);
     if (!c) {
         m_cell_label->clear();
         return;
     }
-    if (c->col < 0 || c->row < 0 || c->col >= m_map.width || c->row >= m_map.height ||
+    if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
         !CellGrid::inside(c->col, c->row)) {
         m_cell_label->setText(QStringLiteral("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
         return;
@@ -441,21 +507,22 @@ void MapWindow::show_cell_info(double x, double y) {
         QStringLiteral("Column %1, row %2, value %3%4")
             .arg(c->col)
             .arg(c->row)
-            .arg(m_grid.at(c->col, c->row))
-            .arg(m_grid.editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
+            .arg(m_doc.grid().at(c->col, c->row))
+            .arg(m_doc.grid().editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
 }
 
 // ---- view mouse ------------------------------------------------------------
 
 void MapWindow::view_pressed(int button, double x, double y) {
     m_view_widget->setFocus();  // Space and the tools' keys
+    m_anchor.reset();           // the map stays where the user found it
     if (m_router->press(button, x, y, pointer_keys())) redraw_view();
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::view_moved(int buttons, double x, double y) {
     if (m_router->move(buttons, x, y, pointer_keys(), QSizeF(view_size()))) redraw_view();
-    show_tool();
+    flush_and_show_tool();
     show_cell_info(x, y);
 }
 
@@ -467,7 +534,7 @@ void MapWindow::view_wheeled(int steps, double x, double y) {
 
 void MapWindow::view_released(int button, double x, double y) {
     if (m_router->release(button, x, y, pointer_keys())) redraw_view();
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::palette_entry_clicked(int index) {
@@ -506,14 +573,14 @@ void MapWindow::start_palette_drag(int number) {
 
 void MapWindow::view_drag_moved(const QMimeData* mime, double x, double y) {
     const std::optional<int> number = palette_number(mime);
-    if (!number || m_map.empty()) return;
+    if (!number || m_doc.map().empty()) return;
     DrawingSurface& s = m_view_widget->surface();
     // The preview lives on screen only, until the next refresh or redraw.
     s.set_persistent(false);
     s.refresh();
     m_previewing = false;
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
-    if (!c || !m_grid.editable(c->col, c->row)) return;
+    if (!c || !m_doc.grid().editable(c->col, c->row)) return;
     const QImage& picture = m_column->button(*number)->picture();
     if (picture.isNull()) return;
     s.stretch_draw(picture, QRectF(cells_on_view(QRect(c->col, c->row, 1, 1), m_view)));
@@ -530,13 +597,14 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
     const std::optional<int> number = palette_number(mime);
     if (!number) return;
     view_drag_left();
-    if (m_map.empty()) {
+    if (m_doc.map().empty()) {
         tell(QStringLiteral("Load a map before placing on it"));
         return;
     }
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
-    if (!c || !m_journal.place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
-        const QString size = QStringLiteral("%1 x %2").arg(m_grid.editable_columns()).arg(m_grid.editable_rows());
+    if (!c || !m_doc.journal().place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
+        const QString size =
+            QStringLiteral("%1 x %2").arg(m_doc.grid().editable_columns()).arg(m_doc.grid().editable_rows());
         tell(c ? QStringLiteral("Drop ignored: column %1, row %2 is outside the map (%3)")
                      .arg(c->col)
                      .arg(c->row)
@@ -544,23 +612,25 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
                : QStringLiteral("Drop ignored: outside the map (%1)").arg(size));
         return;
     }
-    show_tool();  // the journal redrew the cell
+    flush_and_show_tool();  // the journal redrew the cell
 }
 
 void MapWindow::undo() {
-    if (!m_journal.undo()) {
-        tell(QStringLiteral("Nothing to undo"));
+    if (!m_doc.journal().undo()) {
+        const QString& refusal = m_doc.journal().refusal();
+        tell(refusal.isEmpty() ? QStringLiteral("Nothing to undo") : refusal);
         return;
     }
-    show_tool();  // the journal redrew the step's cells
+    flush_and_show_tool();  // the journal redrew the step's cells
 }
 
 void MapWindow::redo() {
-    if (!m_journal.redo()) {
-        tell(QStringLiteral("Nothing to redo"));
+    if (!m_doc.journal().redo()) {
+        const QString& refusal = m_doc.journal().refusal();
+        tell(refusal.isEmpty() ? QStringLiteral("Nothing to redo") : refusal);
         return;
     }
-    show_tool();
+    flush_and_show_tool();
 }
 
 // ---- closing ---------------------------------------------------------------
@@ -593,11 +663,10 @@ void MapWindow::showEvent(QShowEvent* e) {
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {
-    if (m_closing_confirmed || may_close()) {
+    if (m_closing_confirmed || (on_close ? on_close() : confirm_close())) {
         // The user saved or dropped the work: nothing is left to recover,
         // and the file is free for other windows.
-        m_recovery.discard();
-        m_lock.release();
+        m_doc.close();
         e->accept();
         return;
     }

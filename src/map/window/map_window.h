@@ -4,21 +4,19 @@
 // bar. The scenery map and the texture map are both this window, set up by a
 // MapWindowConfig.
 //
-// The window is thin: each handler turns an event into calls on the
-// Viewport, the EditJournal, the map file functions, the palette and the
-// tools (through a PointerRouter), and then redraws: the whole view when it
-// moved, only the changed cells (as the journal reports them) after edits.
+// The window is a view of a MapDocument (the cells, their journal, the file
+// and what keeps it safe), its own or one a scenery holds. It is thin: each
+// handler turns an event into calls on the Viewport, the document, the
+// palette and the tools (through a PointerRouter), and then redraws: the
+// whole view when it moved or the document loaded a map, only the changed
+// cells (as the document reports them) after edits.
 // Passing news is told in the status bar; what must not be missed (a file
 // changed or removed by another program, a failed load or save) also gets a
 // row of the warning bar above the view, with its actions, until dismissed;
 // a box asks only where the user must choose: whether to save unsaved work
 // on closing, and on Save whether to overwrite a file another program
 // changed or save a read-only one under another name.
-#include "common/watched_file.h"
-#include "map/file/map_file.h"
-#include "map/model/cell_grid.h"
-#include "map/model/cell_usage.h"
-#include "map/model/edit_journal.h"
+#include "document/map_document.h"
 #include "map/model/viewport.h"
 #include "map/palette/palette.h"
 #include "map/palette/palette_watch.h"
@@ -26,8 +24,6 @@
 #include "map/view/map_renderer.h"
 #include "map/view/view_frame.h"
 #include "map/window/recent_maps.h"
-#include "recovery/recovery_recorder.h"
-#include "recovery/recovery_store.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -89,10 +85,15 @@ public:
     static constexpr int kInnerWidth = 692;
     static constexpr int kInnerHeight = kShownSide * kStartZoom;
 
+    // A window with a document of its own.
     MapWindow(MapWindowConfig config, Dialogs& dialogs, QWidget* owner = nullptr);
+    // A view of `document`, which must outlive it (a scenery's map).
+    MapWindow(MapWindowConfig config, MapDocument& document, Dialogs& dialogs, QWidget* owner = nullptr);
     ~MapWindow() override;
 
     const MapWindowConfig& config() const { return m_config; }
+    MapDocument& document() { return m_doc; }
+    const MapDocument& document() const { return m_doc; }
 
     // Menu commands.
     void load();     // File > Load: the save question first
@@ -115,6 +116,10 @@ public:
     // view, such as a palette button's menu); with the Select tool active
     // so that the selection can be moved, copied or painted at once.
     void select_cells_of(int value);
+    // Makes `cells` (clipped to the editable cells) the selection (a
+    // conflict region's cells, a dock's), with the Select tool active, as
+    // select_cells_of() does; `what` names them in the status bar.
+    void select_cells(const CellSelection& cells, const QString& what = {});
 
     // Makes `kind` the active tool (Tools menu, tool bar, shortcut keys).
     void choose_tool(ToolKind kind);
@@ -129,6 +134,13 @@ public:
     // (no question). False (the window unchanged, the reason in the status
     // bar) when the file is refused.
     bool load_map(const QString& path, ViewAfterLoad view = ViewAfterLoad::fit);
+    // How a Load reads the file into the document: by default the
+    // document's own Load. The windows of a scenery load through the
+    // scenery, which brings the other map of the folder along.
+    std::function<MapDocument::Loaded(const QString& path, Asker& asker)> load_document;
+    // Tells why a Load did not happen: in the status bar, and on the
+    // warning bar when the file was refused.
+    void show_not_loaded(const MapDocument::Loaded& loaded);
     // Loads the map at `path` after the save question, as a map dropped on
     // the window or chosen from Recent Maps is. False when the user
     // cancelled or the file is refused.
@@ -146,22 +158,31 @@ public:
     // without closing (the program killed) leaves it for the next start.
     // While a window holds a file no other window or program may edit it:
     // they are offered to open it read-only.
-    bool read_only() const { return m_read_only; }
+    bool read_only() const { return m_doc.read_only(); }
     // The recovery file of the unsaved work; empty when there is none.
-    QString recovery_file() const { return m_recovery.file(); }
+    QString recovery_file() const { return m_doc.file().recovery().file(); }
     // The recorder itself, whose clock tests set.
-    RecoveryRecorder& recovery() { return m_recovery; }
+    RecoveryRecorder& recovery() { return m_doc.recovery(); }
     // Asks about the unsaved work of the file `orphan` names, which a
     // program that is gone left: Restore (into this window, as one step of
-    // unsaved work), Discard (the recovery file is removed) or Later. True
-    // when it was restored.
+    // unsaved work, where recovery_offer::plan_restore says: a file that is
+    // gone or is something else now gives a map with no file, which only
+    // Save As… writes), Discard (the recovery file is removed) or Later.
+    // True when it was restored.
     bool offer_recovery(const recovery_store::Orphan& orphan);
+    // Restores that work without asking (it was chosen in a list); true
+    // when it was restored.
+    bool restore_orphan(const recovery_store::Orphan& orphan);
     // Gives the window's file to another window: its lock is let go of and
     // this window shows the map read-only.
     void give_up_file();
     // While set, a Load does not offer what programs that are gone left for
     // its file (the start offers it all once the windows show).
     bool hold_recovery_offers = false;
+    // Asks about the unsaved work programs that are gone left for the
+    // loaded file (not while hold_recovery_offers is set): what a Load
+    // does once the file is read.
+    void offer_recoveries();
 
     // Builds the palette again from its files, keeping the map, the edits
     // and the undo history. Runs by itself within a moment of a palette
@@ -203,7 +224,9 @@ public:
     void show_unused_entries();
     QDialog* unused_dialog() const { return m_unused_dialog; }
     // This program wrote the file at `path` (the tile editor saved a tile):
-    // when it is one of the palette's files, the palette follows at once.
+    // when it is one of the palette's files, its entry and the cells of its
+    // value are drawn again at once (a file new to the palette: the palette
+    // is found again).
     void palette_file_written(const QString& path);
 
     // Widget handlers, named by widget and event; x and y in view pixels.
@@ -242,6 +265,26 @@ public:
     // The layout rule: view left, palette column, scroll bar at the right edge.
     void layout_window();
 
+    // ---- a view inside the scenery window ----
+    // The window becomes a view inside another window (the scenery
+    // window), which shows its menus in its own menu bar, its tools in its
+    // own tool bar, and its palette column and overview in docks: its own
+    // menu bar and tool bar hide, the keys of its window (the tools', the
+    // moves of the view) work while the focus is in it, and
+    // palette_column() and overview() are for the other window to place
+    // (the view then takes the whole width).
+    void become_view();
+    bool is_view() const { return m_is_view; }
+    // The window's menus in the order of its menu bar: File, Edit, Tools, View.
+    QList<QMenu*> menus() const;
+    // The actions of the tool bar: one for each tool.
+    QList<QAction*> tool_bar_actions() const;
+    // The selected cells; empty when none are.
+    const CellSelection& selection() const { return m_tool_context.selection; }
+    // The file name of palette entry `number` ("p005.def"); empty when the
+    // palette has none.
+    QString entry_file_name(int number) const;
+
     // Asks the save question when there is unsaved work, before the window
     // closes or another map is loaded; Yes saves as File > Save does. False
     // when the user cancels, or the save is cancelled or fails.
@@ -259,6 +302,9 @@ public:
     std::function<void(QMimeData* mime, const QImage& picture)> run_drag;
     // File > Exit; when empty, Exit closes this window after its question.
     std::function<void()> on_exit;
+    // Whether the window may close now (its close box): when empty, the
+    // save question; the scenery's first window also asks its others.
+    std::function<bool()> on_close;
     // Opens a palette file for editing (the scenery window opens the tile
     // editor on it). When empty the window offers no editing of its files.
     std::function<void(const QString& path)> on_edit_palette_file;
@@ -269,18 +315,18 @@ public:
     SaveFileFactory save_file_factory;
 
     // State, for tests and the owner.
-    const CellGrid& grid() const { return m_grid; }
+    const CellGrid& grid() const { return m_doc.grid(); }
     const Viewport& viewport() const { return m_view; }
     Viewport& viewport() { return m_view; }
-    const EditJournal& journal() const { return m_journal; }
-    const MapFile& map_file() const { return m_map; }
-    const QString& map_path() const { return m_map_path; }
+    const EditJournal& journal() const { return m_doc.journal(); }
+    const MapFile& map_file() const { return m_doc.map(); }
+    const QString& map_path() const { return m_doc.path(); }
     // Whether the window's own file is being loaded again because another
     // program changed it (while map_loaded() is emitted for it).
-    bool reloading() const { return m_reloading; }
+    bool reloading() const { return m_doc.reloading(); }
     // The loaded map's file as watched on disk.
-    const WatchedFile& watched_file() const { return m_disk; }
-    PaletteColumn* palette_column() const { return m_column; }
+    const WatchedFile& watched_file() const { return m_doc.watched_file(); }
+    PaletteColumn* palette_column() const;
     SurfaceWidget* view_widget() const { return m_view_widget; }
     // The messages above the view that stay until dismissed.
     WarningBar* warning_bar() const { return m_warnings; }
@@ -305,6 +351,10 @@ public:
     // Sets the zoom and the view's centre at once (another window's view
     // followed); `level` as zoom_level() gives it.
     void show_cells_at(int level, QPointF centre);
+    // The same, and the view keeps that cell in its middle as its size
+    // changes (the window shown or resized), until the user presses on it
+    // or moves it: a view put back as it was at the last run.
+    void keep_view_at(int level, QPointF centre);
     // View > Textures Beneath (map_window_beneath.cpp): the cells of
     // `other` (the texture window) drawn beneath this map's, its pictures
     // above its own picture zoom; its edits, Loads and palette are followed
@@ -320,7 +370,7 @@ public:
     // View > Overview: the whole map small beside the view, in a dock
     // (hidden until asked for).
     QDockWidget* overview_dock() const { return m_overview_dock; }
-    OverviewWidget* overview() const { return m_overview; }
+    OverviewWidget* overview() const;
     // The menu of a right click on a cell; nullptr before the first one.
     QMenu* cell_menu() const { return m_cell_menu; }
     QMenu* tools_menu() const { return m_tools_menu; }
@@ -378,11 +428,10 @@ signals:
     // Highlight Cells was turned on, off or to another value: views of
     // the map other than this window's (an overview) follow.
     void highlight_changed();
+    // The selected cells changed (made, grown, moved or dropped).
+    void selection_changed();
 
 protected:
-    // Whether the window may close now; the scenery window also asks its
-    // other windows.
-    virtual bool may_close() { return confirm_close(); }
     void closeEvent(QCloseEvent*) override;
     void showEvent(QShowEvent*) override;
     bool event(QEvent* event) override;
@@ -399,6 +448,10 @@ private:
     void know_road_ends();
     // Draws entry `e` and hands its picture to the renderer.
     void draw_entry(PaletteEntry& e);
+    // Entry `e`'s file changed: its picture, tooltip and road ends, and the
+    // cells shown of its value, are made again.
+    void redraw_entry(PaletteEntry& e);
+    void redraw_cells_of(int value);
     // Draws entries not drawn yet for a few milliseconds, then lets the
     // program run; says what could not be drawn once all are.
     void draw_palette_in_idle();
@@ -414,20 +467,19 @@ private:
     // idle (a stroke's steps mark them once).
     void mark_highlight_in_overview();
     void show_file_in_caption(const QString& path);
-    // Shows `map`, read from `path` (or the copy a recovery file keeps),
-    // as the window's map: the rest of a Load once the file was read and
-    // its lock taken.
-    void show_loaded_map(const QString& path, MapFile map, ViewAfterLoad view);
-    // The lock of `path` for a Load: true with `lock` holding it, or with
-    // `read_only` set when the user chose to open a file another window or
-    // program holds read-only; false when they cancelled.
-    bool lock_for_load(const QString& path, EditLock& lock, bool& read_only);
-    // The work now starts from the file as loaded or saved.
-    void start_recording();
-    void record_step(const CellChange& change);
-    // The unsaved work programs that are gone left for the loaded file.
-    void offer_recoveries();
-    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
+    // The window follows what its document tells (map_window_files.cpp),
+    // a recovery that failed among it (map_window_recovery.cpp).
+    void follow_document();
+    void follow_recovery();
+    // The document loaded a map (a Load here, the other map of a scenery, a
+    // change on disk read again, a Restore): the view shows it.
+    void document_loaded(const QString& path);
+    // The warning bar's row about the file being open read-only here, and
+    // the caption, follow the document's state.
+    void show_read_only_state();
+    std::optional<RecoveryContent> read_orphan(const recovery_store::Orphan& orphan);
+    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                          const recovery_offer::RestorePlan& plan);
     // Another program changed or removed the loaded map: loaded again when
     // there is no unsaved work and it reads, else a warning with Reload,
     // Keep Mine and Save As….
@@ -436,6 +488,8 @@ private:
     void keep_mine();
     // Loads the window's own file again (another program changed it).
     bool reload_map();
+    // The Save of `path` failed: why, with Try Again and Save As….
+    void warn_save_failed(const QString& path, const DocumentFile::Saved& saved);
     void build_menus();
     void build_view_menu();
     void zoom_around_centre(int steps);
@@ -453,9 +507,10 @@ private:
     void choose_single_entry(int number);
     // The random set's weights on the palette buttons and in the status bar.
     void show_random_set();
-    // After each pointer event or command: the changed cells redrawn, the
-    // tool's cursor, status text and preview shown.
-    void show_tool();
+    // After each pointer event or command: the journal flushed (so that the
+    // cells written since are redrawn), then the tool's cursor, status text
+    // and preview shown.
+    void flush_and_show_tool();
     PointerKeys pointer_keys() const;
     void update_undo_texts();
     void start_palette_drag(int number);
@@ -468,17 +523,18 @@ private:
     void warn(Warning warning);
     std::optional<QString> choose(bool save);
 
+    MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dialogs, QWidget* owner);
+
     MapWindowConfig m_config;
+    std::unique_ptr<MapDocument> m_own_document;  // when the window has one of its own
+    MapDocument& m_doc;
     Dialogs& m_dialogs;
 
-    CellGrid m_grid;
-    EditJournal m_journal{m_grid};
     Viewport m_view;
-    MapFile m_map;  // the loaded file as last loaded or saved
-    QString m_map_path;
+    ViewAfterLoad m_view_after_load = ViewAfterLoad::fit;  // what the next Load does with the view
     MapRenderer m_renderer;
     ViewFrame m_frame;  // what the view's kept picture shows
-    ToolContext m_tool_context{m_grid, m_journal, m_view};
+    ToolContext m_tool_context{m_doc.grid(), m_doc.journal(), m_view};
     std::unique_ptr<PointerRouter> m_router;
     std::map<int, QString> m_entry_files;  // file name of each palette entry
     QImage m_blank_picture;
@@ -487,7 +543,6 @@ private:
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
     std::map<int, QString> m_descriptions;     // what each entry's file holds, once asked
     QTimer* m_idle_drawing = nullptr;
-    CellUsage m_usage;
     std::optional<int> m_highlight;
     bool m_overview_marks_pending = false;
     QImage m_highlight_picture;  // the highlight as last painted, and what it showed
@@ -495,22 +550,18 @@ private:
     QMenu* m_palette_menu = nullptr;
     QDialog* m_unused_dialog = nullptr;
     PaletteWatch m_palette_watch;
-    WatchedFile m_disk;  // the loaded map's file as last loaded or saved
-    RecoveryRecorder m_recovery{recovery_store::folder()};
-    EditLock m_lock;
-    bool m_read_only = false;  // another window or program edits the file
-    bool m_offering = false;   // a recovery is being offered or restored
-    QTimer* m_recovery_sync = nullptr;
+    bool m_offering = false;  // a recovery is being offered or restored
     bool m_picking = false;
     bool m_previewing = false;
     int m_wheel_remainder = 0;  // eighths of a degree not yet a whole notch
     bool m_closing_confirmed = false;
-    bool m_reloading = false;  // the window's own file is being loaded again
 
     QWidget* m_inner = nullptr;
     SurfaceWidget* m_view_widget = nullptr;
     WarningBar* m_warnings = nullptr;
-    PaletteColumn* m_column = nullptr;
+    // Kept by pointers that know when they are gone: in the scenery window
+    // they live in docks, which may go first.
+    QPointer<PaletteColumn> m_column;
     QLabel* m_cell_label = nullptr;
     std::optional<QPointF> m_pointer;  // in view pixels, while over the view
     RecentMaps m_recent;
@@ -520,7 +571,7 @@ private:
     QMenu* m_view_menu = nullptr;
     QLabel* m_zoom_label = nullptr;
     QDockWidget* m_overview_dock = nullptr;
-    OverviewWidget* m_overview = nullptr;
+    QPointer<OverviewWidget> m_overview;
     QMenu* m_cell_menu = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
@@ -535,8 +586,21 @@ private:
     double m_beneath_opacity = 0.8;
     QToolBar* m_beneath_bar = nullptr;
     void attach_beneath();
-    QRegion m_preview_pixels;  // where the tool's preview was last drawn
-    QString m_tool_text;       // the tool's status text last shown
-    int m_cursor = -1;         // the ToolCursor last shown
+    QRegion m_preview_pixels;            // where the tool's preview was last drawn
+    QString m_tool_text;                 // the tool's status text last shown
+    std::optional<ToolCursor> m_cursor;  // the cursor last shown
     bool m_space_held = false;
+    bool m_is_view = false;
+    // How the view follows a change of its size until the user presses on
+    // it or moves it: the map fitted again (after a Load), or the same
+    // cell kept in its middle at the same zoom (keep_view_at()).
+    struct ViewAnchor {
+        Viewport placed;  // the view as last placed by the anchor
+        bool fit = true;
+        int level = 0;
+        QPointF centre;
+    };
+    std::optional<ViewAnchor> m_anchor;
+    void place_by_anchor();
+    std::uint64_t m_selection_shown = 0;  // the selection's revision last told
 };

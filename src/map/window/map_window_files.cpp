@@ -36,7 +36,7 @@ std::optional<QString> MapWindow::choose(bool save) {
     spec.title = save ? m_config.save_title : m_config.load_title;
     spec.filter = m_config.filter;
     spec.file_name = m_config.preset;
-    if (!m_map_path.isEmpty()) spec.directory = QFileInfo(m_map_path).absolutePath();
+    if (!m_doc.path().isEmpty()) spec.directory = QFileInfo(m_doc.path()).absolutePath();
     return m_dialogs.choose_file(this, spec);
 }
 
@@ -55,70 +55,90 @@ bool MapWindow::open_map(const QString& path) {
     return load_map(path);
 }
 
+// ---- what the document tells ---------------------------------------------------
+
+void MapWindow::follow_document() {
+    connect(&m_doc, &MapDocument::loaded, this, &MapWindow::document_loaded);
+    connect(&m_doc, &MapDocument::changed_on_disk, this, &MapWindow::map_changed_on_disk);
+    connect(&m_doc, &MapDocument::read_only_changed, this, [this] {
+        if (!m_doc.empty()) show_read_only_state();
+    });
+    follow_recovery();
+}
+
 bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
-    MapLoadResult loaded = load_map_file(path);
-    if (!loaded.map) {
-        tell(loaded.error);
-        m_warnings->post(
-            Warning{kLoadTopic,
-                    WarningKind::error,
-                    loaded.error + (m_map.empty() ? QString() : QStringLiteral(". The window keeps the map it shows.")),
-                    {}});
+    m_view_after_load = view;
+    DialogAsker asker(m_dialogs, this);
+    const MapDocument::Loaded loaded =
+        load_document ? load_document(path, asker) : m_doc.load(path, asker, m_config.close_title);
+    m_view_after_load = ViewAfterLoad::fit;
+    if (!loaded.ok) {
+        show_not_loaded(loaded);
         return false;
     }
-    EditLock lock;
-    bool read_only = false;
-    if (!m_reloading && !lock_for_load(path, lock, read_only)) return false;
-    if (!m_reloading) {
-        m_lock = std::move(lock);
-        m_read_only = read_only;
-    }
-    show_loaded_map(path, std::move(*loaded.map), view);
-    if (!m_reloading && !m_read_only && !hold_recovery_offers) offer_recoveries();
+    offer_recoveries();
     return true;
 }
 
-void MapWindow::show_loaded_map(const QString& path, MapFile map, ViewAfterLoad view) {
+void MapWindow::show_not_loaded(const MapDocument::Loaded& loaded) {
+    if (loaded.error.isEmpty()) {
+        tell(QStringLiteral("Not loaded: ") + loaded.refusal);
+        return;
+    }
+    tell(loaded.error);
+    m_warnings->post(
+        Warning{kLoadTopic,
+                WarningKind::error,
+                loaded.error + (m_doc.empty() ? QString() : QStringLiteral(". The window keeps the map it shows.")),
+                {}});
+}
+
+void MapWindow::document_loaded(const QString& path) {
+    const MapFile& map = m_doc.map();
     m_warnings->dismiss_topic(kLoadTopic);
     m_warnings->dismiss_topic(kSaveTopic);
     m_warnings->dismiss_topic(kDiskTopic);
-    m_map = std::move(map);
-    read_map(m_map, m_grid);
     m_frame.forget();
-    m_overview->show_map(m_grid, m_map);
+    if (m_overview) m_overview->show_map(m_doc.grid(), map);
     if (m_highlight) mark_highlight_in_overview();
-    m_journal.clear();
-    m_journal.set_read_only(m_read_only);
-    m_usage.forget();  // counted when first asked for
-    m_map_path = QFileInfo(path).absoluteFilePath();
-    m_disk.remember(m_map_path, m_map.bytes);
-    start_recording();
-    show_file_in_caption(path);
+    show_read_only_state();
     m_view_widget->set_hint({});
-    m_recent.add(m_config.object_name, m_map_path);
+    // Restored work with no file is no scenery of the list, and has no
+    // palette until Save As… gives it a folder.
+    if (!path.isEmpty()) m_recent.add(m_config.object_name, path);
     fill_recent_menu();
 
     const int entries = apply_palette(QFileInfo(path).absolutePath());
 
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;
-    if (view == ViewAfterLoad::fit) fit_map(m_view, QSizeF(view_size()), m_map.width, m_map.height);
+    // A new map is fitted to the view; the same file read again after
+    // another program changed it keeps the view.
+    if (m_view_after_load == ViewAfterLoad::fit && !m_doc.reloading()) {
+        fit_map(m_view, QSizeF(view_size()), map.width, map.height);
+        // Until it is moved, a view of the scenery window keeps the map
+        // fitted as its size changes (the window shown, resized).
+        if (m_is_view) m_anchor = ViewAnchor{m_view, true, 0, QPointF()};
+    }
     redraw_view();
 
     tell(QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
-             .arg(file_name_of(path))
-             .arg(m_map.width)
-             .arg(m_map.height)
+             .arg(m_doc.name())
+             .arg(map.width)
+             .arg(map.height)
              .arg(entries));
-    emit map_loaded(m_map_path);
+    emit map_loaded(path);
 }
 
 void MapWindow::show_file_in_caption(const QString& path) {
     // "[*]": the caption marks unsaved edits while the journal differs
     // from the last Load or Save.
-    setWindowTitle(QStringLiteral("Contents of ") + path + (m_read_only ? QStringLiteral(" (read-only)") : QString()) +
-                   QStringLiteral("[*]"));
-    setWindowModified(m_journal.unsaved());
+    if (path.isEmpty())
+        setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
+    else
+        setWindowTitle(QStringLiteral("Contents of ") + path +
+                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+    setWindowModified(m_doc.unsaved());
 }
 
 // ---- Recent Maps, maps dropped on the window ----------------------------------
@@ -161,7 +181,7 @@ void MapWindow::open_scenery() {
     FileDialogSpec spec;
     spec.kind = FileDialogSpec::Kind::Folder;
     spec.title = QStringLiteral("Open a scenery folder");
-    if (!m_map_path.isEmpty()) spec.directory = QFileInfo(m_map_path).absolutePath();
+    if (!m_doc.path().isEmpty()) spec.directory = QFileInfo(m_doc.path()).absolutePath();
     if (const std::optional<QString> folder = m_dialogs.choose_file(this, spec)) open_scenery_folder(*folder);
 }
 
@@ -187,7 +207,7 @@ bool MapWindow::open_scenery_folder(const QString& folder, bool remembered) {
                      {}});
         return false;
     }
-    if (QFileInfo(*map).absoluteFilePath() == m_map_path) return true;  // open already
+    if (QFileInfo(*map).absoluteFilePath() == m_doc.path()) return true;  // open already
     return open_map(*map);
 }
 
@@ -216,14 +236,18 @@ void MapWindow::dropEvent(QDropEvent* event) {
 // ---- Save, Save As ---------------------------------------------------------
 
 bool MapWindow::save() {
-    if (m_map.empty()) {
+    if (m_doc.empty()) {
         tell(QStringLiteral("Nothing to save: no map is loaded"));
         return false;
     }
-    const QString name = file_name_of(m_map_path);
-    if (m_read_only || read_only_file(m_map_path)) {
-        const QString text = m_read_only ? QStringLiteral("%1 is open read-only here: it was not replaced.").arg(name)
-                                         : QStringLiteral("%1 is read-only: it was not replaced.").arg(name);
+    // Restored work with no file goes only where the user chooses.
+    if (m_doc.path().isEmpty()) return save_as();
+    const QString name = file_name_of(m_doc.path());
+    const DocumentFile::SaveCheck check = m_doc.check_save();
+    if (check == DocumentFile::SaveCheck::read_only_here || check == DocumentFile::SaveCheck::read_only_file) {
+        const QString text = check == DocumentFile::SaveCheck::read_only_here
+                                 ? QStringLiteral("%1 is open read-only here: it was not replaced.").arg(name)
+                                 : QStringLiteral("%1 is read-only: it was not replaced.").arg(name);
         tell(text);
         const int chosen = m_dialogs.ask(this, Question{m_config.close_title,
                                                         text,
@@ -231,9 +255,7 @@ bool MapWindow::save() {
                                                         {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
         return chosen == 0 && save_as();
     }
-    // A file that is gone is written again without a question: there is
-    // nothing of anyone's to replace.
-    if (QFileInfo::exists(m_map_path) && m_disk.changed_on_disk()) {
+    if (check == DocumentFile::SaveCheck::changed_on_disk) {
         const int chosen = m_dialogs.ask(
             this, Question{m_config.close_title,
                            QStringLiteral("%1 was changed by another program since it was loaded.").arg(name),
@@ -246,88 +268,77 @@ bool MapWindow::save() {
             return false;
         }
     }
-    return save_map(m_map_path);
+    return save_map(m_doc.path());
 }
 
 bool MapWindow::save_as() {
-    if (m_map.empty()) {
+    if (m_doc.empty()) {
         tell(QStringLiteral("Nothing to save: no map is loaded"));
         return false;
     }
     const std::optional<QString> path = choose(true);
     if (!path) return false;
     // The loaded file itself: as Save, with its questions.
-    if (QFileInfo(*path).absoluteFilePath() == m_map_path) return save();
+    if (QFileInfo(*path).absoluteFilePath() == m_doc.path()) return save();
     return save_map(*path);
 }
 
 bool MapWindow::save_map(const QString& path) {
-    if (m_map.empty()) {
+    if (m_doc.empty()) {
         tell(QStringLiteral("Nothing to save: no map is loaded"));
         return false;
     }
-    // Another file becomes the window's: it must be no other window's.
-    EditLock lock;
-    const bool same_file = recovery_store::key_of(path) == recovery_store::key_of(m_map_path) && !m_read_only;
-    QString holder;
-    if (!same_file && !lock.take(path, &holder)) {
-        const QString text = QStringLiteral("%1 is open in %2: it was not written.").arg(file_name_of(path), holder);
-        warn(Warning{kSaveTopic, WarningKind::error, text, {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
-        return false;
-    }
-    const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
-    QString error;
-    QString ownership;
-    if (!save_file(path, bytes, &error, save_file_factory, &ownership)) {
-        Warning failed{kSaveTopic, WarningKind::error, error, {}};
-        failed.actions.push_back({QStringLiteral("Try Again"), [this, path] {
-                                      if (path == m_map_path)
-                                          save();
-                                      else
-                                          save_map(path);
-                                  }});
-        failed.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
-        warn(std::move(failed));
+    const QString folder_before = QFileInfo(m_doc.path()).absolutePath();
+    const DocumentFile::Saved saved = m_doc.save_to(path, save_file_factory);
+    if (!saved.ok) {
+        warn_save_failed(path, saved);
         return false;
     }
     m_warnings->dismiss_topic(kSaveTopic);
     m_warnings->dismiss_topic(kDiskTopic);
     // Saved, but the old file's owner or group could not be kept: the
     // group's members may have lost the right to write it.
-    if (!ownership.isEmpty())
-        m_warnings->post(Warning{kSaveTopic, WarningKind::warning, ownership + QLatin1Char('.'), {}});
-    // The held file is now the written one: same headers, the grid's pixels.
-    m_map.bytes = bytes;
-    m_journal.mark_saved();
+    if (!saved.ownership.isEmpty())
+        m_warnings->post(Warning{kSaveTopic, WarningKind::warning, saved.ownership + QLatin1Char('.'), {}});
     // The window's file is the one written: later Saves go there, and its
     // palette comes from around it.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const bool other_folder = QFileInfo(absolute).absolutePath() != QFileInfo(m_map_path).absolutePath();
-    if (!same_file) {
-        m_lock = std::move(lock);
-        m_read_only = false;
-        m_journal.set_read_only(false);
-    }
-    if (absolute != m_map_path || !same_file) show_file_in_caption(path);
-    m_map_path = absolute;
-    m_disk.remember(m_map_path, bytes);
-    start_recording();
-    m_recent.add(m_config.object_name, m_map_path);
+    show_read_only_state();
+    m_recent.add(m_config.object_name, m_doc.path());
     fill_recent_menu();
-    if (other_folder) apply_palette(QFileInfo(absolute).absolutePath());
+    const QString folder = QFileInfo(m_doc.path()).absolutePath();
+    if (folder != folder_before) apply_palette(folder);
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;
     redraw_view();
-    tell(ownership.isEmpty() ? QStringLiteral("Saved %1").arg(path) : ownership);
+    tell(saved.ownership.isEmpty() ? QStringLiteral("Saved %1").arg(path) : saved.ownership);
     return true;
+}
+
+void MapWindow::warn_save_failed(const QString& path, const DocumentFile::Saved& saved) {
+    if (!saved.holder.isEmpty()) {
+        // Another file was to become the window's: it is another window's.
+        const QString text =
+            QStringLiteral("%1 is open in %2: it was not written.").arg(file_name_of(path), saved.holder);
+        warn(Warning{kSaveTopic, WarningKind::error, text, {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
+        return;
+    }
+    Warning failed{kSaveTopic, WarningKind::error, saved.error, {}};
+    failed.actions.push_back({QStringLiteral("Try Again"), [this, path] {
+                                  if (path == m_doc.path())
+                                      save();
+                                  else
+                                      save_map(path);
+                              }});
+    failed.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+    warn(std::move(failed));
 }
 
 // ---- the save question -----------------------------------------------------
 
 bool MapWindow::confirm_close() {
-    if (!m_journal.unsaved()) return true;
+    if (!m_doc.unsaved()) return true;
     switch (m_dialogs.ask_save(this, m_config.close_title, m_config.close_text,
-                               QStringLiteral("%1 has unsaved changes.").arg(file_name_of(m_map_path)))) {
+                               QStringLiteral("%1 has unsaved changes.").arg(m_doc.name()))) {
         case Dialogs::Answer::No:
             return true;
         case Dialogs::Answer::Cancel:
@@ -341,14 +352,14 @@ bool MapWindow::confirm_close() {
 // ---- the map changed on disk -----------------------------------------------
 
 void MapWindow::map_changed_on_disk() {
-    if (m_map.empty()) return;
-    const QString name = file_name_of(m_map_path);
-    const QString shown = QDir::toNativeSeparators(m_map_path);
+    if (m_doc.empty() || m_doc.path().isEmpty()) return;
+    const QString name = file_name_of(m_doc.path());
+    const QString shown = QDir::toNativeSeparators(m_doc.path());
     Warning warning{kDiskTopic, WarningKind::warning, {}, {}};
     const auto reload = [this] {
-        if (reload_map()) tell(QStringLiteral("%1 loaded again").arg(file_name_of(m_map_path)));
+        if (reload_map()) tell(QStringLiteral("%1 loaded again").arg(file_name_of(m_doc.path())));
     };
-    if (!QFileInfo(m_map_path).isFile()) {
+    if (!QFileInfo(m_doc.path()).isFile()) {
         warning.text = QStringLiteral(
                            "%1 was removed or renamed by another program. The window keeps the map; Save "
                            "writes it there again.")
@@ -358,7 +369,7 @@ void MapWindow::map_changed_on_disk() {
         warn(std::move(warning));
         return;
     }
-    if (m_journal.unsaved()) {
+    if (m_doc.unsaved()) {
         tell(QStringLiteral("%1 was changed by another program; Save will ask before replacing it").arg(name));
         warning.text = QStringLiteral(
                            "%1 was changed by another program while this window has unsaved changes. "
@@ -371,20 +382,19 @@ void MapWindow::map_changed_on_disk() {
         m_warnings->post(std::move(warning));
         return;
     }
-    const MapLoadResult check = load_map_file(m_map_path);
-    if (!check.map) {
+    // The author keeps looking where they were.
+    QString error;
+    if (!m_doc.reload(&error)) {
         warning.text = QStringLiteral(
                            "%1 was changed by another program and cannot be read (%2); the window keeps "
                            "the map as it was.")
-                           .arg(name, check.error);
+                           .arg(name, error);
         warning.actions.push_back({QStringLiteral("Reload"), reload});
         warning.actions.push_back({QStringLiteral("Keep Mine"), [this] { keep_mine(); }});
         warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
         warn(std::move(warning));
         return;
     }
-    // The author keeps looking where they were.
-    if (!reload_map()) return;
     warning.kind = WarningKind::information;
     warning.text = QStringLiteral("%1 was changed by another program and was loaded again.").arg(shown);
     m_warnings->post(std::move(warning));
@@ -392,17 +402,15 @@ void MapWindow::map_changed_on_disk() {
 }
 
 bool MapWindow::reload_map() {
-    m_reloading = true;
-    const bool loaded = load_map(m_map_path, ViewAfterLoad::keep);
-    m_reloading = false;
-    return loaded;
+    MapDocument::Loaded loaded;
+    loaded.ok = m_doc.reload(&loaded.error);
+    if (!loaded.ok) show_not_loaded(loaded);
+    return loaded.ok;
 }
 
 void MapWindow::keep_mine() {
     // The user has seen the file's new content and chose the window's map:
     // what is on disk now may be replaced by the next Save without asking.
-    QFile f(m_map_path);
-    if (m_map.empty() || !f.open(QIODevice::ReadOnly)) return;
-    m_disk.remember(m_map_path, f.readAll());
-    tell(QStringLiteral("Keeping the map shown; Save replaces %1").arg(file_name_of(m_map_path)));
+    if (!m_doc.keep_mine()) return;
+    tell(QStringLiteral("Keeping the map shown; Save replaces %1").arg(file_name_of(m_doc.path())));
 }

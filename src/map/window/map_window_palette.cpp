@@ -57,8 +57,10 @@ QRgb premultiplied(QRgb c) {
 
 int MapWindow::apply_palette(const QString& map_folder) {
     // Palette files are looked for around the map, whatever the process's
-    // current directory is. Nothing is drawn yet.
-    const std::vector<QString> files = find_palette_files(map_folder, m_config.palette_source);
+    // current directory is (none for a map with no file). Nothing is drawn
+    // yet.
+    const std::vector<QString> files =
+        map_folder.isEmpty() ? std::vector<QString>() : find_palette_files(map_folder, m_config.palette_source);
     m_palette = find_palette(files, m_config.palette_source);
     m_entry_index.clear();
     m_descriptions.clear();
@@ -74,13 +76,16 @@ int MapWindow::apply_palette(const QString& map_folder) {
     if (m_router->active() == ToolKind::Road) know_road_ends();
     const int selected = m_column->selected();
     // Entry 0 shows beside its green what value-0 cells look like here.
-    m_blank_picture = blank_palette_picture(MapRenderer::cell_colour(m_map, 0));
-    m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_inner->height());
+    m_blank_picture = blank_palette_picture(MapRenderer::cell_colour(m_doc.map(), 0));
+    m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_column->height());
     if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
     m_renderer.clear_pictures();
     m_frame.forget();  // the cells' pictures change
     make_current(std::max(0, m_column->selected()));
-    m_palette_watch.watch(map_folder, m_config.palette_source, files);
+    if (map_folder.isEmpty())
+        m_palette_watch.stop();
+    else
+        m_palette_watch.watch(map_folder, m_config.palette_source, files);
     m_warnings->dismiss_topic(kPaletteTopic);
     m_idle_drawing->start();
     emit pictures_changed();
@@ -88,14 +93,60 @@ int MapWindow::apply_palette(const QString& map_folder) {
 }
 
 void MapWindow::refresh_palette() {
-    if (m_map.empty()) return;
-    const int entries = apply_palette(QFileInfo(m_map_path).absolutePath());
+    if (m_doc.map().empty()) return;
+    // The files changed on disk: what was read of them is read again.
+    if (m_config.palette_source.forget) m_config.palette_source.forget({});
+    const int entries = apply_palette(QFileInfo(m_doc.path()).absolutePath());
     redraw_view();
     tell(QStringLiteral("Palette files changed: %1 palette entries").arg(entries));
 }
 
 void MapWindow::palette_file_written(const QString& path) {
-    if (m_palette_watch.concerns(path)) refresh_palette();
+    if (m_doc.empty() || !m_palette_watch.concerns(path)) return;
+    const QString written = QFileInfo(path).absoluteFilePath();
+    for (PaletteEntry& e : m_palette.entries) {
+        if (QFileInfo(e.file_path).absoluteFilePath() != written) continue;
+        redraw_entry(e);
+        m_palette_watch.take_as_known();
+        return;
+    }
+    refresh_palette();  // a file the palette did not have yet: found again
+}
+
+void MapWindow::redraw_entry(PaletteEntry& e) {
+    const PaletteSource& source = m_config.palette_source;
+    forget_palette_entry(e, source);
+    m_descriptions.erase(e.number);
+    if (m_roads_known) {
+        read_palette_roads(e, source);
+        m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
+    }
+    draw_entry(e);
+    if (PaletteButton* b = m_column->button(e.number)) {
+        b->clear_picture();
+        b->update();
+    }
+    redraw_cells_of(e.number);
+    emit pictures_changed();
+}
+
+void MapWindow::redraw_cells_of(int value) {
+    // Below the overlay zoom a cell shows its colour, which a file does not
+    // change.
+    if (m_doc.empty() || m_view.zoom <= m_renderer.overlay_above()) return;
+    const CellGrid& grid = m_doc.grid();
+    const QRect shown = QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1) &
+                        QRect(0, 0, grid.editable_columns(), grid.editable_rows());
+    for (int r = shown.top(); r <= shown.bottom(); ++r)
+        for (int c = shown.left(); c <= shown.right();) {
+            if (grid.at(c, r) != value) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c <= shown.right() && grid.at(c, r) == value) ++c;
+            redraw_cells(QRect(start, r, c - start, 1));
+        }
 }
 
 void MapWindow::know_road_ends() {
@@ -150,10 +201,10 @@ void MapWindow::draw_palette_in_idle() {
     QStringList bad;
     for (const PaletteEntry& e : m_palette.entries)
         if (!e.readable) bad << QFileInfo(e.file_path).fileName();
-    if (bad.isEmpty() || m_map.empty()) return;
+    if (bad.isEmpty() || m_doc.map().empty()) return;
     const int entries = static_cast<int>(m_palette.entries.size());
     tell(QStringLiteral("Palette of %1: %2 entries, %3 unreadable (see their tooltips)")
-             .arg(QFileInfo(m_map_path).fileName())
+             .arg(QFileInfo(m_doc.path()).fileName())
              .arg(entries)
              .arg(bad.size()));
     constexpr int kNamed = 5;
@@ -170,14 +221,14 @@ void MapWindow::draw_palette_in_idle() {
 }
 
 void MapWindow::prepare_pictures(const QRect& cells) {
-    if (m_map.empty() || m_view.zoom <= m_renderer.overlay_above()) return;
+    if (m_doc.map().empty() || m_view.zoom <= m_renderer.overlay_above()) return;
     const QRect shown = cells &
                         QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1) &
-                        QRect(0, 0, m_grid.editable_columns(), m_grid.editable_rows());
+                        QRect(0, 0, m_doc.grid().editable_columns(), m_doc.grid().editable_rows());
     if (shown.isEmpty()) return;
     std::bitset<256> seen;
     for (int r = shown.top(); r <= shown.bottom(); ++r)
-        for (int c = shown.left(); c <= shown.right(); ++c) seen.set(m_grid.at(c, r));
+        for (int c = shown.left(); c <= shown.right(); ++c) seen.set(m_doc.grid().at(c, r));
     for (int v = 1; v < 256; ++v) {
         if (!seen.test(static_cast<std::size_t>(v))) continue;
         const auto it = m_entry_index.find(v);
@@ -187,29 +238,25 @@ void MapWindow::prepare_pictures(const QRect& cells) {
 
 // ---- what the tooltips and the menus tell ---------------------------------------
 
-const CellUsage& MapWindow::usage() {
-    m_journal.flush();  // writes not reported yet are counted too
-    if (!m_usage.counted()) m_usage.recount(m_grid);
-    return m_usage;
-}
+const CellUsage& MapWindow::usage() { return m_doc.usage(); }
 
 long long MapWindow::cells_using(int value) { return usage().count(value); }
 
 std::vector<int> MapWindow::unused_entries() {
-    usage();
+    const CellUsage& counted = usage();
     std::vector<int> out;
-    if (m_map.empty()) return out;
+    if (m_doc.map().empty()) return out;
     for (const PaletteEntry& e : m_palette.entries)
-        if (m_usage.count(e.number) == 0) out.push_back(e.number);
+        if (counted.count(e.number) == 0) out.push_back(e.number);
     return out;
 }
 
 QString MapWindow::palette_tooltip(int number) {
     if (number == 0) {
         QString tip = QStringLiteral("Blank entry: clears the cell");
-        if (m_map.empty()) return tip;
+        if (m_doc.map().empty()) return tip;
         tip += QStringLiteral("\nValue-0 cells are drawn in %1 in this map")
-                   .arg(rgb_text(MapRenderer::cell_colour(m_map, 0)));
+                   .arg(rgb_text(MapRenderer::cell_colour(m_doc.map(), 0)));
         tip += QStringLiteral("\n%1 hold 0").arg(cells_text(cells_using(0)));
         return tip;
     }
@@ -218,7 +265,7 @@ QString MapWindow::palette_tooltip(int number) {
     PaletteEntry& e = m_palette.entries[it->second];
     draw_entry(e);  // its problem, if it has one, is known once drawn
     QString tip = e.tooltip;
-    if (!m_map.empty()) {
+    if (!m_doc.map().empty()) {
         const long long used = cells_using(number);
         tip += QLatin1Char('\n') +
                (used == 0 ? QStringLiteral("No cell uses it") : QStringLiteral("Used by %1").arg(cells_text(used)));
@@ -240,13 +287,13 @@ void MapWindow::palette_entry_menu(int number) {
     }
     m_palette_menu->clear();
     const QString caption = palette_caption(number);
-    const long long used = m_map.empty() ? 0 : cells_using(number);
+    const long long used = m_doc.map().empty() ? 0 : cells_using(number);
 
     QAction* highlight = m_palette_menu->addAction(QStringLiteral("Highlight Cells"));
     highlight->setObjectName(QStringLiteral("highlight_cells"));
     highlight->setCheckable(true);
     highlight->setChecked(m_highlight == number);
-    highlight->setEnabled(!m_map.empty());
+    highlight->setEnabled(!m_doc.map().empty());
     highlight->setStatusTip(
         QStringLiteral("Outlines the %1 holding %2 until turned off").arg(cells_text(used), caption));
     connect(highlight, &QAction::toggled, this,
@@ -302,59 +349,59 @@ void MapWindow::mark_highlight_in_overview() {
         m_overview_marks_pending = false;
         // A rectangle for each run of highlighted cells along a row.
         std::vector<QRect> runs;
-        if (m_highlight && !m_map.empty()) {
+        if (m_highlight && !m_doc.map().empty()) {
             const auto value = static_cast<std::uint8_t>(*m_highlight);
-            const int columns = m_grid.editable_columns();
-            for (int r = 0; r < m_grid.editable_rows(); ++r) {
+            const int columns = m_doc.grid().editable_columns();
+            for (int r = 0; r < m_doc.grid().editable_rows(); ++r) {
                 for (int c = 0; c < columns;) {
-                    if (m_grid.at(c, r) != value) {
+                    if (m_doc.grid().at(c, r) != value) {
                         ++c;
                         continue;
                     }
                     const int start = c;
-                    while (c < columns && m_grid.at(c, r) == value) ++c;
+                    while (c < columns && m_doc.grid().at(c, r) == value) ++c;
                     runs.emplace_back(start, r, c - start, 1);
                 }
             }
         }
-        m_overview->set_marked_cells(std::move(runs), QColor::fromRgba(kHighlightEdge));
+        if (m_overview) m_overview->set_marked_cells(std::move(runs), QColor::fromRgba(kHighlightEdge));
     });
 }
 
 long long MapWindow::replace_with_current(int value) {
-    if (m_map.empty() || value < 0 || value > 255) return 0;
+    if (m_doc.map().empty() || value < 0 || value > 255) return 0;
     const int to = current_entry();
     if (value == to) {
         tell(QStringLiteral("%1 is the current entry: nothing to replace").arg(palette_caption(value)));
         return 0;
     }
-    m_journal.begin(QStringLiteral("Replace %1 with %2").arg(palette_caption(value), palette_caption(to)));
+    m_doc.journal().begin(QStringLiteral("Replace %1 with %2").arg(palette_caption(value), palette_caption(to)));
     const long long written =
-        replace_value(m_journal, m_grid, static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(to));
-    m_journal.end();
-    show_tool();
+        replace_value(m_doc.journal(), m_doc.grid(), static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(to));
+    m_doc.journal().end();
+    flush_and_show_tool();
     tell(QStringLiteral("Replaced %1 with %2 in %3")
              .arg(palette_caption(value), palette_caption(to), cells_text(written)));
     return written;
 }
 
 void MapWindow::paint_highlight(QPainter& painter) {
-    if (!m_highlight || m_map.empty()) return;
+    if (!m_highlight || m_doc.map().empty()) return;
     const QSize size = view_size();
     const int zoom = m_view.zoom;
     const int shrink = std::max<int>(1, m_view.shrink);
     if (zoom < 1 || size.isEmpty()) return;
-    const auto key = std::make_tuple(*m_highlight, m_journal.revision(), static_cast<int>(m_view.first_col),
+    const auto key = std::make_tuple(*m_highlight, m_doc.journal().revision(), static_cast<int>(m_view.first_col),
                                      static_cast<int>(m_view.first_row), zoom * 16 + shrink, size);
     if (m_highlight_picture.isNull() || key != m_highlight_key) {
         m_highlight_key = key;
         m_highlight_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_highlight_picture.fill(Qt::transparent);
         const auto value = static_cast<std::uint8_t>(*m_highlight);
-        const int columns = m_grid.editable_columns();
-        const int rows = m_grid.editable_rows();
+        const int columns = m_doc.grid().editable_columns();
+        const int rows = m_doc.grid().editable_rows();
         const auto marked = [&](int c, int r) {
-            return c >= 0 && r >= 0 && c < columns && r < rows && m_grid.at(c, r) == value;
+            return c >= 0 && r >= 0 && c < columns && r < rows && m_doc.grid().at(c, r) == value;
         };
         const int first_col = std::max(0, static_cast<int>(m_view.first_col));
         const int first_row = std::max(0, static_cast<int>(m_view.first_row));
@@ -370,7 +417,7 @@ void MapWindow::paint_highlight(QPainter& painter) {
                 auto* line = reinterpret_cast<QRgb*>(m_highlight_picture.scanLine(y));
                 for (int c = first_col; c <= last_col; ++c) {
                     const int x = (c - m_view.first_col) / shrink;
-                    if (x < size.width() && m_grid.at(c, r) == value) line[x] = edge;
+                    if (x < size.width() && m_doc.grid().at(c, r) == value) line[x] = edge;
                 }
             }
             painter.drawImage(0, 0, m_highlight_picture);
@@ -446,7 +493,7 @@ void MapWindow::show_unused_entries() {
             m_column->show_entry(number);
         });
         // The list follows edits while it is open.
-        connect(&m_journal.stack(), &QUndoStack::indexChanged, m_unused_dialog, [this] {
+        connect(&m_doc.journal().stack(), &QUndoStack::indexChanged, m_unused_dialog, [this] {
             if (m_unused_dialog->isVisible()) fill_unused_list();
         });
         m_unused_dialog->resize(320, 360);
@@ -466,7 +513,7 @@ void MapWindow::fill_unused_list() {
         item->setData(Qt::UserRole, number);
         item->setIcon(QIcon(QPixmap::fromImage(entry_picture(number))));
     }
-    if (m_map.empty())
+    if (m_doc.map().empty())
         summary->setText(QStringLiteral("No map is loaded."));
     else if (unused.empty())
         summary->setText(
@@ -476,5 +523,5 @@ void MapWindow::fill_unused_list() {
                                         "one current.")
                              .arg(unused.size())
                              .arg(m_palette.entries.size())
-                             .arg(QFileInfo(m_map_path).fileName()));
+                             .arg(QFileInfo(m_doc.path()).fileName()));
 }

@@ -2,190 +2,140 @@
 // after the program died, and the lock that keeps a map to one window.
 #include "map/window/map_window.h"
 
-#include "recovery/map_replay.h"
 #include "recovery/recovery_offer.h"
 #include "ui/dialogs.h"
 #include "ui/warning_bar.h"
+#include "ui/window_placement.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTimer>
-
-#include <cstring>
 
 namespace {
 
 const QString kRecoveryTopic = QStringLiteral("recovery");
+const QString kStoppedTopic = QStringLiteral("recovery_stopped");
 const QString kLockTopic = QStringLiteral("read_only");
-// Steps appended to the recovery file reach the disk itself within this.
-constexpr int kSyncMs = 1000;
 
 QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
 
-bool MapWindow::lock_for_load(const QString& path, EditLock& lock, bool& read_only) {
-    QString refusal;
-    DialogAsker asker(m_dialogs, this);
-    if (recovery_offer::lock_or_ask(asker, m_config.close_title, path, m_lock, lock, read_only, &refusal)) return true;
-    tell(QStringLiteral("Not loaded: ") + refusal);
-    return false;
+void MapWindow::follow_recovery() {
+    // While the recorder cannot keep the work the bar says so, and why;
+    // the row goes once it keeps it again.
+    connect(&m_doc, &MapDocument::recovery_stopped_changed, this, [this](bool stopped) {
+        if (!stopped) {
+            m_warnings->dismiss_topic(kStoppedTopic);
+            return;
+        }
+        warn(Warning{kStoppedTopic, WarningKind::warning, m_doc.file().recovery().stop_message(), {{tr("Save"), [this] {
+                                                                                                        save();
+                                                                                                    }}}});
+    });
 }
 
-void MapWindow::give_up_file() {
-    if (m_map.empty()) return;
-    m_lock.release();
-    m_recovery.stop();
-    m_read_only = true;
-    m_journal.set_read_only(true);
-    show_file_in_caption(m_map_path);
-}
+void MapWindow::give_up_file() { m_doc.give_up_file(); }
 
-void MapWindow::start_recording() {
+void MapWindow::show_read_only_state() {
+    // The work starts anew from the file as loaded or saved.
     m_warnings->dismiss_topic(kRecoveryTopic);
-    if (m_read_only) {
-        m_recovery.stop();
-        m_warnings->post(
-            Warning{kLockTopic,
-                    WarningKind::information,
-                    QStringLiteral("%1 is open in another window or program: this window shows it read-only. "
-                                   "Save As… writes a copy that this window then edits.")
-                        .arg(QDir::toNativeSeparators(m_map_path)),
-                    {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
+    show_file_in_caption(m_doc.path());
+    const QString lock = m_doc.file().lock_text();
+    if (m_doc.read_only()) {
+        m_warnings->post(Warning{kLockTopic,
+                                 WarningKind::information,
+                                 lock + QLatin1Char(' ') + tr("Save As… writes a copy that this window then edits."),
+                                 {{tr("Save As…"), [this] { save_as(); }}}});
         return;
     }
-    m_warnings->dismiss_topic(kLockTopic);
-    m_recovery.start_from(RecoveryHeader::Kind::map, m_config.object_name, m_map_path, m_map.bytes);
-    if (!m_recovery_sync) {
-        m_recovery_sync = new QTimer(this);
-        m_recovery_sync->setSingleShot(true);
-        m_recovery_sync->setInterval(kSyncMs);
-        connect(m_recovery_sync, &QTimer::timeout, this, [this] { m_recovery.sync(); });
-        m_journal.on_step = [this](const CellChange& change) { record_step(change); };
-        // Back at the saved state, there is nothing to recover.
-        connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-            if (clean) m_recovery.discard();
-        });
-    }
-}
-
-void MapWindow::record_step(const CellChange& change) {
-    if (!m_recovery.recording()) return;
-    if (!m_recovery.record_cells(change)) {
-        warn(Warning{kRecoveryTopic,
-                     WarningKind::warning,
-                     QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them.")
-                         .arg(m_recovery.error()),
-                     {{QStringLiteral("Save"), [this] { save(); }}}});
-        return;
-    }
-    if (m_recovery.needs_compacting()) {
-        // The steps so far in one: the cells that differ from the file as
-        // the work began.
-        CellGrid base;
-        read_map(m_map, base);
-        m_recovery.compact_cells(difference_of(base.cells, m_grid.cells).change());
-    }
-    if (!m_recovery_sync->isActive()) m_recovery_sync->start();
+    if (lock.isEmpty())
+        m_warnings->dismiss_topic(kLockTopic);
+    else
+        m_warnings->post(Warning{kLockTopic, WarningKind::information, lock, {}});
 }
 
 void MapWindow::offer_recoveries() {
-    if (m_offering) return;
-    for (const recovery_store::Orphan& orphan : recovery_store::orphans(recovery_store::folder(), m_map_path)) {
-        if (orphan.header.kind != RecoveryHeader::Kind::map) continue;
+    if (m_offering || hold_recovery_offers || m_doc.read_only()) return;
+    for (const recovery_store::Orphan& orphan : m_doc.orphans())
         if (offer_recovery(orphan)) break;  // the work is this window's now
-    }
+}
+
+std::optional<RecoveryContent> MapWindow::read_orphan(const recovery_store::Orphan& orphan) {
+    QString error;
+    std::optional<RecoveryContent> content = recovery_format::read(orphan.file, &error);
+    if (!content)
+        warn(Warning{kRecoveryTopic,
+                     WarningKind::error,
+                     tr("The unsaved changes of %1 kept in %2 cannot be read: %3.")
+                         .arg(file_name_of(orphan.header.source), QDir::toNativeSeparators(orphan.file), error),
+                     {}});
+    return content;
 }
 
 bool MapWindow::offer_recovery(const recovery_store::Orphan& orphan) {
-    QString error;
-    const std::optional<RecoveryContent> content = recovery_format::read(orphan.file, &error);
-    const QString source = orphan.header.source;
-    const QString name = file_name_of(source);
-    if (!content) {
-        warn(Warning{kRecoveryTopic,
-                     WarningKind::error,
-                     QStringLiteral("The unsaved changes of %1 kept in %2 cannot be read: %3.")
-                         .arg(name, QDir::toNativeSeparators(orphan.file), error),
-                     {}});
-        return false;
-    }
-    const bool unchanged = recovery_store::source_unchanged(orphan.header, &content->base);
+    const std::optional<RecoveryContent> content = read_orphan(orphan);
+    if (!content) return false;
+    const recovery_offer::RestorePlan plan = recovery_offer::plan_restore(orphan, *content);
     m_offering = true;
     const int chosen = m_dialogs.ask(
-        this, recovery_offer::question(m_config.close_title, orphan, *content, unchanged, QStringLiteral("map")));
-    const bool restored =
-        recovery_offer::answer(chosen, orphan) == recovery_offer::Answer::restore && restore_recovery(orphan, *content);
+        this, recovery_offer::question(m_config.close_title, orphan, *content, plan, tr("map"), message_width(*this)));
+    const bool restored = recovery_offer::answer(chosen, orphan) == recovery_offer::Answer::restore &&
+                          restore_recovery(orphan, *content, plan);
     m_offering = false;
     return restored;
 }
 
-bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content) {
+bool MapWindow::restore_orphan(const recovery_store::Orphan& orphan) {
+    const std::optional<RecoveryContent> content = read_orphan(orphan);
+    if (!content) return false;
+    m_offering = true;
+    const bool restored = restore_recovery(orphan, *content, recovery_offer::plan_restore(orphan, *content));
+    m_offering = false;
+    return restored;
+}
+
+bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                                 const recovery_offer::RestorePlan& plan) {
+    using recovery_offer::RestoreKind;
     const QString source = orphan.header.source;
-    const QString name = file_name_of(source);
+    const QString name = plan.name;
     if (!confirm_close()) return false;
-    const bool unchanged = recovery_store::source_unchanged(orphan.header, &content.base);
-    if (unchanged) {
-        // The file as the work began: loaded unless the window shows it.
-        const bool shown = !m_map.empty() && QFileInfo(source).absoluteFilePath() == m_map_path &&
-                           !m_journal.unsaved() && !m_read_only;
-        if (!shown && !load_map(source)) return false;
-        if (m_read_only) return false;  // another window holds it now
-    } else {
-        // The map as it was when the work began, from the recovery file.
-        MapLoadResult base = parse_map_file(content.base, name);
-        if (!base.map) {
+    DialogAsker asker(m_dialogs, this);
+    const MapDocument::Restored restored = m_doc.restore(orphan, content, plan, asker, m_config.close_title);
+    if (!restored.ok) {
+        if (!restored.error.isEmpty())
             warn(Warning{kRecoveryTopic,
                          WarningKind::error,
-                         QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, base.error),
+                         tr("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error),
                          {}});
-            return false;
-        }
-        EditLock lock;
-        bool read_only = false;
-        if (!lock_for_load(source, lock, read_only) || read_only) return false;
-        m_lock = std::move(lock);
-        m_read_only = false;
-        show_loaded_map(source, std::move(*base.map), ViewAfterLoad::fit);
-        // The file on disk is not what the work began from: Save asks
-        // before replacing it, and a file that is gone is written again.
-        m_disk.remember(m_map_path, content.base);
+        else if (!restored.load.ok && (!restored.load.error.isEmpty() || !restored.load.refusal.isEmpty()))
+            show_not_loaded(restored.load);
+        return false;
     }
+    flush_and_show_tool();
 
-    std::vector<std::uint8_t> cells = m_grid.cells;
-    const int replayed = replay_cells(content, cells);
-    constexpr int kSize = CellGrid::kSize;
-    m_journal.begin(QStringLiteral("Restore"));
-    for (int r = 0; r < m_grid.editable_rows(); ++r) {
-        const std::size_t at = static_cast<std::size_t>(r) * kSize;
-        if (std::memcmp(cells.data() + at, m_grid.cells.data() + at,
-                        static_cast<std::size_t>(m_grid.editable_columns())) != 0)
-            m_journal.write_values(r, 0, cells.data() + at, m_grid.editable_columns());
-    }
-    m_journal.end();
-    if (!unchanged) m_journal.mark_never_saved();
-    show_tool();
-    // The restored work is kept by this window's own recovery file now;
-    // the old one goes only once that holds it.
-    if (m_recovery.error().isEmpty()) QFile::remove(orphan.file);
-
-    const int lost = content.lost + static_cast<int>(content.records.size()) - replayed;
-    QString text = QStringLiteral("Restored %1 unsaved %2 of %3.")
-                       .arg(replayed)
-                       .arg(replayed == 1 ? QStringLiteral("change") : QStringLiteral("changes"), name);
+    const int replayed = restored.replayed;
+    const int lost = restored.lost;
+    QString text = (replayed == 1 ? tr("Restored 1 unsaved change of %1.")
+                                  : tr("Restored %1 unsaved changes of %2.").arg(replayed))
+                       .arg(name);
     if (lost > 0)
-        text += QStringLiteral(" %1 %2 cut short when the program ended and %3 lost.")
-                    .arg(lost)
-                    .arg(lost == 1 ? QStringLiteral("change was") : QStringLiteral("changes were"),
-                         lost == 1 ? QStringLiteral("is") : QStringLiteral("are"));
-    if (!unchanged)
-        text += QStringLiteral(
-                    " They are shown on the map as it was when they were made; %1 is not that map any more: "
-                    "Save As… writes them elsewhere.")
-                    .arg(QDir::toNativeSeparators(source));
-    Warning restored{kRecoveryTopic, WarningKind::information, text, {}};
-    if (!unchanged) restored.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
-    warn(std::move(restored));
+        text += QLatin1Char(' ') +
+                (lost == 1 ? tr("1 change was cut short when the program ended and is lost.")
+                           : tr("%1 changes were cut short when the program ended and are lost.").arg(lost));
+    if (content.stopped) text += QLatin1Char(' ') + recovery_offer::not_kept_text(content);
+    // A path no longer than the bar has room for.
+    const QString path = recovery_offer::elided_path(source, fontMetrics(), message_width(*this));
+    if (restored.kind == RestoreKind::over_changed_file)
+        text += QLatin1Char(' ') + tr("They are shown on the map as it was when they were made; %1 is not that map any "
+                                      "more: Save As… writes them elsewhere.")
+                                       .arg(path);
+    else if (restored.kind == RestoreKind::into_new)
+        text += QLatin1Char(' ') + tr("%1 is not there to take them back: they are shown on the map as it was when "
+                                      "they were made, with no file; Save As… writes it where you choose.")
+                                       .arg(path);
+    Warning shown{kRecoveryTopic, WarningKind::information, text, {}};
+    if (restored.kind != RestoreKind::into_file) shown.actions.push_back({tr("Save As…"), [this] { save_as(); }});
+    warn(std::move(shown));
     return true;
 }

@@ -65,12 +65,11 @@ private:
 void MapWindow::build_tools() {
     m_tool_context.pick = [this](int value) { pick_entry(value); };
     m_router = std::make_unique<PointerRouter>(m_tool_context);
-    m_journal.on_changed = [this](const QRect& cells) {
-        m_usage.update(m_grid, cells);
+    connect(&m_doc, &MapDocument::cells_changed, this, [this](const QRect& cells) {
         redraw_cells(cells);
         if (m_highlight) mark_highlight_in_overview();
         emit cells_changed(cells);
-    };
+    });
 
     m_tool_actions = new ToolActions(this);
     m_tool_actions->on_choose = [this](ToolKind kind) { choose_tool(kind); };
@@ -80,7 +79,7 @@ void MapWindow::build_tools() {
         brush.set_size(brush.size() + step);
         if (m_router->active() != ToolKind::Brush && m_router->active() != ToolKind::Eraser)
             choose_tool(ToolKind::Brush);
-        show_tool();
+        flush_and_show_tool();
     };
     m_tool_actions->on_stamp = [this](bool on) { paint_with_block(on); };
     m_tools_menu = menuBar()->addMenu(QStringLiteral("Tools"));
@@ -119,12 +118,12 @@ void MapWindow::build_tools() {
     m_view_widget->setFocusPolicy(Qt::StrongFocus);
     m_view_widget->installEventFilter(new SpaceWatcher(m_view_widget, m_space_held));
     m_view_widget->paint_over = [this](QPainter& p) {
-        if (m_map.empty()) return;
+        if (m_doc.map().empty()) return;
         paint_highlight(p);
-        paint_preview(p, m_router->tool().preview(), m_view, m_map.colour_table);
+        paint_preview(p, m_router->tool().preview(), m_view, m_doc.map().colour_table);
     };
     connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
-    show_tool();
+    flush_and_show_tool();
 }
 
 PointerKeys MapWindow::pointer_keys() const {
@@ -137,21 +136,21 @@ void MapWindow::choose_tool(ToolKind kind) {
     if (kind == ToolKind::Road) know_road_ends();
     m_router->choose(kind);
     m_tool_actions->show_chosen(kind);
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::view_left() {
     m_pointer.reset();  // keyboard pans no longer name a cell under it
     m_router->leave();
-    show_tool();
+    flush_and_show_tool();
 }
 
-void MapWindow::show_tool() {
-    m_journal.flush();  // the cells written since the last event are redrawn
+void MapWindow::flush_and_show_tool() {
+    m_doc.journal().flush();  // the cells written since the last event are redrawn
     const MapTool& tool = m_router->tool();
-    if (const int cursor = static_cast<int>(tool.cursor()); cursor != m_cursor) {
+    if (const ToolCursor cursor = tool.cursor(); !m_cursor || cursor != *m_cursor) {
         m_cursor = cursor;
-        m_view_widget->setCursor(tool_cursor(tool.cursor()));
+        m_view_widget->setCursor(tool_cursor(cursor));
     }
     if (const QString text = tool.status_text(); text != m_tool_text) {
         m_tool_text = text;
@@ -159,19 +158,23 @@ void MapWindow::show_tool() {
     }
     // Repaint where the preview was and where it is now; the view's picture
     // itself does not change.
-    const QRegion now = m_map.empty() ? QRegion() : preview_region(tool.preview(), m_view);
+    const QRegion now = m_doc.map().empty() ? QRegion() : preview_region(tool.preview(), m_view);
     const QRegion dirty = (m_preview_pixels | now) & m_view_widget->rect();
     if (!dirty.isEmpty()) m_view_widget->update(dirty);
     m_preview_pixels = now;
+    if (const std::uint64_t revision = m_tool_context.selection.revision(); revision != m_selection_shown) {
+        m_selection_shown = revision;
+        emit selection_changed();
+    }
 }
 
 void MapWindow::redraw_cells(const QRect& cells) {
-    if (m_map.empty()) return;
+    if (m_doc.map().empty()) return;
     prepare_pictures(cells);
     DrawingSurface& s = m_view_widget->surface();
     s.set_persistent(true);
-    const QRect pixels = m_frame.draw_cells(m_renderer, s.target(), m_view, m_grid, m_map, cells);
-    m_overview->cells_changed(cells);
+    const QRect pixels = m_frame.draw_cells(m_renderer, s.target(), m_view, m_doc.grid(), m_doc.map(), cells);
+    if (m_overview) m_overview->cells_changed(cells);
     m_previewing = false;
     if (!pixels.isEmpty()) m_view_widget->update(pixels);
 }
@@ -217,7 +220,7 @@ void MapWindow::choose_single_entry(int number) {
 }
 
 void MapWindow::palette_entry_added(int number) {
-    if (m_map.empty() || !m_column->button(number)) return;
+    if (m_doc.map().empty() || !m_column->button(number)) return;
     PaintSet& set = m_tool_context.random_set;
     if (!set.random() && set.first() != m_tool_context.current) set.choose(m_tool_context.current);
     set.add(static_cast<std::uint8_t>(number));
@@ -234,7 +237,7 @@ void MapWindow::show_random_set() {
         for (const PaintSet::Entry& e : m_tool_context.random_set.entries()) weights[e.value] = e.weight;
     m_column->show_weights(weights);
     m_current_label->setText(current_text());
-    show_tool();
+    flush_and_show_tool();
 }
 
 QString MapWindow::current_text() const {
@@ -248,8 +251,10 @@ QString MapWindow::current_text() const {
 }
 
 void MapWindow::update_undo_texts() {
-    m_undo->setText(m_journal.can_undo() ? QStringLiteral("Undo ") + m_journal.undo_name() : QStringLiteral("Undo <<"));
-    m_redo->setText(m_journal.can_redo() ? QStringLiteral("Redo ") + m_journal.redo_name() : QStringLiteral("Redo >>"));
+    m_undo->setText(m_doc.journal().can_undo() ? QStringLiteral("Undo ") + m_doc.journal().undo_name()
+                                               : QStringLiteral("Undo <<"));
+    m_redo->setText(m_doc.journal().can_redo() ? QStringLiteral("Redo ") + m_doc.journal().redo_name()
+                                               : QStringLiteral("Redo >>"));
 }
 
 // ---- selection and clipboard -------------------------------------------------
@@ -260,7 +265,7 @@ void MapWindow::copy_cells() {
         tell(QStringLiteral("Nothing to copy: select cells first (Select S, Magic Wand W)"));
         return;
     }
-    QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_map.colour_table));
+    QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_doc.map().colour_table));
     tell(QStringLiteral("Copied %1")
              .arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + QStringLiteral(" cells")
                                      : cells_text(m_tool_context.selection.count())));
@@ -272,8 +277,8 @@ void MapWindow::cut_cells() {
         return;
     }
     const CellBlock block = m_router->select().cut();
-    QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_map.colour_table));
-    show_tool();
+    QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_doc.map().colour_table));
+    flush_and_show_tool();
 }
 
 void MapWindow::delete_cells() {
@@ -282,7 +287,7 @@ void MapWindow::delete_cells() {
         return;
     }
     m_router->select().clear_selection();
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::paint_with_block(bool on) {
@@ -298,11 +303,11 @@ void MapWindow::paint_with_block(bool on) {
     m_router->brush().set_stamp(block);
     m_tool_actions->stamp()->setChecked(m_router->brush().stamp() != nullptr);
     if (block && m_router->active() != ToolKind::Brush) choose_tool(ToolKind::Brush);
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::paste_cells() {
-    if (m_map.empty()) {
+    if (m_doc.map().empty()) {
         tell(QStringLiteral("Load a map before pasting on it"));
         return;
     }
@@ -313,23 +318,39 @@ void MapWindow::paste_cells() {
     }
     choose_tool(ToolKind::Select);
     m_router->select().float_block(std::move(*decoded.block));
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::select_cells_of(int value) {
-    if (m_map.empty() || value < 0 || value > 255) return;
+    if (m_doc.map().empty() || value < 0 || value > 255) return;
     choose_tool(ToolKind::Select);
-    m_tool_context.selection.select_value(m_grid, m_grid.editable_columns(), m_grid.editable_rows(),
+    m_tool_context.selection.select_value(m_doc.grid(), m_doc.grid().editable_columns(), m_doc.grid().editable_rows(),
                                           static_cast<std::uint8_t>(value), SelectMode::Replace);
-    show_tool();
+    flush_and_show_tool();
     tell(QStringLiteral("Selected %1 holding %2")
              .arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
+}
+
+void MapWindow::select_cells(const CellSelection& cells, const QString& what) {
+    if (m_doc.map().empty()) return;
+    choose_tool(ToolKind::Select);
+    CellSelection& selection = m_tool_context.selection;
+    selection = cells;
+    selection.clip(QRect(0, 0, m_doc.grid().editable_columns(), m_doc.grid().editable_rows()));
+    flush_and_show_tool();
+    tell(what.isEmpty() ? tr("Selected %1").arg(cells_text(selection.count()))
+                        : tr("Selected %1: %2").arg(cells_text(selection.count()), what));
+}
+
+QString MapWindow::entry_file_name(int number) const {
+    const auto file = m_entry_files.find(number);
+    return file == m_entry_files.end() ? QString() : file->second;
 }
 
 void MapWindow::select_all_cells() {
     choose_tool(ToolKind::Select);
     m_router->select().select_all();
-    show_tool();
+    flush_and_show_tool();
 }
 
 void MapWindow::drop_selection() {
@@ -339,5 +360,5 @@ void MapWindow::drop_selection() {
     m_router->tool().cancel();
     if (kind != ToolKind::Select && kind != ToolKind::Wand && kind != ToolKind::SelectSame)
         m_tool_context.selection.clear();
-    show_tool();
+    flush_and_show_tool();
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The Tools menu and tool bar of a map window: one checkable action per
-// tool, with its icon and shortcut key, the brush size keys, and the Edit
-// menu's Paint With Copied Block.
+// tool of the list of tools (tool_list.h), from its descriptor's name,
+// icon, shortcut key and tip; the brush size keys, and the Edit menu's
+// Paint With Copied Block.
 #include "map/tools/map_tool.h"
 
 #include <QObject>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -23,7 +24,7 @@ public:
 
     // Fills `menu` (the Tools menu) and `bar`.
     void add_to(QMenu* menu, QToolBar* bar) const;
-    QAction* action(ToolKind kind) const { return m_tools[static_cast<std::size_t>(kind)]; }
+    QAction* action(ToolKind kind) const { return m_tools[static_cast<std::size_t>(kind.index)]; }
     // Edit > Paint With Copied Block (Ctrl+B), checkable.
     QAction* stamp() const { return m_stamp; }
     // Checks the action of `kind` without running on_choose.
@@ -37,7 +38,7 @@ public:
     std::function<void(bool on)> on_stamp;
 
 private:
-    std::array<QAction*, kToolCount> m_tools{};
+    std::vector<QAction*> m_tools;
     QActionGroup* m_group = nullptr;
     QAction* m_smaller = nullptr;
     QAction* m_larger = nullptr;

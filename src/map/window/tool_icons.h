@@ -1,10 +1,12 @@
 #pragma once
-// The pictures of the map tools: tool bar icons and pointer cursors, drawn
-// with QPainter (no icon files).
+// The pictures of the map tools as the window shows them: tool bar icons
+// and pointer cursors, from the pictures each tool draws with QPainter (no
+// icon files).
 #include "map/tools/map_tool.h"
 
 #include <QCursor>
 #include <QIcon>
 
-QIcon tool_icon(ToolKind kind);
+// The icon of the tool `tool` describes, from its picture.
+QIcon tool_icon(const ToolDescriptor& tool);
 QCursor tool_cursor(ToolCursor cursor);

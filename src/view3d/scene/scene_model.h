@@ -12,8 +12,9 @@
 // The object map is cut into blocks of kBlockSide x kBlockSide cells. A
 // block knows which of its cells hold which tile and how far their objects
 // reach; an edit makes only the blocks it touched find that again, the
-// next time they are asked for. The maps are the windows' own grids, read
-// where they are: the owner tells the model which cells changed.
+// next time they are asked for. The maps are read where they are (a
+// scenery's documents, or maps read for a picture): the owner tells the
+// model which cells changed.
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
 #include "view3d/scene/tile_mesh.h"
@@ -49,8 +50,6 @@ public:
     // plain ground, no maps.
     void set_lone_tile(const TileDefinition& def);
     static constexpr QRgb kLoneGround = 0xffe8e8e0u;
-    const CellGrid* object_grid() const { return m_objects.grid; }
-    const CellGrid* texture_grid() const { return m_texture.grid; }
 
     // The tile of cell value `value` (1..255); an empty definition removes
     // its objects.

@@ -16,8 +16,4 @@ namespace world {
 
 inline QVector3D cell_local(float x_pos, float y_pos, float z_pos) { return {x_pos, 1.0f - y_pos, z_pos}; }
 
-inline QVector3D tile_point(int col, int row, float x_pos, float y_pos, float z_pos) {
-    return {float(col) + x_pos, float(row) + 1.0f - y_pos, z_pos};
-}
-
 }  // namespace world

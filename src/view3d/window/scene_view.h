@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class SceneModel;
 
@@ -26,8 +27,13 @@ public:
     CameraController& controller() { return m_controller; }
     SceneModel& scene() { return m_scene; }
 
+    // Shadows and smooth edges start as view3d_settings() has them.
     SceneRenderer::Options& options() { return m_options; }
-    // Frames the whole scene (View > Home) and draws again.
+    // Samples a pixel smooth edges take here (below 2: none), once the
+    // view has drawn.
+    int samples() const { return m_renderer ? m_renderer->samples() : 0; }
+    // Goes back to the view it opened on (View > Home: place_first_view)
+    // and draws again.
     void home();
     // Moves the orbit centre onto the middle of cell (col, row), on the
     // ground, keeping the heading, pitch and distance.
@@ -35,9 +41,8 @@ public:
     // Fly mode on or off.
     void set_flying(bool on);
 
-    // What the last frame drew, and the time its commands took to issue.
+    // What the last frame drew.
     const FrameStats& last_frame() const { return m_last; }
-    double last_frame_ms() const { return m_last_ms; }
     // Why the view cannot draw (a context without what it needs); empty
     // while it draws.
     const QString& problem() const { return m_problem; }
@@ -47,8 +52,6 @@ public:
 signals:
     // A frame was drawn (tests wait for it; the window shows its figures).
     void frame_drawn();
-    // The camera moved by the user's hand.
-    void camera_moved();
 
 protected:
     void initializeGL() override;
@@ -63,6 +66,8 @@ protected:
 
 private:
     void release_renderer();
+    // The picture's size in the screen's own pixels.
+    QSize picture_size() const;
     void fly_tick();
     void moved();
 
@@ -74,9 +79,9 @@ private:
     std::unique_ptr<SceneRenderer> m_renderer;
     QString m_problem;
     FrameStats m_last;
-    double m_last_ms = 0;
     int m_frames = 0;
-    bool m_framed = false;  // the camera has been placed once
+    bool m_framed = false;                    // the camera has been placed once
+    std::optional<QVector3D> m_centre_asked;  // before it was, the centre asked for
     QTimer m_fly_timer;
     QElapsedTimer m_fly_clock;
     double m_wheel_eighths = 0;

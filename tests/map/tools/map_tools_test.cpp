@@ -7,6 +7,7 @@
 #include "map/tools/pointer_router.h"
 #include "map/tools/rectangle_tool.h"
 #include "map/tools/select_tool.h"
+#include "map/tools/tool_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+#pragma once
+// What the tools' pictures (ToolDescriptor::draw_icon) are drawn with: the
+// painter comes antialiased, its pen the ink, 2 wide with round ends, on a
+// 24 x 24 square; paint is what a tool lays down.
+#include "map/tools/map_tool.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tool_picture {
+
+inline const QColor kInk(40, 40, 40);
+inline const QColor kPaint(40, 120, 220);
+
+}  // namespace tool_picture
+
+// The maker of a tool that needs nothing but the context.
+template <typename Tool>
+std::unique_ptr<MapTool> make_tool(ToolContext& context, PointerRouter&) {
+    return std::make_unique<Tool>(context);
+}
