@@ -73,12 +73,40 @@ void for_each_run(const std::vector<std::uint8_t>& runs, F f) {
     cell_runs::for_each_run(runs, static_cast<std::size_t>(kSize) * kSize, f);
 }
 
-// One gesture's changed cells: Undo puts the old values back, Redo the new.
+}  // namespace
+
+// The cells one gesture changed in one grid: their runs, old values and
+// new ones (none when every cell got `value`).
+struct StepCells {
+    std::vector<std::uint8_t> runs;
+    std::vector<std::uint8_t> before;
+    std::vector<std::uint8_t> after;  // empty when every cell got `value`
+    std::uint8_t value = 0;
+    QRect bounds;
+
+    bool empty() const { return before.empty(); }
+    void put(CellGrid& grid, const std::vector<std::uint8_t>& values) const {
+        const std::uint8_t* from = values.data();
+        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
+            std::memcpy(grid.cells.data() + at, from, n);
+            from += n;
+        });
+    }
+    void put_after(CellGrid& grid) const {
+        if (!after.empty()) return put(grid, after);
+        for_each_run(runs, [&](std::size_t at, std::uint32_t n) { std::memset(grid.cells.data() + at, value, n); });
+    }
+    std::size_t bytes() const { return runs.capacity() + before.capacity() + after.capacity(); }
+};
+
+namespace {
+
+// One gesture's changed cells, its riders' with them: Undo puts the old
+// values back, Redo the new.
 class JournalStep : public QUndoCommand {
 public:
-    JournalStep(CellGrid& grid, const std::function<void(const QRect&)>& on_changed,
-                const std::function<void(const CellChange&)>& on_step, const QString& name)
-        : QUndoCommand(name), m_grid(grid), m_on_changed(on_changed), m_on_step(on_step) {}
+    JournalStep(EditJournal& journal, CellGrid& grid, const QString& name)
+        : QUndoCommand(name), m_journal(journal), m_grid(grid) {}
     ~JournalStep() override {
         if (joint) joint->remove(this);
     }
@@ -88,11 +116,14 @@ public:
     // The steps of other journals it was made with, if any.
     std::shared_ptr<StepJoint> joint;
 
-    std::vector<std::uint8_t> runs;
-    std::vector<std::uint8_t> before;
-    std::vector<std::uint8_t> after;  // empty when every cell got `value`
-    std::uint8_t value = 0;
-    QRect bounds;
+    StepCells own;
+    struct Rider {
+        EditJournal* journal;
+        CellGrid* grid;
+        int layer;
+        StepCells cells;
+    };
+    std::vector<Rider> riders;
 
     void redo() override {
         // The gesture wrote its cells before the step was pushed.
@@ -100,55 +131,62 @@ public:
             m_first = false;
             return;
         }
-        if (after.empty()) {
-            for_each_run(runs,
-                         [&](std::size_t at, std::uint32_t n) { std::memset(m_grid.cells.data() + at, value, n); });
-        } else {
-            put(after);
-        }
-        if (m_on_changed) m_on_changed(bounds);
+        own.put_after(m_grid);
+        for (const Rider& r : riders) r.cells.put_after(*r.grid);
+        tell_changed();
         tell_step();
     }
 
     void undo() override {
-        put(before);
-        if (m_on_changed) m_on_changed(bounds);
-        if (m_on_step) m_on_step(CellChange{runs, before.size(), before, value});
+        own.put(m_grid, own.before);
+        for (const Rider& r : riders) r.cells.put(*r.grid, r.cells.before);
+        tell_changed();
+        tell(own, 0, true);
+        for (const Rider& r : riders) tell(r.cells, r.layer, true);
     }
 
     // Tells on_step of the step's change as made: once pushed, and on Redo.
     void tell_step() const {
-        if (m_on_step) m_on_step(CellChange{runs, before.size(), after, value});
+        tell(own, 0, false);
+        for (const Rider& r : riders) tell(r.cells, r.layer, false);
     }
 
     std::vector<JournalEntry> cells() const {
         std::vector<JournalEntry> out;
         std::size_t k = 0;
-        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
+        for_each_run(own.runs, [&](std::size_t at, std::uint32_t n) {
             for (std::uint32_t i = 0; i < n; ++i, ++k) {
                 const auto cell = at + i;
-                out.push_back(JournalEntry{
-                    static_cast<std::int16_t>(cell % kSize), static_cast<std::int16_t>(cell / kSize),
-                    static_cast<std::int16_t>(after.empty() ? value : after[k]), static_cast<std::int16_t>(before[k])});
+                out.push_back(JournalEntry{static_cast<std::int16_t>(cell % kSize),
+                                           static_cast<std::int16_t>(cell / kSize),
+                                           static_cast<std::int16_t>(own.after.empty() ? own.value : own.after[k]),
+                                           static_cast<std::int16_t>(own.before[k])});
             }
         });
         return out;
     }
 
-    std::size_t bytes() const { return runs.capacity() + before.capacity() + after.capacity() + sizeof(*this); }
-
-private:
-    void put(const std::vector<std::uint8_t>& values) {
-        const std::uint8_t* from = values.data();
-        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
-            std::memcpy(m_grid.cells.data() + at, from, n);
-            from += n;
-        });
+    std::size_t bytes() const {
+        std::size_t n = own.bytes() + sizeof(*this);
+        for (const Rider& r : riders) n += r.cells.bytes() + sizeof(Rider);
+        return n;
     }
 
+private:
+    void tell_changed() const {
+        if (!own.empty() && m_journal.on_changed) m_journal.on_changed(own.bounds);
+        for (const Rider& r : riders)
+            if (r.journal->on_changed) r.journal->on_changed(r.cells.bounds);
+    }
+    // The journal's on_step hears what the step did to `cells` (of `layer`).
+    void tell(const StepCells& cells, int layer, bool undoing) const {
+        if (cells.empty() || !m_journal.on_step) return;
+        const std::vector<std::uint8_t>& values = undoing ? cells.before : cells.after;
+        m_journal.on_step(CellChange{cells.runs, cells.before.size(), values, cells.value, layer});
+    }
+
+    EditJournal& m_journal;
     CellGrid& m_grid;
-    const std::function<void(const QRect&)>& m_on_changed;
-    const std::function<void(const CellChange&)>& m_on_step;
     bool m_first = true;
 };
 
@@ -167,12 +205,35 @@ QString EditJournal::step_name(const QString& gesture, long long cells) {
 }
 
 void EditJournal::begin(const QString& name) {
+    if (m_host) {
+        // A rider's gestures are its host's.
+        if (!m_host->m_open) m_host->begin(name);
+        return;
+    }
     if (m_open) end();
     if (m_read_only) return;
+    open(name);
+    for (EditJournal* rider : m_riders) rider->open(name);
+    if (m_partner && !m_partner->m_open) {
+        if (!m_joining) m_joining = std::make_shared<StepJoint>();
+        m_partner->m_joining = m_joining;
+        m_partner->begin(name);
+        m_brought = m_partner->m_open;
+        if (!m_brought) m_partner->m_joining.reset();
+    }
+}
+
+void EditJournal::open(const QString& name) {
     m_open = true;
     m_name = name;
     m_one_value = true;
     m_wrote = false;
+}
+
+void EditJournal::carry(EditJournal& rider, int layer) {
+    rider.m_host = this;
+    rider.m_layer = layer;
+    m_riders.push_back(&rider);
 }
 
 void EditJournal::keep_row(int row) {
@@ -209,6 +270,7 @@ int EditJournal::write_span(int row, int col, int count, std::uint8_t value) {
                 static_cast<std::size_t>(last - first + 1));
     wrote(value);
     touched(row, first, last);
+    if (on_written) on_written(row, first, last, nullptr);
     return last - first + 1;
 }
 
@@ -221,6 +283,7 @@ int EditJournal::write_values(int row, int col, const std::uint8_t* values, int 
                 static_cast<std::size_t>(last - first + 1));
     for (int i = 0; i <= last - first && m_one_value; ++i) wrote(from[i]);
     touched(row, first, last);
+    if (on_written) on_written(row, first, last, nullptr);
     return last - first + 1;
 }
 
@@ -236,17 +299,60 @@ int EditJournal::write_masked(int row, int first, int last, const std::uint8_t* 
     const int written = byte_scan::blend(cells, mask, value, from, to + 1);
     wrote(value);
     touched(row, from, to);
+    if (on_written) on_written(row, from, to, mask);
     return written;
 }
 
 QRect EditJournal::end() {
-    if (!m_open) return {};
+    if (m_host) return m_host->end();
+    if (!m_open || m_ending) return {};
+    // What was written is told while the gesture is still open: whoever
+    // hears it may write more into it (the rules following a stroke), or
+    // into the partner's, which ends after that.
+    m_ending = true;
+    flush();
+    if (m_brought) {
+        m_brought = false;
+        m_partner->end();
+    }
     m_open = false;
+    flush();
+    m_ending = false;
     // The joint this gesture's step joins, if any: this gesture's alone.
     const std::shared_ptr<StepJoint> joint = std::move(m_joining);
-    flush();
-    std::sort(m_kept_rows.begin(), m_kept_rows.end());
 
+    auto own = std::make_unique<StepCells>();
+    const bool changed = collect(*own);
+    std::vector<JournalStep::Rider> riders;
+    std::size_t rider_cells = 0;
+    for (EditJournal* rider : m_riders) {
+        rider->m_open = false;
+        rider->flush();
+        JournalStep::Rider r{rider, &rider->m_grid, rider->m_layer, {}};
+        if (!rider->collect(r.cells)) continue;
+        rider_cells += r.cells.before.size();
+        riders.push_back(std::move(r));
+    }
+    if (!changed && riders.empty()) return {};
+    QRect bounds = own->bounds;
+    for (const JournalStep::Rider& r : riders) bounds |= r.cells.bounds;
+    if (m_history == History::none) return bounds;
+
+    const std::size_t cells = changed ? own->before.size() : rider_cells;
+    auto* step = new JournalStep(*this, m_grid, step_name(m_name, static_cast<long long>(cells)));
+    step->own = std::move(*own);
+    step->riders = std::move(riders);
+    if (joint) {
+        step->joint = joint;
+        joint->members.push_back({this, step});
+    }
+    m_stack.push(step);  // the first redo() finds the cells already written
+    step->tell_step();
+    return bounds;
+}
+
+bool EditJournal::collect(StepCells& out) {
+    std::sort(m_kept_rows.begin(), m_kept_rows.end());
     // The changed cells: where each kept row differs from before the gesture.
     std::vector<std::pair<std::size_t, std::uint32_t>>& found = m_found;  // start, length
     found.clear();
@@ -266,14 +372,13 @@ QRect EditJournal::end() {
         });
     }
     m_kept_rows.clear();
-    if (cells == 0) return {};
+    if (cells == 0) return false;
     const int top = static_cast<int>(found.front().first / kSize);
     const int bottom = static_cast<int>((found.back().first + found.back().second - 1) / kSize);
-    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
+    out.bounds = QRect(QPoint(left, top), QPoint(right, bottom));
     // Nothing kept without a history: the bounds are all there is to tell.
-    if (m_history == History::none) return bounds;
+    if (m_history == History::none) return true;
 
-    auto* step = new JournalStep(m_grid, on_changed, on_step, step_name(m_name, static_cast<long long>(cells)));
     std::size_t run_bytes = 0;
     std::size_t previous_end = 0;
     for (const auto& [start, length] : found) {
@@ -281,29 +386,22 @@ QRect EditJournal::end() {
             cell_runs::number_bytes(static_cast<std::uint32_t>(start - previous_end)) + cell_runs::number_bytes(length);
         previous_end = start + length;
     }
-    step->runs.resize(run_bytes);
-    step->before.resize(cells);
-    if (!m_one_value) step->after.resize(cells);
-    step->value = m_value;
-    std::uint8_t* runs = step->runs.data();
+    out.runs.resize(run_bytes);
+    out.before.resize(cells);
+    if (!m_one_value) out.after.resize(cells);
+    out.value = m_value;
+    std::uint8_t* runs = out.runs.data();
     previous_end = 0;
     std::size_t k = 0;
     for (const auto& [start, length] : found) {
         runs = cell_runs::put_number(runs, static_cast<std::uint32_t>(start - previous_end));
         runs = cell_runs::put_number(runs, length);
         previous_end = start + length;
-        byte_scan::copy_bytes(step->before.data() + k, m_before.data() + start, length);
-        if (!m_one_value) byte_scan::copy_bytes(step->after.data() + k, m_grid.cells.data() + start, length);
+        byte_scan::copy_bytes(out.before.data() + k, m_before.data() + start, length);
+        if (!m_one_value) byte_scan::copy_bytes(out.after.data() + k, m_grid.cells.data() + start, length);
         k += length;
     }
-    step->bounds = bounds;
-    if (joint) {
-        step->joint = joint;
-        joint->members.push_back({this, step});
-    }
-    m_stack.push(step);  // the first redo() finds the cells already written
-    step->tell_step();
-    return bounds;
+    return true;
 }
 
 bool EditJournal::place(int col, int row, std::uint8_t value) {
@@ -319,6 +417,7 @@ void EditJournal::report(const QRect& cells) {
 }
 
 void EditJournal::flush() {
+    for (EditJournal* rider : m_riders) rider->flush();
     if (m_pending_top > m_pending_bottom) return;
     const QRect pending(QPoint(m_pending_left, m_pending_top), QPoint(m_pending_right, m_pending_bottom));
     m_pending_top = m_pending_left = kSize;
@@ -346,11 +445,13 @@ bool EditJournal::redo() {
 
 void EditJournal::undo_step() {
     ++m_revision;
+    for (EditJournal* rider : m_riders) ++rider->m_revision;
     m_stack.undo();
 }
 
 void EditJournal::redo_step() {
     ++m_revision;
+    for (EditJournal* rider : m_riders) ++rider->m_revision;
     m_stack.redo();
 }
 
@@ -365,6 +466,15 @@ QString EditJournal::undo_name() const { return m_stack.undoText(); }
 QString EditJournal::redo_name() const { return m_stack.redoText(); }
 
 void EditJournal::clear() {
+    forget_gesture();
+    for (EditJournal* rider : m_riders) rider->forget_gesture();
+    m_brought = false;
+    m_joining.reset();
+    ++m_revision;
+    m_stack.clear();
+}
+
+void EditJournal::forget_gesture() {
     if (m_open) {
         m_open = false;
         for (const int row : m_kept_rows) m_row_kept[static_cast<std::size_t>(row)] = false;
@@ -372,9 +482,7 @@ void EditJournal::clear() {
         m_pending_top = m_pending_left = kSize;
         m_pending_bottom = m_pending_right = -1;
     }
-    m_joining.reset();
     ++m_revision;
-    m_stack.clear();
 }
 
 void EditJournal::mark_saved() {
@@ -407,11 +515,28 @@ std::size_t EditJournal::step_bytes(int i) const {
     return step ? step->bytes() : 0;
 }
 
-JointGesture::JointGesture(std::vector<EditJournal*> journals, const QString& name)
-    : m_journals(std::move(journals)), m_joint(std::make_shared<StepJoint>()) {
-    for (EditJournal* journal : m_journals) {
-        journal->begin(name);
-        if (journal->in_gesture()) journal->m_joining = m_joint;
+JointGesture::JointGesture(std::vector<EditJournal*> journals, const QString& name) {
+    // A rider's gestures are its host's.
+    for (EditJournal*& journal : journals)
+        if (journal->m_host) journal = journal->m_host;
+    // A gesture open already and joined to others: this one joins them.
+    for (EditJournal* journal : journals)
+        if (journal->m_open && journal->m_joining) m_joint = journal->m_joining;
+    if (!m_joint) m_joint = std::make_shared<StepJoint>();
+    for (EditJournal* journal : journals) {
+        if (std::find(m_journals.begin(), m_journals.end(), journal) != m_journals.end()) continue;
+        if (journal->m_open) {
+            if (journal->m_joining) continue;  // joined already; whoever began it ends it
+            journal->m_joining = m_joint;
+        } else {
+            journal->m_joining = m_joint;  // before it begins, so that its partner joins too
+            journal->begin(name);
+            if (!journal->m_open) {
+                journal->m_joining.reset();
+                continue;
+            }
+        }
+        m_journals.push_back(journal);
     }
 }
 
@@ -420,8 +545,12 @@ JointGesture::~JointGesture() { end(); }
 void JointGesture::end() {
     if (!m_open) return;
     m_open = false;
+    // Everything written is told first, while every gesture is open: what
+    // the rules write from one map's cells goes into the other's.
+    for (EditJournal* journal : m_journals)
+        if (journal->m_joining == m_joint) journal->flush();
     // A journal whose gesture was ended already (another began) made its
     // step then, joined or not.
-    for (EditJournal* journal : m_journals)
-        if (journal->m_joining == m_joint) journal->end();
+    for (auto it = m_journals.rbegin(); it != m_journals.rend(); ++it)
+        if ((*it)->m_joining == m_joint) (*it)->end();
 }
