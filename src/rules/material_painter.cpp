@@ -31,16 +31,13 @@ void MaterialPainter::begin(const QString& name) {
     if (m_painted.empty()) m_painted.assign(static_cast<std::size_t>(CellGrid::kSize) * CellGrid::kSize / 64, 0);
     for (const std::size_t w : m_painted_words) m_painted[w] = 0;
     m_painted_words.clear();
-    for (EditJournal* j : {&m_cells.object_journal, &m_cells.ground_journal, &m_cells.mark_journal}) {
-        if (j->in_gesture()) continue;
-        j->begin(name);
-        m_opened.push_back(j);
-    }
+    m_gesture.reset();
+    m_gesture.emplace(
+        std::vector<EditJournal*>{&m_cells.object_journal, &m_cells.ground_journal, &m_cells.mark_journal}, name);
 }
 
 void MaterialPainter::end() {
-    for (EditJournal* j : m_opened) j->end();
-    m_opened.clear();
+    m_gesture.reset();  // ends it
     m_before.clear();
 }
 

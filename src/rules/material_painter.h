@@ -11,9 +11,10 @@
 // over the object map, among its road tiles (every road tile of the palette
 // when it names none); the area tools lay only its ground.
 //
-// Writes go through the three journals of SceneryCells, inside gestures:
-// begin() opens those not open yet (a document's step may have opened them
-// all) and end() closes what it opened.
+// Writes go through the three journals of SceneryCells, inside one joint
+// gesture: begin() takes in the gesture a tool opened and opens the others
+// (a document's step may have opened them all), so that the stroke is one
+// undo step of both maps; end() closes what it opened.
 #include "map/tools/material_ink.h"
 #include "rules/rule_set.h"
 #include "rules/scenery_cells.h"
@@ -60,7 +61,7 @@ private:
     std::uint64_t m_who = 0;  // chooser_hash() of the seed and the material's name
     RoadTable m_pieces;
     RoadPath m_path;
-    std::vector<EditJournal*> m_opened;
+    std::optional<JointGesture> m_gesture;
     // What the cells the road reached held before the gesture.
     struct Before {
         std::uint8_t object = 0;
