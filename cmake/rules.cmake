@@ -12,6 +12,8 @@ add_library(gl_rules STATIC
   src/rules/material_painter.cpp
   src/rules/material_suggestions.cpp
   src/rules/scenery_rules.cpp
+  src/rules/rules_text.cpp
+  src/rules/rules_document.cpp
 )
 target_include_directories(gl_rules PUBLIC ${PROJECT_SOURCE_DIR}/src)
 find_package(ZLIB REQUIRED)
@@ -26,6 +28,7 @@ groundloom_add_test(test_rules
     tests/rules/rule_apply_test.cpp
     tests/rules/marks_file_test.cpp
     tests/rules/material_painter_test.cpp
+    tests/rules/rules_document_test.cpp
   LIBS gl_rules ZLIB::ZLIB)
 if(TARGET test_rules)
   target_compile_definitions(test_rules PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
