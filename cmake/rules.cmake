@@ -33,3 +33,18 @@ groundloom_add_test(test_rules
 if(TARGET test_rules)
   target_compile_definitions(test_rules PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
+
+# A scenery's documents with its rules at work on them: the rules applied
+# live to strokes, the author's cells marked, the material and zone the
+# tools paint with, the problems View > Problems lists. Widget-free.
+add_library(gl_rules_scenery STATIC
+  src/rules/scenery/live_scenery.cpp
+  src/rules/scenery/zone_ink.cpp
+  src/rules/scenery/scenery_problems.cpp
+)
+target_include_directories(gl_rules_scenery PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_rules_scenery PUBLIC gl_document gl_rules Qt6::Core Qt6::Gui)
+
+groundloom_add_test(test_rules_scenery
+  SOURCES tests/rules/live_scenery_test.cpp
+  LIBS gl_rules_scenery)

@@ -57,6 +57,15 @@ MaterialPainter::CellPaint MaterialPainter::at(int col, int row) const {
     return p;
 }
 
+MaterialInk::CellLook MaterialPainter::look(int col, int row) const {
+    const CellPaint p = at(col, row);
+    const auto grey = [](std::uint8_t v) { return qRgb(v, v, v); };
+    CellLook look;
+    if (p.ground) look.ground = m_colours ? m_colours->ground[*p.ground] : grey(*p.ground);
+    if (p.object && *p.object != 0) look.object = m_colours ? m_colours->objects[*p.object] : grey(*p.object);
+    return look;
+}
+
 long long MaterialPainter::paint(int row, int col, int count) {
     const int first = std::max(col, 0), end = std::min(col + count, static_cast<int>(CellGrid::kSize));
     if (row < 0 || row >= CellGrid::kSize || first >= end) return 0;

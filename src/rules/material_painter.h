@@ -19,11 +19,19 @@
 #include "rules/rule_set.h"
 #include "rules/scenery_cells.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace rules {
+
+// The colours a preview shows values in: each texture's (its swatch's mean
+// colour) and each tile's (the object map's colour of its value).
+struct PreviewColours {
+    std::array<QRgb, 256> ground{};
+    std::array<QRgb, 256> objects{};
+};
 
 class MaterialPainter : public MaterialInk {
 public:
@@ -39,6 +47,10 @@ public:
     RoadPath& road() override { return m_path; }
     const RoadTable& road_pieces() const override { return m_pieces; }
     void lay(const std::vector<RoadPlacement>& pieces) override;
+    CellLook look(int col, int row) const override;
+    // The colours of look(); none (nullptr): shades of grey. It must
+    // outlive the painter.
+    void set_colours(const PreviewColours* colours) { m_colours = colours; }
 
     const Material& material() const { return m_material; }
     // What painting the cell lays: its ground, and its object (none for a
@@ -57,6 +69,7 @@ private:
     bool painted(std::size_t cell) const { return m_painted[cell >> 6] >> (cell & 63) & 1u; }
 
     SceneryCells& m_cells;
+    const PreviewColours* m_colours = nullptr;
     Material m_material;
     std::uint64_t m_who = 0;  // chooser_hash() of the seed and the material's name
     RoadTable m_pieces;

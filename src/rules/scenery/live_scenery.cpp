@@ -1,0 +1,203 @@
+#include "rules/scenery/live_scenery.h"
+
+#include "rules/cell_marks.h"
+#include "rules/scenery_rules.h"
+#include "tile/tile_palette.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <thread>
+
+namespace rules {
+
+namespace {
+
+// Workers for a whole map's picks: a few, the editor stays responsive.
+int workers() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)); }
+
+}  // namespace
+
+LiveScenery::LiveScenery(Scenery& scenery, QObject* parent)
+    : QObject(parent),
+      m_scenery(scenery),
+      m_objects(scenery.objects()),
+      m_textures(scenery.textures()),
+      m_layers(*scenery.objects().marks()),
+      m_cells{m_objects.grid(), m_objects.journal(),     m_textures.grid(), m_textures.journal(),
+              m_layers.marks(), m_layers.mark_journal(), &m_layers.zones()} {
+    connect(&m_objects, &MapDocument::loaded, this, &LiveScenery::folder_loaded);
+    connect(&m_objects, &MapDocument::unloaded, &m_document, &RulesDocument::close);
+    connect(&m_textures, &MapDocument::loaded, this, &LiveScenery::rebuild);
+    connect(&m_textures, &MapDocument::unloaded, this, &LiveScenery::rebuild);
+    connect(&m_scenery, &Scenery::tile_changed, this, [this] {
+        m_roads = tile_road_table(m_document.folder());
+        rebuild();
+    });
+    connect(&m_document, &RulesDocument::changed, this, &LiveScenery::rebuild);
+    // Told while a gesture is open (EditJournal::flush), in one hop.
+    connect(&m_objects, &MapDocument::cells_changed, this,
+            [this](const QRect& cells) { written(cells, m_objects.journal()); });
+    connect(&m_textures, &MapDocument::cells_changed, this,
+            [this](const QRect& cells) { written(cells, m_textures.journal()); });
+    m_layers.zone_journal().on_changed = [this](const QRect& cells) {
+        written(cells, m_layers.zone_journal());
+        emit zones_changed(cells);
+    };
+    if (!m_objects.empty())
+        folder_loaded();
+    else
+        rebuild();
+}
+
+LiveScenery::~LiveScenery() {
+    stop_following();
+    m_objects.journal().on_written = nullptr;
+    m_layers.zone_journal().on_changed = nullptr;
+}
+
+void LiveScenery::folder_loaded() {
+    if (m_objects.reloading()) {
+        rebuild();
+        return;
+    }
+    const QString folder = QFileInfo(m_objects.path()).absolutePath();
+    m_roads = tile_road_table(folder);
+    m_colours = PreviewColours{};
+    const QVector<QRgb>& table = m_objects.map().colour_table;
+    for (int v = 0; v < 256; ++v) {
+        m_colours.objects[static_cast<std::size_t>(v)] = v < table.size() ? table[v] | 0xff000000u : 0xff000000u;
+        m_colours.ground[static_cast<std::size_t>(v)] = qRgb(v, v, v);
+    }
+    for (const SwatchSummary& s : swatch_summaries(folder))
+        if (s.number >= 0 && s.number < 256) m_colours.ground[static_cast<std::size_t>(s.number)] = s.colour;
+    m_document.open(folder);  // rebuilds
+}
+
+QString LiveScenery::not_live_reason() const {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("LiveScenery", text); };
+    if (m_objects.empty()) return tr("No object map is loaded.");
+    if (!m_layers.active()) return tr("Rules work on a scenery's obj.bmp.");
+    if (!m_layers.error().isEmpty()) return tr("The rules stay still: %1").arg(m_layers.error());
+    if (!m_document.error().isEmpty()) return m_document.error();
+    if (!m_document.has_file()) return tr("The scenery has no rules file yet: the materials are suggestions.");
+    if (m_document.rules().rules.empty()) return tr("The rules file holds no rules.");
+    if (m_textures.empty()) return tr("The rules read the ground: load the texture map.");
+    return {};
+}
+
+void LiveScenery::rebuild() {
+    const RuleSet& set = m_document.rules();
+    m_engine = std::make_unique<RuleEngine>(set, m_roads);
+    m_live = std::make_unique<LiveRules>(*m_engine, m_cells);
+    stop_following();
+    const bool readable = !m_objects.empty() && m_layers.active() && m_layers.error().isEmpty() &&
+                          m_document.has_file() && m_document.error().isEmpty();
+    m_marking = readable;
+    if (readable && !set.rules.empty() && !m_textures.empty()) follow_strokes();
+    m_objects.journal().on_written =
+        m_marking
+            ? [this](int row, int first, int last, const std::uint8_t* mask) { mark_by_hand(row, first, last, mask); }
+            : std::function<void(int, int, int, const std::uint8_t*)>();
+
+    // The chosen material by its name, and the zone while it is declared.
+    const QString chosen = m_painter ? m_painter->material().name : QString();
+    m_painter.reset();
+    m_material = -1;
+    for (std::size_t i = 0; i < set.materials.size() && !chosen.isEmpty(); ++i)
+        if (set.materials[i].name == chosen) choose_material(static_cast<int>(i));
+    if (m_zone_ink && m_zone_ink->zone() != 0 &&
+        std::none_of(set.zones.begin(), set.zones.end(), [&](const Zone& z) { return z.number == m_zone_ink->zone(); }))
+        m_zone_ink.reset();
+    emit rules_changed();
+    emit ink_changed();
+}
+
+void LiveScenery::follow_strokes() {
+    m_textures.journal().keep_in_step(&m_objects.journal());
+    m_live_now = true;
+}
+
+void LiveScenery::stop_following() {
+    m_textures.journal().keep_in_step(nullptr);
+    m_live_now = false;
+}
+
+void LiveScenery::written(const QRect& cells, const EditJournal& journal) {
+    if (!m_live_now || m_rules_writing || !journal.in_gesture() || !m_objects.journal().in_gesture()) return;
+    m_rules_writing = true;
+    m_live->apply(cells);
+    m_rules_writing = false;
+}
+
+void LiveScenery::mark_by_hand(int row, int first, int last, const std::uint8_t* mask) {
+    if (m_rules_writing) return;
+    EditJournal& marks = m_layers.mark_journal();
+    if (mask)
+        marks.write_masked(row, first, last, mask, kMarkHand);
+    else
+        marks.write_span(row, first, last - first + 1, kMarkHand);
+}
+
+void LiveScenery::choose_material(int index) {
+    const std::vector<Material>& materials = m_document.rules().materials;
+    m_zone_ink.reset();
+    m_painter.reset();
+    m_material = index >= 0 && index < static_cast<int>(materials.size()) ? index : -1;
+    if (m_material >= 0) {
+        m_painter = std::make_unique<MaterialPainter>(m_cells, materials[static_cast<std::size_t>(m_material)],
+                                                      m_document.rules().seed, m_roads);
+        m_painter->set_colours(&m_colours);
+    }
+    emit ink_changed();
+}
+
+void LiveScenery::choose_zone(std::optional<std::uint8_t> zone) {
+    m_painter.reset();
+    m_material = -1;
+    m_zone_ink.reset();
+    if (zone) m_zone_ink = std::make_unique<ZoneInk>(m_layers.zone_journal(), m_objects.grid(), *zone);
+    emit ink_changed();
+}
+
+std::optional<std::uint8_t> LiveScenery::zone() const {
+    if (!m_zone_ink) return std::nullopt;
+    return m_zone_ink->zone();
+}
+
+MaterialInk* LiveScenery::ink() {
+    if (m_zone_ink) return m_zone_ink.get();
+    return m_painter.get();
+}
+
+std::vector<RuleChange> LiveScenery::pending() const {
+    if (m_objects.empty()) return {};
+    return whole_map_changes(*m_engine, inputs(), workers());
+}
+
+std::vector<RuleChange> LiveScenery::pending_with(const RuleSet& edited) const {
+    if (m_objects.empty()) return {};
+    const RuleEngine engine(edited, m_roads);
+    return whole_map_changes(engine, inputs(), workers());
+}
+
+long long LiveScenery::apply_all(const QString& name) {
+    if (!m_marking) return 0;
+    const std::vector<RuleChange> changes = pending();
+    if (changes.empty()) return 0;
+    EditJournal& objects = m_objects.journal();
+    m_rules_writing = true;
+    objects.begin(name);
+    write_rule_changes(changes, objects, m_layers.mark_journal());
+    objects.end();
+    m_rules_writing = false;
+    return static_cast<long long>(changes.size());
+}
+
+std::vector<long long> LiveScenery::cells_by_rule() const {
+    if (m_objects.empty()) return std::vector<long long>(m_document.rules().rules.size(), 0);
+    return rule_cell_counts(*m_engine, inputs(), workers());
+}
+
+}  // namespace rules
