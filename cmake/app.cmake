@@ -11,7 +11,7 @@ add_library(gl_app STATIC
   src/app/user_guide.cpp
   src/app/app_identity.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_ui Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_rules_window gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_app)
 target_compile_definitions(gl_app PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 # The window icon at each size of the icon theme (scripts/make-icons.sh

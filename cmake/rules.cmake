@@ -48,3 +48,16 @@ target_link_libraries(gl_rules_scenery PUBLIC gl_document gl_rules Qt6::Core Qt6
 groundloom_add_test(test_rules_scenery
   SOURCES tests/rules/live_scenery_test.cpp
   LIBS gl_rules_scenery)
+
+# The rules' docks: thin views of a scenery's rules at work, joined to its
+# map windows by RulesDocks.
+add_library(gl_rules_window STATIC
+  src/rules/window/rules_docks.cpp
+  src/rules/window/materials_dock.cpp
+  src/rules/window/rules_dock.cpp
+  src/rules/window/problems_dock.cpp
+  src/rules/window/block_editor.cpp
+  src/rules/window/cell_overlay.cpp
+)
+target_link_libraries(gl_rules_window PUBLIC gl_rules_scenery gl_map_window gl_ui Qt6::Widgets)
+groundloom_widget_library(gl_rules_window)

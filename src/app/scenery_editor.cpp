@@ -44,6 +44,7 @@ SceneryEditor::SceneryEditor(Dialogs& dialogs)
     // A tile saved shows at once in the palette and on the map.
     connect(&m_scenery, &Scenery::tile_changed, &w, &MapWindow::palette_file_written);
     join(w);
+    m_rules = std::make_unique<rules::RulesDocks>(m_scenery, w, dialogs);
 }
 
 SceneryEditor::~SceneryEditor() {
@@ -223,6 +224,7 @@ MapWindow& SceneryEditor::texture_window_made() {
         m_texture->on_exit = [this] { exit_program(); };
         m_texture->hold_recovery_offers = m_holding_offers;
         m_view3d->attach_texture_window(*m_texture);
+        m_rules->attach_texture_window(*m_texture);
         join(*m_texture);
         place_beside(*m_texture, *m_window);
         QAction* follow = m_texture->view_menu()->addAction(QStringLiteral("Follow Other Window"));

@@ -18,6 +18,7 @@
 #include "document/scenery.h"
 #include "map/window/map_window.h"
 #include "map/window/view_follow.h"
+#include "rules/window/rules_docks.h"
 #include "tile/tile_edit_window.h"
 #include "view3d/window/scenery_view3d.h"
 
@@ -89,6 +90,9 @@ public:
     AboutBox* about_box() const { return m_about; }
     // View > 3D View and its window.
     SceneryView3D& view3d() const { return *m_view3d; }
+    // The Materials and Rules docks and View > Problems, and the rules at
+    // work on the scenery behind them.
+    rules::RulesDocks& rules_docks() const { return *m_rules; }
     QMenu* help_menu() const { return m_help_menu; }
 
     // How a page is opened (open_with_desktop by default): the second
@@ -139,4 +143,6 @@ private:
     QPointer<QAction> m_follow_there;  // in the texture window's View menu
     std::unique_ptr<ViewFollow> m_follow;
     bool m_holding_offers = false;
+    // Views of the scenery and its windows: goes before them.
+    std::unique_ptr<rules::RulesDocks> m_rules;
 };

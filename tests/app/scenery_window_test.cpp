@@ -88,7 +88,8 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                            QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
                            QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"),
                            QStringLiteral("Unused Tiles…"), QStringLiteral("Textures Beneath"),
-                           QStringLiteral("Follow Other Window")}));
+                           QStringLiteral("Follow Other Window"), QStringLiteral("Materials"), QStringLiteral("Rules"),
+                           QStringLiteral("Problems")}));
     EXPECT_EQ(captions(editor.help_menu()->actions()),
               (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }

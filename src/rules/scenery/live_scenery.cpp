@@ -1,7 +1,8 @@
 #include "rules/scenery/live_scenery.h"
 
 #include "rules/cell_marks.h"
-#include "rules/scenery_rules.h"
+#include "texture/swatch_colour.h"
+#include "texture/swatch_palette.h"
 #include "tile/tile_palette.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ LiveScenery::LiveScenery(Scenery& scenery, QObject* parent)
     connect(&m_textures, &MapDocument::loaded, this, &LiveScenery::rebuild);
     connect(&m_textures, &MapDocument::unloaded, this, &LiveScenery::rebuild);
     connect(&m_scenery, &Scenery::tile_changed, this, [this] {
-        m_roads = tile_road_table(m_document.folder());
+        m_roads.reset();
         rebuild();
     });
     connect(&m_document, &RulesDocument::changed, this, &LiveScenery::rebuild);
@@ -62,17 +63,40 @@ void LiveScenery::folder_loaded() {
         rebuild();
         return;
     }
-    const QString folder = QFileInfo(m_objects.path()).absolutePath();
-    m_roads = tile_road_table(folder);
-    m_colours = PreviewColours{};
+    m_roads.reset();
+    m_colours.reset();
+    m_document.open(QFileInfo(m_objects.path()).absolutePath());  // rebuilds
+}
+
+const RoadTable& LiveScenery::roads() const {
+    if (!m_roads) m_roads = tile_road_table(m_document.folder(), *m_scenery.tile_files());
+    return *m_roads;
+}
+
+const RuleEngine& LiveScenery::engine() const {
+    if (!m_engine) m_engine = std::make_unique<RuleEngine>(m_document.rules(), roads());
+    return *m_engine;
+}
+
+const PreviewColours& LiveScenery::colours() const {
+    if (m_colours) return *m_colours;
+    m_colours.emplace();
     const QVector<QRgb>& table = m_objects.map().colour_table;
-    for (int v = 0; v < 256; ++v) {
-        m_colours.objects[static_cast<std::size_t>(v)] = v < table.size() ? table[v] | 0xff000000u : 0xff000000u;
-        m_colours.ground[static_cast<std::size_t>(v)] = qRgb(v, v, v);
+    for (std::size_t v = 0; v < 256; ++v) {
+        const int i = static_cast<int>(v);
+        m_colours->objects[v] = i < table.size() ? table[i] | 0xff000000u : 0xff000000u;
+        m_colours->ground[v] = qRgb(i, i, i);
     }
-    for (const SwatchSummary& s : swatch_summaries(folder))
-        if (s.number >= 0 && s.number < 256) m_colours.ground[static_cast<std::size_t>(s.number)] = s.colour;
-    m_document.open(folder);  // rebuilds
+    // The swatches' mean colours, drawn once for the scenery's windows.
+    const PaletteSource source = swatch_palette_source();
+    const std::vector<QString> files = find_palette_files(m_document.folder(), source);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].isEmpty()) continue;
+        const PalettePicture& swatch = m_scenery.swatch_files()->draw(files[i]);
+        const std::size_t value = static_cast<std::size_t>(source.first) + i;
+        if (swatch.error.isEmpty() && value < 256) m_colours->ground[value] = swatch_colour(swatch.picture);
+    }
+    return *m_colours;
 }
 
 QString LiveScenery::not_live_reason() const {
@@ -89,8 +113,8 @@ QString LiveScenery::not_live_reason() const {
 
 void LiveScenery::rebuild() {
     const RuleSet& set = m_document.rules();
-    m_engine = std::make_unique<RuleEngine>(set, m_roads);
-    m_live = std::make_unique<LiveRules>(*m_engine, m_cells);
+    m_engine.reset();
+    m_live.reset();
     stop_following();
     const bool readable = !m_objects.empty() && m_layers.active() && m_layers.error().isEmpty() &&
                           m_document.has_file() && m_document.error().isEmpty();
@@ -103,13 +127,14 @@ void LiveScenery::rebuild() {
 
     // The chosen material by its name, and the zone while it is declared.
     const QString chosen = m_painter ? m_painter->material().name : QString();
-    m_painter.reset();
+    const bool painter_was = m_painter != nullptr;
+    if (painter_was) retire_inks();
     m_material = -1;
     for (std::size_t i = 0; i < set.materials.size() && !chosen.isEmpty(); ++i)
         if (set.materials[i].name == chosen) choose_material(static_cast<int>(i));
     if (m_zone_ink && m_zone_ink->zone() != 0 &&
         std::none_of(set.zones.begin(), set.zones.end(), [&](const Zone& z) { return z.number == m_zone_ink->zone(); }))
-        m_zone_ink.reset();
+        retire_inks();
     emit rules_changed();
     emit ink_changed();
 }
@@ -126,9 +151,18 @@ void LiveScenery::stop_following() {
 
 void LiveScenery::written(const QRect& cells, const EditJournal& journal) {
     if (!m_live_now || m_rules_writing || !journal.in_gesture() || !m_objects.journal().in_gesture()) return;
+    if (!m_live) m_live = std::make_unique<LiveRules>(engine(), m_cells);
     m_rules_writing = true;
     m_live->apply(cells);
     m_rules_writing = false;
+}
+
+void LiveScenery::retire_inks() {
+    const bool gesture = m_objects.journal().in_gesture() || m_textures.journal().in_gesture();
+    if (!gesture) m_retired.clear();
+    if (m_painter) m_retired.push_back(std::move(m_painter));
+    if (m_zone_ink) m_retired.push_back(std::move(m_zone_ink));
+    if (!gesture) m_retired.clear();
 }
 
 void LiveScenery::mark_by_hand(int row, int first, int last, const std::uint8_t* mask) {
@@ -142,21 +176,19 @@ void LiveScenery::mark_by_hand(int row, int first, int last, const std::uint8_t*
 
 void LiveScenery::choose_material(int index) {
     const std::vector<Material>& materials = m_document.rules().materials;
-    m_zone_ink.reset();
-    m_painter.reset();
+    retire_inks();
     m_material = index >= 0 && index < static_cast<int>(materials.size()) ? index : -1;
     if (m_material >= 0) {
         m_painter = std::make_unique<MaterialPainter>(m_cells, materials[static_cast<std::size_t>(m_material)],
-                                                      m_document.rules().seed, m_roads);
-        m_painter->set_colours(&m_colours);
+                                                      m_document.rules().seed, roads());
+        m_painter->set_colours(&colours());
     }
     emit ink_changed();
 }
 
 void LiveScenery::choose_zone(std::optional<std::uint8_t> zone) {
-    m_painter.reset();
+    retire_inks();
     m_material = -1;
-    m_zone_ink.reset();
     if (zone) m_zone_ink = std::make_unique<ZoneInk>(m_layers.zone_journal(), m_objects.grid(), *zone);
     emit ink_changed();
 }
@@ -173,13 +205,13 @@ MaterialInk* LiveScenery::ink() {
 
 std::vector<RuleChange> LiveScenery::pending() const {
     if (m_objects.empty()) return {};
-    return whole_map_changes(*m_engine, inputs(), workers());
+    return whole_map_changes(engine(), inputs(), workers());
 }
 
 std::vector<RuleChange> LiveScenery::pending_with(const RuleSet& edited) const {
     if (m_objects.empty()) return {};
-    const RuleEngine engine(edited, m_roads);
-    return whole_map_changes(engine, inputs(), workers());
+    const RuleEngine edited_engine(edited, roads());
+    return whole_map_changes(edited_engine, inputs(), workers());
 }
 
 long long LiveScenery::apply_all(const QString& name) {
@@ -197,7 +229,7 @@ long long LiveScenery::apply_all(const QString& name) {
 
 std::vector<long long> LiveScenery::cells_by_rule() const {
     if (m_objects.empty()) return std::vector<long long>(m_document.rules().rules.size(), 0);
-    return rule_cell_counts(*m_engine, inputs(), workers());
+    return rule_cell_counts(engine(), inputs(), workers());
 }
 
 }  // namespace rules

@@ -43,10 +43,12 @@ public:
 
     Scenery& scenery() { return m_scenery; }
     RulesDocument& document() { return m_document; }
+    const RulesDocument& document() const { return m_document; }
     const RuleSet& rules() const { return m_document.rules(); }
-    // The object map's road pieces, by its tile files.
-    const RoadTable& roads() const { return m_roads; }
-    const RuleEngine& engine() const { return *m_engine; }
+    // The object map's road pieces, by its tile files (read when first
+    // asked for, through the scenery's TileFiles).
+    const RoadTable& roads() const;
+    const RuleEngine& engine() const;
     const SceneryCells& cells() const { return m_cells; }
     RuleInputs inputs() const { return m_cells.inputs(); }
     // Whether the rules follow the strokes now: a rules file, both maps.
@@ -66,7 +68,8 @@ public:
     std::optional<std::uint8_t> zone() const;
     // What the tools paint with now (nullptr: the palette's entry).
     MaterialInk* ink();
-    const PreviewColours& colours() const { return m_colours; }
+    // What previews show values in: made when first asked for.
+    const PreviewColours& colours() const;
 
     // ---- the rules applied ----
     // What applying the rules to the whole map would change now.
@@ -91,6 +94,8 @@ signals:
 
 private:
     void folder_loaded();
+    // The inks are put aside (to m_retired).
+    void retire_inks();
     // Engine, painter and hooks made again for the rules as they are.
     void rebuild();
     void follow_strokes();
@@ -106,13 +111,17 @@ private:
     MarkLayers& m_layers;
     RulesDocument m_document;
     SceneryCells m_cells;
-    RoadTable m_roads;
-    PreviewColours m_colours;
-    std::unique_ptr<RuleEngine> m_engine;
+    // Made when first needed, so that a Load reads nothing more.
+    mutable std::optional<RoadTable> m_roads;
+    mutable std::optional<PreviewColours> m_colours;
+    mutable std::unique_ptr<RuleEngine> m_engine;
     std::unique_ptr<LiveRules> m_live;
     int m_material = -1;
     std::unique_ptr<MaterialPainter> m_painter;
     std::unique_ptr<ZoneInk> m_zone_ink;
+    // Inks put aside while a tool may still hold them: gone at the next
+    // choice made with no gesture open.
+    std::vector<std::unique_ptr<MaterialInk>> m_retired;
     bool m_live_now = false;
     bool m_marking = false;        // tools' writes are marked as the author's
     bool m_rules_writing = false;  // the rules write: not the author's
