@@ -48,6 +48,7 @@ public:
     const RoadTable& road_pieces() const override { return m_pieces; }
     void lay(const std::vector<RoadPlacement>& pieces) override;
     CellLook look(int col, int row) const override;
+    QString name() const override { return m_material.name; }
     // The colours of look(); none (nullptr): shades of grey. It must
     // outlive the painter.
     void set_colours(const PreviewColours* colours) { m_colours = colours; }

@@ -42,4 +42,6 @@ public:
         std::optional<QRgb> object;
     };
     virtual CellLook look(int col, int row) const = 0;
+    // What the tools' status texts call it ("Woods").
+    virtual QString name() const = 0;
 };

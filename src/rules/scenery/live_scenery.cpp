@@ -189,8 +189,17 @@ void LiveScenery::choose_material(int index) {
 void LiveScenery::choose_zone(std::optional<std::uint8_t> zone) {
     retire_inks();
     m_material = -1;
-    if (zone) m_zone_ink = std::make_unique<ZoneInk>(m_layers.zone_journal(), m_objects.grid(), *zone);
+    if (zone)
+        m_zone_ink = std::make_unique<ZoneInk>(m_layers.zone_journal(), m_objects.grid(), *zone, zone_name(*zone));
     emit ink_changed();
+}
+
+QString LiveScenery::zone_name(std::uint8_t zone) const {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("LiveScenery", text); };
+    if (zone == 0) return tr("no zone");
+    for (const Zone& z : m_document.rules().zones)
+        if (z.number == zone) return tr("zone %1").arg(z.name);
+    return tr("zone %1").arg(zone);
 }
 
 std::optional<std::uint8_t> LiveScenery::zone() const {

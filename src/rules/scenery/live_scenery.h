@@ -66,6 +66,8 @@ public:
     // way round.
     void choose_zone(std::optional<std::uint8_t> zone);
     std::optional<std::uint8_t> zone() const;
+    // "zone Airfield", "no zone".
+    QString zone_name(std::uint8_t zone) const;
     // What the tools paint with now (nullptr: the palette's entry).
     MaterialInk* ink();
     // What previews show values in: made when first asked for.

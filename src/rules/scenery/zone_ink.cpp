@@ -6,8 +6,8 @@
 
 namespace rules {
 
-ZoneInk::ZoneInk(EditJournal& zones, const CellGrid& objects, std::uint8_t zone)
-    : m_zones(zones), m_zone(zone), m_path(objects, m_no_pieces) {}
+ZoneInk::ZoneInk(EditJournal& zones, const CellGrid& objects, std::uint8_t zone, QString name)
+    : m_zones(zones), m_zone(zone), m_name(std::move(name)), m_path(objects, m_no_pieces) {}
 
 void ZoneInk::begin(const QString& name) {
     // The zone layer rides on the object map: its gesture is the map's,

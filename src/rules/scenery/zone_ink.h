@@ -19,7 +19,8 @@ class ZoneInk : public MaterialInk {
 public:
     // Writes through `zones`, which rides on the object map's journal;
     // the Road tool's path runs over `objects`. Both must outlive it.
-    ZoneInk(EditJournal& zones, const CellGrid& objects, std::uint8_t zone);
+    // `name` is what status texts call it.
+    ZoneInk(EditJournal& zones, const CellGrid& objects, std::uint8_t zone, QString name);
 
     std::uint8_t zone() const { return m_zone; }
 
@@ -30,10 +31,12 @@ public:
     const RoadTable& road_pieces() const override { return m_no_pieces; }
     void lay(const std::vector<RoadPlacement>& pieces) override;
     CellLook look(int col, int row) const override;
+    QString name() const override { return m_name; }
 
 private:
     EditJournal& m_zones;
     std::uint8_t m_zone;
+    QString m_name;
     bool m_opened = false;  // began the gesture itself
     RoadTable m_no_pieces;  // a path that chooses no piece: the cells it crosses are zoned
     RoadPath m_path;

@@ -1,5 +1,7 @@
 #include "rules/window/block_editor.h"
 
+#include "common/question.h"
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,6 +69,14 @@ QString BlockEditor::text() const { return m_text->toPlainText(); }
 void BlockEditor::tell(const QString& message, bool error) {
     m_message->setStyleSheet(error ? QStringLiteral("color: #b00020;") : QString());
     m_message->setText(message);
+}
+
+bool ask_delete(Asker& asker, const QString& text, const QString& detail) {
+    return asker.ask(Question{BlockEditor::tr("Groundloom"),
+                              text,
+                              detail,
+                              {BlockEditor::tr("Delete"), BlockEditor::tr("Cancel")},
+                              1}) == 0;
 }
 
 }  // namespace rules

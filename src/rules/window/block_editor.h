@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class Asker;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,5 +40,10 @@ private:
     QPushButton* m_delete = nullptr;
     QLabel* m_message = nullptr;
 };
+
+// Asks whether to delete a block: `text` the question ("Delete the rule
+// Trees?"), `detail` what becomes of it. True for Delete (Cancel is the
+// default).
+bool ask_delete(Asker& asker, const QString& text, const QString& detail);
 
 }  // namespace rules

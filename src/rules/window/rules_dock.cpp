@@ -1,6 +1,5 @@
 #include "rules/window/rules_dock.h"
 
-#include "common/question.h"
 #include "rules/rules_file.h"
 #include "rules/scenery/live_scenery.h"
 #include "rules/window/block_editor.h"
@@ -247,12 +246,9 @@ void RulesDock::remove() {
     const int index = chosen();
     if (index < 0) return;
     const QString name = m_live.rules().rules[static_cast<std::size_t>(index)].name;
-    const int answer = m_asker.ask(Question{tr("Groundloom"),
-                                            tr("Delete the rule %1?").arg(name),
-                                            tr("It goes from %1, and the cells it made with it.").arg(kRulesFileName),
-                                            {tr("Delete"), tr("Cancel")},
-                                            1});
-    if (answer != 0) return;
+    if (!ask_delete(m_asker, tr("Delete the rule %1?").arg(name),
+                    tr("It goes from %1, and the cells it made with it.").arg(kRulesFileName)))
+        return;
     const RulesDocument::Edit edit = m_live.document().remove(RulesDocument::Kind::rule, index, m_asker);
     if (!edit.ok) {
         m_editor->tell(edit.error, true);

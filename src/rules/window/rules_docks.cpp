@@ -7,10 +7,12 @@
 #include "rules/window/rules_dock.h"
 #include "texture/swatch_files.h"
 #include "texture/swatch_palette.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
+#include <QScreen>
 
 namespace rules {
 
@@ -30,6 +32,10 @@ RulesDocks::RulesDocks(Scenery& scenery, MapWindow& objects, Dialogs& dialogs)
     m_rules->hide();
     m_problems_dock->hide();
     add_view_commands(objects);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_materials), static_cast<QDockWidget*>(m_rules)})
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool shown) {
+            if (shown) make_room(*dock);
+        });
 
     objects.paint_overlay = [this](QPainter& painter, const Viewport& view) { m_overlay.paint(painter, view); };
     connect(m_rules, &RulesDock::overlay_changed, &objects, &MapWindow::update_overlay);
@@ -66,6 +72,10 @@ void RulesDocks::add_view_commands(MapWindow& window) {
     QMenu* view = window.view_menu();
     view->addSeparator();
     if (&window == &m_objects) {
+        for (QDockWidget* dock : {static_cast<QDockWidget*>(m_materials), static_cast<QDockWidget*>(m_rules)})
+            connect(dock->toggleViewAction(), &QAction::triggered, dock, [dock](bool shown) {
+                if (shown) dock->raise();  // above the other of its tab
+            });
         QAction* materials = m_materials->toggleViewAction();
         materials->setObjectName(QStringLiteral("show_materials"));
         materials->setText(tr("Materials"));
@@ -79,6 +89,18 @@ void RulesDocks::add_view_commands(MapWindow& window) {
     problems->setObjectName(QStringLiteral("show_problems"));
     problems->setStatusTip(tr("Broken road joins, cells without a file, rule results that no longer match"));
     connect(problems, &QAction::triggered, this, &RulesDocks::show_problems);
+}
+
+void RulesDocks::make_room(QDockWidget& dock) {
+    // Once: the window grows by the dock, so that the map keeps its room.
+    if (m_room_made || dock.isFloating() || !m_objects.isVisible() || m_objects.isMaximized() ||
+        m_objects.isFullScreen())
+        return;
+    m_room_made = true;
+    QRect frame = m_objects.geometry();
+    frame.setWidth(frame.width() + dock.sizeHint().width());
+    if (const QScreen* screen = m_objects.screen()) frame = fitted(frame, screen->availableGeometry());
+    m_objects.setGeometry(frame);
 }
 
 void RulesDocks::attach_texture_window(MapWindow& textures) {
@@ -103,13 +125,10 @@ void RulesDocks::show_problems() {
 void RulesDocks::ink_changed() {
     MaterialInk* ink = m_live.ink();
     QString name;
-    if (const std::optional<std::uint8_t> zone = m_live.zone()) {
-        name = *zone == 0 ? tr("Zone brush: no zone") : tr("Zone brush: zone %1").arg(*zone);
-        for (const Zone& z : m_live.rules().zones)
-            if (z.number == *zone) name = tr("Zone brush: %1").arg(z.name);
-    } else if (m_live.material() >= 0) {
-        name = tr("Material: %1").arg(m_live.rules().materials[static_cast<std::size_t>(m_live.material())].name);
-    }
+    if (m_live.zone())
+        name = tr("Zone brush: %1").arg(ink->name());
+    else if (ink)
+        name = tr("Material: %1").arg(ink->name());
     m_objects.set_ink(ink, name);
     if (m_textures) m_textures->set_ink(ink, name);
 }

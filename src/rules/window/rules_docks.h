@@ -16,6 +16,7 @@
 
 class MapWindow;
 class QAction;
+class QDockWidget;
 
 namespace rules {
 
@@ -46,6 +47,8 @@ private:
     void ink_changed();
     QImage swatch_picture(int n) const;
     void add_view_commands(MapWindow& window);
+    // A dock showing the first time: the window grows by its width.
+    void make_room(QDockWidget& dock);
 
     Scenery& m_scenery;
     MapWindow& m_objects;
@@ -57,6 +60,7 @@ private:
     QPointer<MaterialsDock> m_materials;
     QPointer<RulesDock> m_rules;
     QPointer<ProblemsDock> m_problems_dock;
+    bool m_room_made = false;
 };
 
 }  // namespace rules
