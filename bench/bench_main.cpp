@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
         std::printf("%-34s %9.1f %-2s %9.1f %-2s %8.2f %6s  %s  %s\n", run.figure.c_str(), run.baseline, m.unit.c_str(),
                     run.groundloom, m.unit.c_str(), ratio, goal_text.c_str(), met ? "met" : "FAILED (missed its goal)",
                     m.description.c_str());
+        for (const std::string& text : figures::notes()[run.figure]) std::printf("%-34s %s\n", "", text.c_str());
     }
     // A missed goal fails the run as a failed side does.
     if (failed + missed > 0) {

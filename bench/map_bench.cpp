@@ -409,6 +409,7 @@ public:
     std::optional<QString> choose_file(QWidget*, const FileDialogSpec&) override { return std::nullopt; }
     Answer ask_save(QWidget*, const QString&, const QString&, const QString&) override { return Answer::Cancel; }
     int ask(QWidget*, const Question& q) override { return static_cast<int>(q.buttons.size()) - 1; }
+    void ask_list(QWidget*, const ListQuestion&, const ListAction&) override {}  // closed at once
 };
 
 // The Load a user waits for, in a map window on screen: the map read and

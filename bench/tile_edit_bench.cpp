@@ -50,6 +50,7 @@ public:
     std::optional<QString> choose_file(QWidget*, const FileDialogSpec&) override { return m_file; }
     Answer ask_save(QWidget*, const QString&, const QString&, const QString&) override { return Answer::No; }
     int ask(QWidget*, const Question& q) override { return static_cast<int>(q.buttons.size()) - 1; }
+    void ask_list(QWidget*, const ListQuestion&, const ListAction&) override {}  // closed at once
 
 private:
     QString m_file;

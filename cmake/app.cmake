@@ -7,11 +7,19 @@ groundloom_widget_library(gl_scenery_map)
 
 add_library(gl_app STATIC
   src/app/scenery_editor.cpp
+  src/app/scenery_editor_recovery.cpp
+  src/app/conflicts_view.cpp
+  src/app/scenery_window.cpp
+  src/app/map_views.cpp
+  src/app/dock_list.cpp
+  src/app/tile_editor_dock.cpp
+  src/app/layout_memory.cpp
+  src/app/new_map_dialog.cpp
   src/app/about_box.cpp
   src/app/user_guide.cpp
   src/app/app_identity.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_rules_window gl_ui Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_merge_window gl_rules_window gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_app)
 target_compile_definitions(gl_app PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 # The window icon at each size of the icon theme (scripts/make-icons.sh
@@ -37,7 +45,12 @@ groundloom_add_test(test_app
   SOURCES tests/app/scenery_window_test.cpp tests/app/scenery_open_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
     tests/app/app_identity_test.cpp
     tests/app/scenery_view_links_test.cpp
-  LIBS gl_app gl_startup)
+    tests/app/conflicts_view_test.cpp
+    tests/app/scenery_docks_test.cpp
+    tests/app/new_scenery_test.cpp
+    tests/app/layout_memory_test.cpp
+    tests/app/rules_docks_test.cpp
+  LIBS gl_app gl_startup gl_cli)
 if(TARGET test_app)
   # The startup test also runs the editor itself.
   add_dependencies(test_app groundloom)

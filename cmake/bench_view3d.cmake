@@ -4,7 +4,8 @@
 # context, clears a framebuffer and reads it back.
 add_executable(gl_floor bench/gl_floor.cpp)
 target_link_libraries(gl_floor PRIVATE OpenGL::EGL)
-groundloom_add_bench(bench_view3d SOURCES bench/view3d_bench.cpp LIBS gl_view3d_render gl_test_support)
+groundloom_add_bench(bench_view3d SOURCES bench/view3d_bench.cpp bench/view3d_near_bench.cpp
+                     LIBS gl_view3d_render gl_test_support)
 target_compile_definitions(bench_view3d PRIVATE
   GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   GROUNDLOOM_CLI="$<TARGET_FILE:groundloom-cli>"

@@ -8,6 +8,7 @@ add_library(gl_cli STATIC
   src/cli/cli_check.cpp
   src/cli/cli_edit.cpp
   src/cli/cli_tiles.cpp
+  src/cli/cli_import.cpp
   src/cli/cli_rules.cpp
   src/cli/cli_diff.cpp
   src/cli/diff_report.cpp
@@ -16,7 +17,7 @@ add_library(gl_cli STATIC
 )
 target_include_directories(gl_cli PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(gl_cli PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
-target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_view3d_render gl_merge gl_rules gl_common)
+target_link_libraries(gl_cli PUBLIC gl_map_view gl_map_tools gl_map_file gl_tile_draw gl_tile_file gl_tile_palette gl_texture gl_picture gl_view3d_render gl_merge gl_rules gl_geo gl_common)
 
 add_executable(groundloom-cli src/cli/cli_main.cpp)
 target_link_libraries(groundloom-cli PRIVATE gl_cli gl_l10n)
@@ -28,6 +29,7 @@ groundloom_add_test(test_cli
     tests/cli/cli_window_match_test.cpp
     tests/cli/cli_edit_test.cpp
     tests/cli/cli_terrain_test.cpp
+    tests/cli/cli_import_test.cpp
     tests/cli/cli_rules_test.cpp
     tests/cli/cli_unix_test.cpp
     tests/cli/map_view_bands_test.cpp

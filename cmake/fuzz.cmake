@@ -44,6 +44,8 @@ groundloom_add_fuzz_target(rules_file_fuzz MAX_LEN 4096 SOURCES fuzz/rules_file_
 groundloom_add_fuzz_target(marks_file_fuzz MAX_LEN 4096 SOURCES fuzz/marks_file_fuzz.cpp LIBS gl_rules)
 groundloom_add_fuzz_target(conflict_list_fuzz MAX_LEN 4096 SOURCES fuzz/conflict_list_fuzz.cpp LIBS gl_merge)
 groundloom_add_fuzz_target(file_merge_fuzz MAX_LEN 8192 SOURCES fuzz/file_merge_fuzz.cpp LIBS gl_merge)
+groundloom_add_fuzz_target(import_mapping_fuzz MAX_LEN 4096 SOURCES fuzz/import_mapping_fuzz.cpp LIBS gl_geo)
+groundloom_add_fuzz_target(import_record_fuzz MAX_LEN 8192 SOURCES fuzz/import_record_fuzz.cpp LIBS gl_geo)
 
 # Writes the seed corpora (fuzz/corpus/<target>/seed_*); run by hand.
 add_executable(fuzz_make_seeds fuzz/make_seeds.cpp)

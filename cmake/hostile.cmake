@@ -10,4 +10,5 @@ groundloom_add_test(test_hostile
     tests/hostile/odd_names_test.cpp
     tests/hostile/ownership_test.cpp
     tests/hostile/crafted_start_test.cpp
+    tests/hostile/full_disk_window_test.cpp
   LIBS gl_app gl_scenery_map gl_tile_editor gl_map_file gl_tile_draw gl_tile_file gl_cli)

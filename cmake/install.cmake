@@ -48,13 +48,14 @@ if(GROUNDLOOM_HELP2MAN AND GROUNDLOOM_PERL AND GROUNDLOOM_GZIP)
   set(DEMO_PATH ${CMAKE_INSTALL_FULL_DATADIR}/groundloom/demo)
   configure_file(data/man/groundloom.h2m.in ${man_dir}/groundloom.h2m @ONLY)
   configure_file(data/man/groundloom-cli.h2m.in ${man_dir}/groundloom-cli.h2m @ONLY)
-  # The programs print their help without a display.
-  set(run_help ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen)
+  # The programs print their help without a display, and in English
+  # whatever the builder's locale (the pages are English).
+  set(run_help ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANGUAGE=C)
   add_custom_command(
     OUTPUT ${man_dir}/groundloom-cli.commands.h2m
     COMMAND ${run_help} ${GROUNDLOOM_PERL} ${PROJECT_SOURCE_DIR}/tools/man/command_sections.pl
             $<TARGET_FILE:groundloom-cli> ${man_dir}/groundloom-cli.commands.h2m
-            render render3d "tile render" tiles check edit rules diff merge git-setup
+            render render3d "tile render" tiles check edit rules diff merge git-setup import
     DEPENDS groundloom-cli tools/man/command_sections.pl
     COMMENT "Collecting the commands' help of groundloom-cli"
     VERBATIM)

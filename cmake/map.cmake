@@ -97,6 +97,8 @@ add_library(gl_map_window STATIC
   src/map/window/recent_maps.cpp
   src/map/window/cell_clipboard.cpp
   src/map/window/overview_widget.cpp
+  src/map/window/map_docks.cpp
+  src/map/window/tile_usage_view.cpp
   src/texture/texture_window.cpp
 )
 target_link_libraries(gl_map_window PUBLIC gl_document gl_map_view gl_map_tools gl_map_palette gl_texture gl_recovery gl_ui Qt6::Widgets)

@@ -12,7 +12,7 @@ add_library(gl_rules STATIC
   src/rules/material_painter.cpp
   src/rules/material_suggestions.cpp
   src/rules/scenery_rules.cpp
-  src/rules/rules_text.cpp
+  src/rules/rules_lines.cpp
   src/rules/rules_document.cpp
 )
 target_include_directories(gl_rules PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -8,6 +8,8 @@ add_library(gl_ui STATIC
   src/ui/warning_bar.cpp
   src/ui/mnemonics.cpp
   src/ui/status_texts.cpp
+  src/ui/own_keys.cpp
+  src/ui/workspace_dock.cpp
 )
 target_link_libraries(gl_ui PUBLIC gl_common Qt6::Widgets)
 groundloom_widget_library(gl_ui)

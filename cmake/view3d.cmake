@@ -17,6 +17,7 @@ add_library(gl_view3d_scene STATIC
   src/view3d/scene/scene_model.cpp
   src/view3d/scene/scenery_files.cpp
   src/view3d/scene/scenery_scene.cpp
+  src/view3d/scene/scene_focus.cpp
   src/view3d/camera/camera.cpp
   src/view3d/camera/camera_controller.cpp
 )
@@ -26,9 +27,15 @@ target_link_libraries(gl_view3d_scene PUBLIC gl_document gl_map_view gl_map_pale
 add_library(gl_view3d_render STATIC
   src/view3d/render/gl_api.cpp
   src/view3d/render/scene_renderer.cpp
+  src/view3d/render/scene_renderer_pictures.cpp
+  src/view3d/render/scene_renderer_shadows.cpp
   src/view3d/render/mip_levels.cpp
   src/view3d/render/offscreen_gl.cpp
   src/view3d/render/scene_picture.cpp
+  src/view3d/render/first_view.cpp
+  src/view3d/render/multisample_buffer.cpp
+  src/view3d/render/shadow_map.cpp
+  src/view3d/render/picture_atlas.cpp
 )
 target_link_libraries(gl_view3d_render PUBLIC gl_view3d_scene Qt6::Gui PRIVATE OpenGL::EGL)
 
@@ -38,6 +45,7 @@ groundloom_add_test(test_view3d
     tests/view3d/scene_model_test.cpp
     tests/view3d/scenery_scene_test.cpp
     tests/view3d/camera_test.cpp
+    tests/view3d/scene_focus_test.cpp
   LIBS gl_view3d_scene)
 
 # Pictures drawn without a window (EGL's surfaceless platform where Qt's
@@ -53,6 +61,7 @@ endif()
 add_library(gl_view3d_widgets STATIC
   src/view3d/window/gl_support.cpp
   src/view3d/window/scene_view.cpp
+  src/view3d/window/view3d_settings.cpp
 )
 target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_ui Qt6::OpenGLWidgets Qt6::Widgets)
 groundloom_widget_library(gl_view3d_widgets)
@@ -61,7 +70,7 @@ groundloom_widget_library(gl_view3d_widgets)
 # tile editor's 3D view.
 add_library(gl_view3d_window STATIC
   src/view3d/window/view3d_window.cpp
-  src/view3d/window/scenery_view3d.cpp
+  src/view3d/window/view3d_dock.cpp
   src/view3d/window/lone_tile_view.cpp
 )
 target_link_libraries(gl_view3d_window PUBLIC gl_view3d_widgets gl_map_window gl_tile_editor)

@@ -10,10 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libisal-dev zlib1g-dev
+  libgdal-dev gdal-bin
   xvfb xauth xdotool fonts-dejavu-core
   help2man cmark-gfm bash-completion dpkg-dev file ccache git
   debhelper lintian appstream desktop-file-utils shared-mime-info
-  qt6-l10n-tools qt6-tools-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   "$@"
 )
 missing=()

@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     open_startup_path(start, {[&editor](const QString& path) { return editor.map_window().load_map(path); },
                               [&editor](const QString& path) { editor.edit_tile(path); },
                               [&editor](const QString& path) { editor.open_scenery(path); }});
+    // Nothing named: the scenery opened last, when the user asked for it
+    // (File > Open Last Scenery at Start).
+    if (!start.open && editor.layouts().reopen_last()) editor.reopen_last_scenery();
     editor.show();
     QTimer::singleShot(0, &editor, [&editor] {
         editor.hold_recovery_offers(false);

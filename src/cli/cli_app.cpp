@@ -5,6 +5,7 @@
 #include "cli/cli_common.h"
 #include "cli/cli_diff.h"
 #include "cli/cli_edit.h"
+#include "cli/cli_import.h"
 #include "cli/cli_merge.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
@@ -27,7 +28,7 @@ namespace {
 
 QCommandLineOption output_option() {
     return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("Picture to write; its extension (.png or .bmp) gives the format."),
+                              CliText::tr("Picture to write; its extension (.png or .bmp) gives the format."),
                               QStringLiteral("OUT"));
 }
 
@@ -39,11 +40,11 @@ QCommandLineOption size_option(const QString& what) {
 std::optional<QString> output_path(CommandParser& p, QTextStream& err, int* code) {
     const QString path = p.parser().value(QStringLiteral("output"));
     if (path.isEmpty()) {
-        *code = p.usage_error(QStringLiteral("give the picture to write with -o OUT"), err);
+        *code = p.usage_error(CliText::tr("give the picture to write with -o OUT"), err);
         return std::nullopt;
     }
     if (picture_format(path).isEmpty()) {
-        *code = p.usage_error(QStringLiteral("%1: the picture's name must end in .png or .bmp").arg(path), err);
+        *code = p.usage_error(CliText::tr("%1: the picture's name must end in .png or .bmp").arg(path), err);
         return std::nullopt;
     }
     return path;
@@ -55,8 +56,8 @@ std::optional<QSize> size_value(CommandParser& p, QTextStream& err, int* code) {
     const QString text = p.parser().value(QStringLiteral("size"));
     const auto size = parse_size(text);
     if (!size)
-        *code = p.usage_error(
-            QStringLiteral("--size %1: give WIDTHxHEIGHT, each 1 to %2").arg(text).arg(kMaxPictureSide), err);
+        *code = p.usage_error(CliText::tr("--size %1: give WIDTHxHEIGHT, each 1 to %2").arg(text).arg(kMaxPictureSide),
+                              err);
     return size;
 }
 
@@ -71,7 +72,7 @@ int finish_picture(const PictureResult& result, const QString& out_path, QTextSt
         err << kTool << ": " << as_given(error, out_path) << "\n";
         return kExitProblems;
     }
-    if (!warning.isEmpty()) err << kTool << ": warning: " << as_given(warning, out_path) << "\n";
+    if (!warning.isEmpty()) err << kTool << ": " << CliText::tr("warning: %1").arg(as_given(warning, out_path)) << "\n";
     return kExitOk;
 }
 
@@ -79,27 +80,27 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     CommandParser p(QStringLiteral("render"),
                     kTool + QStringLiteral(" render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture]"
                                            " [--png-level N]"),
-                    QStringLiteral("Draws a map as the map window's full redraw shows it: each cell a square of\n"
-                                   "Z pixels in its colour, and above zoom 8 (16 for a texture map) the palette\n"
-                                   "picture of its value, found beside the map as the editor finds it.\n"
-                                   "Pictures are at most %1 x %1 pixels. One that shows at most 256 colours\n"
-                                   "(no cell pictures) is written with a palette, 8 bits a pixel.")
+                    CliText::tr("Draws a map as the map window's full redraw shows it: each cell a square of\n"
+                                "Z pixels in its colour, and above zoom 8 (16 for a texture map) the palette\n"
+                                "picture of its value, found beside the map as the editor finds it.\n"
+                                "Pictures are at most %1 x %1 pixels. One that shows at most 256 colours\n"
+                                "(no cell pictures) is written with a palette, 8 bits a pixel.")
                         .arg(kMaxPictureSide));
-    p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The map file (obj.bmp or texture.bmp)."));
+    p.parser().addPositionalArgument(QStringLiteral("MAP"), CliText::tr("The map file (obj.bmp or texture.bmp)."));
     p.parser().addOption(output_option());
     p.parser().addOption(QCommandLineOption(
         QStringLiteral("zoom"),
-        QStringLiteral("Pixels per cell, %1 to %2 (default 2).").arg(Viewport::kMinZoom).arg(Viewport::kMaxZoom),
+        CliText::tr("Pixels per cell, %1 to %2 (default 2).").arg(Viewport::kMinZoom).arg(Viewport::kMaxZoom),
         QStringLiteral("Z"), QStringLiteral("2")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("origin"),
-                                            QStringLiteral("Cell at the picture's top-left corner (default 0,0)."),
+                                            CliText::tr("Cell at the picture's top-left corner (default 0,0)."),
                                             QStringLiteral("C,R"), QStringLiteral("0,0")));
-    p.parser().addOption(size_option(QStringLiteral("Picture size in pixels (default: the whole map).")));
+    p.parser().addOption(size_option(CliText::tr("Picture size in pixels (default: the whole map).")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("texture"),
-                                            QStringLiteral("A texture map: swatches txtNNN.bmp as cell pictures.")));
+                                            CliText::tr("A texture map: swatches txtNNN.bmp as cell pictures.")));
     p.parser().addOption(QCommandLineOption(QStringLiteral("png-level"),
-                                            QStringLiteral("PNG compression, 0 (none) to 9 (smallest, slowest); "
-                                                           "default %1, the fastest.")
+                                            CliText::tr("PNG compression, 0 (none) to 9 (smallest, slowest); "
+                                                        "default %1, the fastest.")
                                                 .arg(kDefaultPngLevel),
                                             QStringLiteral("N"), QString::number(kDefaultPngLevel)));
     if (auto done = p.parse(args, 1, out, err)) return *done;
@@ -113,7 +114,7 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString zoom_text = p.parser().value(QStringLiteral("zoom"));
     const auto zoom = parse_int(zoom_text, Viewport::kMinZoom, Viewport::kMaxZoom);
     if (!zoom)
-        return p.usage_error(QStringLiteral("--zoom %1: give a whole number from %2 to %3")
+        return p.usage_error(CliText::tr("--zoom %1: give a whole number from %2 to %3")
                                  .arg(zoom_text)
                                  .arg(Viewport::kMinZoom)
                                  .arg(Viewport::kMaxZoom),
@@ -121,7 +122,7 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     request.zoom = *zoom;
     const QString origin_text = p.parser().value(QStringLiteral("origin"));
     const auto origin = parse_cell(origin_text);
-    if (!origin) return p.usage_error(QStringLiteral("--origin %1: give COLUMN,ROW").arg(origin_text), err);
+    if (!origin) return p.usage_error(CliText::tr("--origin %1: give COLUMN,ROW").arg(origin_text), err);
     request.origin_col = origin->x();
     request.origin_row = origin->y();
     request.size = size_value(p, err, &code);
@@ -130,14 +131,15 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString level_text = p.parser().value(QStringLiteral("png-level"));
     const auto level = parse_int(level_text, kMinDeflateLevel, kMaxDeflateLevel);
     if (!level)
-        return p.usage_error(QStringLiteral("--png-level %1: give a whole number from %2 to %3")
+        return p.usage_error(CliText::tr("--png-level %1: give a whole number from %2 to %3")
                                  .arg(level_text)
                                  .arg(kMinDeflateLevel)
                                  .arg(kMaxDeflateLevel),
                              err);
     request.png_level = *level;
     const CommandResult result = render_map_picture(request);
-    for (const QString& warning : result.warnings) err << kTool << ": warning: " << warning << "\n";
+    for (const QString& warning : result.warnings)
+        err << kTool << ": " << CliText::tr("warning: %1").arg(warning) << "\n";
     if (!result.error.isEmpty()) err << kTool << ": " << result.error << "\n";
     return result.code;
 }
@@ -145,25 +147,26 @@ int run_render(const QStringList& args, QTextStream& out, QTextStream& err) {
 int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
     CommandParser p(QStringLiteral("render3d"),
                     kTool + QStringLiteral(" render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]"),
-                    QStringLiteral("Draws the scenery of MAP (its object map) as the 3D view shows it: the ground\n"
-                                   "of texture.bmp beside it with its swatches (or MAP's colours without one),\n"
-                                   "and on each cell the objects of its tile. World coordinates: the cell at\n"
-                                   "column c, row r covers x from c to c + 1 and y from r to r + 1 (y grows\n"
-                                   "down the map); z is up, in the same units. Without --eye and --at the\n"
-                                   "picture frames the whole map from the south, as the view's Home does.\n"
-                                   "Needs OpenGL 3.3; without a display it uses EGL's surfaceless platform."));
-    p.parser().addPositionalArgument(QStringLiteral("MAP"), QStringLiteral("The object map (obj.bmp)."));
+                    CliText::tr("Draws the scenery of MAP (its object map) as the 3D view shows it: the ground\n"
+                                "of texture.bmp beside it with its swatches (or MAP's colours without one),\n"
+                                "and on each cell the objects of its tile. World coordinates: the cell at\n"
+                                "column c, row r covers x from c to c + 1 and y from r to r + 1 (y grows\n"
+                                "down the map); z is up, in the same units. Without --eye and --at the\n"
+                                "picture shows what the 3D view opens on (and its Home goes back to):\n"
+                                "the middle of what stands on the map, from the south, near enough for\n"
+                                "its objects to show.\n"
+                                "Needs OpenGL 3.3; without a display it uses EGL's surfaceless platform."));
+    p.parser().addPositionalArgument(QStringLiteral("MAP"), CliText::tr("The object map (obj.bmp)."));
     p.parser().addOption(output_option());
-    p.parser().addOption(size_option(QStringLiteral("Picture size in pixels (default 960x540).")));
+    p.parser().addOption(size_option(CliText::tr("Picture size in pixels (default 960x540).")));
     p.parser().addOption(
-        QCommandLineOption(QStringLiteral("eye"), QStringLiteral("Where the eye is."), QStringLiteral("X,Y,Z")));
-    p.parser().addOption(QCommandLineOption(QStringLiteral("at"), QStringLiteral("The point the eye looks at."),
-                                            QStringLiteral("X,Y,Z")));
-    p.parser().addOption(QCommandLineOption(QStringLiteral("fov"),
-                                            QStringLiteral("Vertical field of view, %1 to %2 degrees (default 50).")
-                                                .arg(double(kMinFov))
-                                                .arg(double(kMaxFov)),
-                                            QStringLiteral("DEG"), QStringLiteral("50")));
+        QCommandLineOption(QStringLiteral("eye"), CliText::tr("Where the eye is."), QStringLiteral("X,Y,Z")));
+    p.parser().addOption(
+        QCommandLineOption(QStringLiteral("at"), CliText::tr("The point the eye looks at."), QStringLiteral("X,Y,Z")));
+    p.parser().addOption(QCommandLineOption(
+        QStringLiteral("fov"),
+        CliText::tr("Vertical field of view, %1 to %2 degrees (default 50).").arg(double(kMinFov)).arg(double(kMaxFov)),
+        QStringLiteral("DEG"), QStringLiteral("50")));
     if (auto done = p.parse(args, 1, out, err)) return *done;
 
     int code = kExitOk;
@@ -179,19 +182,20 @@ int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (!p.parser().isSet(name)) continue;
         const QString text = p.parser().value(name);
         *point = parse_point(text);
-        if (!*point) return p.usage_error(QStringLiteral("--%1 %2: give X,Y,Z").arg(name, text), err);
+        if (!*point) return p.usage_error(CliText::tr("--%1 %2: give X,Y,Z").arg(name, text), err);
     }
     const QString fov_text = p.parser().value(QStringLiteral("fov"));
     bool ok = false;
     request.fov = fov_text.toFloat(&ok);
     if (!ok || !(request.fov >= kMinFov && request.fov <= kMaxFov))
-        return p.usage_error(QStringLiteral("--fov %1: give a number of degrees from %2 to %3")
+        return p.usage_error(CliText::tr("--fov %1: give a number of degrees from %2 to %3")
                                  .arg(fov_text)
                                  .arg(double(kMinFov))
                                  .arg(double(kMaxFov)),
                              err);
     const CommandResult result = render_3d_picture(request);
-    for (const QString& warning : result.warnings) err << kTool << ": warning: " << warning << "\n";
+    for (const QString& warning : result.warnings)
+        err << kTool << ": " << CliText::tr("warning: %1").arg(warning) << "\n";
     if (!result.error.isEmpty()) err << kTool << ": " << result.error << "\n";
     return result.code;
 }
@@ -199,21 +203,21 @@ int run_render3d(const QStringList& args, QTextStream& out, QTextStream& err) {
 int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
     CommandParser p(QStringLiteral("tile render"),
                     kTool + QStringLiteral(" tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]"),
-                    QStringLiteral("Draws a tile file as the tile editor shows it when it opens the file (top\n"
-                                   "view, nothing selected), or as the map window's palette shows it."));
-    p.parser().addPositionalArgument(QStringLiteral("render"), QStringLiteral("The only tile command."));
-    p.parser().addPositionalArgument(QStringLiteral("FILE.def"), QStringLiteral("The tile file."));
+                    CliText::tr("Draws a tile file as the tile editor shows it when it opens the file (top\n"
+                                "view, nothing selected), or as the map window's palette shows it."));
+    p.parser().addPositionalArgument(QStringLiteral("render"), CliText::tr("The only tile command."));
+    p.parser().addPositionalArgument(QStringLiteral("FILE.def"), CliText::tr("The tile file."));
     p.parser().addOption(output_option());
     p.parser().addOption(
-        QCommandLineOption(QStringLiteral("front"), QStringLiteral("The front view instead of the top view.")));
-    p.parser().addOption(QCommandLineOption(QStringLiteral("thumbnail"), QStringLiteral("The palette's thumbnail.")));
-    p.parser().addOption(size_option(QStringLiteral("Picture size in pixels (default %1x%2, thumbnails %3x%3).")
+        QCommandLineOption(QStringLiteral("front"), CliText::tr("The front view instead of the top view.")));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("thumbnail"), CliText::tr("The palette's thumbnail.")));
+    p.parser().addOption(size_option(CliText::tr("Picture size in pixels (default %1x%2, thumbnails %3x%3).")
                                          .arg(kTileViewSize.width())
                                          .arg(kTileViewSize.height())
                                          .arg(40)));
     if (auto done = p.parse(args, 2, out, err)) return *done;
     if (p.parser().positionalArguments().front() != QLatin1String("render"))
-        return p.usage_error(QStringLiteral("unknown tile command '%1'").arg(p.parser().positionalArguments().front()),
+        return p.usage_error(CliText::tr("unknown tile command '%1'").arg(p.parser().positionalArguments().front()),
                              err);
 
     int code = kExitOk;
@@ -230,17 +234,17 @@ int run_tile(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int run_check(const QStringList& args, QTextStream& out, QTextStream& err) {
     CommandParser p(QStringLiteral("check"), kTool + QStringLiteral(" check FOLDER [--json] [--fix]"),
-                    QStringLiteral("Checks a scenery folder: whether obj.bmp and texture.bmp (any case) read,\n"
-                                   "which values their cells use without a tile file or swatch, which tile\n"
-                                   "files and swatches do not read, every road end of obj.bmp that its\n"
-                                   "neighbour has no end to meet (a road that stops in the middle of an edge),\n"
-                                   "whether scenery.rules and obj.marks read, and which cells the rules made no\n"
-                                   "longer follow their rules. Exit code 1 when anything was found."));
-    p.parser().addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("The scenery folder."));
-    p.parser().addOption(QCommandLineOption(QStringLiteral("json"), QStringLiteral("Writes the findings as JSON.")));
+                    CliText::tr("Checks a scenery folder: whether obj.bmp and texture.bmp (any case) read,\n"
+                                "which values their cells use without a tile file or swatch, which tile\n"
+                                "files and swatches do not read, every road end of obj.bmp that its\n"
+                                "neighbour has no end to meet (a road that stops in the middle of an edge),\n"
+                                "whether scenery.rules and obj.marks read, and which cells the rules made no\n"
+                                "longer follow their rules. Exit code 1 when anything was found."));
+    p.parser().addPositionalArgument(QStringLiteral("FOLDER"), CliText::tr("The scenery folder."));
+    p.parser().addOption(QCommandLineOption(QStringLiteral("json"), CliText::tr("Writes the findings as JSON.")));
     p.parser().addOption(QCommandLineOption(
-        QStringLiteral("fix"), QStringLiteral("Mends the broken road joins as the Road tool joins roads, writes\n"
-                                              "obj.bmp as the editor saves it, and says what it could not mend.")));
+        QStringLiteral("fix"), CliText::tr("Mends the broken road joins as the Road tool joins roads, writes\n"
+                                           "obj.bmp as the editor saves it, and says what it could not mend.")));
     if (auto done = p.parse(args, 1, out, err)) return *done;
 
     const CheckReport report =
@@ -258,7 +262,9 @@ int run_check(const QStringList& args, QTextStream& out, QTextStream& err) {
 struct Command {
     QString name;
     QString synopsis;  // after the tool's name, a line break before each further line
-    QString summary;
+    // Translated where it is shown: the table is first made before the
+    // translators are installed.
+    const char* summary;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
     // Draws a 3D picture (OpenGL through Qt) or text (fonts): needs a
     // QGuiApplication.
@@ -269,29 +275,42 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {QStringLiteral("render"),
          QStringLiteral("render MAP -o OUT [--zoom Z] [--origin C,R] [--size WxH] [--texture] [--png-level N]"),
-         CliText::tr("Draws MAP as the map window shows it (PNG or BMP by OUT's extension)."), run_render},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Draws MAP as the map window shows it (PNG or BMP by OUT's extension)."),
+         run_render},
         {QStringLiteral("render3d"),
          QStringLiteral("render3d MAP -o OUT [--size WxH] [--eye X,Y,Z] [--at X,Y,Z] [--fov DEG]"),
-         CliText::tr("Draws the scenery of MAP as the 3D view shows it."), run_render3d, true},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Draws the scenery of MAP as the 3D view shows it."), run_render3d, true},
         {QStringLiteral("tile"), QStringLiteral("tile render FILE.def -o OUT [--front] [--size WxH] [--thumbnail]"),
-         CliText::tr("Draws a tile file as the tile editor or the palette shows it."), run_tile, true},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Draws a tile file as the tile editor or the palette shows it."), run_tile,
+         true},
         {QStringLiteral("check"), QStringLiteral("check FOLDER [--json] [--fix]"),
-         CliText::tr("Checks the maps, tile files, swatches, road joins and rules of a scenery folder."), run_check},
+         QT_TRANSLATE_NOOP("GroundloomCli",
+                           "Checks the maps, tile files, swatches, road joins and rules of a scenery folder."),
+         run_check},
         {QStringLiteral("tiles"), QStringLiteral("tiles FOLDER [--json]"),
-         CliText::tr("Lists the tile files of a scenery folder: objects and road ends."), run_tiles},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Lists the tile files of a scenery folder: objects and road ends."),
+         run_tiles},
         {QStringLiteral("edit"),
          QStringLiteral("edit MAP -o OUT [--rect C,R,W,H=V] [--line C1,R1,C2,R2=V] [--flood C,R=V]\n"
                         "                [--replace A=B] [--paste FILE.bmp@C,R]\n"
                         "                [--road C1,R1,C2,R2[,...]] [--seed N]..."),
-         CliText::tr("Edits the cells of a map as the map windows' tools do."), run_edit},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Edits the cells of a map as the map windows' tools do."), run_edit},
         {QStringLiteral("rules"), QStringLiteral("rules SCENERY [--seed N] [--dry-run]"),
-         CliText::tr("Applies the scenery's rules to its object map."), run_rules},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Applies the scenery's rules to its object map."), run_rules},
         {QStringLiteral("diff"), QStringLiteral("diff A B [--picture OUT.png] [--json] | diff --textconv FILE"),
-         CliText::tr("Tells what changed between two maps or two tile files."), run_diff},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Tells what changed between two maps or two tile files."), run_diff},
         {QStringLiteral("merge"), QStringLiteral("merge BASE OURS THEIRS -o OUT [--name PATH]"),
-         CliText::tr("Merges two versions of a map or a tile file, as git's merge driver."), run_merge},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Merges two versions of a map or a tile file, as git's merge driver."),
+         run_merge},
         {QStringLiteral("git-setup"), QStringLiteral("git-setup [--program PATH]"),
-         CliText::tr("Prints the git settings that merge and diff sceneries with these two."), run_git_setup},
+         QT_TRANSLATE_NOOP("GroundloomCli", "Prints the git settings that merge and diff sceneries with these two."),
+         run_git_setup},
+        {QStringLiteral("import"),
+         QStringLiteral("import SCENERY DATA... [--bounds W,S,E,N] [--side N] [--cell-size M]\n"
+                        "                       [--mapping FILE] [--print-mapping] [--seed N]"),
+         QT_TRANSLATE_NOOP("GroundloomCli",
+                           "Imports geodata (OpenStreetMap, GIS vectors, land cover, photos) into a scenery."),
+         run_import},
     };
     return table;
 }
@@ -310,7 +329,7 @@ QString general_help() {
       << CliText::tr("Commands:") << "\n";
     for (const Command& c : commands()) {
         for (const QString& line : c.synopsis.split(QLatin1Char('\n'))) s << "  " << line << "\n";
-        s << "      " << c.summary << "\n";
+        s << "      " << CliText::tr(c.summary) << "\n";
     }
     s << "\n"
       << CliText::tr("Options:") << "\n"

@@ -1,5 +1,6 @@
 #include "cli/cli_check.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "cli/cli_rules.h"
 #include "common/file_verdict.h"
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 #include <array>
 #include <cmath>
@@ -80,19 +80,16 @@ void check_tile_files(const QDir& folder, const std::vector<QString>& files, Che
             const QStringList far = beyond_reach(def.row(i));
             if (far.isEmpty()) continue;
             const std::size_t at = static_cast<std::size_t>(i - 1);
-            report.warnings.push_back(
-                {path, file, at < lines.size() ? lines[at] : 0,
-                 QCoreApplication::translate("CliCheck",
-                                             "object %1 (%2): %3 would draw it far beyond its cell; the pictures "
-                                             "draw it cut back to a few tiles")
-                     .arg(i)
-                     .arg(QString::fromLatin1(def.row(i).name), far.join(QStringLiteral(", ")))});
+            report.warnings.push_back({path, file, at < lines.size() ? lines[at] : 0,
+                                       CliText::tr("object %1 (%2): %3 would draw it far beyond its cell; the pictures "
+                                                   "draw it cut back to a few tiles")
+                                           .arg(i)
+                                           .arg(QString::fromLatin1(def.row(i).name), far.join(QStringLiteral(", ")))});
         }
         for (const UnevenObjectLine& u : uneven_object_lines(bytes)) {
-            report.warnings.push_back({path, file, u.line,
-                                       QStringLiteral("%1 number%2, 7 expected; the following values shift")
-                                           .arg(u.numbers)
-                                           .arg(u.numbers == 1 ? "" : "s")});
+            report.warnings.push_back(
+                {path, file, u.line,
+                 CliText::tr("%n numbers, 7 expected; the following values shift", nullptr, u.numbers)});
         }
     }
 }
@@ -159,7 +156,7 @@ void check_roads_and_rules(CheckReport& report, bool fix) {
             mend_roads(*s, report);
         else {
             report.fixed = true;
-            report.fix_error = QStringLiteral("nothing mended: %1 does not read").arg(QFileInfo(failed).fileName());
+            report.fix_error = CliText::tr("nothing mended: %1 does not read").arg(QFileInfo(failed).fileName());
         }
     }
     for (const BrokenJoin& b : report.broken_joins) report.broken_join_texts.push_back(b.text(s->roads));
@@ -184,10 +181,6 @@ void check_roads_and_rules(CheckReport& report, bool fix) {
 
 QString map_name(const MapCheck& m) { return m.path.isEmpty() ? m.kind : QFileInfo(m.path).fileName(); }
 
-QString cell_count(long long n) {
-    return n == 1 ? QStringLiteral("1 cell") : QStringLiteral("%1 cells").arg(QLocale(QLocale::English).toString(n));
-}
-
 template <typename Line>
 void check_text_roads_and_rules(const CheckReport& report, const Line& line) {
     const QString map = QStringLiteral("obj.bmp");
@@ -195,14 +188,12 @@ void check_text_roads_and_rules(const CheckReport& report, const Line& line) {
         if (!report.fix_error.isEmpty())
             line(QStringLiteral("--fix: %1").arg(report.fix_error));
         else if (report.mended_cells > 0)
-            line(QStringLiteral("%1: mended %2 road end%3 by changing %4; %1 written")
-                     .arg(map)
-                     .arg(report.mended_ends)
-                     .arg(report.mended_ends == 1 ? "" : "s")
-                     .arg(cell_count(report.mended_cells)));
-        for (const QString& w : report.fix_warnings) line(QStringLiteral("warning: %1").arg(w));
+            line(CliText::tr("%1: mended %Ln road ends by changing %2; %1 written", nullptr,
+                             plural_count(report.mended_ends))
+                     .arg(map, cells_text(report.mended_cells)));
+        for (const QString& w : report.fix_warnings) line(CliText::tr("warning: %1").arg(w));
         for (const UnmendedJoin& u : report.unmended)
-            line(QStringLiteral("%1: could not mend column %2, row %3: %4")
+            line(CliText::tr("%1: could not mend column %2, row %3: %4")
                      .arg(map)
                      .arg(u.cell.col)
                      .arg(u.cell.row)
@@ -212,16 +203,17 @@ void check_text_roads_and_rules(const CheckReport& report, const Line& line) {
     if (!report.marks_error.isEmpty()) line(report.marks_error);
     if (!report.rules_error.isEmpty()) line(report.rules_error);
     if (report.stale_rule_cells > 0)
-        line(QStringLiteral("%1: %2 the rules made no longer follow%3 their rules, the first at column %4, row %5 "
-                            "(groundloom-cli rules applies them)")
-                 .arg(map, cell_count(report.stale_rule_cells), report.stale_rule_cells == 1 ? "s" : "")
+        line(CliText::tr("%1: %Ln cells the rules made no longer follow their rules, the first at column %2, row %3 "
+                         "(groundloom-cli rules applies them)",
+                         nullptr, plural_count(report.stale_rule_cells))
+                 .arg(map)
                  .arg(report.first_stale.col)
                  .arg(report.first_stale.row));
     if (report.pending_rule_cells > 0)
-        line(QStringLiteral("%1: warning: the rules would place objects on %2 more cell%3, the first at column %4, "
-                            "row %5 (groundloom-cli rules applies them)")
-                 .arg(map, QLocale(QLocale::English).toString(report.pending_rule_cells),
-                      report.pending_rule_cells == 1 ? "" : "s")
+        line(CliText::tr("%1: warning: the rules would place objects on %Ln more cells, the first at column %2, "
+                         "row %3 (groundloom-cli rules applies them)",
+                         nullptr, plural_count(report.pending_rule_cells))
+                 .arg(map)
                  .arg(report.first_pending.col)
                  .arg(report.first_pending.row));
 }
@@ -295,8 +287,8 @@ CheckReport check_scenery(const QString& folder, bool fix) {
     const FileVerdict verdict = file_verdict(report.folder);
     if (verdict.kind != FileKind::folder) {
         report.folder_ok = false;
-        report.folder_error = verdict.kind == FileKind::missing ? QStringLiteral("no such folder")
-                              : verdict.kind == FileKind::file  ? QStringLiteral("not a folder (a file)")
+        report.folder_error = verdict.kind == FileKind::missing ? CliText::tr("no such folder")
+                              : verdict.kind == FileKind::file  ? CliText::tr("not a folder (a file)")
                                                                 : verdict.reason;
         return report;
     }
@@ -319,50 +311,47 @@ CheckReport check_scenery(const QString& folder, bool fix) {
 QString check_text(const CheckReport& report) {
     QString out;
     const auto line = [&out](const QString& text) { out += text + QLatin1Char('\n'); };
-    line(QStringLiteral("Scenery %1").arg(native(report.given)));
+    line(CliText::tr("Scenery %1").arg(native(report.given)));
     if (!report.folder_ok) {
         line(QStringLiteral("%1: %2").arg(native(report.given), report.folder_error));
-        line(QStringLiteral("1 problem found."));
+        line(CliText::tr("%Ln problems found", nullptr, 1) + QLatin1Char('.'));
         return out;
     }
     bool any_map = false;
     for (const MapCheck& m : report.maps) {
         if (m.path.isEmpty()) {
-            line(QStringLiteral("%1: not found").arg(m.kind));
+            line(CliText::tr("%1: not found").arg(m.kind));
             continue;
         }
         any_map = true;
         if (!m.readable) {
             // The reader's message names the file first; the line does already.
             const QString name = map_name(m) + QStringLiteral(": ");
-            line(QStringLiteral("%1: does not read: %2")
+            line(CliText::tr("%1: does not read: %2")
                      .arg(map_name(m), m.error.startsWith(name) ? m.error.mid(name.size()) : m.error));
             continue;
         }
-        line(QStringLiteral("%1: %2 x %3 pixels, %4 x %4 cells")
-                 .arg(map_name(m))
-                 .arg(m.width)
-                 .arg(m.height)
-                 .arg(m.side));
-        const QString word =
-            m.kind == QLatin1String("obj.bmp") ? QStringLiteral("tile file") : QStringLiteral("swatch");
+        line(CliText::tr("%1: %2 x %3 pixels, %4 x %4 cells").arg(map_name(m)).arg(m.width).arg(m.height).arg(m.side));
+        const bool tiles = m.kind == QLatin1String("obj.bmp");
         for (const MissingValue& v : m.missing) {
             const QString what =
                 v.file_name.isEmpty()
-                    ? QStringLiteral("value %1 has no %2 (only 1 to 200 have one)").arg(v.value).arg(word)
-                    : QStringLiteral("value %1 has no %2 %3").arg(v.value).arg(word, v.file_name);
-            line(QStringLiteral("%1: %2: %3 %4, the first at column %5, row %6")
+                    ? (tiles ? CliText::tr("value %1 has no tile file (only 1 to 200 have one)")
+                             : CliText::tr("value %1 has no swatch (only 1 to 200 have one)"))
+                          .arg(v.value)
+                    : (tiles ? CliText::tr("value %1 has no tile file %2") : CliText::tr("value %1 has no swatch %2"))
+                          .arg(v.value)
+                          .arg(v.file_name);
+            line(CliText::tr("%1: %2: %Ln cells, the first at column %3, row %4", nullptr, v.count)
                      .arg(map_name(m), what)
-                     .arg(v.count)
-                     .arg(v.count == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
                      .arg(v.first_col)
                      .arg(v.first_row));
         }
     }
-    if (!any_map) line(QStringLiteral("no obj.bmp or texture.bmp in this folder"));
+    if (!any_map) line(CliText::tr("no obj.bmp or texture.bmp in this folder"));
     for (const FileFinding& f : report.bad_files) {
         if (f.line > 0)
-            line(QStringLiteral("%1, line %2: %3").arg(native(f.file)).arg(f.line).arg(f.reason));
+            line(CliText::tr("%1, line %2: %3").arg(native(f.file)).arg(f.line).arg(f.reason));
         else
             line(QStringLiteral("%1: %2").arg(native(f.file), f.reason));
     }
@@ -371,13 +360,13 @@ QString check_text(const CheckReport& report) {
     check_text_roads_and_rules(report, line);
     const int problems = report.problems();
     const int warnings = report.warning_count();
-    line(QStringLiteral("%1 tile files, %2 swatches; %3%4.")
-             .arg(report.tile_files)
-             .arg(report.swatch_files)
-             .arg(problems == 0 ? QStringLiteral("no problems found")
-                                : QStringLiteral("%1 problem%2 found").arg(problems).arg(problems == 1 ? "" : "s"))
-             .arg(warnings == 0 ? QString()
-                                : QStringLiteral(", %1 warning%2").arg(warnings).arg(warnings == 1 ? "" : "s")));
+    const QString found =
+        problems == 0 ? CliText::tr("no problems found") : CliText::tr("%Ln problems found", nullptr, problems);
+    const QString warned = warnings == 0 ? QString() : CliText::tr(", %Ln warnings", nullptr, warnings);
+    // "31 tile files, 7 swatches; 57 problems found, 1 warning."
+    line(CliText::tr("%1, %2; %3%4.")
+             .arg(CliText::tr("%Ln tile files", nullptr, report.tile_files),
+                  CliText::tr("%Ln swatches", nullptr, report.swatch_files), found, warned));
     return out;
 }
 

@@ -23,7 +23,7 @@ std::optional<int> CommandParser::parse(const QStringList& args, int positional_
         return kExitOk;
     }
     const auto given = m_parser.positionalArguments().size();
-    if (given != positional_count)
+    if (positional_count >= 0 && given != positional_count)
         return usage_error(positional_count == 1
                                ? CliText::tr("expected 1 argument, got %1").arg(given)
                                : CliText::tr("expected %1 arguments, got %2").arg(positional_count).arg(given),
@@ -41,7 +41,7 @@ int CommandParser::usage_error(const QString& message, QTextStream& err) const {
 QString CommandParser::help() const {
     QString text = m_parser.helpText();
     const int end_of_first = text.indexOf(QLatin1Char('\n'));
-    text = QStringLiteral("Usage: ") + m_usage + text.mid(end_of_first);
+    text = CliText::tr("Usage: %1").arg(m_usage) + text.mid(end_of_first);
     if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
     return text;
 }

@@ -32,6 +32,8 @@ public:
 
     // Parses `args` (the words after the command). Returns an exit code when
     // the command is done (help shown, or a wrong line), or nothing to go on.
+    // A negative `positional_count` takes any number of arguments (the
+    // command counts them itself).
     std::optional<int> parse(const QStringList& args, int positional_count, QTextStream& out, QTextStream& err);
 
     // Tells a wrong command line on `err` with the usage; kExitUsage.

@@ -1,5 +1,7 @@
 #include "cli/cli_common.h"
 
+#include "cli/cli_command.h"
+
 #include "common/pixel_pack.h"
 #include "picture/bmp_encoder.h"
 #include "picture/picture_file.h"
@@ -10,6 +12,7 @@
 #include <QPoint>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -19,6 +22,10 @@ QByteArray json_bytes(QJsonObject root) {
     root[QStringLiteral("format_version")] = kJsonFormatVersion;
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
+
+int plural_count(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, std::numeric_limits<int>::max())); }
+
+QString cells_text(long long n) { return CliText::tr("%Ln cells", nullptr, plural_count(n)); }
 
 std::optional<int> parse_int(const QString& text, int low, int high) {
     bool ok = false;
@@ -69,7 +76,7 @@ bool save_picture(const QImage& image, const QString& path, QString* error, QStr
     layout.height = rgb.height();
     const std::unique_ptr<PictureEncoder> encoder = picture_encoder(path, layout);
     if (!encoder) {
-        if (error) *error = QDir::toNativeSeparators(path) + QStringLiteral(": the name must end in .png or .bmp");
+        if (error) *error = CliText::tr("%1: the name must end in .png or .bmp").arg(QDir::toNativeSeparators(path));
         return false;
     }
     const BandSource whole_picture{1, 1, [&](int, int, PictureBand& band) {

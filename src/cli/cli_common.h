@@ -52,6 +52,13 @@ struct PictureResult {
     Exit code = kExitOk;  // kExitProblems or kExitUsage when `error` is set
 };
 
+// A count of cells as the user's language writes it ("1 cell", "1,234
+// cells").
+QString cells_text(long long n);
+// A count as a translation's %n takes it; a count beyond an int's range is
+// told as the largest (no map holds that many cells).
+int plural_count(long long n);
+
 // "640x480" (also "640X480"): both sides 1 to kMaxPictureSide.
 std::optional<QSize> parse_size(const QString& text);
 // "12,-3": two whole numbers in the range of a cell coordinate.

@@ -68,8 +68,7 @@ std::optional<std::vector<int>> numbers(const QString& text, int count, QString*
             bool whole = false;
             part.trimmed().toLongLong(&whole);
             if (whole && beyond)
-                *beyond = QCoreApplication::translate("CliEdit", "%1 is no cell coordinate (-32768 to 32767)")
-                              .arg(part.trimmed());
+                *beyond = CliText::tr("%1 is no cell coordinate (-32768 to 32767)").arg(part.trimmed());
             return std::nullopt;
         }
         out.push_back(*n);
@@ -81,8 +80,8 @@ CellPos cell(int col, int row) { return CellPos{static_cast<std::int16_t>(col), 
 
 int usage_error(const QString& message, QTextStream& err) {
     err << kTool << ": " << message << "\n"
-        << "Usage: " << kUsage << "\n"
-        << "Try '" << kTool << " edit --help' for more.\n";
+        << CliText::tr("Usage: %1").arg(kUsage) << "\n"
+        << CliText::tr("Try '%1 %2 --help' for more.").arg(kTool, QStringLiteral("edit")) << "\n";
     return kExitUsage;
 }
 
@@ -123,7 +122,7 @@ long long lay(const MapEdit& edit, CellGrid& grid, EditJournal& journal, EditRun
             cells += grid.editable(part[k].col, part[k].row) ? 1 : 0;
     }
     if (!run.roads->any()) {
-        run.warning = QStringLiteral("no tile file beside the map has a road that leaves its cell");
+        run.warning = CliText::tr("no tile file beside the map has a road that leaves its cell");
         return -1;
     }
     const RoadLaying laid = lay_road(grid, *run.roads, edit.points);
@@ -171,7 +170,7 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
     edit.text = option + QLatin1Char(' ') + value;
     QString beyond;  // a coordinate out of range, which says more than the form
     auto refuse = [&](const QString& form) {
-        *error = beyond.isEmpty() ? QStringLiteral("%1: give %2").arg(edit.text, form)
+        *error = beyond.isEmpty() ? CliText::tr("%1: give %2").arg(edit.text, form)
                                   : QStringLiteral("%1: %2").arg(edit.text, beyond);
         return std::nullopt;
     };
@@ -183,23 +182,23 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
         const auto n = numbers(target, 4, &beyond);
         if (!n || !v || (*n)[2] < 1 || (*n)[3] < 1)
             return refuse(
-                QStringLiteral("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255 or A|B|C)"));
+                CliText::tr("COLUMN,ROW,WIDTH,HEIGHT=VALUE (width and height at least 1, value 0 to 255 or A|B|C)"));
         edit.cells = QRect((*n)[0], (*n)[1], (*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--line")) {
         edit.kind = MapEdit::Kind::Line;
         const auto n = numbers(target, 4, &beyond);
-        if (!n || !v) return refuse(QStringLiteral("C1,R1,C2,R2=VALUE (value 0 to 255 or A|B|C)"));
+        if (!n || !v) return refuse(CliText::tr("C1,R1,C2,R2=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
         edit.to = cell((*n)[2], (*n)[3]);
     } else if (option == QLatin1String("--flood")) {
         edit.kind = MapEdit::Kind::Flood;
         const auto n = numbers(target, 2, &beyond);
-        if (!n || !v) return refuse(QStringLiteral("COLUMN,ROW=VALUE (value 0 to 255 or A|B|C)"));
+        if (!n || !v) return refuse(CliText::tr("COLUMN,ROW=VALUE (value 0 to 255 or A|B|C)"));
         edit.from = cell((*n)[0], (*n)[1]);
     } else if (option == QLatin1String("--replace")) {
         edit.kind = MapEdit::Kind::Replace;
         const std::optional<std::uint8_t> a = cell_value(target);
-        if (!a || !v || v->random()) return refuse(QStringLiteral("OLD=NEW (values 0 to 255)"));
+        if (!a || !v || v->random()) return refuse(CliText::tr("OLD=NEW (values 0 to 255)"));
         edit.replaced = *a;
     } else if (option == QLatin1String("--paste")) {
         edit.kind = MapEdit::Kind::Paste;
@@ -212,11 +211,11 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
     } else if (option == QLatin1String("--road")) {
         edit.kind = MapEdit::Kind::Road;
         const auto n = numbers(value, 0, &beyond);
-        if (!n) return refuse(QStringLiteral("C1,R1,C2,R2[,C3,R3...] (the cells of a polyline, at least two)"));
+        if (!n) return refuse(CliText::tr("C1,R1,C2,R2[,C3,R3...] (the cells of a polyline, at least two)"));
         for (std::size_t i = 0; i + 1 < n->size(); i += 2) edit.points.push_back(cell((*n)[i], (*n)[i + 1]));
         return edit;
     } else {
-        *error = QStringLiteral("%1 is no edit").arg(option);
+        *error = CliText::tr("%1 is no edit").arg(option);
         return std::nullopt;
     }
     edit.paint = *v;
@@ -224,7 +223,7 @@ std::optional<MapEdit> parse_edit(const QString& option, const QString& value, Q
 }
 
 QString edit_help() {
-    return QStringLiteral(
+    return CliText::tr(
                "Usage: %1\n"
                "Edits the cells of a map as the map windows' tools do and writes it to OUT\n"
                "(which may be MAP itself). The edits run in the order given; each changes\n"
@@ -291,12 +290,12 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         const bool is_seed = option == QLatin1String("--seed");
         if (!is_output && !is_seed && !kEdits.contains(option)) {
             if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1)
-                return usage_error(QStringLiteral("unknown option '%1'").arg(arg), err);
+                return usage_error(CliText::tr("unknown option '%1'").arg(arg), err);
             positional << arg;
             continue;
         }
         if (!value) {
-            if (i + 1 >= args.size()) return usage_error(QStringLiteral("%1 needs a value").arg(option), err);
+            if (i + 1 >= args.size()) return usage_error(CliText::tr("%1 needs a value").arg(option), err);
             value = args[++i];
         }
         if (is_output) {
@@ -307,8 +306,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
             bool ok = false;
             const qulonglong n = value->trimmed().toULongLong(&ok);
             if (!ok || n > 0xffffffffull)
-                return usage_error(QStringLiteral("--seed %1: give a whole number from 0 to 4294967295").arg(*value),
-                                   err);
+                return usage_error(CliText::tr("--seed %1: give a whole number from 0 to 4294967295").arg(*value), err);
             seed = static_cast<std::uint32_t>(n);
             continue;
         }
@@ -317,9 +315,9 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         if (!edit) return usage_error(error, err);
         edits.push_back(*edit);
     }
-    if (positional.size() != 1) return usage_error(QStringLiteral("give one MAP, got %1").arg(positional.size()), err);
-    if (output.isEmpty()) return usage_error(QStringLiteral("give the map to write with -o OUT"), err);
-    if (edits.empty()) return usage_error(QStringLiteral("give at least one edit"), err);
+    if (positional.size() != 1) return usage_error(CliText::tr("give one MAP, got %1").arg(positional.size()), err);
+    if (output.isEmpty()) return usage_error(CliText::tr("give the map to write with -o OUT"), err);
+    if (edits.empty()) return usage_error(CliText::tr("give at least one edit"), err);
 
     const QString& map_path = positional.front();
     const MapLoadResult loaded = load_map_file(map_path);
@@ -355,7 +353,9 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
             err << kTool << ": " << edit.text << ": " << run.warning << "\n";
             return kExitProblems;
         }
-        if (!run.warning.isEmpty()) err << kTool << ": warning: " << edit.text << ": " << run.warning << "\n";
+        if (!run.warning.isEmpty())
+            err << kTool << ": " << CliText::tr("warning: %1").arg(edit.text + QStringLiteral(": ") + run.warning)
+                << "\n";
     }
     QString error;
     QString warning;
@@ -363,7 +363,7 @@ int run_edit(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << kTool << ": " << as_given(error, output) << "\n";
         return kExitProblems;
     }
-    if (!warning.isEmpty()) err << kTool << ": warning: " << as_given(warning, output) << "\n";
+    if (!warning.isEmpty()) err << kTool << ": " << CliText::tr("warning: %1").arg(as_given(warning, output)) << "\n";
     return kExitOk;
 }
 

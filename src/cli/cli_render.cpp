@@ -38,7 +38,7 @@ QStringList add_palette_pictures(MapRenderer& renderer, const MapRenderRequest& 
 }  // namespace
 
 QString picture_too_large(QSize size) {
-    return QStringLiteral("%1 x %2 pixels is too large (at most %3 x %3): give a smaller --zoom or a --size")
+    return CliText::tr("%1 x %2 pixels is too large (at most %3 x %3): give a smaller --zoom or a --size")
         .arg(size.width())
         .arg(size.height())
         .arg(kMaxPictureSide);
@@ -75,7 +75,7 @@ CommandResult write_map_view(const MapRenderer& renderer, const CellGrid& grid, 
     const bool bmp = picture_format(output) == "BMP";
     MapViewBands bands(renderer, grid, map, view, size, picture_workers(), bmp);
     const std::unique_ptr<PictureEncoder> encoder = picture_encoder(output, bands.layout(), png_level);
-    if (!encoder) return {output + QStringLiteral(": the picture's name must end in .png or .bmp"), kExitUsage, {}};
+    if (!encoder) return {CliText::tr("%1: the picture's name must end in .png or .bmp").arg(output), kExitUsage, {}};
     const BandSource source{bands.count(), bands.workers(),
                             [&bands](int index, int worker, PictureBand& band) { bands.make(index, worker, band); }};
     QString error;

@@ -1,6 +1,7 @@
 #include "cli/cli_render3d.h"
 
 #include "cli/cli_command.h"
+#include "view3d/render/first_view.h"
 #include "view3d/render/scene_picture.h"
 #include "view3d/scene/scenery_files.h"
 
@@ -44,14 +45,12 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
 
     Camera camera;
     camera.fov = request.fov;
-    const QSize extent = scene.extent();
-    camera.frame(QVector3D(0, 0, 0), QVector3D(float(extent.width()), float(extent.height()), scene.top()),
-                 float(request.size.width()) / float(request.size.height()));
+    place_first_view(camera, scene, request.size);
     if (request.eye || request.at) {
         const QVector3D at = request.at.value_or(camera.centre());
         const QVector3D eye = request.eye.value_or(at - camera.forward() * camera.distance);
         if (eye == at) {
-            result.error = QStringLiteral("--eye and --at are the same point: there is no direction to look in");
+            result.error = CliText::tr("--eye and --at are the same point: there is no direction to look in");
             result.code = kExitUsage;
             return result;
         }
@@ -60,7 +59,7 @@ CommandResult render_3d_picture(const Render3dRequest& request) {
 
     const std::unique_ptr<PictureRenderer> renderer = PictureRenderer::create(&error);
     if (!renderer) {
-        result.error = QStringLiteral(
+        result.error = CliText::tr(
                            "render3d needs OpenGL 3.3, which cannot be had here (%1); "
                            "on a machine without a GPU, Mesa's EGL and llvmpipe drivers give it")
                            .arg(error);

@@ -16,7 +16,7 @@ struct Render3dRequest {
     QString output;    // .png or .bmp
     QSize size{960, 540};
     // The eye and the point it looks at, in world coordinates; either
-    // left out is taken from the view that frames the whole map (Home).
+    // left out is taken from the view the 3D view opens on (Home).
     std::optional<QVector3D> eye;
     std::optional<QVector3D> at;
     float fov = 50;  // vertical, degrees

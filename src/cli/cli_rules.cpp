@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTextStream>
 #include <QThread>
 
@@ -26,18 +25,12 @@ namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CliRules", text); }
-
-QString count_text(long long n) { return QLocale(QLocale::English).toString(n); }
-
-QString cells_text(long long n) { return n == 1 ? tr("1 cell") : tr("%1 cells").arg(count_text(n)); }
-
 // The map `name` of the folder, read into `grid`.
 std::optional<MapFile> read_map_named(const QString& folder, const QString& name, CellGrid& grid, QString* path,
                                       QString* error) {
     const auto found = find_name_ignoring_case(folder, name);
     if (!found) {
-        *error = tr("%1: no %2 in this folder").arg(QDir::toNativeSeparators(folder), name);
+        *error = CliText::tr("%1: no %2 in this folder").arg(QDir::toNativeSeparators(folder), name);
         return std::nullopt;
     }
     *path = *found;
@@ -52,7 +45,7 @@ std::optional<MapFile> read_map_named(const QString& folder, const QString& name
 
 // "rule "Trees": 1,234 cells, the first at column 5, row 7"
 QString rule_line(const QString& name, long long cells, CellPos first) {
-    return tr("rule \"%1\": %2, the first at column %3, row %4")
+    return CliText::tr("rule \"%1\": %2, the first at column %3, row %4")
         .arg(name, cells_text(cells))
         .arg(first.col)
         .arg(first.row);
@@ -78,7 +71,7 @@ void print_changes(const rules::RuleSet& set, const std::vector<rules::RuleChang
     for (const auto& [rule, t] : by_rule)
         if (rule >= 0) out << rule_line(set.rules[static_cast<std::size_t>(rule)].name, t.cells, t.first) << "\n";
     if (const auto emptied = by_rule.find(-1); emptied != by_rule.end())
-        out << tr("%1 emptied: no rule places there any more, the first at column %2, row %3")
+        out << CliText::tr("%1 emptied: no rule places there any more, the first at column %2, row %3")
                    .arg(cells_text(emptied->second.cells))
                    .arg(emptied->second.first.col)
                    .arg(emptied->second.first.row)
@@ -93,8 +86,8 @@ std::optional<RulesScenery> read_rules_scenery(const QString& folder, RulesNeed 
     const FileVerdict verdict = file_verdict(s.folder);
     if (verdict.kind != FileKind::folder) {
         *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(s.folder),
-                                              verdict.kind == FileKind::missing ? tr("no such folder")
-                                              : verdict.kind == FileKind::file  ? tr("not a folder (a file)")
+                                              verdict.kind == FileKind::missing ? CliText::tr("no such folder")
+                                              : verdict.kind == FileKind::file  ? CliText::tr("not a folder (a file)")
                                                                                 : verdict.reason);
         return std::nullopt;
     }
@@ -120,7 +113,7 @@ std::optional<RulesScenery> read_rules_scenery(const QString& folder, RulesNeed 
     if (!read_map_named(s.folder, QStringLiteral("texture.bmp"), *s.ground, &s.ground_path, error)) return std::nullopt;
     rules::SceneryRules found = rules::read_scenery_rules(s.folder);
     if (found.path.isEmpty()) {
-        *error = tr("%1: no %2 in this folder: write the scenery's materials and rules there first")
+        *error = CliText::tr("%1: no %2 in this folder: write the scenery's materials and rules there first")
                      .arg(QDir::toNativeSeparators(s.folder), rules::kRulesFileName);
         return std::nullopt;
     }
@@ -148,25 +141,25 @@ bool write_objects_and_marks(const RulesScenery& s, QString* error, QStringList*
 
 int run_rules(const QStringList& args, QTextStream& out, QTextStream& err) {
     CommandParser p(QStringLiteral("rules"), kTool + QStringLiteral(" rules SCENERY [--seed N] [--dry-run]"),
-                    tr("Applies the rules of the scenery's scenery.rules to its object map, as the\n"
-                       "editor applies them while you paint: on each empty cell whose ground\n"
-                       "(texture.bmp), zone and neighbours match a rule, that rule places one of its\n"
-                       "tiles, on the share of such cells its density gives; the first rule that\n"
-                       "places decides. Cells the rules made follow the rules as they are now (a cell\n"
-                       "no rule places on any more is emptied); cells you set by hand are never\n"
-                       "changed. The choice for a cell depends only on the rules, the maps, the seed\n"
-                       "and the cell, so the same seed gives the same files as the editor.\n"
-                       "obj.bmp is written as the editor saves it, and obj.marks beside it (who owns\n"
-                       "each cell, and its zone).\n"
-                       "Exit codes: 0 done, 1 a file does not read or write, 2 wrong command line."));
+                    CliText::tr("Applies the rules of the scenery's scenery.rules to its object map, as the\n"
+                                "editor applies them while you paint: on each empty cell whose ground\n"
+                                "(texture.bmp), zone and neighbours match a rule, that rule places one of its\n"
+                                "tiles, on the share of such cells its density gives; the first rule that\n"
+                                "places decides. Cells the rules made follow the rules as they are now (a cell\n"
+                                "no rule places on any more is emptied); cells you set by hand are never\n"
+                                "changed. The choice for a cell depends only on the rules, the maps, the seed\n"
+                                "and the cell, so the same seed gives the same files as the editor.\n"
+                                "obj.bmp is written as the editor saves it, and obj.marks beside it (who owns\n"
+                                "each cell, and its zone).\n"
+                                "Exit codes: 0 done, 1 a file does not read or write, 2 wrong command line."));
     p.parser().addPositionalArgument(QStringLiteral("SCENERY"),
-                                     tr("The scenery folder (obj.bmp, texture.bmp, scenery.rules)."));
+                                     CliText::tr("The scenery folder (obj.bmp, texture.bmp, scenery.rules)."));
     p.parser().addOption(QCommandLineOption(QStringLiteral("seed"),
-                                            tr("Chooses with seed N (0 to 4294967295) instead of the rules\n"
-                                               "file's own seed; the file is not changed."),
+                                            CliText::tr("Chooses with seed N (0 to 4294967295) instead of the rules\n"
+                                                        "file's own seed; the file is not changed."),
                                             QStringLiteral("N")));
-    p.parser().addOption(QCommandLineOption(QStringLiteral("dry-run"),
-                                            tr("Writes nothing: says per rule how many cells it would change.")));
+    p.parser().addOption(QCommandLineOption(
+        QStringLiteral("dry-run"), CliText::tr("Writes nothing: says per rule how many cells it would change.")));
     if (auto done = p.parse(args, 1, out, err)) return *done;
     const bool dry_run = p.parser().isSet(QStringLiteral("dry-run"));
     std::optional<std::uint32_t> seed;
@@ -175,7 +168,7 @@ int run_rules(const QStringList& args, QTextStream& out, QTextStream& err) {
         bool ok = false;
         const qulonglong n = value.trimmed().toULongLong(&ok);
         if (!ok || n > 0xffffffffull)
-            return p.usage_error(tr("--seed %1: give a whole number from 0 to 4294967295").arg(value), err);
+            return p.usage_error(CliText::tr("--seed %1: give a whole number from 0 to 4294967295").arg(value), err);
         seed = static_cast<std::uint32_t>(n);
     }
     const QStringList positional = p.parser().positionalArguments();
@@ -190,16 +183,16 @@ int run_rules(const QStringList& args, QTextStream& out, QTextStream& err) {
     const rules::RuleInputs inputs{*s->objects, *s->ground, *s->marks, s->zones.get()};
     const std::vector<rules::RuleChange> changes =
         rules::whole_map_changes(engine, inputs, std::max(1, QThread::idealThreadCount()));
-    out << tr("Scenery %1").arg(QDir::toNativeSeparators(s->folder)) << "\n";
+    out << CliText::tr("Scenery %1").arg(QDir::toNativeSeparators(s->folder)) << "\n";
     print_changes(*s->rules, changes, out);
     if (dry_run) {
-        out << tr("%1 would change; nothing written (--dry-run).")
+        out << CliText::tr("%1 would change; nothing written (--dry-run).")
                    .arg(cells_text(static_cast<long long>(changes.size())))
             << "\n";
         return kExitOk;
     }
     if (changes.empty()) {
-        out << tr("Nothing to change: the maps follow their rules.") << "\n";
+        out << CliText::tr("Nothing to change: the maps follow their rules.") << "\n";
         return kExitOk;
     }
     EditJournal objects(*s->objects, EditJournal::History::none);
@@ -214,8 +207,8 @@ int run_rules(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << kTool << ": " << error << "\n";
         return kExitProblems;
     }
-    for (const QString& w : warnings) err << kTool << ": warning: " << w << "\n";
-    out << tr("%1 changed; %2 and %3 written.")
+    for (const QString& w : warnings) err << kTool << ": " << CliText::tr("warning: %1").arg(w) << "\n";
+    out << CliText::tr("%1 changed; %2 and %3 written.")
                .arg(cells_text(static_cast<long long>(changes.size())), QFileInfo(s->object_path).fileName(),
                     QFileInfo(s->marks_path).fileName())
         << "\n";

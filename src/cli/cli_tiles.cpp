@@ -41,8 +41,8 @@ TilesReport list_tiles(const QString& folder) {
     report.folder = QFileInfo(folder).absoluteFilePath();
     const FileVerdict verdict = file_verdict(report.folder);
     if (verdict.kind != FileKind::folder) {
-        report.folder_error = verdict.kind == FileKind::missing ? QStringLiteral("no such folder")
-                              : verdict.kind == FileKind::file  ? QStringLiteral("not a folder (a file)")
+        report.folder_error = verdict.kind == FileKind::missing ? CliText::tr("no such folder")
+                              : verdict.kind == FileKind::file  ? CliText::tr("not a folder (a file)")
                                                                 : verdict.reason;
         return report;
     }
@@ -76,20 +76,19 @@ QString tiles_text(const TilesReport& report) {
     for (const TileListing& t : report.tiles) {
         s << QStringLiteral("%1 %2: ").arg(t.number, 3, 10, QLatin1Char('0')).arg(t.file);
         if (!t.error.isEmpty()) {
-            s << "does not read: " << t.error << "\n";
+            s << CliText::tr("does not read: %1").arg(t.error) << "\n";
             continue;
         }
         QStringList objects;
         for (const auto& [kind, count] : t.objects) objects << QStringLiteral("%1 %2").arg(kind).arg(count);
-        s << (objects.isEmpty() ? QStringLiteral("no objects") : objects.join(QStringLiteral(", ")));
+        s << (objects.isEmpty() ? CliText::tr("no objects") : objects.join(QStringLiteral(", ")));
         QStringList ends;
-        for (const RoadEnd& e : t.roads.ends)
-            ends << QStringLiteral("%1 at %2").arg(edge_name(e.edge)).arg(rounded(e.at));
-        if (!ends.isEmpty()) s << "; roads leave " << ends.join(QStringLiteral(", "));
+        for (const RoadEnd& e : t.roads.ends) ends << CliText::tr("%1 at %2").arg(edge_word(e.edge)).arg(rounded(e.at));
+        if (!ends.isEmpty()) s << CliText::tr("; roads leave %1").arg(ends.join(QStringLiteral(", ")));
         s << "\n";
     }
-    s << QStringLiteral("%1 tile %2").arg(report.tiles.size()).arg(report.tiles.size() == 1 ? "file" : "files");
-    if (const int bad = report.unreadable()) s << QStringLiteral(", %1 unreadable").arg(bad);
+    s << CliText::tr("%Ln tile files", nullptr, plural_count(static_cast<long long>(report.tiles.size())));
+    if (const int bad = report.unreadable()) s << CliText::tr(", %1 unreadable").arg(bad);
     s << ".\n";
     return out;
 }

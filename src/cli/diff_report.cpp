@@ -1,5 +1,6 @@
 #include "cli/diff_report.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_common.h"
 #include "merge/tile_match.h"
 #include "tile/number_text.h"
@@ -8,21 +9,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 namespace cli {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("DiffReport", text); }
-
-QString count(long long n) { return QLocale(QLocale::English).toString(n); }
-
-QString cells_text(long long n) { return n == 1 ? tr("1 cell") : tr("%1 cells").arg(count(n)); }
-
 // "12,40 to 52,60 (41 x 21)"
 QString rect_text(const QRect& r) {
-    return tr("%1,%2 to %3,%4 (%5 x %6)")
+    return CliText::tr("%1,%2 to %3,%4 (%5 x %6)")
         .arg(r.left())
         .arg(r.top())
         .arg(r.right())
@@ -51,14 +45,20 @@ QJsonObject document(const QString& kind, const QString& first, const QString& s
                        {QStringLiteral("equal"), equal}};
 }
 
-QString more_text(std::size_t listed, std::size_t all, const char* what) {
-    return all > listed ? QStringLiteral("  ") + tr("... and %1 more %2 (--json lists them all)\n")
-                                                     .arg(count(static_cast<long long>(all - listed)), tr(what))
-                        : QString();
+enum class Listed { regions, value_pairs };
+
+// "  ... and 12 more regions (--json lists them all)"
+QString more_text(std::size_t listed, std::size_t all, Listed what) {
+    if (all <= listed) return {};
+    const int n = plural_count(static_cast<long long>(all - listed));
+    return QStringLiteral("  ") +
+           (what == Listed::regions
+                ? CliText::tr("... and %Ln more regions (--json lists them all)\n", nullptr, n)
+                : CliText::tr("... and %Ln more value pairs (--json lists them all)\n", nullptr, n));
 }
 
 QString position(const TileObject& o) {
-    return tr("at %1, %2, %3").arg(number(o.x_pos), number(o.y_pos), number(o.z_pos));
+    return CliText::tr("at %1, %2, %3").arg(number(o.x_pos), number(o.y_pos), number(o.z_pos));
 }
 
 QString object_line(const char* mark, int row, const TileObject& o) {
@@ -77,37 +77,37 @@ QJsonObject object_json(int row, const TileObject& o) {
 }  // namespace
 
 QString map_diff_text(const MapDiff& d, const QString& first, const QString& second) {
-    if (d.equal()) return tr("%1 and %2 hold the same map\n").arg(first, second);
+    if (d.equal()) return CliText::tr("%1 and %2 hold the same map\n").arg(first, second);
     QString out;
     if (!d.same_size()) {
-        out += tr("%1 -> %2: the maps differ in size (%3 x %4 and %5 x %6); their cells are not compared\n")
+        out += CliText::tr("%1 -> %2: the maps differ in size (%3 x %4 and %5 x %6); their cells are not compared\n")
                    .arg(first, second)
                    .arg(d.first_size.width())
                    .arg(d.first_size.height())
                    .arg(d.second_size.width())
                    .arg(d.second_size.height());
     } else {
-        out += tr("%1 -> %2: %3 changed in %4 %5\n")
-                   .arg(first, second, cells_text(d.changed_cells()), count(static_cast<long long>(d.regions.size())),
-                        d.regions.size() == 1 ? tr("region") : tr("regions"));
+        out += CliText::tr("%1 -> %2: %3 changed in %Ln regions\n", nullptr,
+                           plural_count(static_cast<long long>(d.regions.size())))
+                   .arg(first, second, cells_text(d.changed_cells()));
         for (std::size_t i = 0; i < d.regions.size() && i < kListedInText; ++i)
-            out += QStringLiteral("  ") + tr("region %1: %2 in %3\n")
+            out += QStringLiteral("  ") + CliText::tr("region %1: %2 in %3\n")
                                               .arg(i + 1)
                                               .arg(cells_text(d.regions[i].cells), rect_text(d.regions[i].bounds));
-        out += more_text(kListedInText, d.regions.size(), QT_TRANSLATE_NOOP("DiffReport", "regions"));
+        out += more_text(kListedInText, d.regions.size(), Listed::regions);
         for (std::size_t i = 0; i < d.values.size() && i < kListedInText; ++i)
-            out += QStringLiteral("  ") + tr("%1 -> %2: %3 in %4\n")
+            out += QStringLiteral("  ") + CliText::tr("%1 -> %2: %3 in %4\n")
                                               .arg(d.values[i].from)
                                               .arg(d.values[i].to)
                                               .arg(cells_text(d.values[i].cells), rect_text(d.values[i].bounds));
-        out += more_text(kListedInText, d.values.size(), QT_TRANSLATE_NOOP("DiffReport", "value pairs"));
+        out += more_text(kListedInText, d.values.size(), Listed::value_pairs);
     }
     for (const ColourChange& c : d.colours)
-        out += tr("colour %1: %2 -> %3\n").arg(c.index).arg(colour_text(c.from), colour_text(c.to));
+        out += CliText::tr("colour %1: %2 -> %3\n").arg(c.index).arg(colour_text(c.from), colour_text(c.to));
     if (d.other_bytes)
-        out +=
-            tr("other bytes of the files differ (the headers, the row padding, what follows the pixels or where "
-               "the cells are kept)\n");
+        out += CliText::tr(
+            "other bytes of the files differ (the headers, the row padding, what follows the pixels or where "
+            "the cells are kept)\n");
     return out;
 }
 
@@ -141,16 +141,17 @@ QByteArray map_diff_json(const MapDiff& d, const QString& first, const QString& 
 QString tile_diff_text(const TileDiff& d, const TileDefinition& a, const TileDefinition& b, const QString& first,
                        const QString& second, bool bytes_differ) {
     if (d.equal())
-        return bytes_differ ? tr("%1 and %2 hold the same objects, written differently (line ends, the form of "
-                                 "numbers or what follows the objects)\n")
+        return bytes_differ ? CliText::tr(
+                                  "%1 and %2 hold the same objects, written differently (line ends, the form of "
+                                  "numbers or what follows the objects)\n")
                                   .arg(first, second)
-                            : tr("%1 and %2 hold the same objects\n").arg(first, second);
-    QString out = tr("%1 -> %2: %3 removed, %4 added, %5 changed%6\n")
+                            : CliText::tr("%1 and %2 hold the same objects\n").arg(first, second);
+    QString out = CliText::tr("%1 -> %2: %3 removed, %4 added, %5 changed%6\n")
                       .arg(first, second)
                       .arg(d.removed.size())
                       .arg(d.added.size())
                       .arg(d.changed.size())
-                      .arg(d.reordered ? tr(", the objects in another order") : QString());
+                      .arg(d.reordered ? CliText::tr(", the objects in another order") : QString());
     for (const int row : d.removed) out += object_line("-", row, a.row(row));
     for (const int row : d.added) out += object_line("+", row, b.row(row));
     for (const ObjectChange& c : d.changed) {
@@ -158,12 +159,14 @@ QString tile_diff_text(const TileDiff& d, const TileDefinition& a, const TileDef
         const TileObject& now = b.row(c.second_row);
         QStringList numbers;
         for (const int column : c.columns)
-            numbers << tr("%1 %2 -> %3")
+            numbers << CliText::tr("%1 %2 -> %3")
                            .arg(QLatin1String(column_caption(column)), number(was.column(column)),
                                 number(now.column(column)));
-        const QString rows = c.first_row == c.second_row ? QString::number(c.first_row)
-                                                         : tr("%1 (now %2)").arg(c.first_row).arg(c.second_row);
-        out += QStringLiteral("~ %1 %2: %3\n").arg(rows, QString::fromLatin1(was.name), numbers.join(tr(", ")));
+        const QString rows = c.first_row == c.second_row
+                                 ? QString::number(c.first_row)
+                                 : CliText::tr("%1 (now %2)").arg(c.first_row).arg(c.second_row);
+        out +=
+            QStringLiteral("~ %1 %2: %3\n").arg(rows, QString::fromLatin1(was.name), numbers.join(CliText::tr(", ")));
     }
     return out;
 }

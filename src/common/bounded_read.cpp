@@ -1,5 +1,6 @@
 #include "common/bounded_read.h"
 
+#include "common/common_text.h"
 #include "common/file_verdict.h"
 
 #include <cerrno>
@@ -19,13 +20,13 @@ bool open_ordinary_file(const QString& path, QFile& file, QString* reason) {
     // Without O_NONBLOCK a FIFO put in the file's place since the verdict
     // would hold the open until a writer came.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return refuse(QStringLiteral("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (fd < 0) return refuse(CommonText::tr("cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
     struct stat info {};
     QString changed;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        changed = QStringLiteral("not a file (it changed while it was opened)");
+        changed = CommonText::tr("not a file (it changed while it was opened)");
     else if (on_system_file_system(fd))
-        changed = QStringLiteral("not a file (a system file)");
+        changed = CommonText::tr("not a file (%1)").arg(CommonText::tr("a system file"));
     if (!changed.isEmpty()) {
         ::close(fd);
         return refuse(changed);
@@ -33,7 +34,7 @@ bool open_ordinary_file(const QString& path, QFile& file, QString* reason) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return refuse(CommonText::tr("cannot be read (%1)").arg(file.errorString()));
     }
     return true;
 }
@@ -47,8 +48,8 @@ BoundedRead read_bounded(const QString& path, qint64 limit) {
         out.bytes.clear();
         out.too_large = true;
         out.error = bytes > limit
-                        ? QStringLiteral("file too large (%1 bytes; at most %2 bytes are read)").arg(bytes).arg(limit)
-                        : QStringLiteral("file too large (more than %1 bytes)").arg(limit);
+                        ? CommonText::tr("file too large (%1 bytes; at most %2 bytes are read)").arg(bytes).arg(limit)
+                        : CommonText::tr("file too large (more than %1 bytes)").arg(limit);
         return out;
     };
     if (size > limit) return too_large(size);
@@ -63,7 +64,7 @@ BoundedRead read_bounded(const QString& path, qint64 limit) {
     }
     if (got < 0 || file.error() != QFileDevice::NoError) {
         out.bytes.clear();
-        out.error = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+        out.error = CommonText::tr("cannot be read (%1)").arg(file.errorString());
         return out;
     }
     out.bytes.truncate(got);

@@ -1,5 +1,6 @@
 #include "common/file_save.h"
 
+#include "common/common_text.h"
 #include "common/file_verdict.h"
 
 #include <QFileInfo>
@@ -52,17 +53,17 @@ QString group_name(gid_t gid) {
 QString ownership_lost(const QString& target, const struct stat& old, const struct stat& now) {
     QStringList lost;
     if (now.st_uid != old.st_uid)
-        lost << QStringLiteral(
+        lost << CommonText::tr(
                     "its owner could not be kept (only an administrator may give a file to another "
                     "user): it was %1 and is now %2")
                     .arg(user_name(old.st_uid), user_name(now.st_uid));
     if (now.st_gid != old.st_gid)
-        lost << QStringLiteral(
+        lost << CommonText::tr(
                     "its group could not be kept (only a member of a group may give a file to it): it "
                     "was %1 and is now %2")
                     .arg(group_name(old.st_gid), group_name(now.st_gid));
     if (lost.isEmpty()) return {};
-    return QStringLiteral("%1 was saved, but %2").arg(shown_name(target), lost.join(QStringLiteral("; ")));
+    return CommonText::tr("%1 was saved, but %2").arg(shown_name(target), lost.join(QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -136,22 +137,22 @@ bool save_file(const QString& path, const ContentWriter& write, QString* error, 
     if (const QString refusal = save_refusal(path); !refusal.isEmpty()) return refuse(refusal);
     const std::optional<struct stat> old = existing_file(path);
     if (old && (old->st_mode & 0222) == 0)
-        return fail(QStringLiteral("the file is read-only (no one may write to it); it was not replaced"));
+        return fail(CommonText::tr("the file is read-only (no one may write to it); it was not replaced"));
 
     std::unique_ptr<QSaveFile> file = make_file ? make_file(path) : std::make_unique<QSaveFile>(path);
-    if (!file) return fail(QStringLiteral("cannot be written"));
+    if (!file) return fail(CommonText::tr("cannot be written"));
     // Unbuffered: buffered, a full disk would show only in flush(), and
     // commit() would still put the short file in place of the old one.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot be written (%1)").arg(file->errorString()));
+        return fail(CommonText::tr("cannot be written (%1)").arg(file->errorString()));
     QString reason;
     if (!write(*file, &reason)) {
         file->cancelWriting();
-        return fail(QStringLiteral("cannot be written (%1)").arg(reason));
+        return fail(CommonText::tr("cannot be written (%1)").arg(reason));
     }
     if (old && file->handle() >= 0 && !keep_owner_and_mode(file->handle(), path, &reason, warning)) {
         file->cancelWriting();
-        return fail(QStringLiteral("cannot keep the file's mode (%1)").arg(reason));
+        return fail(CommonText::tr("cannot keep the file's mode (%1)").arg(reason));
     }
     // Once more just before the rename: something else may have taken the
     // name while the content was being written.
@@ -159,6 +160,6 @@ bool save_file(const QString& path, const ContentWriter& write, QString* error, 
         file->cancelWriting();
         return refuse(refusal);
     }
-    if (!file->commit()) return fail(QStringLiteral("cannot be written (%1)").arg(file->errorString()));
+    if (!file->commit()) return fail(CommonText::tr("cannot be written (%1)").arg(file->errorString()));
     return true;
 }

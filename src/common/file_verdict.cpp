@@ -1,5 +1,7 @@
 #include "common/file_verdict.h"
 
+#include "common/common_text.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -12,11 +14,26 @@
 
 namespace {
 
-FileVerdict not_a_file(FileKind kind, const char* what, bool through_link) {
-    const QString thing =
-        QStringLiteral("a %1%2").arg(through_link ? QStringLiteral("link to a ") : QString(), QLatin1String(what));
-    return {kind, QStringLiteral("not a file (%1)").arg(thing), thing};
+// What is there, by itself and as the target of a link.
+struct Thing {
+    const char* plain;
+    const char* linked;
+};
+
+FileVerdict not_a_file(FileKind kind, const Thing& what, bool through_link) {
+    const QString thing = CommonText::tr(through_link ? what.linked : what.plain);
+    return {kind, CommonText::tr("not a file (%1)").arg(thing), thing};
 }
+
+constexpr Thing kFolder{QT_TRANSLATE_NOOP("CommonText", "a folder"),
+                        QT_TRANSLATE_NOOP("CommonText", "a link to a folder")};
+constexpr Thing kFifo{QT_TRANSLATE_NOOP("CommonText", "a FIFO"), QT_TRANSLATE_NOOP("CommonText", "a link to a FIFO")};
+constexpr Thing kDevice{QT_TRANSLATE_NOOP("CommonText", "a device"),
+                        QT_TRANSLATE_NOOP("CommonText", "a link to a device")};
+constexpr Thing kSocket{QT_TRANSLATE_NOOP("CommonText", "a socket"),
+                        QT_TRANSLATE_NOOP("CommonText", "a link to a socket")};
+constexpr Thing kSystemFile{QT_TRANSLATE_NOOP("CommonText", "a system file"),
+                            QT_TRANSLATE_NOOP("CommonText", "a link to a system file")};
 
 QString system_reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -47,7 +64,7 @@ bool system_file_system(long type) {
 }  // namespace
 
 FileVerdict file_verdict(const QString& path) {
-    if (path.isEmpty()) return {FileKind::missing, QStringLiteral("no file name given"), QString()};
+    if (path.isEmpty()) return {FileKind::missing, CommonText::tr("no file name given"), QString()};
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::lstat(name.constData(), &info) != 0) {
@@ -57,34 +74,34 @@ FileVerdict file_verdict(const QString& path) {
             // U+FFFD; such a name no longer leads to the file it came from.
             // Qt does not even list such names in a folder.
             if (path.section(QLatin1Char('/'), -1).contains(QChar::ReplacementCharacter))
-                return {FileKind::bad_name, QStringLiteral("name is not valid UTF-8: cannot be opened"), QString()};
+                return {FileKind::bad_name, CommonText::tr("name is not valid UTF-8: cannot be opened"), QString()};
             if (path.contains(QChar::ReplacementCharacter))
                 return {FileKind::bad_name,
-                        QStringLiteral("the name of a folder on its path is not valid UTF-8: cannot be opened"),
+                        CommonText::tr("the name of a folder on its path is not valid UTF-8: cannot be opened"),
                         QString()};
-            return {FileKind::missing, QStringLiteral("file not found"), QString()};
+            return {FileKind::missing, CommonText::tr("file not found"), QString()};
         }
-        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error)), QString()};
+        return {FileKind::unreadable, CommonText::tr("cannot be read (%1)").arg(system_reason(error)), QString()};
     }
     const bool link = S_ISLNK(info.st_mode);
     if (link && ::stat(name.constData(), &info) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR || error == ELOOP)
-            return {FileKind::broken_link, QStringLiteral("not a file (a broken link)"),
-                    QStringLiteral("a broken link")};
-        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(error)), QString()};
+            return {FileKind::broken_link, CommonText::tr("not a file (%1)").arg(CommonText::tr("a broken link")),
+                    CommonText::tr("a broken link")};
+        return {FileKind::unreadable, CommonText::tr("cannot be read (%1)").arg(system_reason(error)), QString()};
     }
-    if (S_ISDIR(info.st_mode)) return not_a_file(FileKind::folder, "folder", link);
-    if (S_ISFIFO(info.st_mode)) return not_a_file(FileKind::fifo, "FIFO", link);
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return not_a_file(FileKind::device, "device", link);
-    if (S_ISSOCK(info.st_mode)) return not_a_file(FileKind::socket, "socket", link);
-    if (!S_ISREG(info.st_mode)) return {FileKind::other, QStringLiteral("not a file"), QString()};
+    if (S_ISDIR(info.st_mode)) return not_a_file(FileKind::folder, kFolder, link);
+    if (S_ISFIFO(info.st_mode)) return not_a_file(FileKind::fifo, kFifo, link);
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return not_a_file(FileKind::device, kDevice, link);
+    if (S_ISSOCK(info.st_mode)) return not_a_file(FileKind::socket, kSocket, link);
+    if (!S_ISREG(info.st_mode)) return {FileKind::other, CommonText::tr("not a file"), QString()};
     struct statfs where {};
     if (::statfs(name.constData(), &where) == 0 && system_file_system(where.f_type))
-        return not_a_file(FileKind::system, "system file", link);
+        return not_a_file(FileKind::system, kSystemFile, link);
     // The effective user decides, as it does for an open.
     if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
-        return {FileKind::unreadable, QStringLiteral("cannot be read (%1)").arg(system_reason(errno)), QString()};
+        return {FileKind::unreadable, CommonText::tr("cannot be read (%1)").arg(system_reason(errno)), QString()};
     return {FileKind::file, QString(), QString()};
 }
 
@@ -103,7 +120,7 @@ QString save_refusal(const QString& path) {
         case FileKind::unreadable:
             return {};
         case FileKind::bad_name:
-            return QStringLiteral("%1: %2: nothing written").arg(name, verdict.reason);
+            return CommonText::tr("%1: %2: nothing written").arg(name, verdict.reason);
         case FileKind::folder:
         case FileKind::fifo:
         case FileKind::device:
@@ -112,7 +129,7 @@ QString save_refusal(const QString& path) {
         case FileKind::broken_link:
             break;
         case FileKind::other:
-            return QStringLiteral("%1 is not a file: nothing written").arg(name);
+            return CommonText::tr("%1 is not a file: nothing written").arg(name);
     }
-    return QStringLiteral("%1 is %2, not a file: nothing written").arg(name, verdict.thing);
+    return CommonText::tr("%1 is %2, not a file: nothing written").arg(name, verdict.thing);
 }

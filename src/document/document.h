@@ -15,8 +15,11 @@ class Document : public QObject {
 public:
     ~Document() override;
 
-    // The file shown (absolute); empty before the first one.
+    // The file shown (absolute); empty before the first one, and while the
+    // document shows restored work that has no file yet (Save As gives it one).
     const QString& path() const { return m_file.path(); }
+    // The name it is shown by ("obj.bmp"), also while it has no file.
+    QString name() const { return m_file.name(); }
     // Edits since the file was last read or saved.
     virtual bool unsaved() const = 0;
     // Another window or program edits the file: nothing may change here.
@@ -43,8 +46,9 @@ signals:
     // Another program changed or removed the file.
     void changed_on_disk();
     void read_only_changed(bool read_only);
-    // A step could not be kept for recovery (the reason): save to keep it.
-    void recovery_failed(const QString& error);
+    // The unsaved work is no longer kept for recovery (recovery().
+    // stop_message() says why), or is kept again.
+    void recovery_stopped_changed(bool stopped);
 
 protected:
     // `kind` and `window` name what its recovery files hold.

@@ -31,8 +31,12 @@ public:
     DocumentFile(RecoveryHeader::Kind kind, QString window, QObject* parent = nullptr);
     ~DocumentFile() override;
 
-    // The file shown (absolute); empty before the first one.
+    // The file shown (absolute); empty before the first one, and while the
+    // document shows work restored with no file (opened_unnamed).
     const QString& path() const { return m_path; }
+    // The name the document is shown by: its file's, or the name of the
+    // file the work restored with no file was done on ("obj.bmp").
+    QString name() const;
     // Another window or program edits the file: this document changes nothing.
     bool read_only() const { return m_read_only; }
     // The file as watched on disk, and the recorder of unsaved work.
@@ -45,6 +49,9 @@ public:
     struct Lock {
         EditLock lock;
         bool read_only = false;
+        // What taking it came to: taken, or who holds it, or why none can
+        // be had.
+        EditLock::Attempt attempt;
     };
     // Takes the lock of `path`: the lock held now when `path` is the file
     // shown; else asks `asker` (title `title`) whether to open a file
@@ -61,6 +68,17 @@ public:
     void opened(const QString& path, Lock lock, const QByteArray& bytes);
     // The same file read again (another program changed it): the lock stays.
     void reopened(const QByteArray& bytes);
+    // The document shows work that can go back to no file (the one it was
+    // done on is gone, or is something else now): it has no path and no
+    // lock, is not watched, and only a save under a name the user chose
+    // gives it a file. Its work is kept for recovery under the name of
+    // `recorded_source` (where it was done), starting from `bytes`, so that
+    // a later start offers it again the same way.
+    void opened_unnamed(const QString& recorded_source, const QByteArray& bytes);
+    // What the window tells of the file's lock (recovery_offer::lock_text):
+    // who holds it or why none can be had, and what was found in its place
+    // and replaced; empty when it is held and nothing was replaced.
+    QString lock_text() const;
 
     // What writing the document to its own file meets.
     enum class SaveCheck {
@@ -104,10 +122,15 @@ public:
     void close();
     // As close(), and the document shows no file any more.
     void let_go();
-    // A step of unsaved work was handed to recovery(): it is pushed to the
-    // disk itself within kSyncMs.
+    // A step of unsaved work was handed to recovery(), kept or not: it is
+    // pushed to the disk itself within kSyncMs, and a recorder that had to
+    // stop tries then to start again with the whole work, every kSyncMs
+    // until it can.
     void step_recorded();
     static constexpr int kSyncMs = 1000;
+    // The work is back at the state last read or saved: nothing is left to
+    // recover.
+    void discard_recovery();
     // Unsaved work a program that is gone left for the file shown.
     std::vector<recovery_store::Orphan> orphans() const;
 
@@ -115,10 +138,17 @@ signals:
     // Another program changed or removed the file.
     void changed_on_disk();
     void read_only_changed(bool read_only);
+    // The recorder stopped keeping the work (RecoveryRecorder::stopped(),
+    // stop_message()) or started again.
+    void recovery_stopped_changed(bool stopped);
 
 private:
     void set_read_only(bool read_only);
     void start_recording(const QByteArray& bytes);
+    // The sync timer: the steps pushed to the disk, or a stopped recorder
+    // started again.
+    void sync_recovery();
+    void tell_recovery_state();
 
     RecoveryHeader::Kind m_kind;
     QString m_window;
@@ -128,4 +158,8 @@ private:
     RecoveryRecorder m_recovery{recovery_store::folder()};
     QTimer m_sync;
     EditLock m_lock;
+    EditLock::Attempt m_lock_attempt;
+    QString m_lock_notice;
+    QString m_unnamed_source;  // where the work shown with no file was done
+    bool m_told_stopped = false;
 };

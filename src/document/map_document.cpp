@@ -25,7 +25,7 @@ MapDocument::MapDocument(QString window, Beside beside, QObject* parent)
     };
     connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         // Back at the saved state, there is nothing to recover.
-        if (clean) m_file.recovery().discard();
+        if (clean) m_file.discard_recovery();
         emit modified_changed(!clean);
     });
 }
@@ -74,26 +74,53 @@ bool MapDocument::reload(QString* error) {
         return false;
     }
     m_reloading = true;
-    m_map = std::move(*read.map);
-    read_map(m_map, m_grid);
-    m_journal.clear();
-    if (m_marks) m_marks->load(path());
-    m_usage.forget();
+    take_map(std::move(*read.map), path());
     m_file.reopened(m_map.bytes);
+    find_review();
     emit loaded(path());
     m_reloading = false;
     return true;
 }
 
-void MapDocument::show(const QString& path, MapFile map, DocumentFile::Lock lock) {
+void MapDocument::take_map(MapFile map, const QString& path) {
     m_map = std::move(map);
     read_map(m_map, m_grid);
     m_journal.clear();
     if (m_marks) m_marks->load(path);
     m_usage.forget();  // counted when first asked for
+}
+
+void MapDocument::show(const QString& path, MapFile map, DocumentFile::Lock lock, bool from_file) {
+    take_map(std::move(map), path);
     m_file.opened(path, std::move(lock), m_map.bytes);
     m_journal.set_read_only(m_file.read_only());
+    find_review(from_file);
     emit loaded(m_file.path());
+}
+
+bool MapDocument::show_unnamed(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                               const QString& name, QString* error) {
+    MapLoadResult base = parse_map_file(content.base, name);
+    if (!base.map) {
+        *error = base.error;
+        return false;
+    }
+    take_map(std::move(*base.map), QString());  // no file, no marks beside it
+    m_file.opened_unnamed(orphan.header.source, m_map.bytes);
+    m_journal.set_read_only(false);
+    find_review(false);  // no list lies beside no file
+    emit loaded(QString());
+    return true;
+}
+
+void MapDocument::find_review(bool beside_file) {
+    // The views hear of the new review while the old one still lives.
+    const std::unique_ptr<ConflictReview> before = std::move(m_review);
+    QString error;
+    if (beside_file && !empty() && !path().isEmpty()) m_review = review_for(path(), m_grid, m_journal, &error);
+    emit review_changed();
+    if (!error.isEmpty())
+        emit review_failed(tr("The conflicts a merge left in %1 cannot be reviewed: %2.").arg(name(), error));
 }
 
 DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFactory& make_file) {
@@ -113,6 +140,10 @@ DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFact
     if (m_marks) m_marks->started_anew();
     m_journal.mark_saved();
     emit saved(m_file.path());
+    // The conflicts still open go beside the file written, or the list goes.
+    QString error;
+    if (m_review && !m_review->save_sidecar(m_file.path(), &error))
+        emit review_failed(tr("The conflicts still open in %1 were not written beside it: %2.").arg(name(), error));
     return result;
 }
 
@@ -140,6 +171,7 @@ void MapDocument::unload() {
     m_journal.clear();
     if (m_marks) m_marks->clear();
     m_usage.forget();
+    find_review(false);
     emit unloaded();
 }
 
@@ -147,20 +179,18 @@ void MapDocument::record_step(const CellChange& change) {
     RecoveryRecorder& recorder = m_file.recovery();
     if (!recorder.recording()) return;
     // The first step of the layers beside the map in a recovery file comes
-    // after what they held as the work began: their steps go on from it.
+    // after what they held as the work began: their steps go on from it. A
+    // step that cannot be kept stops the recorder, which the views are
+    // told of; it starts again with the whole work.
     if (change.layer != 0 && !recorder.stopped() && (recorder.file().isEmpty() || recorder.file() != m_layers_file)) {
         for (const CellDifference& layer : m_marks->at_start())
             if (!recorder.record_cells(layer.change())) {
-                emit recovery_failed(recorder.error());
+                m_file.step_recorded();
                 return;
             }
         m_layers_file = recorder.file();
     }
-    if (!recorder.record_cells(change)) {
-        emit recovery_failed(recorder.error());
-        return;
-    }
-    if (recorder.needs_compacting()) {
+    if (recorder.record_cells(change) && recorder.needs_compacting()) {
         // Written anew, the file holds the layers whole.
         recorder.compact_cells(work_so_far().change(), m_marks ? m_marks->now() : std::vector<CellDifference>{});
         if (m_marks) m_layers_file = recorder.file();
@@ -169,40 +199,58 @@ void MapDocument::record_step(const CellChange& change) {
 }
 
 MapDocument::Restored MapDocument::restore(const recovery_store::Orphan& orphan, const RecoveryContent& content,
-                                           Asker& asker, const QString& title) {
+                                           const recovery_offer::RestorePlan& plan, Asker& asker,
+                                           const QString& title) {
+    using recovery_offer::RestoreKind;
     Restored result;
-    const QString source = orphan.header.source;
-    result.unchanged = recovery_store::source_unchanged(orphan.header, &content.base);
-    if (result.unchanged) {
-        // The file as the work began: read unless the document shows it.
-        const bool shown = !empty() && QFileInfo(source).absoluteFilePath() == path() && !unsaved() && !read_only();
-        if (!shown) {
-            result.load = load(source, asker, title);
-            if (!result.load.ok) return result;
-        }
-        if (read_only()) return result;  // another window holds it now
+    result.kind = plan.kind;
+    if (plan.kind == RestoreKind::into_new || !plan.path) {
+        result.kind = RestoreKind::into_new;
+        if (!show_unnamed(orphan, content, plan.name, &result.error)) return result;
     } else {
-        // The map as it was when the work began, from the recovery file.
-        MapLoadResult base = parse_map_file(content.base, QFileInfo(source).fileName());
-        if (!base.map) {
-            result.error = base.error;
-            return result;
+        const QString source = *plan.path;
+        result.kind = recovery_store::source_unchanged(orphan.header, &content.base) ? RestoreKind::into_file
+                                                                                     : RestoreKind::over_changed_file;
+        if (result.kind == RestoreKind::into_file) {
+            // The file as the work began: read unless the document shows it.
+            const bool shown = !empty() && QFileInfo(source).absoluteFilePath() == path() && !unsaved() && !read_only();
+            if (!shown) {
+                result.load = load(source, asker, title);
+                if (!result.load.ok) return result;
+            }
+            if (read_only()) return result;  // another window holds it now
+        } else {
+            // The map as it was when the work began, from the recovery file.
+            MapLoadResult base = parse_map_file(content.base, QFileInfo(source).fileName());
+            if (!base.map) {
+                result.error = base.error;
+                return result;
+            }
+            std::optional<DocumentFile::Lock> lock = m_file.lock(source, asker, title, &result.load.refusal);
+            if (!lock || lock->read_only) return result;
+            // The file on disk is not what the work began from: Save asks
+            // before replacing it, and a file that is gone is written again.
+            show(source, std::move(*base.map), std::move(*lock), false);
         }
-        std::optional<DocumentFile::Lock> lock = m_file.lock(source, asker, title, &result.load.refusal);
-        if (!lock || lock->read_only) return result;
-        // The file on disk is not what the work began from: Save asks
-        // before replacing it, and a file that is gone is written again.
-        show(source, std::move(*base.map), std::move(*lock));
     }
 
     std::vector<std::uint8_t> cells = m_grid.cells;
     result.replayed = replay_cells(content, cells);
     result.lost = content.lost + static_cast<int>(content.records.size()) - result.replayed;
-    write_difference(QStringLiteral("Restore"), cells, &content);
-    if (!result.unchanged) m_journal.mark_never_saved();
-    // The restored work is kept by this document's own recovery file now;
-    // the old one goes only once that holds it.
-    if (m_file.recovery().error().isEmpty()) QFile::remove(orphan.file);
+    // Work on the marks or zones alone is work too.
+    const bool differs =
+        cells != m_grid.cells ||
+        (m_marks && (holds_layer(content, MarkLayers::marks_layer) || holds_layer(content, MarkLayers::zones_layer)));
+    // This document's recovery file carries the work on: the old one goes
+    // once the new one, naming it, is on the disk. Work that changes
+    // nothing in a file that holds it all has nothing to carry on.
+    if (differs || result.kind != RestoreKind::into_file)
+        m_file.recovery().carry_on_from(orphan.file);
+    else
+        QFile::remove(orphan.file);
+    if (differs) write_difference(QStringLiteral("Restore"), cells, &content);
+    recovery_store::remove_carried(orphan);
+    if (result.kind != RestoreKind::into_file) m_journal.mark_never_saved();
     result.ok = true;
     return result;
 }

@@ -13,12 +13,19 @@
 //
 // An object map's document also holds the layers beside it (MarkLayers:
 // the marks and zones of obj.marks), loaded, saved and recovered with it.
+//
+// A map that a merge left with conflicts (a conflict list beside it) has
+// its ConflictReview here, made anew with each Load and each read after a
+// change on disk, gone with the map; a Save writes the list anew. The
+// Conflicts dock is a view of it.
 #include "document/document.h"
 #include "document/mark_layers.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
 #include "map/model/cell_usage.h"
 #include "map/model/edit_journal.h"
+#include "merge/conflict_review.h"
+#include "recovery/recovery_offer.h"
 
 #include <QObject>
 #include <QRect>
@@ -92,22 +99,30 @@ public:
     void unload();
 
     // Brings back the work `content` (read from `orphan`) holds, as one
-    // step "Restore": onto the file as it is when it is unchanged since the
-    // work began (read first unless the document shows it with nothing
-    // unsaved), else onto the map the work began from, which the recovery
-    // file keeps (the work then counts as unsaved, and Save asks before
-    // replacing the file). The old recovery file goes once this document's
-    // own holds the work.
+    // step "Restore", where `plan` (recovery_offer::plan_restore) says:
+    // into_file, onto the file as it is (read first unless the document
+    // shows it with nothing unsaved); over_changed_file, onto the map the
+    // work began from, which the recovery file keeps (the work then counts
+    // as unsaved, and Save asks before replacing the file); into_new, onto
+    // that map with no file and no lock (opened_unnamed: only Save As
+    // writes it). A file that changed since the plan was made is taken as
+    // it is now. This document's own recovery file carries the work on, and
+    // the old one goes once that is on the disk.
     struct Restored {
         bool ok = false;
-        bool unchanged = true;  // the source still holds what the work began from
-        int replayed = 0;       // steps put back
-        int lost = 0;           // steps cut short when the program ended, or unreadable
-        Loaded load;            // the source's Load or lock, when it was refused or cancelled
-        QString error;          // why the map the work began from does not read
+        recovery_offer::RestoreKind kind = recovery_offer::RestoreKind::into_file;
+        int replayed = 0;  // steps put back
+        int lost = 0;      // steps cut short when the program ended, or unreadable
+        Loaded load;       // the source's Load or lock, when it was refused or cancelled
+        QString error;     // why the map the work began from does not read
     };
-    Restored restore(const recovery_store::Orphan& orphan, const RecoveryContent& content, Asker& asker,
-                     const QString& title);
+    Restored restore(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                     const recovery_offer::RestorePlan& plan, Asker& asker, const QString& title);
+
+    // The review of the conflicts listed beside the file, or null when
+    // there is no list (or it does not belong to the map: review_failed()
+    // said why).
+    ConflictReview* review() const { return m_review.get(); }
 
 signals:
     // The document holds no map any more (unload()).
@@ -115,12 +130,33 @@ signals:
     // The journal changed these cells (a gesture, Undo, Redo, a Restore).
     void cells_changed(const QRect& cells);
     // A map was read from `path` (reloading() tells a change on disk read
-    // again): every cell may be new.
+    // again): every cell may be new. `path` is empty for restored work that
+    // has no file.
     void loaded(const QString& path);
+    // The review was made anew or dropped (a Load, a read after a change
+    // on disk, an unload): views let go of the one they showed and show
+    // review(). Told before loaded() (and unloaded()).
+    void review_changed();
+    // The conflict list beside the file does not read or belongs to another
+    // map, or could not be written at a Save: what the user is told, naming
+    // the file and the reason.
+    void review_failed(const QString& message);
 
 private:
     void read_only_state_changed(bool read_only) override { m_journal.set_read_only(read_only); }
-    void show(const QString& path, MapFile map, DocumentFile::Lock lock);
+    // `map` shown as the file at `path`: what the file holds, or with
+    // `from_file` false the copy a recovery file keeps of what it held (a
+    // conflict list beside the file is then not its).
+    void show(const QString& path, MapFile map, DocumentFile::Lock lock, bool from_file = true);
+    // The map the work of `orphan` began from, with no file (into_new).
+    bool show_unnamed(const recovery_store::Orphan& orphan, const RecoveryContent& content, const QString& name,
+                      QString* error);
+    // The cells of `map` shown, the journal and the counts started anew.
+    void take_map(MapFile map, const QString& path);
+    // The review of the list beside the file (none with `beside_file`
+    // false), the one before dropped.
+    void find_review(bool beside_file = true);
+
     void record_step(const CellChange& change);
     // The steps so far in one: the cells that differ from the file as the
     // work began.
@@ -137,4 +173,7 @@ private:
     MapFile m_map;
     CellUsage m_usage;
     bool m_reloading = false;
+    // After the journal: it goes first, and its undo steps hold it by a
+    // QPointer only.
+    std::unique_ptr<ConflictReview> m_review;
 };

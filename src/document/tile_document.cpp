@@ -3,14 +3,13 @@
 #include "recovery/recovery_file.h"
 #include "tile/tile_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 TileDocument::TileDocument(QObject* parent)
     : Document(RecoveryHeader::Kind::tile, QStringLiteral("tile_edit"), parent) {
     connect(&m_model.history(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         // Back at the saved state, there is nothing to recover.
-        if (clean) m_file.recovery().discard();
+        if (clean) m_file.discard_recovery();
         emit modified_changed(!clean);
     });
     // Each step (a keystroke merged into its field's step too) is kept.
@@ -57,10 +56,9 @@ DocumentFile::Saved TileDocument::save_to(const QString& path, TileEditModel::Ch
 void TileDocument::record_step() {
     RecoveryRecorder& recorder = m_file.recovery();
     if (!m_model.unsaved() || !recorder.recording()) return;
-    if (!recorder.record_definition(tile_file_bytes(m_model.definition()))) {
-        emit recovery_failed(recorder.error());
-        return;
-    }
+    // A definition that cannot be kept stops the recorder (the views are
+    // told); the next one starts it again.
+    recorder.record_definition(tile_file_bytes(m_model.definition()));
     m_file.step_recorded();
 }
 
@@ -73,40 +71,58 @@ std::optional<TileDefinition> TileDocument::newest_definition(const RecoveryCont
 }
 
 TileDocument::Restored TileDocument::restore(const recovery_store::Orphan& orphan, const RecoveryContent& content,
-                                             Asker& asker, const QString& title) {
+                                             const recovery_offer::RestorePlan& plan, Asker& asker,
+                                             const QString& title) {
+    using recovery_offer::RestoreKind;
     Restored result;
-    const QString source = orphan.header.source;
-    const QString name = QFileInfo(source).fileName();
-    const std::optional<TileDefinition> restored = newest_definition(content, name);
+    const std::optional<TileDefinition> restored = newest_definition(content, plan.name);
     if (!restored) {
         result.error = tr("no definition of it reads");
         return result;
     }
-    result.unchanged = recovery_store::source_unchanged(orphan.header, &content.base);
-    if (result.unchanged) {
-        if (QFileInfo(path()) != QFileInfo(source) || unsaved() || read_only()) {
-            result.open = open(source, asker, title);
-            if (!result.open.ok || read_only()) return result;
-            result.changes |= result.open.changes;
-        }
-    } else {
-        // The tile as the work began, from the recovery file.
-        std::optional<DocumentFile::Lock> lock = m_file.lock(source, asker, title, &result.open.refusal);
-        if (!lock || lock->read_only) return result;
+    if (plan.kind == RestoreKind::into_new || !plan.path) {
+        // The tile as the work began, with no file to write it to.
+        result.kind = RestoreKind::into_new;
         TileEditModel::Changes read = TileEditModel::None;
-        if (const auto error = m_model.read_bytes(source, content.base, &read)) {
+        if (const auto error = m_model.read_bytes(QString(), content.base, &read)) {
             result.error = *error;
-            m_file.put_back(std::move(*lock));
             return result;
         }
-        // The file on disk is not what the work began from: Save asks.
-        m_file.opened(m_model.current_path(), std::move(*lock), content.base);
+        m_file.opened_unnamed(orphan.header.source, content.base);
         result.changes |= read;
-        emit opened(m_model.current_path());
+        emit opened(QString());
+    } else {
+        const QString source = *plan.path;
+        result.kind = recovery_store::source_unchanged(orphan.header, &content.base) ? RestoreKind::into_file
+                                                                                     : RestoreKind::over_changed_file;
+        if (result.kind == RestoreKind::into_file) {
+            if (QFileInfo(path()) != QFileInfo(source) || unsaved() || read_only()) {
+                result.open = open(source, asker, title);
+                if (!result.open.ok || read_only()) return result;
+                result.changes |= result.open.changes;
+            }
+        } else {
+            // The tile as the work began, from the recovery file.
+            std::optional<DocumentFile::Lock> lock = m_file.lock(source, asker, title, &result.open.refusal);
+            if (!lock || lock->read_only) return result;
+            TileEditModel::Changes read = TileEditModel::None;
+            if (const auto error = m_model.read_bytes(source, content.base, &read)) {
+                result.error = *error;
+                m_file.put_back(std::move(*lock));
+                return result;
+            }
+            // The file on disk is not what the work began from: Save asks.
+            m_file.opened(m_model.current_path(), std::move(*lock), content.base);
+            result.changes |= read;
+            emit opened(m_model.current_path());
+        }
     }
+    // The restore's step starts this document's own recovery file, which
+    // takes the old one's place once it is on the disk.
+    m_file.recovery().carry_on_from(orphan.file);
     result.changes |= m_model.restore_definition(*restored);
-    if (!result.unchanged) m_model.history().resetClean();
-    if (m_file.recovery().error().isEmpty()) QFile::remove(orphan.file);
+    recovery_store::remove_carried(orphan);
+    if (result.kind != RestoreKind::into_file) m_model.history().resetClean();
     result.ok = true;
     return result;
 }

@@ -9,6 +9,7 @@
 // It says what changed by its signals: a file read, a save, the unsaved
 // state, a change another program made on disk, the read-only state.
 #include "document/document.h"
+#include "recovery/recovery_offer.h"
 #include "tile/tile_edit_model.h"
 
 #include <QObject>
@@ -47,22 +48,26 @@ public:
     // The newest definition of `content` that reads as a tile file.
     static std::optional<TileDefinition> newest_definition(const RecoveryContent& content, const QString& name);
     // Brings back the work `content` (read from `orphan`) holds, as one
-    // step of the history: onto the file when it is unchanged since the
-    // work began (read first unless the document shows it with nothing
-    // unsaved), else onto the tile the recovery file keeps (the work then
-    // counts as unsaved, and Save asks before replacing the file).
+    // step of the history, where `plan` says (as MapDocument::restore):
+    // onto the file when it is unchanged since the work began (read first
+    // unless the document shows it with nothing unsaved), else onto the
+    // tile the recovery file keeps (the work then counts as unsaved, and
+    // Save asks before replacing the file), or for into_new onto that tile
+    // with no file and no lock, for Save As alone to write. This
+    // document's own recovery file carries the work on.
     struct Restored {
         bool ok = false;
-        bool unchanged = true;
+        recovery_offer::RestoreKind kind = recovery_offer::RestoreKind::into_file;
         Opened open;    // the source's read or lock, when it was refused or cancelled
         QString error;  // why the tile the work began from does not read
         TileEditModel::Changes changes = TileEditModel::None;
     };
-    Restored restore(const recovery_store::Orphan& orphan, const RecoveryContent& content, Asker& asker,
-                     const QString& title);
+    Restored restore(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                     const recovery_offer::RestorePlan& plan, Asker& asker, const QString& title);
 
 signals:
-    // The file at `path` was read (or the tile a recovery file keeps).
+    // The file at `path` was read (or the tile a recovery file keeps;
+    // `path` is empty when the work restored has no file).
     void opened(const QString& path);
 
 private:

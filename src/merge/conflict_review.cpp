@@ -3,6 +3,7 @@
 #include "common/file_save.h"
 #include "merge/cell_regions.h"
 #include "merge/conflict_sidecar.h"
+#include "merge/merge_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("ConflictReview", text); }
 
 std::uint32_t key_of(std::uint8_t base, std::uint8_t ours, std::uint8_t theirs) {
     return (std::uint32_t{base} << 16) | (std::uint32_t{ours} << 8) | theirs;
@@ -81,7 +80,7 @@ std::vector<ConflictRegion> conflict_regions(const MapConflicts& conflicts) {
 
 QString conflicts_mismatch(const MapConflicts& conflicts, const CellGrid& grid) {
     if (conflicts.width == grid.width && conflicts.height == grid.height) return {};
-    return tr("the conflict list is for a map of %1 x %2 cells, this map has %3 x %4")
+    return MergeText::tr("the conflict list is for a map of %1 x %2 cells, this map has %3 x %4")
         .arg(conflicts.width)
         .arg(conflicts.height)
         .arg(grid.width)
@@ -120,11 +119,11 @@ int ConflictReview::open_count() const {
 QString ConflictReview::take_name(MergeSide side) {
     switch (side) {
         case MergeSide::base:
-            return tr("Take Base");
+            return MergeText::tr("Take Base");
         case MergeSide::ours:
-            return tr("Take Ours");
+            return MergeText::tr("Take Ours");
         case MergeSide::theirs:
-            return tr("Take Theirs");
+            return MergeText::tr("Take Theirs");
     }
     return {};
 }
@@ -137,7 +136,7 @@ bool ConflictReview::take(int index, MergeSide side) {
 bool ConflictReview::take_all(MergeSide side) {
     std::vector<int> all(m_regions.size());
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
-    return !all.empty() && take_regions(all, side, tr("%1 for All").arg(take_name(side)));
+    return !all.empty() && take_regions(all, side, MergeText::tr("%1 for All").arg(take_name(side)));
 }
 
 bool ConflictReview::take_regions(const std::vector<int>& indexes, MergeSide side, const QString& name) {
@@ -215,7 +214,7 @@ bool ConflictReview::save_sidecar(const QString& map_path, QString* error) const
     const QString path = sidecar_path(map_path);
     if (open_count() == 0) {
         if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
-        if (error) *error = tr("%1: cannot be removed").arg(QFileInfo(path).fileName());
+        if (error) *error = MergeText::tr("%1: cannot be removed").arg(QFileInfo(path).fileName());
         return false;
     }
     return save_file(path, map_sidecar_bytes(QFileInfo(map_path).fileName(), remaining()), error);

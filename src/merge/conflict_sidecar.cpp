@@ -2,6 +2,7 @@
 
 #include "common/bounded_read.h"
 #include "map/file/map_file.h"
+#include "merge/merge_text.h"
 #include "tile/number_text.h"
 #include "tile/tile_definition.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 const QString kFormat = QStringLiteral("groundloom-conflicts");
 constexpr int kVersion = 1;
-
-QString tr(const char* text) { return QCoreApplication::translate("ConflictSidecar", text); }
 
 QByteArray line(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
@@ -134,20 +133,22 @@ SidecarRead parse_map_sidecar(const QByteArray& bytes, const QString& name) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return refuse(name, tr("not a conflict list (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        return refuse(name,
+                      MergeText::tr("not a conflict list (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     const QJsonObject o = doc.object();
     if (o.value(QStringLiteral("format")).toString() != kFormat)
-        return refuse(name, tr("not a conflict list (no \"format\": \"%1\")").arg(kFormat));
+        return refuse(name, MergeText::tr("not a conflict list (no \"format\": \"%1\")").arg(kFormat));
     if (o.value(QStringLiteral("version")).toInt() != kVersion)
-        return refuse(name, tr("a conflict list of version %1, which this version of Groundloom does not know")
-                                .arg(o.value(QStringLiteral("version")).toVariant().toString()));
+        return refuse(name,
+                      MergeText::tr("a conflict list of version %1, which this version of Groundloom does not know")
+                          .arg(o.value(QStringLiteral("version")).toVariant().toString()));
     if (o.value(QStringLiteral("kind")).toString() != QLatin1String("map"))
-        return refuse(name, tr("not the conflict list of a map"));
+        return refuse(name, MergeText::tr("not the conflict list of a map"));
     MapConflicts conflicts;
     conflicts.width = o.value(QStringLiteral("width")).toInt();
     conflicts.height = o.value(QStringLiteral("height")).toInt();
     if (conflicts.width < 1 || conflicts.width > kMaxMapSide || conflicts.height < 1 || conflicts.height > kMaxMapSide)
-        return refuse(name, tr("the map's size %1 x %2 is outside 1 to %3")
+        return refuse(name, MergeText::tr("the map's size %1 x %2 is outside 1 to %3")
                                 .arg(conflicts.width)
                                 .arg(conflicts.height)
                                 .arg(kMaxMapSide));
@@ -155,12 +156,12 @@ SidecarRead parse_map_sidecar(const QByteArray& bytes, const QString& name) {
     CellSpans spans;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const auto run = run_of(runs.at(i));
-        if (!run) return refuse(name, tr("conflict %1 is malformed").arg(i + 1));
+        if (!run) return refuse(name, MergeText::tr("conflict %1 is malformed").arg(i + 1));
         conflicts.runs.push_back(*run);
         spans.push_back(run->span);
     }
     if (!cell_spans::well_formed(spans, conflicts.width, conflicts.height))
-        return refuse(name, tr("its cells lie outside the map, twice or out of order"));
+        return refuse(name, MergeText::tr("its cells lie outside the map, twice or out of order"));
     return SidecarRead{std::move(conflicts), QString()};
 }
 
@@ -168,7 +169,7 @@ SidecarRead read_map_sidecar(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const BoundedRead read = read_bounded(path, kMaxSidecarBytes);
     if (read.too_large)
-        return refuse(name, tr("larger than %1 bytes, too large for a conflict list").arg(kMaxSidecarBytes));
+        return refuse(name, MergeText::tr("larger than %1 bytes, too large for a conflict list").arg(kMaxSidecarBytes));
     if (!read.ok()) return refuse(name, read.error);
     return parse_map_sidecar(read.bytes, name);
 }

@@ -2,14 +2,13 @@
 
 #include "merge/conflict_sidecar.h"
 #include "merge/map_merge.h"
+#include "merge/merge_text.h"
 #include "merge/scenery_file.h"
 #include "tile/tile_file.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("FileMerge", text); }
 
 FileMerge taken(const QByteArray& bytes) {
     FileMerge m;
@@ -58,15 +57,18 @@ FileMerge tile_merge(const SceneryFile& b, const SceneryFile& o, const SceneryFi
 FileMerge merge_files(const QByteArray& base, const QByteArray& ours, const QByteArray& theirs, const QString& name) {
     if (ours == theirs || theirs == base) return taken(ours);
     if (ours == base) return taken(theirs);
-    if (base.isEmpty()) return refused(tr("both sides added the file, differently: there is no base to merge from"));
-    const SceneryFile b = parse_scenery_file(base, tr("the base"));
-    const SceneryFile o = parse_scenery_file(ours, tr("ours"));
-    const SceneryFile t = parse_scenery_file(theirs, tr("theirs"));
+    if (base.isEmpty())
+        return refused(MergeText::tr("both sides added the file, differently: there is no base to merge from"));
+    const SceneryFile b = parse_scenery_file(base, MergeText::tr("the base"));
+    const SceneryFile o = parse_scenery_file(ours, MergeText::tr("ours"));
+    const SceneryFile t = parse_scenery_file(theirs, MergeText::tr("theirs"));
     for (const SceneryFile* f : {&b, &o, &t})
         if (!f->problem.isEmpty()) return refused(f->problem);
     if (o.map && t.map && b.map) return map_merge(b, o, t, name);
     if (o.tile && t.tile && b.tile) return tile_merge(b, o, t, name);
-    return refused(tr("the three files are not all maps or all tile files (the base is %1, ours %2, theirs %3)")
-                       .arg(b.map ? tr("a map") : tr("a tile file"), o.map ? tr("a map") : tr("a tile file"),
-                            t.map ? tr("a map") : tr("a tile file")));
+    return refused(
+        MergeText::tr("the three files are not all maps or all tile files (the base is %1, ours %2, theirs %3)")
+            .arg(b.map ? MergeText::tr("a map") : MergeText::tr("a tile file"),
+                 o.map ? MergeText::tr("a map") : MergeText::tr("a tile file"),
+                 t.map ? MergeText::tr("a map") : MergeText::tr("a tile file")));
 }

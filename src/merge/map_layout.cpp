@@ -1,5 +1,7 @@
 #include "merge/map_layout.h"
 
+#include "merge/merge_text.h"
+
 #include <QCoreApplication>
 
 #include <cstring>
@@ -36,13 +38,13 @@ bool same_part(const QByteArray& a, const QByteArray& b, const MapPart& p) {
 QString part_name(MapPart::Kind kind) {
     switch (kind) {
         case MapPart::Kind::headers:
-            return QCoreApplication::translate("MapLayout", "the headers");
+            return MergeText::tr("the headers");
         case MapPart::Kind::colour_table:
-            return QCoreApplication::translate("MapLayout", "the colour table");
+            return MergeText::tr("the colour table");
         case MapPart::Kind::row_padding:
-            return QCoreApplication::translate("MapLayout", "the row padding");
+            return MergeText::tr("the row padding");
         case MapPart::Kind::after_pixels:
-            return QCoreApplication::translate("MapLayout", "the bytes after the pixels");
+            return MergeText::tr("the bytes after the pixels");
     }
     return {};
 }

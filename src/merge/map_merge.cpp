@@ -1,6 +1,7 @@
 #include "merge/map_merge.h"
 
 #include "merge/map_layout.h"
+#include "merge/merge_text.h"
 
 #include <QCoreApplication>
 
@@ -9,10 +10,8 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("MapMerge", text); }
-
 QString layout_text(const MapFile& m) {
-    return tr("%1 x %2, pixels at byte %3, %4 bytes")
+    return MergeText::tr("%1 x %2, pixels at byte %3, %4 bytes")
         .arg(m.width)
         .arg(m.height)
         .arg(m.pixel_offset)
@@ -31,6 +30,8 @@ std::optional<MapPart::Kind> merge_parts(const MapFile& base, const MapFile& our
     return std::nullopt;
 }
 
+}  // namespace
+
 MapConflicts conflict_values(const CellSpans& spans, const CellPlane& base, const CellPlane& ours,
                              const CellPlane& theirs) {
     MapConflicts out;
@@ -43,8 +44,6 @@ MapConflicts conflict_values(const CellSpans& spans, const CellPlane& base, cons
     for (const CellSpan& s : spans) out.runs.push_back({s, values(base, s), values(ours, s), values(theirs, s)});
     return out;
 }
-
-}  // namespace
 
 long long MapConflicts::cells() const {
     long long n = 0;
@@ -71,17 +70,19 @@ MutableCellPlane map_plane(const MapFile& map, QByteArray& bytes) {
 
 MapMergeResult merge_maps(const MapFile& base, const MapFile& ours, const MapFile& theirs) {
     MapMergeResult result;
-    for (const auto& [side, map] : {std::pair{QT_TRANSLATE_NOOP("MapMerge", "theirs"), &theirs},
-                                    std::pair{QT_TRANSLATE_NOOP("MapMerge", "the base"), &base}}) {
+    for (const auto& [side, map] : {std::pair{QT_TRANSLATE_NOOP("MergeText", "theirs"), &theirs},
+                                    std::pair{QT_TRANSLATE_NOOP("MergeText", "the base"), &base}}) {
         if (same_layout(ours, *map)) continue;
-        result.error = tr("the maps differ in size or layout (ours %1, %2 %3): only a map of one size merges cell "
-                          "by cell")
-                           .arg(layout_text(ours), tr(side), layout_text(*map));
+        result.error = MergeText::tr(
+                           "the maps differ in size or layout (ours %1, %2 %3): only a map of one size merges cell "
+                           "by cell")
+                           .arg(layout_text(ours), MergeText::tr(side), layout_text(*map));
         return result;
     }
     QByteArray out = ours.bytes;
     if (const auto part = merge_parts(base, ours, theirs, out)) {
-        result.error = tr("both sides changed %1, differently: it cannot be merged cell by cell").arg(part_name(*part));
+        result.error =
+            MergeText::tr("both sides changed %1, differently: it cannot be merged cell by cell").arg(part_name(*part));
         return result;
     }
     const CellPlane b = map_plane(base, base.bytes);

@@ -27,3 +27,7 @@ CellPlane map_plane(const MapFile& map, const QByteArray& bytes);
 MutableCellPlane map_plane(const MapFile& map, QByteArray& bytes);
 
 MapMergeResult merge_maps(const MapFile& base, const MapFile& ours, const MapFile& theirs);
+
+// The conflicting cells `spans` with what each of the three held there.
+MapConflicts conflict_values(const CellSpans& spans, const CellPlane& base, const CellPlane& ours,
+                             const CellPlane& theirs);

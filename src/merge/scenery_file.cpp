@@ -1,17 +1,12 @@
 #include "merge/scenery_file.h"
 
 #include "common/bounded_read.h"
+#include "merge/merge_text.h"
 #include "merge/tile_match.h"
 #include "tile/tile_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("SceneryFile", text); }
-
-}  // namespace
 
 SceneryFile parse_scenery_file(const QByteArray& bytes, const QString& name) {
     SceneryFile file;
@@ -35,9 +30,10 @@ bool read_scenery_bytes(const QString& path, QByteArray& bytes, QString* error) 
     BoundedRead read = read_bounded(path, kMaxMapFileBytes);
     if (!read.ok()) {
         if (error)
-            *error = name + QStringLiteral(": ") +
-                     (read.too_large ? tr("file too large (a map file is at most %1 bytes)").arg(kMaxMapFileBytes)
-                                     : read.error);
+            *error =
+                name + QStringLiteral(": ") +
+                (read.too_large ? MergeText::tr("file too large (a map file is at most %1 bytes)").arg(kMaxMapFileBytes)
+                                : read.error);
         return false;
     }
     bytes = std::move(read.bytes);

@@ -1,5 +1,6 @@
 #include "merge/tile_merge.h"
 
+#include "merge/merge_text.h"
 #include "merge/tile_match.h"
 
 #include <QCoreApplication>
@@ -141,8 +142,7 @@ TileMergeResult merge_tiles(const TileDefinition& base, const TileDefinition& ou
 
     TileMergeResult result;
     if (placed.size() > static_cast<std::size_t>(TileDefinition::kMaxObjects)) {
-        result.error = QCoreApplication::translate("TileMerge",
-                                                   "the merged tile would hold %1 objects, more than the %2 of a tile")
+        result.error = MergeText::tr("the merged tile would hold %1 objects, more than the %2 of a tile")
                            .arg(placed.size())
                            .arg(TileDefinition::kMaxObjects);
         return result;

@@ -1,7 +1,9 @@
 #include "picture/picture_file.h"
 
+#include "common/common_text.h"
 #include "common/file_save.h"
 #include "common/file_verdict.h"
+#include "picture/picture_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,10 +44,10 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     // Through a link, the file it points to is replaced.
     const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
-        return fail(error, shown, QStringLiteral("no such folder"));
+        return fail(error, shown, CommonText::tr("no such folder"));
     if (read_only_file(target))
         return fail(error, shown,
-                    QStringLiteral("the file is read-only (no one may write to it); it was not replaced"));
+                    CommonText::tr("the file is read-only (no one may write to it); it was not replaced"));
 
     QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.") + QFileInfo(target).fileName() +
                         QStringLiteral(".XXXXXX"));
@@ -58,7 +60,7 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
         return fail(error, shown, file.error() != QFileDevice::NoError ? file.errorString() : otherwise);
     };
     const QByteArray header = encoder.header();
-    if (file.write(header) != header.size()) return file_error(QStringLiteral("could not write"));
+    if (file.write(header) != header.size()) return file_error(PictureText::tr("could not write"));
 
     // Worker w makes and encodes bands w, w + workers, ... in its own slot;
     // this thread writes them in order, and a slot takes its next band once
@@ -73,7 +75,7 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
         int written_errno = -1;  // 0 once the worker wrote the band itself
     };
     std::vector<Slot> turns(static_cast<std::size_t>(workers));
-    if (!file.flush()) return file_error(QStringLiteral("could not write"));  // workers may write beside QFile
+    if (!file.flush()) return file_error(PictureText::tr("could not write"));  // workers may write beside QFile
     const int handle = file.handle();
     // A file of known size gets all its room first: a full disk shows at
     // once, and writes go to room already found (where the file system
@@ -108,7 +110,7 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     }
     pool.waitForDone();  // after a failure, bands may still be in the making
     if (!placed || !encoder.finish(file) || !file.flush())
-        return file_error(QStringLiteral("could not encode the picture (out of memory?)"));
+        return file_error(PictureText::tr("could not encode the picture (out of memory?)"));
 
     // Once more just before the rename: something else may have taken the
     // name while the picture was being made.

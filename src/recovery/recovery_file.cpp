@@ -4,6 +4,7 @@
 #include "map/file/map_file.h"
 #include "map/model/cell_runs.h"
 #include "map/model/edit_journal.h"
+#include "recovery/recovery_text.h"
 #include "tile/tile_file.h"
 
 #include <QCoreApplication>
@@ -114,19 +115,21 @@ std::optional<RecoveryHeader> header_from_json(const QByteArray& json) {
 // Reads the magic and the header; `r` is then at the base's length.
 std::optional<RecoveryHeader> read_start(Reader& r, QString* error) {
     const auto failed = [error](const char* why) -> std::optional<RecoveryHeader> {
-        if (error) *error = QCoreApplication::translate("RecoveryFile", why);
+        if (error) *error = RecoveryText::tr(why);
         return std::nullopt;
     };
     const char* magic = nullptr;
-    if (!r.take(kMagicSize, magic) || std::memcmp(magic, kMagic, kMagicSize) != 0) return failed("not a recovery file");
+    if (!r.take(kMagicSize, magic) || std::memcmp(magic, kMagic, kMagicSize) != 0)
+        return failed(QT_TRANSLATE_NOOP("RecoveryText", "not a recovery file"));
     quint32 length = 0, crc = 0;
     const char* json = nullptr;
     if (!r.get(length) || !r.get(crc) || length > kMaxHeader || !r.take(length, json) || crc_of(json, length) != crc)
-        return failed("its header is damaged");
+        return failed(QT_TRANSLATE_NOOP("RecoveryText", "its header is damaged"));
     std::optional<RecoveryHeader> header = header_from_json(QByteArray(json, length));
-    if (!header) return failed("its header is damaged");
+    if (!header) return failed(QT_TRANSLATE_NOOP("RecoveryText", "its header is damaged"));
     if (header->source_size < 0 || header->source_size > recovery_format::largest_source(header->kind))
-        return failed("its header names a file larger than a file of its kind can be");
+        return failed(
+            QT_TRANSLATE_NOOP("RecoveryText", "its header names a file larger than a file of its kind can be"));
     return header;
 }
 
@@ -292,9 +295,9 @@ std::optional<RecoveryContent> parse(const QByteArray& bytes, QString* error) {
         static_cast<qint64>(base_size) != content.header.source_size ||
         crc_of(base, static_cast<qsizetype>(base_size)) != content.header.source_crc32) {
         if (error)
-            *error = QCoreApplication::translate("RecoveryFile",
-                                                 "the copy of the file it started from is cut short or "
-                                                 "damaged");
+            *error = RecoveryText::tr(
+                "the copy of the file it started from is cut short or "
+                "damaged");
         return std::nullopt;
     }
     content.base = QByteArray(base, static_cast<qsizetype>(base_size));

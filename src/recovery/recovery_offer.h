@@ -58,12 +58,14 @@ QString elided_path(const QString& path, const QFontMetrics& metrics, int width)
 // shown elided to `width` pixels of the application's font.
 Question question(const QString& title, const recovery_store::Orphan& orphan, const RecoveryContent& content,
                   const RestorePlan& plan, const QString& thing, int width);
-// As above for a source that is `unchanged` or changed since (into_file
-// or over_changed_file), the path elided to 600 pixels.
-Question question(const QString& title, const recovery_store::Orphan& orphan, const RecoveryContent& content,
-                  bool unchanged, const QString& thing);
-// What the button chosen means. Discard has removed the recovery file.
+// What the button chosen means. Discard has removed the recovery file (and
+// the one it carried on, if a kill left it: remove_carried()).
 Answer answer(int chosen, const recovery_store::Orphan& orphan);
+// What of the work the recorder did not keep, as the offer and the message
+// after a restore say it: "The changes made after 10:42 were not kept (the
+// disk holding … is full (No space left on device))."; empty when it kept
+// every step.
+QString not_kept_text(const RecoveryContent& content);
 
 // The one question about several files' unsaved work at the start:
 // "12 files have unsaved work", with Review… (the default) and Later.
@@ -92,8 +94,19 @@ QString refusals_text(const std::vector<recovery_store::Refusal>& refused);
 // window or program holds it and the user chose Open Read-Only, or when no
 // lock can be had and the user chose Open Read-Only (Edit Anyway: true,
 // unlocked, not read-only). False when they cancelled; `refusal` then says
-// so ("p003.def is open in another window").
+// so ("p003.def is open in another window"). `attempt` (when given) is
+// what taking the lock came to: taken, or why none is held (held
+// elsewhere, or none to be had here, with EditLock::Attempt::why).
 bool lock_or_ask(Asker& asker, const QString& title, const QString& path, EditLock& held, EditLock& lock,
-                 bool& read_only, QString* refusal);
+                 bool& read_only, QString* refusal, EditLock::Attempt* attempt = nullptr);
+
+// What a window tells of the lock of the file `name` it shows (`read_only`
+// there or not) after `attempt`: "obj.bmp is open in another window: this
+// window shows it read-only.", "obj.bmp cannot be locked for editing: the
+// folder … cannot be written (Permission denied). This window shows it
+// read-only.", or edited without a lock; then what was found in the lock's
+// place and replaced (`notice`, EditLock::notice()). Empty when the lock
+// was taken and nothing was replaced.
+QString lock_text(const QString& name, bool read_only, const EditLock::Attempt& attempt, const QString& notice);
 
 }  // namespace recovery_offer

@@ -1,6 +1,7 @@
 #include "recovery/recovery_recorder.h"
 
 #include "recovery/recovery_store.h"
+#include "recovery/recovery_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +25,6 @@ constexpr qint64 kRoom = 64 * 1024;
 // Room always taken after the records for the one that says the recorder
 // stopped: it can be written when the disk takes nothing more.
 constexpr qint64 kStopRoom = 256;
-
-QString tr(const char* text) { return QCoreApplication::translate("RecoveryRecorder", text); }
 
 // Writes all of `parts` to `fd`; 0, or the error number (ENOSPC for a
 // write the disk cut short).
@@ -158,12 +157,12 @@ bool RecoveryRecorder::start_again_with(const QByteArray& record) {
 
 bool RecoveryRecorder::fail(int error, const QString& path) {
     if (error == ENOSPC || error == EDQUOT)
-        m_error = tr("the disk holding %1 is full (%2)")
+        m_error = RecoveryText::tr("the disk holding %1 is full (%2)")
                       .arg(QDir::toNativeSeparators(m_folder), QString::fromLocal8Bit(std::strerror(error)));
     else
-        m_error = tr("could not write the recovery file %1: %2")
+        m_error = RecoveryText::tr("could not write the recovery file %1: %2")
                       .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
-    if (m_stopped) m_stop_message = tr("Unsaved work is no longer kept: %1.").arg(m_error);
+    if (m_stopped) m_stop_message = RecoveryText::tr("Unsaved work is no longer kept: %1.").arg(m_error);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "common/bounded_read.h"
 #include "common/file_verdict.h"
 #include "map/file/map_file.h"
+#include "recovery/recovery_text.h"
 #include "tile/tile_file.h"
 
 #include <QCoreApplication>
@@ -25,19 +26,17 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("RecoveryStore", text); }
-
 QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // What a name that is no ordinary file is, from lstat(): links are never
 // followed here.
 QString what_is(mode_t mode) {
-    if (S_ISLNK(mode)) return tr("a link");
-    if (S_ISDIR(mode)) return tr("a folder");
-    if (S_ISFIFO(mode)) return tr("a FIFO");
-    if (S_ISSOCK(mode)) return tr("a socket");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return tr("a device");
-    return tr("not a file");
+    if (S_ISLNK(mode)) return RecoveryText::tr("a link");
+    if (S_ISDIR(mode)) return RecoveryText::tr("a folder");
+    if (S_ISFIFO(mode)) return RecoveryText::tr("a FIFO");
+    if (S_ISSOCK(mode)) return RecoveryText::tr("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return RecoveryText::tr("a device");
+    return RecoveryText::tr("not a file");
 }
 
 // Opens a name of the recovery folder: an ordinary file of this user's,
@@ -49,15 +48,15 @@ int open_own_file(const QString& path, int flags, QString& why) {
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP && ::lstat(name.constData(), &info) == 0)
-            why = tr("not a file (%1)").arg(what_is(info.st_mode));
+            why = RecoveryText::tr("not a file (%1)").arg(what_is(info.st_mode));
         else
-            why = tr("cannot be read (%1)").arg(system_error(error));
+            why = RecoveryText::tr("cannot be read (%1)").arg(system_error(error));
         return -1;
     }
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        why = tr("not a file (%1)").arg(what_is(info.st_mode));
+        why = RecoveryText::tr("not a file (%1)").arg(what_is(info.st_mode));
     else if (info.st_uid != ::geteuid())
-        why = tr("it belongs to another user");
+        why = RecoveryText::tr("it belongs to another user");
     if (!why.isEmpty()) {
         ::close(fd);
         return -1;
@@ -94,7 +93,7 @@ Examined examine(const QString& path) {
     QString error;
     std::optional<RecoveryHeader> header;
     if (info.st_size > kMaxRecoveryFileBytes)
-        out.reason = tr("larger than a recovery file can be (%1 bytes)").arg(info.st_size);
+        out.reason = RecoveryText::tr("larger than a recovery file can be (%1 bytes)").arg(info.st_size);
     else if (!(header = recovery_format::read_header(fd, &error)))
         out.reason = error;
     ::close(fd);
@@ -106,9 +105,9 @@ Examined examine(const QString& path) {
     if (!header) return out;
     const QString name = QFileInfo(path).fileName();
     if (!QDir::isAbsolutePath(header->source))
-        out.reason = tr("the file it names is no absolute path");
+        out.reason = RecoveryText::tr("the file it names is no absolute path");
     else if (name.section(QLatin1Char('-'), 0, 0) != recovery_store::key_of(header->source))
-        out.reason = tr("its name is not the key of the file it names (%1)")
+        out.reason = RecoveryText::tr("its name is not the key of the file it names (%1)")
                          .arg(QDir::toNativeSeparators(header->source.left(200)));
     if (!out.reason.isEmpty()) return out;
     out.state = Examined::State::orphan;
@@ -200,6 +199,22 @@ std::vector<Orphan> orphans(const QString& folder, const std::optional<QString>&
     return out;
 }
 
+void remove_carried(const Orphan& orphan) {
+    const QString replaced = orphan.header.replaces;
+    const QFileInfo info(orphan.file);
+    const QString key = info.fileName().section(QLatin1Char('-'), 0, 0);
+    if (replaced.isEmpty() || replaced.contains(QLatin1Char('/')) || QFileInfo::exists(orphan.file) ||
+        replaced.section(QLatin1Char('-'), 0, 0) != key || !replaced.endsWith(QLatin1String(".recovery")))
+        return;
+    const QString path = info.dir().filePath(replaced);
+    QString why;
+    const int fd = open_own_file(path, O_RDONLY, why);
+    if (fd < 0) return;
+    // Never the file of a program that still writes it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) QFile::remove(path);
+    ::close(fd);
+}
+
 bool source_reads_as_kind(const RecoveryHeader& header) {
     if (header.kind == RecoveryHeader::Kind::map) return load_map_file(header.source).map.has_value();
     TileDefinition def;
@@ -271,7 +286,7 @@ QString clear_if_no_lock(const QString& lock_path, const QString& name) {
         const bool settled = ::time(nullptr) - info.st_mtim.tv_sec >= kLockWritingSecs;
         // QLockFile holds an flock on a lock it writes, as here while it goes.
         if (!well_formed_lock(bytes) && settled && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            what = bytes.isEmpty() ? tr("an empty file") : tr("a file of something else");
+            what = bytes.isEmpty() ? RecoveryText::tr("an empty file") : RecoveryText::tr("a file of something else");
             gone = remove_looked_at(raw, info);
         }
         ::close(fd);
@@ -279,7 +294,7 @@ QString clear_if_no_lock(const QString& lock_path, const QString& name) {
         gone = remove_looked_at(raw, info);
     }
     if (!gone) return {};
-    return tr("The lock of %1 (%2) was %3, not a lock: it was replaced.")
+    return RecoveryText::tr("The lock of %1 (%2) was %3, not a lock: it was replaced.")
         .arg(name, QDir::toNativeSeparators(lock_path), what);
 }
 
@@ -297,7 +312,7 @@ EditLock::Attempt EditLock::try_take(const QString& path) {
         m_path = absolute;
         return {};
     }
-    if (m_folder.isEmpty()) return {Outcome::unavailable, tr("there is no folder to keep locks in")};
+    if (m_folder.isEmpty()) return {Outcome::unavailable, RecoveryText::tr("there is no folder to keep locks in")};
     const QString lock_path = QDir(m_folder).filePath(recovery_store::key_of(absolute) + QStringLiteral(".lock"));
     m_notice = clear_if_no_lock(lock_path, QFileInfo(path).fileName());
     auto lock = std::make_unique<QLockFile>(lock_path);
@@ -310,15 +325,15 @@ EditLock::Attempt EditLock::try_take(const QString& path) {
             if (::faccessat(AT_FDCWD, QFile::encodeName(m_folder).constData(), W_OK, AT_EACCESS) != 0) {
                 const int error = errno;
                 return {Outcome::unavailable,
-                        tr("the folder %1 cannot be written (%2)").arg(shown, system_error(error))};
+                        RecoveryText::tr("the folder %1 cannot be written (%2)").arg(shown, system_error(error))};
             }
-            return {Outcome::unavailable, tr("no lock file can be made in %1").arg(shown)};
+            return {Outcome::unavailable, RecoveryText::tr("no lock file can be made in %1").arg(shown)};
         }
         qint64 pid = 0;
         QString host, app;
         if (lock->getLockInfo(&pid, &host, &app) && pid != QCoreApplication::applicationPid())
-            return {Outcome::held, tr("another Groundloom (process %1)").arg(pid)};
-        return {Outcome::held, tr("another window")};
+            return {Outcome::held, RecoveryText::tr("another Groundloom (process %1)").arg(pid)};
+        return {Outcome::held, RecoveryText::tr("another window")};
     }
     release();
     m_lock = std::move(lock);
@@ -326,8 +341,9 @@ EditLock::Attempt EditLock::try_take(const QString& path) {
     return {};
 }
 
-bool EditLock::take(const QString& path, QString* holder) {
+bool EditLock::take(const QString& path, QString* holder, Attempt* attempt_made) {
     const Attempt attempt = try_take(path);
+    if (attempt_made) *attempt_made = attempt;
     if (attempt.outcome == Attempt::Outcome::held) {
         if (holder) *holder = attempt.why;
         return false;

@@ -79,6 +79,13 @@ Scan scan(const QString& folder, const std::optional<QString>& source = std::nul
 // saved through Save As (recovery_offer::plan_restore).
 std::vector<Orphan> orphans(const QString& folder, const std::optional<QString>& source = std::nullopt);
 
+// The recovery file whose work `orphan` carried on (RecoveryHeader::
+// replaces), left by a program that died before it could remove it: it is
+// removed once `orphan` itself is gone (restored into a recovery file of
+// its own, or discarded), so that it is never offered in its place. Only a
+// file of the same folder and the same source is.
+void remove_carried(const Orphan& orphan);
+
 // Whether the path `header` names holds a file of its kind now: it passes
 // the file verdict and reads as a map or a tile file (read as their
 // readers read, no further than the largest file of the kind).
@@ -130,7 +137,8 @@ public:
     // As try_take(), for a file that becomes the window's by a Save As:
     // false only when another window or program holds it (`holder` says
     // which); where no lock can be had, true, and editing goes on unlocked.
-    bool take(const QString& path, QString* holder = nullptr);
+    // `attempt` (when given) is what try_take() came to.
+    bool take(const QString& path, QString* holder = nullptr, Attempt* attempt = nullptr);
     // Lets go of the lock held, if any.
     void release();
     // The file whose lock is held; empty when none.

@@ -2,6 +2,7 @@
 
 #include "common/file_verdict.h"
 #include "rules/cell_marks.h"
+#include "rules/rules_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,8 +15,6 @@
 namespace rules {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("MarksFile", text); }
 
 const QByteArray kMagic = QByteArrayLiteral("GLMARKS1");
 
@@ -85,21 +84,21 @@ std::optional<QString> read_runs(const QByteArray& bytes, qsizetype from, qsizet
     const qsizetype end = from + length;
     while (at < end) {
         const auto v = static_cast<std::uint8_t>(bytes[at++]);
-        if (marks && !valid_mark(v)) return tr("mark %1 is none that Groundloom writes").arg(v);
+        if (marks && !valid_mark(v)) return RulesText::tr("mark %1 is none that Groundloom writes").arg(v);
         long long n = 0;
         for (int shift = 0;; shift += 7) {
-            if (at >= end) return tr("a run is cut short");
-            if (shift > 14) return tr("a run is longer than a map");
+            if (at >= end) return RulesText::tr("a run is cut short");
+            if (shift > 14) return RulesText::tr("a run is longer than a map");
             const auto b = static_cast<std::uint8_t>(bytes[at++]);
             n |= static_cast<long long>(b & 0x7f) << shift;
             if (!(b & 0x80)) break;
         }
-        if (n == 0) return tr("a run of no cells");
-        if (cell + n > total) return tr("runs of more cells than the map has");
+        if (n == 0) return RulesText::tr("a run of no cells");
+        if (cell + n > total) return RulesText::tr("runs of more cells than the map has");
         for (long long k = 0; k < n; ++k, ++cell)
             layer.set(static_cast<int>(cell % columns), static_cast<int>(cell / columns), v);
     }
-    if (cell != total) return tr("runs of %1 cells for a map of %2").arg(cell).arg(total);
+    if (cell != total) return RulesText::tr("runs of %1 cells for a map of %2").arg(cell).arg(total);
     return std::nullopt;
 }
 
@@ -126,32 +125,36 @@ std::optional<QString> parse_marks(const QByteArray& bytes, int columns, int row
         zones.clear();
         return std::optional<QString>(reason);
     };
-    if (bytes.size() > kMaxMarksFileBytes) return refuse(tr("larger than %1 MiB").arg(kMaxMarksFileBytes >> 20));
-    if (!bytes.startsWith(kMagic)) return refuse(tr("not a mark file (it does not begin with GLMARKS1)"));
+    if (bytes.size() > kMaxMarksFileBytes)
+        return refuse(RulesText::tr("larger than %1 MiB").arg(kMaxMarksFileBytes >> 20));
+    if (!bytes.startsWith(kMagic)) return refuse(RulesText::tr("not a mark file (it does not begin with GLMARKS1)"));
     Reader r(bytes);
     r.skip(kMagic.size());
-    if (!r.has(4 + 4)) return refuse(tr("cut short"));
+    if (!r.has(4 + 4)) return refuse(RulesText::tr("cut short"));
     const int file_columns = static_cast<int>(r.u16());
     const int file_rows = static_cast<int>(r.u16());
     if (file_columns != columns || file_rows != rows)
-        return refuse(
-            tr("made for a map of %1 x %2 cells, not %3 x %4").arg(file_columns).arg(file_rows).arg(columns).arg(rows));
+        return refuse(RulesText::tr("made for a map of %1 x %2 cells, not %3 x %4")
+                          .arg(file_columns)
+                          .arg(file_rows)
+                          .arg(columns)
+                          .arg(rows));
     if (columns < 0 || rows < 0 || columns > CellGrid::kSize || rows > CellGrid::kSize)
-        return refuse(tr("a map of %1 x %2 cells is larger than any").arg(columns).arg(rows));
+        return refuse(RulesText::tr("a map of %1 x %2 cells is larger than any").arg(columns).arg(rows));
     if (bytes.size() < 4 || crc_of(bytes.constData(), bytes.size() - 4) !=
                                 (static_cast<quint32>(static_cast<std::uint8_t>(bytes[bytes.size() - 4])) |
                                  static_cast<quint32>(static_cast<std::uint8_t>(bytes[bytes.size() - 3])) << 8 |
                                  static_cast<quint32>(static_cast<std::uint8_t>(bytes[bytes.size() - 2])) << 16 |
                                  static_cast<quint32>(static_cast<std::uint8_t>(bytes[bytes.size() - 1])) << 24))
-        return refuse(tr("its checksum does not match: the file is damaged"));
+        return refuse(RulesText::tr("its checksum does not match: the file is damaged"));
     for (CellGrid* layer : {&marks, &zones}) {
-        if (!r.has(4)) return refuse(tr("cut short"));
+        if (!r.has(4)) return refuse(RulesText::tr("cut short"));
         const qsizetype length = static_cast<qsizetype>(r.u32());
-        if (length > bytes.size() - 4 - r.at()) return refuse(tr("cut short"));
+        if (length > bytes.size() - 4 - r.at()) return refuse(RulesText::tr("cut short"));
         if (auto e = read_runs(bytes, r.at(), length, columns, rows, *layer, layer == &marks)) return refuse(*e);
         r.skip(length);
     }
-    if (r.at() != bytes.size() - 4) return refuse(tr("more bytes after its layers"));
+    if (r.at() != bytes.size() - 4) return refuse(RulesText::tr("more bytes after its layers"));
     return std::nullopt;
 }
 
@@ -160,9 +163,11 @@ std::optional<QString> read_marks_file(const QString& path, int columns, int row
     const FileVerdict verdict = file_verdict(path);
     if (!verdict.readable_file()) return QStringLiteral("%1: %2").arg(name, verdict.reason);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return tr("%1: cannot open the file (%2)").arg(name, file.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+        return RulesText::tr("%1: cannot open the file (%2)").arg(name, file.errorString());
     const QByteArray bytes = file.read(kMaxMarksFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return tr("%1: cannot be read (%2)").arg(name, file.errorString());
+    if (file.error() != QFileDevice::NoError)
+        return RulesText::tr("%1: cannot be read (%2)").arg(name, file.errorString());
     if (auto e = parse_marks(bytes, columns, rows, marks, zones)) return QStringLiteral("%1: %2").arg(name, *e);
     return std::nullopt;
 }

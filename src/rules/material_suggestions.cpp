@@ -1,5 +1,7 @@
 #include "rules/material_suggestions.h"
 
+#include "rules/rules_text.h"
+
 #include <QColor>
 #include <QCoreApplication>
 
@@ -8,8 +10,6 @@
 namespace rules {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("MaterialSuggestions", text); }
 
 enum class TileGroup { roads, buildings, woods, none };
 
@@ -31,19 +31,19 @@ PaintSet weighted(const std::vector<int>& values) {
 QString family_name(ColourFamily f) {
     switch (f) {
         case ColourFamily::water:
-            return tr("Water");
+            return RulesText::tr("Water");
         case ColourFamily::forest:
-            return tr("Forest");
+            return RulesText::tr("Forest");
         case ColourFamily::grass:
-            return tr("Grass");
+            return RulesText::tr("Grass");
         case ColourFamily::fields:
-            return tr("Fields");
+            return RulesText::tr("Fields");
         case ColourFamily::asphalt:
-            return tr("Asphalt");
+            return RulesText::tr("Asphalt");
         case ColourFamily::paving:
-            return tr("Paving");
+            return RulesText::tr("Paving");
         case ColourFamily::other:
-            return tr("Other ground");
+            return RulesText::tr("Other ground");
     }
     return {};
 }
@@ -84,7 +84,7 @@ RuleSet suggest_materials(const std::vector<TileSummary>& tiles, const std::vect
     RuleSet set;
     if (groups.count(TileGroup::woods)) {
         Material m;
-        m.name = tr("Woods");
+        m.name = RulesText::tr("Woods");
         m.has_objects = true;
         m.objects = weighted(groups[TileGroup::woods]);
         m.density = 850000;
@@ -93,7 +93,7 @@ RuleSet suggest_materials(const std::vector<TileSummary>& tiles, const std::vect
     }
     if (groups.count(TileGroup::buildings)) {
         Material m;
-        m.name = tr("Buildings");
+        m.name = RulesText::tr("Buildings");
         m.has_objects = true;
         m.objects = weighted(groups[TileGroup::buildings]);
         m.density = 700000;
@@ -102,7 +102,7 @@ RuleSet suggest_materials(const std::vector<TileSummary>& tiles, const std::vect
     }
     if (groups.count(TileGroup::roads)) {
         Material m;
-        m.name = tr("Roads");
+        m.name = RulesText::tr("Roads");
         m.road = true;
         for (int v : groups[TileGroup::roads]) m.road_pieces.set(static_cast<std::size_t>(v));
         ground_of({ColourFamily::asphalt, ColourFamily::paving}, m);

@@ -72,8 +72,8 @@ void RulesDocument::read_again() {
     open(m_folder);
 }
 
-RulesText::Lines RulesDocument::lines_of(Kind kind, int index) const {
-    const RulesText text(m_text);
+RulesLines::Lines RulesDocument::lines_of(Kind kind, int index) const {
+    const RulesLines text(m_text);
     const auto line = [&]() -> int {
         const auto at = static_cast<std::size_t>(index);
         switch (kind) {
@@ -90,15 +90,15 @@ RulesText::Lines RulesDocument::lines_of(Kind kind, int index) const {
 }
 
 QString RulesDocument::block_text(Kind kind, int index) const {
-    return QString::fromUtf8(RulesText(m_text).text(lines_of(kind, index)));
+    return QString::fromUtf8(RulesLines(m_text).text(lines_of(kind, index)));
 }
 
-std::optional<RuleSet> RulesDocument::candidate(const QByteArray& text, RulesText::Lines lines, const QByteArray& block,
-                                                QString* error) const {
+std::optional<RuleSet> RulesDocument::candidate(const QByteArray& text, RulesLines::Lines lines,
+                                                const QByteArray& block, QString* error) const {
     const RulesParse parsed = check_scenery_rules(m_folder, text);
     if (parsed.rules) return parsed.rules;
     if (error) {
-        const int block_lines = static_cast<int>(RulesText(block).line_count());
+        const int block_lines = static_cast<int>(RulesLines(block).line_count());
         const int at = parsed.error.line - lines.first + 1;
         *error = at >= 1 && at <= block_lines ? tr("line %1: %2").arg(at).arg(parsed.error.reason)
                                               : parsed.error.text(kRulesFileName);
@@ -107,16 +107,16 @@ std::optional<RuleSet> RulesDocument::candidate(const QByteArray& text, RulesTex
 }
 
 std::optional<RuleSet> RulesDocument::try_replace(Kind kind, int index, const QString& text, QString* error) const {
-    const RulesText::Lines lines = lines_of(kind, index);
+    const RulesLines::Lines lines = lines_of(kind, index);
     const QByteArray block = text.toUtf8();
-    return candidate(RulesText(m_text).replaced(lines, block), lines, block, error);
+    return candidate(RulesLines(m_text).replaced(lines, block), lines, block, error);
 }
 
-RulesDocument::Edit RulesDocument::splice(RulesText::Lines lines, const QByteArray& block, Asker& asker) {
+RulesDocument::Edit RulesDocument::splice(RulesLines::Lines lines, const QByteArray& block, Asker& asker) {
     if (m_folder.isEmpty()) return Edit{false, tr("No scenery is open.")};
     if (!m_error.isEmpty())
         return Edit{false, tr("%1 does not read: mend it in a text editor first.").arg(kRulesFileName)};
-    const QByteArray text = RulesText(m_text).replaced(lines, block);
+    const QByteArray text = RulesLines(m_text).replaced(lines, block);
     QString error;
     const std::optional<RuleSet> set = candidate(text, lines, block, &error);
     if (!set) return Edit{false, error};
@@ -159,8 +159,8 @@ RulesDocument::Edit RulesDocument::remove(Kind kind, int index, Asker& asker) {
 }
 
 RulesDocument::Edit RulesDocument::rename(Kind kind, int index, const QString& name, Asker& asker) {
-    const RulesText::Lines lines = lines_of(kind, index);
-    const RulesText text(RulesText(m_text).text(lines));
+    const RulesLines::Lines lines = lines_of(kind, index);
+    const RulesLines text(RulesLines(m_text).text(lines));
     QString first;
     switch (kind) {
         case Kind::material:
@@ -182,20 +182,20 @@ RulesDocument::Edit RulesDocument::rename(Kind kind, int index, const QString& n
 }
 
 RulesDocument::Edit RulesDocument::set_enabled(int rule, bool enabled, Asker& asker) {
-    const RulesText::Lines lines = lines_of(Kind::rule, rule);
-    const RulesText block(RulesText(m_text).text(lines));
+    const RulesLines::Lines lines = lines_of(Kind::rule, rule);
+    const RulesLines block(RulesLines(m_text).text(lines));
     QByteArray out = block.text({1, 1});
     if (!enabled) out += "    off\n";
     for (int n = 2; n <= block.line_count(); ++n) {
         const QByteArray line = block.text({n, n});
-        if (RulesText::first_word(line) != "off") out += line;
+        if (RulesLines::first_word(line) != "off") out += line;
     }
     if (!out.endsWith('\n') && !out.endsWith('\r')) out += '\n';
     return splice(lines, out, asker);
 }
 
 RulesDocument::Edit RulesDocument::add(Kind kind, const QString& text, Asker& asker) {
-    const RulesText whole(m_text);
+    const RulesLines whole(m_text);
     int after = whole.line_count();
     if (kind == Kind::zone) {
         // After the last zone, or else after the format's line: before any use.
@@ -204,7 +204,7 @@ RulesDocument::Edit RulesDocument::add(Kind kind, const QString& text, Asker& as
         } else {
             after = 1;
             for (int n = 1; n <= whole.line_count(); ++n)
-                if (RulesText::first_word(whole.text({n, n})) == "groundloom-rules") {
+                if (RulesLines::first_word(whole.text({n, n})) == "groundloom-rules") {
                     after = n;
                     break;
                 }

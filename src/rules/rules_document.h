@@ -16,7 +16,7 @@
 #include "common/question.h"
 #include "common/settled_watch.h"
 #include "rules/rule_set.h"
-#include "rules/rules_text.h"
+#include "rules/rules_lines.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -73,13 +73,13 @@ signals:
 
 private:
     // The lines of block `index` of `kind` in m_text.
-    RulesText::Lines lines_of(Kind kind, int index) const;
+    RulesLines::Lines lines_of(Kind kind, int index) const;
     // `text` in place of `lines`, read back and checked; the reason when
     // refused, lines counted from the block's first.
-    std::optional<RuleSet> candidate(const QByteArray& text, RulesText::Lines lines, const QByteArray& block,
+    std::optional<RuleSet> candidate(const QByteArray& text, RulesLines::Lines lines, const QByteArray& block,
                                      QString* error) const;
     Edit write(const QByteArray& text, const RuleSet& set, Asker& asker);
-    Edit splice(RulesText::Lines lines, const QByteArray& block, Asker& asker);
+    Edit splice(RulesLines::Lines lines, const QByteArray& block, Asker& asker);
     void read_again();
 
     QString m_folder;

@@ -1,6 +1,7 @@
 #include "rules/rules_file.h"
 
 #include "common/file_verdict.h"
+#include "rules/rules_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,8 +15,6 @@
 namespace rules {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("RulesFile", text); }
 
 const QString kHeader = QStringLiteral("groundloom-rules");
 constexpr int kVersion = 1;
@@ -92,15 +91,15 @@ Range value_range(ValueKind kind) {
 QString kind_word(ValueKind kind) {
     switch (kind) {
         case ValueKind::tile:
-            return tr("tile");
+            return RulesText::tr("tile");
         case ValueKind::swatch:
-            return tr("texture");
+            return RulesText::tr("texture");
         case ValueKind::condition_ground:
-            return tr("texture value");
+            return RulesText::tr("texture value");
         case ValueKind::condition_object:
-            return tr("object value");
+            return RulesText::tr("object value");
         case ValueKind::zone:
-            return tr("zone");
+            return RulesText::tr("zone");
     }
     return {};
 }
@@ -139,15 +138,15 @@ private:
 
 std::optional<RulesError> Parser::name_of(const Words& w, QString& out) {
     out = w.rest(1);
-    if (out.isEmpty()) return error(w.line, tr("\"%1\" needs a name").arg(w.at(0)));
+    if (out.isEmpty()) return error(w.line, RulesText::tr("\"%1\" needs a name").arg(w.at(0)));
     if (out.size() > kMaxNameLength)
-        return error(w.line, tr("the name is longer than %1 characters").arg(kMaxNameLength));
+        return error(w.line, RulesText::tr("the name is longer than %1 characters").arg(kMaxNameLength));
     return std::nullopt;
 }
 
 std::optional<RulesError> Parser::values(const Words& w, int first, ValueKind kind, PaintSet* weighted, ValueSet* set) {
     if (first >= w.size())
-        return error(w.line, tr("\"%1\" needs at least one value").arg(w.words.mid(0, first).join(' ')));
+        return error(w.line, RulesText::tr("\"%1\" needs at least one value").arg(w.words.mid(0, first).join(' ')));
     const Range range = value_range(kind);
     bool any = false;
     for (int i = first; i < w.size(); ++i) {
@@ -158,10 +157,12 @@ std::optional<RulesError> Parser::values(const Words& w, int first, ValueKind ki
         const qsizetype star = word.indexOf(QLatin1Char('*'));
         if (star >= 0) {
             if (!weighted)
-                return error(w.line, tr("\"%1\": a weight is only given where something is placed").arg(word));
+                return error(w.line,
+                             RulesText::tr("\"%1\": a weight is only given where something is placed").arg(word));
             const auto wt = whole(word.mid(star + 1), 1, kMaxWeight);
             if (!wt)
-                return error(w.line, tr("\"%1\": a weight is a whole number from 1 to %2").arg(word).arg(kMaxWeight));
+                return error(
+                    w.line, RulesText::tr("\"%1\": a weight is a whole number from 1 to %2").arg(word).arg(kMaxWeight));
             weight = static_cast<int>(*wt);
             word = word.left(star);
         }
@@ -171,17 +172,21 @@ std::optional<RulesError> Parser::values(const Words& w, int first, ValueKind ki
         const auto low = whole(low_text, range.low, range.high);
         const auto high = whole(high_text, range.low, range.high);
         if (!low || !high)
-            return error(w.line,
-                         tr("\"%1\" is no %2 (%3 to %4)").arg(w.at(i), kind_word(kind)).arg(range.low).arg(range.high));
+            return error(w.line, RulesText::tr("\"%1\" is no %2 (%3 to %4)")
+                                     .arg(w.at(i), kind_word(kind))
+                                     .arg(range.low)
+                                     .arg(range.high));
         if (*high < *low)
-            return error(w.line, tr("\"%1\": a range goes from the lower value to the higher").arg(w.at(i)));
+            return error(w.line, RulesText::tr("\"%1\": a range goes from the lower value to the higher").arg(w.at(i)));
         if (dash >= 0 && star >= 0)
-            return error(w.line, tr("\"%1\": a range takes no weight; give its values one by one").arg(w.at(i)));
+            return error(w.line,
+                         RulesText::tr("\"%1\": a range takes no weight; give its values one by one").arg(w.at(i)));
         for (long long v = *low; v <= *high; ++v) {
             const auto value = static_cast<std::uint8_t>(v);
             if (kind == ValueKind::zone && value != 0 &&
                 std::none_of(m_set.zones.begin(), m_set.zones.end(), [&](const Zone& z) { return z.number == value; }))
-                return error(w.line, tr("there is no zone %1 (declare it first: \"zone %1 NAME\")").arg(value));
+                return error(w.line,
+                             RulesText::tr("there is no zone %1 (declare it first: \"zone %1 NAME\")").arg(value));
             name_value(kind, value, w.line);
             if (weighted) {
                 if (!any) {
@@ -191,7 +196,7 @@ std::optional<RulesError> Parser::values(const Words& w, int first, ValueKind ki
                     weighted->add(value, weight);
                 }
                 if (weighted->total_weight() > 1000000)
-                    return error(w.line, tr("the weights add up to more than 1000000"));
+                    return error(w.line, RulesText::tr("the weights add up to more than 1000000"));
             }
             if (set) set->set(value);
             any = true;
@@ -201,19 +206,22 @@ std::optional<RulesError> Parser::values(const Words& w, int first, ValueKind ki
 }
 
 std::optional<RulesError> Parser::density(const Words& w, std::uint32_t& out) {
-    if (w.size() != 2) return error(w.line, tr("\"density\" takes one share, as 0.6 or 60%"));
+    if (w.size() != 2) return error(w.line, RulesText::tr("\"density\" takes one share, as 0.6 or 60%"));
     const auto d = share(w.at(1));
-    if (!d) return error(w.line, tr("\"%1\" is no density: give a share from 0 to 1, as 0.6 or 60%").arg(w.at(1)));
+    if (!d)
+        return error(w.line,
+                     RulesText::tr("\"%1\" is no density: give a share from 0 to 1, as 0.6 or 60%").arg(w.at(1)));
     out = *d;
     return std::nullopt;
 }
 
 std::optional<RulesError> Parser::what(const Words& w, int first, NeighbourKind& kind) {
     if (first >= w.size())
-        return error(w.line, tr("say what to look for: road, outside, ground VALUES, object VALUES or zone VALUES"));
+        return error(w.line,
+                     RulesText::tr("say what to look for: road, outside, ground VALUES, object VALUES or zone VALUES"));
     const QString& word = w.at(first);
     if (word == QLatin1String("road") || word == QLatin1String("outside")) {
-        if (first + 1 != w.size()) return error(w.line, tr("\"%1\" takes no values").arg(word));
+        if (first + 1 != w.size()) return error(w.line, RulesText::tr("\"%1\" takes no values").arg(word));
         kind.layer = word == QLatin1String("road") ? NeighbourKind::Layer::road : NeighbourKind::Layer::outside;
         return std::nullopt;
     }
@@ -229,7 +237,8 @@ std::optional<RulesError> Parser::what(const Words& w, int first, NeighbourKind&
         kind.layer = NeighbourKind::Layer::zone;
         return values(w, first + 1, ValueKind::zone, nullptr, &kind.values);
     }
-    return error(w.line, tr("\"%1\": look for road, outside, ground VALUES, object VALUES or zone VALUES").arg(word));
+    return error(
+        w.line, RulesText::tr("\"%1\": look for road, outside, ground VALUES, object VALUES or zone VALUES").arg(word));
 }
 
 std::optional<RulesError> Parser::neighbours(const Words& w, int first, NeighbourCondition::Test test, Rule& r) {
@@ -237,13 +246,16 @@ std::optional<RulesError> Parser::neighbours(const Words& w, int first, Neighbou
     NeighbourCondition c;
     c.test = test;
     c.line = w.line;
-    if (first >= w.size()) return error(w.line, tr("give the radius in cells, 1 to %1").arg(kMaxRadius));
+    if (first >= w.size()) return error(w.line, RulesText::tr("give the radius in cells, 1 to %1").arg(kMaxRadius));
     const auto radius = whole(w.at(first), 0, 1000000);
     if (!radius || *radius < 1)
-        return error(w.line,
-                     tr("\"%1\" is no radius: give a whole number of cells, 1 to %2").arg(w.at(first)).arg(kMaxRadius));
+        return error(w.line, RulesText::tr("\"%1\" is no radius: give a whole number of cells, 1 to %2")
+                                 .arg(w.at(first))
+                                 .arg(kMaxRadius));
     if (*radius > kMaxRadius)
-        return error(w.line, tr("a radius of %1 cells is beyond the %2 a rule may look").arg(*radius).arg(kMaxRadius));
+        return error(
+            w.line,
+            RulesText::tr("a radius of %1 cells is beyond the %2 a rule may look").arg(*radius).arg(kMaxRadius));
     c.radius = static_cast<int>(*radius);
     if (auto e = what(w, first + 1, c.what)) return e;
     r.neighbours.push_back(c);
@@ -253,22 +265,22 @@ std::optional<RulesError> Parser::neighbours(const Words& w, int first, Neighbou
 std::optional<RulesError> Parser::material_line(const Words& w, Material& m) {
     const QString& key = w.at(0);
     if (key == QLatin1String("ground")) {
-        if (m.has_ground) return error(w.line, tr("the material's ground is given twice"));
+        if (m.has_ground) return error(w.line, RulesText::tr("the material's ground is given twice"));
         m.has_ground = true;
         return values(w, 1, ValueKind::swatch, &m.ground, nullptr);
     }
     if (key == QLatin1String("objects")) {
-        if (m.has_objects || m.road) return error(w.line, tr("the material's objects are given twice"));
+        if (m.has_objects || m.road) return error(w.line, RulesText::tr("the material's objects are given twice"));
         m.has_objects = true;
         return values(w, 1, ValueKind::tile, &m.objects, nullptr);
     }
     if (key == QLatin1String("road")) {
-        if (m.has_objects || m.road) return error(w.line, tr("the material's objects are given twice"));
+        if (m.has_objects || m.road) return error(w.line, RulesText::tr("the material's objects are given twice"));
         m.road = true;
         return w.size() == 1 ? std::nullopt : values(w, 1, ValueKind::tile, nullptr, &m.road_pieces);
     }
     if (key == QLatin1String("density")) return density(w, m.density);
-    return error(w.line, tr("\"%1\" is nothing a material has (ground, objects, road, density)").arg(key));
+    return error(w.line, RulesText::tr("\"%1\" is nothing a material has (ground, objects, road, density)").arg(key));
 }
 
 std::optional<RulesError> Parser::rule_line(const Words& w, Rule& r) {
@@ -292,42 +304,45 @@ std::optional<RulesError> Parser::rule_line(const Words& w, Rule& r) {
     if ((key == QLatin1String("at") && (second == QLatin1String("least") || second == QLatin1String("most")))) {
         // at least N within R WHAT
         if (w.size() < 5 || w.at(3) != QLatin1String("within"))
-            return error(w.line, tr("write \"at %1 COUNT within RADIUS ...\"").arg(second));
+            return error(w.line, RulesText::tr("write \"at %1 COUNT within RADIUS ...\"").arg(second));
         const auto n = whole(w.at(2), 0, 1000000);
-        if (!n) return error(w.line, tr("\"%1\" is no count of cells").arg(w.at(2)));
+        if (!n) return error(w.line, RulesText::tr("\"%1\" is no count of cells").arg(w.at(2)));
         const auto test =
             second == QLatin1String("least") ? NeighbourCondition::Test::at_least : NeighbourCondition::Test::at_most;
         if (auto e = neighbours(w, 4, test, r)) return e;
         NeighbourCondition& c = r.neighbours.back();
         const int cells = (2 * c.radius + 1) * (2 * c.radius + 1) - 1;
         if (*n > cells)
-            return error(w.line,
-                         tr("%1 cells are more than the %2 around a cell within %3").arg(*n).arg(cells).arg(c.radius));
+            return error(w.line, RulesText::tr("%1 cells are more than the %2 around a cell within %3")
+                                     .arg(*n)
+                                     .arg(cells)
+                                     .arg(c.radius));
         c.count = static_cast<int>(*n);
         return std::nullopt;
     }
     if (key == QLatin1String("place")) {
         if (!r.place.entries().empty() && r.place.first() != 0)
-            return error(w.line, tr("the rule's tiles are given twice"));
+            return error(w.line, RulesText::tr("the rule's tiles are given twice"));
         return values(w, 1, ValueKind::tile, &r.place, nullptr);
     }
     if (key == QLatin1String("density")) return density(w, r.density);
     if (key == QLatin1String("off")) {
-        if (w.size() != 1) return error(w.line, tr("\"off\" takes nothing after it"));
+        if (w.size() != 1) return error(w.line, RulesText::tr("\"off\" takes nothing after it"));
         r.enabled = false;
         return std::nullopt;
     }
-    return error(w.line, tr("\"%1\" is no condition or part of a rule (ground, zone, near, not near, at least, at "
-                            "most, place, density, off)")
-                             .arg(w.rest(0)));
+    return error(w.line,
+                 RulesText::tr("\"%1\" is no condition or part of a rule (ground, zone, near, not near, at least, at "
+                               "most, place, density, off)")
+                     .arg(w.rest(0)));
 }
 
 std::optional<RulesError> Parser::top_level(const Words& w) {
     const QString& key = w.at(0);
     if (key == QLatin1String("seed")) {
-        if (m_seed) return error(w.line, tr("the seed is given twice"));
+        if (m_seed) return error(w.line, RulesText::tr("the seed is given twice"));
         const auto seed = w.size() == 2 ? whole(w.at(1), 0, 4294967295ll) : std::nullopt;
-        if (!seed) return error(w.line, tr("give the seed as one whole number from 0 to 4294967295"));
+        if (!seed) return error(w.line, RulesText::tr("give the seed as one whole number from 0 to 4294967295"));
         m_set.seed = static_cast<std::uint32_t>(*seed);
         m_seed = true;
         m_block = Block::none;
@@ -335,13 +350,14 @@ std::optional<RulesError> Parser::top_level(const Words& w) {
     }
     if (key == QLatin1String("zone")) {
         const auto n = w.size() >= 2 ? whole(w.at(1), 1, 255) : std::nullopt;
-        if (!n) return error(w.line, tr("write \"zone NUMBER NAME\" with a number from 1 to 255"));
+        if (!n) return error(w.line, RulesText::tr("write \"zone NUMBER NAME\" with a number from 1 to 255"));
         Zone z{static_cast<int>(*n), w.rest(2), w.line};
-        if (z.name.isEmpty()) return error(w.line, tr("zone %1 needs a name").arg(z.number));
+        if (z.name.isEmpty()) return error(w.line, RulesText::tr("zone %1 needs a name").arg(z.number));
         if (z.name.size() > kMaxNameLength)
-            return error(w.line, tr("the name is longer than %1 characters").arg(kMaxNameLength));
+            return error(w.line, RulesText::tr("the name is longer than %1 characters").arg(kMaxNameLength));
         for (const Zone& other : m_set.zones)
-            if (other.number == z.number) return error(w.line, tr("zone %1 is declared twice").arg(z.number));
+            if (other.number == z.number)
+                return error(w.line, RulesText::tr("zone %1 is declared twice").arg(z.number));
         m_set.zones.push_back(z);
         m_block = Block::none;
         return std::nullopt;
@@ -350,9 +366,10 @@ std::optional<RulesError> Parser::top_level(const Words& w) {
         Material m;
         m.line = w.line;
         if (auto e = name_of(w, m.name)) return e;
-        if (m_set.material(m.name)) return error(w.line, tr("there is already a material \"%1\"").arg(m.name));
+        if (m_set.material(m.name))
+            return error(w.line, RulesText::tr("there is already a material \"%1\"").arg(m.name));
         if (static_cast<int>(m_set.materials.size()) >= kMaxMaterials)
-            return error(w.line, tr("more than %1 materials").arg(kMaxMaterials));
+            return error(w.line, RulesText::tr("more than %1 materials").arg(kMaxMaterials));
         m_set.materials.push_back(m);
         m_block = Block::material;
         return std::nullopt;
@@ -362,9 +379,9 @@ std::optional<RulesError> Parser::top_level(const Words& w) {
         r.line = w.line;
         if (auto e = name_of(w, r.name)) return e;
         for (const Rule& other : m_set.rules)
-            if (other.name == r.name) return error(w.line, tr("there is already a rule \"%1\"").arg(r.name));
+            if (other.name == r.name) return error(w.line, RulesText::tr("there is already a rule \"%1\"").arg(r.name));
         if (static_cast<int>(m_set.rules.size()) >= kMaxRules)
-            return error(w.line, tr("more than %1 rules").arg(kMaxRules));
+            return error(w.line, RulesText::tr("more than %1 rules").arg(kMaxRules));
         r.place = PaintSet(0);
         m_set.rules.push_back(r);
         m_block = Block::rule;
@@ -377,11 +394,14 @@ std::optional<RulesError> Parser::statement(const Words& w) {
     const QString& key = w.at(0);
     if (!m_header) {
         if (key != kHeader)
-            return error(w.line, tr("not a rules file: it must begin with \"%1 %2\"").arg(kHeader).arg(kVersion));
+            return error(w.line,
+                         RulesText::tr("not a rules file: it must begin with \"%1 %2\"").arg(kHeader).arg(kVersion));
         const auto version = w.size() == 2 ? whole(w.at(1), 0, 1000000) : std::nullopt;
-        if (!version) return error(w.line, tr("write the first line as \"%1 %2\"").arg(kHeader).arg(kVersion));
+        if (!version)
+            return error(w.line, RulesText::tr("write the first line as \"%1 %2\"").arg(kHeader).arg(kVersion));
         if (*version != kVersion)
-            return error(w.line, tr("rules format %1; this Groundloom reads format %2").arg(*version).arg(kVersion));
+            return error(w.line,
+                         RulesText::tr("rules format %1; this Groundloom reads format %2").arg(*version).arg(kVersion));
         m_header = true;
         return std::nullopt;
     }
@@ -399,24 +419,27 @@ std::optional<RulesError> Parser::statement(const Words& w) {
             break;
     }
     return error(w.line,
-                 tr("\"%1\" outside a material or rule (begin one with \"material NAME\" or \"rule NAME\")").arg(key));
+                 RulesText::tr("\"%1\" outside a material or rule (begin one with \"material NAME\" or \"rule NAME\")")
+                     .arg(key));
 }
 
 // What a finished block lacks, if anything.
 std::optional<RulesError> incomplete(const RuleSet& set) {
     for (const Material& m : set.materials)
         if (!m.has_ground && !m.has_objects && !m.road)
-            return RulesError{m.line, tr("material \"%1\" lays nothing: give its ground, objects or road").arg(m.name)};
+            return RulesError{
+                m.line, RulesText::tr("material \"%1\" lays nothing: give its ground, objects or road").arg(m.name)};
     for (const Rule& r : set.rules)
         if (r.place.first() == 0)
-            return RulesError{r.line, tr("rule \"%1\" places nothing: give its tiles with \"place\"").arg(r.name)};
+            return RulesError{r.line,
+                              RulesText::tr("rule \"%1\" places nothing: give its tiles with \"place\"").arg(r.name)};
     return std::nullopt;
 }
 
 RulesParse Parser::run(const QByteArray& bytes) {
     RulesParse out;
     if (bytes.size() > kMaxRulesFileBytes) {
-        out.error = error(0, tr("larger than %1 KiB").arg(kMaxRulesFileBytes / 1024));
+        out.error = error(0, RulesText::tr("larger than %1 KiB").arg(kMaxRulesFileBytes / 1024));
         return out;
     }
     QStringDecoder decode(QStringDecoder::Utf8);
@@ -430,16 +453,16 @@ RulesParse Parser::run(const QByteArray& bytes) {
         at = end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? end + 2
                                                                                                           : end + 1;
         if (raw.size() > kMaxLineLength) {
-            out.error = error(number, tr("longer than %1 characters").arg(kMaxLineLength));
+            out.error = error(number, RulesText::tr("longer than %1 characters").arg(kMaxLineLength));
             return out;
         }
         QString text = decode(raw);
         if (decode.hasError()) {
-            out.error = error(number, tr("not UTF-8 text"));
+            out.error = error(number, RulesText::tr("not UTF-8 text"));
             return out;
         }
         if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 && c != QLatin1Char('\t'); })) {
-            out.error = error(number, tr("holds a control character"));
+            out.error = error(number, RulesText::tr("holds a control character"));
             return out;
         }
         const qsizetype hash = text.indexOf(QLatin1Char('#'));
@@ -453,7 +476,7 @@ RulesParse Parser::run(const QByteArray& bytes) {
         }
     }
     if (!m_header) {
-        out.error = error(0, tr("empty: a rules file begins with \"%1 %2\"").arg(kHeader).arg(kVersion));
+        out.error = error(0, RulesText::tr("empty: a rules file begins with \"%1 %2\"").arg(kHeader).arg(kVersion));
         return out;
     }
     if (auto e = incomplete(m_set)) {
@@ -535,7 +558,7 @@ QString condition_text(const NeighbourCondition& c) {
 
 QString RulesError::text(const QString& file_name) const {
     if (line <= 0) return QStringLiteral("%1: %2").arg(file_name, reason);
-    return tr("%1, line %2: %3").arg(file_name).arg(line).arg(reason);
+    return RulesText::tr("%1, line %2: %3").arg(file_name).arg(line).arg(reason);
 }
 
 RulesParse parse_rules(const QByteArray& bytes) { return Parser().run(bytes); }
@@ -578,8 +601,9 @@ std::optional<RulesError> check_named_values(const RuleSet& set, const std::func
                                  .arg(tile_kind ? QStringLiteral("p") : QStringLiteral("txt"))
                                  .arg(n.value, 3, 10, QLatin1Char('0'))
                                  .arg(tile_kind ? QStringLiteral(".def") : QStringLiteral(".bmp"));
-        return RulesError{n.line, tile_kind ? tr("tile %1 has no tile file %2 in this scenery").arg(n.value).arg(file)
-                                            : tr("texture %1 has no swatch %2 in this scenery").arg(n.value).arg(file)};
+        return RulesError{
+            n.line, tile_kind ? RulesText::tr("tile %1 has no tile file %2 in this scenery").arg(n.value).arg(file)
+                              : RulesText::tr("texture %1 has no swatch %2 in this scenery").arg(n.value).arg(file)};
     }
     return std::nullopt;
 }
@@ -594,13 +618,13 @@ RulesRead read_rules_file(const QString& path) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        out.error = tr("%1: cannot open the file (%2)").arg(name, file.errorString());
+        out.error = RulesText::tr("%1: cannot open the file (%2)").arg(name, file.errorString());
         return out;
     }
     // One byte more than allowed tells a file that is too large.
     const QByteArray bytes = file.read(kMaxRulesFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        out.error = tr("%1: cannot be read (%2)").arg(name, file.errorString());
+        out.error = RulesText::tr("%1: cannot be read (%2)").arg(name, file.errorString());
         return out;
     }
     RulesParse parsed = parse_rules(bytes);

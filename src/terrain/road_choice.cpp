@@ -1,5 +1,7 @@
 #include "terrain/road_choice.h"
 
+#include "terrain/terrain_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -25,11 +27,10 @@ bool same_width(float a, std::optional<float> b) {
 }  // namespace
 
 QString RoadShortfall::text(const RoadTable& table) const {
-    const QString wanted_text = QStringLiteral("no tile joins %1").arg(edges_text(wanted));
-    if (!used) return wanted_text + QStringLiteral(": the palette has no road tiles");
-    return QStringLiteral("%1: used %2 (%3)")
-        .arg(wanted_text, table.name(*used),
-             edges_text(table.piece(*used).edges()).replace(QStringLiteral(" and "), QStringLiteral(", ")));
+    const QString wanted_text = TerrainText::tr("no tile joins %1").arg(edges_text(wanted));
+    if (!used) return TerrainText::tr("%1: the palette has no road tiles").arg(wanted_text);
+    return TerrainText::tr("%1: used %2 (%3)")
+        .arg(wanted_text, table.name(*used), edges_text(table.piece(*used).edges(), false));
 }
 
 std::vector<CellPos> side_step_line(CellPos from, CellPos to) {

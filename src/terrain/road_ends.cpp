@@ -1,5 +1,7 @@
 #include "terrain/road_ends.h"
 
+#include "terrain/terrain_text.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -20,29 +22,31 @@ Edge opposite(Edge e) {
     return Edge::North;
 }
 
-QString edge_name(Edge e) {
-    switch (e) {
-        case Edge::North:
-            return QStringLiteral("north");
-        case Edge::East:
-            return QStringLiteral("east");
-        case Edge::South:
-            return QStringLiteral("south");
-        case Edge::West:
-            return QStringLiteral("west");
-    }
-    return {};
-}
+namespace {
+
+// By Edge: the names of files and JSON, which messages translate.
+constexpr const char* kEdgeNames[] = {
+    QT_TRANSLATE_NOOP("TerrainText", "north"), QT_TRANSLATE_NOOP("TerrainText", "east"),
+    QT_TRANSLATE_NOOP("TerrainText", "south"), QT_TRANSLATE_NOOP("TerrainText", "west")};
+
+const char* edge_key(Edge e) { return kEdgeNames[static_cast<std::size_t>(e) & 3u]; }
+
+}  // namespace
+
+QString edge_name(Edge e) { return QString::fromLatin1(edge_key(e)); }
+
+QString edge_word(Edge e) { return TerrainText::tr(edge_key(e)); }
 
 int edge_count(EdgeSet edges) { return std::popcount(static_cast<unsigned>(edges & 15u)); }
 
-QString edges_text(EdgeSet edges) {
+QString edges_text(EdgeSet edges, bool and_last) {
     QStringList names;
     for (Edge e : kEdges)
-        if (edges & edge_bit(e)) names << edge_name(e);
-    if (names.isEmpty()) return QStringLiteral("no edge");
+        if (edges & edge_bit(e)) names << edge_word(e);
+    if (names.isEmpty()) return TerrainText::tr("no edge");
+    if (!and_last || names.size() == 1) return names.join(QStringLiteral(", "));
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return TerrainText::tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 EdgeSet RoadPiece::edges() const {

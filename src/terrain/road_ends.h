@@ -27,10 +27,13 @@ Edge opposite(Edge e);
 // The step from a cell to its neighbour across `e`: north is the row above.
 constexpr int edge_columns(Edge e) { return e == Edge::East ? 1 : e == Edge::West ? -1 : 0; }
 constexpr int edge_rows(Edge e) { return e == Edge::South ? 1 : e == Edge::North ? -1 : 0; }
-// "north", "east", "south", "west".
+// "north", "east", "south", "west": the edge's name in files and JSON.
 QString edge_name(Edge e);
-// "north, east and south"; "no edge" for none.
-QString edges_text(EdgeSet edges);
+// The edge's name in a message, in the user's language.
+QString edge_word(Edge e);
+// "north, east and south" (with `and_last` false "north, east, south");
+// "no edge" for none; in the user's language.
+QString edges_text(EdgeSet edges, bool and_last = true);
 // Number of edges in the set.
 int edge_count(EdgeSet edges);
 

@@ -1,5 +1,7 @@
 #include "terrain/road_joins.h"
 
+#include "terrain/terrain_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -83,15 +85,15 @@ CellPos cell(int col, int row) { return CellPos{static_cast<std::int16_t>(col), 
 }  // namespace
 
 QString BrokenJoin::text(const RoadTable& table) const {
-    return QStringLiteral(
+    return TerrainText::tr(
                "column %1, row %2: %3's road ends on its %4 edge, where column %5, row %6 (%7) has no end "
                "to meet it")
         .arg(cell.col)
         .arg(cell.row)
-        .arg(table.name(value), edge_name(end.edge))
+        .arg(table.name(value), edge_word(end.edge))
         .arg(neighbour.col)
         .arg(neighbour.row)
-        .arg(neighbour_value == 0 ? QStringLiteral("empty") : table.name(neighbour_value));
+        .arg(neighbour_value == 0 ? TerrainText::tr("empty") : table.name(neighbour_value));
 }
 
 std::vector<BrokenJoin> broken_joins(const CellGrid& grid, const RoadTable& table) {
@@ -155,8 +157,8 @@ RoadMend mend_joins(const CellGrid& grid, const RoadTable& table, const std::vec
             }
         }
         if (reason.isEmpty())
-            reason = QStringLiteral("no road tile meets %1 on its %2 edge at the same place")
-                         .arg(table.name(values.at(b.cell)), edge_name(b.end.edge));
+            reason = TerrainText::tr("no road tile meets %1 on its %2 edge at the same place")
+                         .arg(table.name(values.at(b.cell)), edge_word(b.end.edge));
         mend.unmended.push_back(UnmendedJoin{b.cell, reason});
     }
     return mend;

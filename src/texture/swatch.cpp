@@ -2,6 +2,7 @@
 
 #include "common/bounded_read.h"
 #include "common/unreadable_picture.h"
+#include "texture/texture_text.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -25,11 +26,11 @@ void open_swatch(const QString& file_name, OpenSwatch& open) {
     // before any of it is decoded.
     open.size = open.reader.size();
     if (!open.reader.canRead() || !open.size.isValid()) {
-        open.reason = QStringLiteral("cannot be read as a picture (%1)").arg(open.reader.errorString());
+        open.reason = TextureText::tr("cannot be read as a picture (%1)").arg(open.reader.errorString());
         return;
     }
     if (open.size.width() > kMaxSwatchSide || open.size.height() > kMaxSwatchSide) {
-        open.reason = QStringLiteral("cannot be read as a picture (%1 x %2 pixels, more than the %3 x %3 of a swatch)")
+        open.reason = TextureText::tr("cannot be read as a picture (%1 x %2 pixels, more than the %3 x %3 of a swatch)")
                           .arg(open.size.width())
                           .arg(open.size.height())
                           .arg(kMaxSwatchSide);
@@ -56,7 +57,8 @@ SwatchImage read_swatch_image(const QString& file_name) {
     // than a swatch of the largest size takes.
     reader.setAllocationLimit(kMaxSwatchSide * kMaxSwatchSide * 8 / (1024 * 1024) + 1);  // MiB, 8 bytes a pixel at most
     const QImage image = reader.read();
-    if (image.isNull()) return {QImage(), QStringLiteral("cannot be read as a picture (%1)").arg(reader.errorString())};
+    if (image.isNull())
+        return {QImage(), TextureText::tr("cannot be read as a picture (%1)").arg(reader.errorString())};
     return {image, QString()};
 }
 

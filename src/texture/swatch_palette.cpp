@@ -1,6 +1,7 @@
 #include "texture/swatch_palette.h"
 
 #include "texture/swatch.h"
+#include "texture/texture_text.h"
 
 PaletteSource swatch_palette_source(std::shared_ptr<SwatchFiles> files) {
     if (!files) files = std::make_shared<SwatchFiles>();
@@ -18,7 +19,7 @@ PaletteSource swatch_palette_source(std::shared_ptr<SwatchFiles> files) {
     // Asked only of a swatch that was drawn: the file is a readable picture.
     s.describe = [](const QString& path) {
         const QSize size = read_swatch_header(path).size;
-        return size.isValid() ? QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()) : QString();
+        return size.isValid() ? TextureText::tr("%1 x %2 pixels").arg(size.width()).arg(size.height()) : QString();
     };
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "tile/object_reach.h"
+#include "tile/tile_text.h"
 
 #include <QDir>
 
@@ -21,13 +22,23 @@ void centred_box(DrawingSurface& surface, double x, double v, double half_x, dou
 }
 }  // namespace
 
+double sphere_radius(const TileObject& o) { return single(double(o.s) * 0.01); }
+
+std::optional<QPointF> box_half_size(TileObjectKind kind, const TileObject& o, bool top_view) {
+    // Sx and Sz are an other object's extent on the ground, Sy its height;
+    // an array's footprint edge is Sz / 1024, its height Sy / 1024.
+    if (kind == TileObjectKind::other) return QPointF(double(o.sx) * 0.005, double(top_view ? o.sz : o.sy) * 0.005);
+    if (kind == TileObjectKind::array) return QPointF(double(o.sz) / 2048, double(top_view ? o.sz : o.sy) / 2048);
+    return std::nullopt;
+}
+
 bool draw_plain_glyph(DrawingSurface& surface, TileObjectKind kind, const TileObject& o, bool top_view) {
     const double x = o.x_pos;
     const double v = top_view ? o.y_pos : o.z_pos;
-    constexpr double mark = 0.02;
+    constexpr double mark = kMarkHalf;
     switch (kind) {
         case TileObjectKind::sphere:
-            surface.circle(x, v, single(double(o.s) * 0.01));
+            surface.circle(x, v, sphere_radius(o));
             return true;
         case TileObjectKind::light:
             surface.line(single(x - mark), single(v - mark), single(x + mark), single(v + mark));
@@ -38,10 +49,11 @@ bool draw_plain_glyph(DrawingSurface& surface, TileObjectKind kind, const TileOb
             surface.line(single(x - mark), v, single(x + mark), v);
             surface.line(x, single(v - mark), x, single(v + mark));
             return true;
-        case TileObjectKind::other:
-            // Sx and Sz are the extent on the ground, Sy the height.
-            centred_box(surface, x, v, double(o.sx) * 0.005, double(top_view ? o.sz : o.sy) * 0.005, std::nullopt);
+        case TileObjectKind::other: {
+            const QPointF half = *box_half_size(kind, o, top_view);
+            centred_box(surface, x, v, half.x(), half.y(), std::nullopt);
             return true;
+        }
         case TileObjectKind::array:
         case TileObjectKind::road:
         case TileObjectKind::patch:
@@ -52,7 +64,8 @@ bool draw_plain_glyph(DrawingSurface& surface, TileObjectKind kind, const TileOb
 
 void draw_array(DrawingSurface& surface, const TileObject& o, bool top_view, std::optional<QColor> color) {
     const double v = top_view ? o.y_pos : o.z_pos;
-    centred_box(surface, o.x_pos, v, double(o.sz) / 2048, double(top_view ? o.sz : o.sy) / 2048, color);
+    const QPointF half = *box_half_size(TileObjectKind::array, o, top_view);
+    centred_box(surface, o.x_pos, v, half.x(), half.y(), color);
 }
 
 }  // namespace tile_glyphs
@@ -67,7 +80,7 @@ int road_pen_width(float s, float span, int surface_width, int surface_height) {
 }
 
 QString tile_caption(const QString& folder, const QString& file_name) {
-    return QStringLiteral("Contents of ") + QDir::toNativeSeparators(folder) + QDir::separator() + file_name;
+    return TileText::tr("Contents of %1").arg(QDir::toNativeSeparators(folder) + QDir::separator() + file_name);
 }
 
 namespace {
@@ -102,6 +115,11 @@ void draw_road(DrawingSurface& surface, const TileObject& o, const TileView& vie
 }  // namespace
 
 void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view, int selected_index) {
+    redraw_tile_view(surface, def, view, selected_index >= 0 ? std::vector<int>{selected_index} : std::vector<int>{});
+}
+
+void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view,
+                      const std::vector<int>& selected_entries) {
     // A view with no extent (or a reversed one) has nothing sensible to show.
     if (!(view.span > 0) || !std::isfinite(view.span) || !std::isfinite(view.centre_x) || !std::isfinite(view.centre_y))
         return;
@@ -109,12 +127,17 @@ void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const 
     surface.scale(cx - half, cy + half, cx + half, cy - half);
     surface.cls();
     surface.set_draw_width(1);
+    const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
+    auto is_selected = [&](int row) {
+        return std::find(selected_entries.begin(), selected_entries.end(), row - 1) != selected_entries.end();
+    };
+    // The dots in the colour of the last object drawn, whatever selected it.
+    if (count > 0) surface.set_fore_color(is_selected(count) ? tile_colors::selected : tile_colors::normal);
     draw_square_and_grid(surface);
 
-    const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
     for (int i = 1; i <= count; ++i) {
         const TileObject o = within_reach(def.row(i));
-        const bool selected = selected_index == i - 1;
+        const bool selected = is_selected(i);
         surface.set_fore_color(selected ? tile_colors::selected : tile_colors::normal);
         const TileObjectKind kind = object_kind(o.name);
         if (kind == TileObjectKind::array)

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tile_colors {
 inline const QColor background{224, 224, 224};
@@ -27,14 +28,18 @@ inline const QColor road{127, 127, 127};
 }  // namespace tile_colors
 
 // Redraws the whole surface from the view and the definition, each object
-// within_reach() (tile/object_reach.h).
-// `selected_index` is the 0-based selection of the object list (-1 for
-// none); list entry k is row k + 1. The surface is cleared to its own
+// within_reach() (tile/object_reach.h). `selected` holds the 0-based
+// entries of the object list that are selected (entry k is row k + 1),
+// drawn in the selected colours. The surface is cleared to its own
 // background colour (the editor sets it to tile_colors::background). The
-// grid dots take the surface's foreground colour as the previous redraw
-// left it. The road and patch pen width is scaled by the surface's height
-// in pixels. A view whose span is not above 0 (or not a number) is not
-// drawn at all: the surface keeps its picture.
+// grid dots take the colour of the last object drawn (the selected or the
+// normal colour); without objects, the surface's foreground colour as the
+// previous redraw left it. The road and patch pen width is scaled by the
+// surface's height in pixels. A view whose span is not above 0 (or not a
+// number) is not drawn at all: the surface keeps its picture.
+void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view,
+                      const std::vector<int>& selected);
+// The same with one selected entry (-1 for none).
 void redraw_tile_view(DrawingSurface& surface, const TileDefinition& def, const TileView& view, int selected_index);
 
 // "Contents of " + folder + separator + file name. The folder is shown with
@@ -47,8 +52,17 @@ QString tile_caption(const QString& folder, const QString& file_name);
 // wider than the surface gives the surface's width.
 int road_pen_width(float s, float span, int surface_width, int surface_height);
 
-// Building blocks shared with the palette thumbnails.
+// Building blocks shared with the palette thumbnails and the editor's
+// picking (tile_pick.h).
 namespace tile_glyphs {
+
+// Half the side of the mark of a light, thermal or smoke, in tile units.
+inline constexpr double kMarkHalf = 0.02;
+// The radius of a sphere's circle, in tile units along the picture's x.
+double sphere_radius(const TileObject& object);
+// The half sizes across and up of the box an array or an "other" object is
+// drawn as in the top view or the front view; nothing for other kinds.
+std::optional<QPointF> box_half_size(TileObjectKind kind, const TileObject& object, bool top_view);
 
 // The glyph of a sphere, light, thermal, smoke or other object in the
 // foreground colour at the current pen width, in the top view or the front

@@ -2,6 +2,7 @@
 
 #include "tile/number_text.h"
 #include "tile/tile_file.h"
+#include "tile/tile_text.h"
 
 #include <QFileInfo>
 #include <QUndoCommand>
@@ -9,14 +10,19 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // Merge id of the steps of typing into a field.
 constexpr int kTypingStep = 1;
 
-const char* const kColumnCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos",
-                                                                 "S",    "Sx",    "Sy",    "Sz"};
+// As the steps name them ("Change X pos of Road1").
+const char* const kColumnCaptions[TileEditModel::kFieldCount] = {
+    QT_TRANSLATE_NOOP("TileText", "Name"),  QT_TRANSLATE_NOOP("TileText", "X pos"),
+    QT_TRANSLATE_NOOP("TileText", "Y pos"), QT_TRANSLATE_NOOP("TileText", "Z pos"),
+    QT_TRANSLATE_NOOP("TileText", "S"),     QT_TRANSLATE_NOOP("TileText", "Sx"),
+    QT_TRANSLATE_NOOP("TileText", "Sy"),    QT_TRANSLATE_NOOP("TileText", "Sz")};
 
 bool name_taken(const TileDefinition& def, const QByteArray& name) {
     for (int i = 1; i <= def.object_count; ++i)
@@ -123,11 +129,33 @@ TileObject* TileEditModel::selected_row() {
     return &m_def.row(m_selected + 1);
 }
 
-TileEditModel::Snapshot TileEditModel::snapshot() const { return Snapshot{m_def, m_selected}; }
+TileEditModel::Snapshot TileEditModel::snapshot() const { return Snapshot{m_def, m_selected, m_selection}; }
+
+bool TileEditModel::is_selected(int entry) const {
+    return std::find(m_selection.begin(), m_selection.end(), entry) != m_selection.end();
+}
+
+std::vector<DrawnObject> TileEditModel::selected_shapes() const {
+    std::vector<DrawnObject> shapes;
+    for (const int entry : m_selection)
+        if (auto d = drawn_object(m_def.row(entry + 1), m_view, m_picture)) shapes.push_back(std::move(*d));
+    return shapes;
+}
+
+TileEditModel::Changes TileEditModel::set_selection(std::vector<int> entries, int current) {
+    std::vector<int> kept;
+    for (const int e : entries)
+        if (e >= 0 && e < m_def.object_count && std::find(kept.begin(), kept.end(), e) == kept.end()) kept.push_back(e);
+    std::sort(kept.begin(), kept.end());
+    const bool current_kept = std::find(kept.begin(), kept.end(), current) != kept.end();
+    const Changes changes = select(current_kept ? current : kept.empty() ? -1 : kept.back());
+    m_selection = std::move(kept);
+    return changes;
+}
 
 QString TileEditModel::object_title(int row) const {
     const QByteArray& name = m_def.row(row).name;
-    return name.isEmpty() ? QStringLiteral("object %1").arg(row) : QString::fromLatin1(name);
+    return name.isEmpty() ? TileText::tr("object %1").arg(row) : QString::fromLatin1(name);
 }
 
 void TileEditModel::record(const QString& text, Snapshot before, int field) {
@@ -137,15 +165,17 @@ void TileEditModel::record(const QString& text, Snapshot before, int field) {
 void TileEditModel::restore(const Snapshot& state) {
     ++m_typing;
     m_drag_start.reset();
+    m_drag = Drag::none;
     m_view.grabbed_object = 0;
     m_def = state.definition;
-    const Changes changes = select(state.selected) | List | Commands;
+    const Changes changes = set_selection(state.selection, state.selected) | List | Commands;
     if (on_restored) on_restored(changes);
 }
 
 TileEditModel::Changes TileEditModel::select(int index) {
     ++m_typing;
     m_selected = index >= 0 && index < m_def.object_count ? index : -1;
+    m_selection.assign(m_selected >= 0 ? 1 : 0, m_selected);
     const TileObject* row = selected_row();
     if (!row) {
         m_fields.fill(QString());
@@ -170,7 +200,7 @@ TileEditModel::Changes TileEditModel::edit_field(int index, const QString& text)
         Snapshot before = snapshot();
         const QString title = object_title(row_number);
         row->name = name;
-        record(QStringLiteral("Rename %1").arg(title), std::move(before), index);
+        record(TileText::tr("Rename %1").arg(title), std::move(before), index);
         return ListEntry | Drawing;
     }
     // A text that is not a number (or not a finite single) keeps the value.
@@ -178,7 +208,7 @@ TileEditModel::Changes TileEditModel::edit_field(int index, const QString& text)
     if (!value || !std::isfinite(*value) || *value == row->column(index)) return Drawing;
     Snapshot before = snapshot();
     row->set_column(index, *value);
-    record(QStringLiteral("Change %1 of %2").arg(QLatin1String(kColumnCaptions[index]), object_title(row_number)),
+    record(TileText::tr("Change %1 of %2").arg(TileText::tr(kColumnCaptions[index]), object_title(row_number)),
            std::move(before), index);
     return Drawing;
 }
@@ -193,7 +223,7 @@ TileEditModel::Changes TileEditModel::add(TileObjectKind kind) {
     ++m_def.object_count;
     m_def.row(m_def.object_count) = added;
     const Changes changes = select(m_def.object_count - 1);
-    record(QStringLiteral("Add %1").arg(QString::fromLatin1(added.name)), std::move(before));
+    record(TileText::tr("Add %1").arg(QString::fromLatin1(added.name)), std::move(before));
     return changes | List | Commands;
 }
 
@@ -208,10 +238,11 @@ TileEditModel::Changes TileEditModel::remove() {
     m_def.object_count = static_cast<std::int16_t>(count - 1);
     m_view.grabbed_object = 0;
     m_drag_start.reset();
+    m_drag = Drag::none;
     // The entry that moved into the deleted one's place stays selected, and
     // the fields show it.
     const Changes changes = select(m_selected) | List | Commands;
-    record(QStringLiteral("Delete %1").arg(title), std::move(before));
+    record(TileText::tr("Delete %1").arg(title), std::move(before));
     return changes;
 }
 
@@ -220,32 +251,56 @@ TileEditModel::Changes TileEditModel::set_top_view(bool top) {
     return Drawing;
 }
 
-int TileEditModel::pick(float x, float y) const {
-    const float bound = 0.02f * m_view.span;
-    for (int i = 1; i <= m_def.object_count; ++i) {
-        const TileObject& o = m_def.row(i);
-        const float v = m_view.top_view ? o.y_pos : o.z_pos;
-        if (std::fabs(o.x_pos - x) < bound && std::fabs(v - y) < bound) return i;
-    }
-    return 0;
+int TileEditModel::pick(double x, double y) const {
+    const std::vector<int> rows = objects_at(m_def, m_view, m_picture, tile_to_pixel(m_view, m_picture, x, y));
+    return rows.empty() ? 0 : rows.front();
 }
 
-TileEditModel::Changes TileEditModel::mouse_down(int buttons, double x, double y) {
+std::optional<QRectF> TileEditModel::rubber_band() const {
+    if (m_drag != Drag::band) return std::nullopt;
+    return QRectF(QPointF(m_grab_x, m_grab_y), QPointF(m_band_x, m_band_y));
+}
+
+TileEditModel::Changes TileEditModel::mouse_down(int buttons, double x, double y, bool extend) {
     const auto fx = static_cast<float>(x);
     const auto fy = static_cast<float>(y);
     m_press_x = fx;
     m_press_y = fy;
+    m_grab_x = x;
+    m_grab_y = y;
+    m_band_x = x;
+    m_band_y = y;
     m_press_span = m_view.span;
     m_drag_start.reset();
-    if (buttons & 1) {
-        if (const int row = pick(fx, fy)) {
-            const Changes c = select(row - 1);
-            m_view.grabbed_object = static_cast<std::int16_t>(row);
-            m_drag_start = snapshot();
-            return c;
-        }
-    }
+    m_drag = Drag::none;
+    m_dragged = false;
     m_view.grabbed_object = 0;
+    if (!(buttons & 1)) return select(-1);
+    const int row = pick(x, y);
+    if (row && extend) {
+        // Shift or Ctrl: the object joins the selection or leaves it.
+        std::vector<int> entries = m_selection;
+        const auto at = std::find(entries.begin(), entries.end(), row - 1);
+        if (at == entries.end()) {
+            entries.push_back(row - 1);
+            return set_selection(std::move(entries), row - 1);
+        }
+        entries.erase(at);
+        return set_selection(std::move(entries), m_selected == row - 1 ? -1 : m_selected);
+    }
+    if (row) {
+        // A selected object takes the others of the selection along.
+        const Changes c = is_selected(row - 1) ? set_selection(m_selection, row - 1) : select(row - 1);
+        m_view.grabbed_object = static_cast<std::int16_t>(row);
+        m_drag = Drag::move;
+        m_drag_start = snapshot();
+        return c;
+    }
+    if (extend) {
+        m_drag = Drag::band;
+        return Drawing;
+    }
+    m_drag = Drag::pan;
     return select(-1);
 }
 
@@ -258,34 +313,78 @@ TileEditModel::Changes TileEditModel::mouse_move(int buttons, double x, double y
         return Drawing;
     }
     if (!(buttons & 1)) return None;
-    const int grabbed = m_view.grabbed_object;
-    if (grabbed <= 0) {
-        // The coordinates follow every redraw, so this keeps the point
-        // pressed under the pointer.
-        m_view.centre_x -= fx - m_press_x;
-        m_view.centre_y -= fy - m_press_y;
-        return Drawing;
+    switch (m_drag) {
+        case Drag::none:
+            return None;
+        case Drag::pan:
+            // The coordinates follow every redraw, so this keeps the point
+            // pressed under the pointer.
+            m_view.centre_x -= fx - m_press_x;
+            m_view.centre_y -= fy - m_press_y;
+            return Drawing;
+        case Drag::band:
+            m_band_x = x;
+            m_band_y = y;
+            return Drawing;
+        case Drag::move:
+            break;
     }
-    if (grabbed > m_def.object_count) return None;
-    TileObject& o = m_def.row(grabbed);
-    o.x_pos = fx;
-    (m_view.top_view ? o.y_pos : o.z_pos) = fy;
+    if (!m_drag_start) return None;
+    // Every selected object keeps its place relative to the pointer.
+    m_dragged = m_dragged || x != m_grab_x || y != m_grab_y;
+    const double dx = x - m_grab_x, dy = y - m_grab_y;
+    for (const int entry : m_selection) {
+        const TileObject& start = m_drag_start->definition.row(entry + 1);
+        TileObject& o = m_def.row(entry + 1);
+        o.x_pos = static_cast<float>(double(start.x_pos) + dx);
+        const float v = m_view.top_view ? start.y_pos : start.z_pos;
+        (m_view.top_view ? o.y_pos : o.z_pos) = static_cast<float>(double(v) + dy);
+    }
     return Drawing;
 }
 
-TileEditModel::Changes TileEditModel::mouse_up(int, double, double) {
-    const int grabbed = m_view.grabbed_object;
-    std::optional<Snapshot> start = std::exchange(m_drag_start, std::nullopt);
-    if (grabbed < 1 || grabbed > m_def.object_count || m_selected != grabbed - 1) return None;
-    // The object stays where the fields show it, at 7 significant digits
-    // (the pointer is not finer than that).
-    TileObject& o = m_def.row(grabbed);
-    for (int i = 1; i <= 3; ++i) {
-        o.set_column(i, seven_digit_value(o.column(i)));
-        m_fields[static_cast<std::size_t>(i)] = field_form(o.column(i));
+TileEditModel::Changes TileEditModel::mouse_up(int, double x, double y) {
+    const Drag drag = std::exchange(m_drag, Drag::none);
+    if (drag == Drag::band) return finish_band(x, y);
+    if (drag != Drag::move) {
+        m_drag_start.reset();
+        return None;
     }
-    if (start && !(start->definition.row(grabbed) == o))
-        record(QStringLiteral("Move %1").arg(object_title(grabbed)), std::move(*start));
+    return finish_move();
+}
+
+TileEditModel::Changes TileEditModel::finish_band(double x, double y) {
+    const QRectF band(tile_to_pixel(m_view, m_picture, m_grab_x, m_grab_y), tile_to_pixel(m_view, m_picture, x, y));
+    std::vector<int> entries = m_selection;
+    int current = m_selected;
+    for (const int row : objects_inside(m_def, m_view, m_picture, band)) {
+        entries.push_back(row - 1);
+        current = row - 1;
+    }
+    return set_selection(std::move(entries), current) | Drawing;
+}
+
+TileEditModel::Changes TileEditModel::finish_move() {
+    std::optional<Snapshot> start = std::exchange(m_drag_start, std::nullopt);
+    const int grabbed = m_view.grabbed_object;
+    if (!start || grabbed < 1 || grabbed > m_def.object_count || m_selected != grabbed - 1) return None;
+    // A click that did not move, on one of several selected objects,
+    // selects it alone.
+    if (!m_dragged && m_selection.size() > 1) return select(grabbed - 1);
+    // The objects stay where the fields show them, at 7 significant digits
+    // (the pointer is not finer than that).
+    int moved = 0;
+    for (const int entry : m_selection) {
+        TileObject& o = m_def.row(entry + 1);
+        for (int i = 1; i <= 3; ++i) o.set_column(i, seven_digit_value(o.column(i)));
+        if (!(start->definition.row(entry + 1) == o)) ++moved;
+    }
+    const TileObject& current = m_def.row(grabbed);
+    for (int i = 1; i <= 3; ++i) m_fields[static_cast<std::size_t>(i)] = field_form(current.column(i));
+    if (moved == 1 && m_selection.size() == 1)
+        record(TileText::tr("Move %1").arg(object_title(grabbed)), std::move(*start));
+    else if (moved > 0)
+        record(TileText::tr("Move %n objects", nullptr, moved), std::move(*start));
     return Fields | Drawing;
 }
 
@@ -303,6 +402,7 @@ std::optional<QString> TileEditModel::read_bytes(const QString& path, const QByt
     m_current_path = QFileInfo(path).absoluteFilePath();
     m_view.grabbed_object = 0;
     m_drag_start.reset();
+    m_drag = Drag::none;
     m_history.clear();
     if (changes) *changes = select(-1) | List | Commands;
     return std::nullopt;
@@ -313,8 +413,9 @@ TileEditModel::Changes TileEditModel::restore_definition(const TileDefinition& d
     m_def = definition;
     m_view.grabbed_object = 0;
     m_drag_start.reset();
+    m_drag = Drag::none;
     const Changes changes = select(-1) | List | Commands | Drawing;
-    record(QStringLiteral("Restore"), std::move(before));
+    record(TileText::tr("Restore"), std::move(before));
     return changes;
 }
 
@@ -338,7 +439,7 @@ std::optional<QString> TileEditModel::save_file(const QString& path, Changes* ch
     if (renamed) {
         c |= List | Selection | Fields;
         select(m_selected);
-        record(QStringLiteral("Rename objects as saved"), std::move(before));
+        record(TileText::tr("Rename objects as saved"), std::move(before));
     }
     ++m_typing;
     m_history.setClean();

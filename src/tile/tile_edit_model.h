@@ -7,17 +7,28 @@
 // Every operation returns the parts of the window that it changed, so the
 // window only mirrors the model. Edits are steps of the history (a
 // QUndoStack): a typed field once committed (its keystrokes merge), a drag
-// of an object, an Add, a Delete. Undo and Redo tell the window what they
-// changed through on_restored.
+// of the selected objects, an Add, a Delete. Undo and Redo tell the window
+// what they changed through on_restored.
+//
+// On the picture (tile_pick.h): a press on an object picks it anywhere on
+// its drawn shape or its name, the nearest first; a drag moves it, or all
+// the selected objects when it is one of them. A press with Shift (or
+// Ctrl) adds an object to the selection or takes it out; on empty space it
+// starts a rubber band, whose release adds every object wholly inside it.
+// A drag on empty space pans, and the right button zooms.
 #include "tile/tile_definition.h"
+#include "tile/tile_pick.h"
 #include "tile/tile_view.h"
 
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QUndoStack>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TileEditModel {
 public:
@@ -43,6 +54,7 @@ public:
     struct Snapshot {
         TileDefinition definition;
         int selected = -1;
+        std::vector<int> selection;
     };
 
     TileEditModel();
@@ -51,8 +63,14 @@ public:
 
     const TileDefinition& definition() const { return m_def; }
     const TileView& view() const { return m_view; }
-    // 0-based entry of the object list, -1 when none.
+    // 0-based entry of the object list, -1 when none: the selected object
+    // whose fields show.
     int selected() const { return m_selected; }
+    // Every selected object (0-based entries, in order); selected() among
+    // them.
+    const std::vector<int>& selection() const { return m_selection; }
+    // Where the picture draws each selected object, for their handles.
+    std::vector<DrawnObject> selected_shapes() const;
     const std::array<QString, kFieldCount>& fields() const { return m_fields; }
     int object_count() const { return m_def.object_count; }
     // A row's name as the list shows it.
@@ -65,9 +83,9 @@ public:
     // Called after Undo or Redo changed the model, with the parts changed.
     std::function<void(Changes)> on_restored;
 
-    // Selects list entry `index` (-1: none) and fills the fields from it in
-    // field form; with nothing selected the fields are empty. Selecting
-    // the selected entry again fills its fields again.
+    // Selects list entry `index` alone (-1: none) and fills the fields from
+    // it in field form; with nothing selected the fields are empty.
+    // Selecting the selected entry again fills its fields again.
     Changes select(int index);
     // The text of field `index` became `text`. Stored into the selected
     // object: the name as typed, a number when the text reads as one (other
@@ -91,16 +109,23 @@ public:
 
     Changes set_top_view(bool top);
 
+    // The picture's size in pixels, which picking measures in; the window
+    // tells it before every drawing.
+    void set_picture_size(QSize size) { m_picture = size; }
+    QSize picture_size() const { return m_picture; }
+
     // Mouse on the picture, in tile units as the last drawing set them up.
-    // Buttons are bits: 1 left, 2 right, 4 middle. A drag of an object is
-    // one step of the history, taken when the button is released.
-    Changes mouse_down(int buttons, double x, double y);
+    // Buttons are bits: 1 left, 2 right, 4 middle; `extend` is Shift or
+    // Ctrl held at the press. A drag of objects is one step of the history,
+    // taken when the button is released.
+    Changes mouse_down(int buttons, double x, double y, bool extend = false);
     Changes mouse_move(int buttons, double x, double y);
     Changes mouse_up(int buttons, double x, double y);
-    // 1-based row under (x, y) in the current view: the first whose
-    // position lies strictly inside the pick square 0.04 x span wide; 0 when
-    // none.
-    int pick(float x, float y) const;
+    // 1-based row picked at (x, y) in the current view (objects_at's
+    // first); 0 when none.
+    int pick(double x, double y) const;
+    // The rubber band being dragged, corner to corner in tile units.
+    std::optional<QRectF> rubber_band() const;
 
     // The file last read or saved (absolute path); empty before any.
     const QString& current_path() const { return m_current_path; }
@@ -128,8 +153,16 @@ public:
 private:
     class Step;
 
+    enum class Drag { none, pan, move, band };
+
     TileObject* selected_row();
     Snapshot snapshot() const;
+    bool is_selected(int entry) const;
+    // The selection becomes `entries` (kept in order, each once), the
+    // fields showing `current` (-1: none).
+    Changes set_selection(std::vector<int> entries, int current);
+    Changes finish_move();
+    Changes finish_band(double x, double y);
     // Puts a step's state back: the history calls it on Undo and Redo.
     void restore(const Snapshot& state);
     // Records the change from `before` to the current state as a step named
@@ -141,11 +174,17 @@ private:
     TileDefinition m_def;
     TileView m_view;
     int m_selected = -1;
+    std::vector<int> m_selection;
+    QSize m_picture{400, 400};
+    Drag m_drag = Drag::none;
+    bool m_dragged = false;  // the pointer moved since the press
+    // The press and the pointer since, for moves and the rubber band.
+    double m_grab_x = 0, m_grab_y = 0, m_band_x = 0, m_band_y = 0;
     std::array<QString, kFieldCount> m_fields;
     float m_press_x = 0;
     float m_press_y = 0;
     float m_press_span = 0;
-    // The table as it was when the object being dragged was pressed.
+    // The table as it was when the objects being dragged were pressed.
     std::optional<Snapshot> m_drag_start;
     QString m_current_path;
     QByteArray m_file_bytes;

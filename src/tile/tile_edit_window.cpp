@@ -2,6 +2,7 @@
 
 #include "tile/tile_drawing.h"
 #include "tile/tile_edit_layout.h"
+#include "tile/tile_pick_handles.h"
 #include "ui/dialogs.h"
 #include "ui/mnemonics.h"
 #include "ui/status_texts.h"
@@ -91,9 +92,15 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner, TileView3DMaker
     m_model.on_restored = [this](TileEditModel::Changes changes) { apply(changes); };
     connect(&m_doc, &TileDocument::modified_changed, this, &TileEditWindow::setWindowModified);
     connect(&m_doc, &TileDocument::changed_on_disk, this, &TileEditWindow::file_changed_on_disk);
-    connect(&m_doc, &TileDocument::recovery_failed, this, [this](const QString& error) {
-        statusBar()->showMessage(
-            QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them").arg(error));
+    // While the work is not kept for recovery the status bar says so, and
+    // why, until it is kept again.
+    m_recovery_stopped = new ElidedLabel(this);
+    m_recovery_stopped->setObjectName(QStringLiteral("recovery_stopped"));
+    m_recovery_stopped->hide();
+    statusBar()->addPermanentWidget(m_recovery_stopped, 1);
+    connect(&m_doc, &TileDocument::recovery_stopped_changed, this, [this](bool stopped) {
+        m_recovery_stopped->setText(stopped ? m_doc.file().recovery().stop_message() : QString());
+        m_recovery_stopped->setVisible(stopped);
     });
 
     show_folder(m_folder);
@@ -111,6 +118,7 @@ void TileEditWindow::build_widgets(QWidget* area) {
     connect(m_view_widget, &SurfaceWidget::mouse_down, this, &TileEditWindow::view_pressed);
     connect(m_view_widget, &SurfaceWidget::mouse_move, this, &TileEditWindow::view_moved);
     connect(m_view_widget, &SurfaceWidget::mouse_up, this, &TileEditWindow::view_released);
+    m_view_widget->paint_over = [this](QPainter& painter) { paint_picks(painter); };
     // A picture resized outside the layout (when first shown) is redrawn
     // at its new size; the layout redraws by itself.
     connect(m_view_widget, &SurfaceWidget::resized, this, [this] {
@@ -304,13 +312,19 @@ void TileEditWindow::redraw_tile_view() {
     // dot and name drawn into it.
     DrawingSurface& surface = m_view_widget->surface();
     std::function<void()> notify = std::exchange(surface.on_changed, nullptr);
-    ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selected());
+    m_model.set_picture_size(surface.size());
+    ::redraw_tile_view(surface, m_model.definition(), m_model.view(), m_model.selection());
     surface.on_changed = std::move(notify);
     if (surface.on_changed) surface.on_changed();
     // "[*]": the caption marks edits since the last read or save.
-    setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
-                   (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+    // Restored work with no file says so, and where it goes.
+    if (m_model.current_path().isEmpty() && !m_doc.name().isEmpty())
+        setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
+    else
+        setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
+                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
+    emit caption_changed();
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
 }
 
@@ -360,7 +374,12 @@ void TileEditWindow::layout_window() {
 
 // A read-only tile's objects are not dragged.
 void TileEditWindow::view_pressed(int button, double x, double y) {
-    if (!m_doc.read_only()) apply(m_model.mouse_down(button, x, y));
+    const bool extend = m_view_widget->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (!m_doc.read_only()) apply(m_model.mouse_down(button, x, y, extend));
+}
+
+void TileEditWindow::paint_picks(QPainter& painter) const {
+    draw_pick_handles(painter, m_model, palette().color(QPalette::Highlight));
 }
 
 void TileEditWindow::view_moved(int buttons, double x, double y) {
@@ -452,10 +471,13 @@ void TileEditWindow::tell_not_opened(const TileDocument::Opened& opened) {
 
 void TileEditWindow::show_opened(TileEditModel::Changes changes) {
     m_discarded_at.reset();
+    // Who holds the file, or why no lock could be had, and what was found
+    // in the lock's place.
+    const QString lock = m_doc.file().lock_text();
     if (m_doc.read_only())
-        statusBar()->showMessage(
-            QStringLiteral("%1 is open in another window or program: it is shown read-only; Save As… writes a copy")
-                .arg(QFileInfo(m_model.current_path()).fileName()));
+        statusBar()->showMessage(lock + QLatin1Char(' ') + tr("Save As… writes a copy."));
+    else if (!lock.isEmpty())
+        statusBar()->showMessage(lock);
     apply(changes | TileEditModel::Commands | TileEditModel::Drawing);
 }
 
@@ -550,7 +572,12 @@ bool TileEditWindow::save_to(const QString& path) {
     return true;
 }
 
-void TileEditWindow::exit() { close(); }
+void TileEditWindow::exit() {
+    if (on_exit)
+        on_exit();
+    else
+        close();
+}
 
 // --- closing ---------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPainter;
 class SurfaceWidget;
 
 class TileEditWindow : public QMainWindow {
@@ -100,12 +102,23 @@ public:
     QString recovery_file() const { return m_doc.file().recovery().file(); }
     RecoveryRecorder& recovery() { return m_doc.recovery(); }
     // Asks about the unsaved work a program that is gone left for a tile
-    // file: Restore, Discard or Later. True when it was restored.
+    // file: Restore (where recovery_offer::plan_restore says: a file that
+    // is gone or is something else now gives a tile with no file, which
+    // only Save As… writes), Discard or Later. True when it was restored.
     bool offer_recovery(const recovery_store::Orphan& orphan);
+    // Restores that work without asking (it was chosen in a list).
+    bool restore_orphan(const recovery_store::Orphan& orphan);
+    // The status bar's note while the work is not kept for recovery.
+    QLabel* recovery_stopped_label() const { return m_recovery_stopped; }
+
+    // File > Exit; when empty, Exit closes the window after its question.
+    std::function<void()> on_exit;
 
 signals:
     // The definition was written to `path`.
     void tile_saved(const QString& path);
+    // The caption was made again: another file, or its unsaved state.
+    void caption_changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +128,8 @@ private:
     void build_menus();
     void build_widgets(QWidget* area);
     void apply(TileEditModel::Changes changes);
+    // The selected objects' handles and the rubber band over the picture.
+    void paint_picks(QPainter& painter) const;
     void redraw_tile_view();
     QString caption_folder() const;
     // Reads `path` without asking; false (the reason in the status bar) on
@@ -129,7 +144,11 @@ private:
     // selected.
     bool save_to(const QString& path);
     void offer_recoveries();
-    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
+    // The recovery file's content, when it reads as a tile's work (else the
+    // status bar says why).
+    std::optional<RecoveryContent> read_orphan(const recovery_store::Orphan& orphan);
+    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                          const recovery_offer::RestorePlan& plan);
 
     Dialogs& m_dialogs;
     TileView3DMaker m_view3d_maker;
@@ -156,5 +175,6 @@ private:
     QAction* m_front = nullptr;
     QAction* m_show3d = nullptr;
     QDockWidget* m_dock3d = nullptr;
+    QLabel* m_recovery_stopped = nullptr;
     std::unique_ptr<TileView3D> m_view3d;
 };

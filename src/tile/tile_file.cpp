@@ -4,6 +4,7 @@
 #include "common/file_save.h"
 #include "common/numbers.h"
 #include "tile/number_text.h"
+#include "tile/tile_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,16 +89,16 @@ QString shown_field(std::string_view field) {
 // Reads the object count at the start of the file; both passes begin so.
 std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int& count) {
     const auto field = next_field(c);
-    if (!field) return TileReadError{file_name, 0, QStringLiteral("the file holds no object count")};
+    if (!field) return TileReadError{file_name, 0, TileText::tr("the file holds no object count")};
     const NumberField number = parse_number_field(field->text);
     if (number.status == NumberField::not_a_number)
         return TileReadError{file_name, field->line,
-                             QStringLiteral("the object count \"%1\" is not a number").arg(shown_field(field->text))};
+                             TileText::tr("the object count \"%1\" is not a number").arg(shown_field(field->text))};
     const auto value =
         number.status == NumberField::ok ? numbers::to_int16(number.value) : std::optional<std::int16_t>();
     if (!value || *value < 0 || *value > TileDefinition::kMaxObjects)
         return TileReadError{file_name, field->line,
-                             QStringLiteral("the object count %1 is outside 0 to %2")
+                             TileText::tr("the object count %1 is outside 0 to %2")
                                  .arg(shown_field(field->text))
                                  .arg(TileDefinition::kMaxObjects)};
     // The count line ends after the count, any blanks and at most one
@@ -114,9 +115,8 @@ std::optional<TileReadError> read_count(Cursor& c, const QString& file_name, int
         qsizetype rest_end = c.pos;
         while (rest_end < c.bytes.size() && !is_line_end(c.bytes[rest_end])) ++rest_end;
         const std::string_view rest(c.bytes.constData() + c.pos, static_cast<std::size_t>(rest_end - c.pos));
-        return TileReadError{
-            file_name, field->line,
-            QStringLiteral("the count line holds \"%1\" after the object count").arg(shown_field(rest))};
+        return TileReadError{file_name, field->line,
+                             TileText::tr("the count line holds \"%1\" after the object count").arg(shown_field(rest))};
     }
     count = *value;
     return std::nullopt;
@@ -130,7 +130,7 @@ std::optional<TileReadError> read_names(Cursor& c, const QString& file_name, int
             // The missing line comes after the last one read.
             const bool line_open = c.pos > 0 && !is_line_end(c.bytes[c.pos - 1]);
             return TileReadError{file_name, c.line + (line_open ? 1 : 0),
-                                 QStringLiteral("the file ends after %1 of its %2 object lines").arg(i - 1).arg(count)};
+                                 TileText::tr("the file ends after %1 of its %2 object lines").arg(i - 1).arg(count)};
         }
         const qsizetype start = c.pos;
         qsizetype first_space = -1;
@@ -145,7 +145,7 @@ std::optional<TileReadError> read_names(Cursor& c, const QString& file_name, int
         const qsizetype cut = first_space >= 0 ? first_space : first_tab;
         if (cut < 0)
             return TileReadError{file_name, c.line,
-                                 QStringLiteral("object line %1 holds neither a space nor a tab").arg(i)};
+                                 TileText::tr("object line %1 holds neither a space nor a tab").arg(i)};
         def.row(i).name = c.bytes.mid(start, cut - start);
         c.take_line_end();
     }
@@ -161,7 +161,7 @@ std::optional<TileReadError> read_numbers(Cursor& c, const QString& file_name, i
             const auto field = next_field(c);
             if (!field)
                 return TileReadError{file_name, object_line,
-                                     QStringLiteral("the file ends before the seven numbers of object %1").arg(i)};
+                                     TileText::tr("the file ends before the seven numbers of object %1").arg(i)};
             if (f == 0) {
                 object_line = field->line;
                 continue;
@@ -170,7 +170,7 @@ std::optional<TileReadError> read_numbers(Cursor& c, const QString& file_name, i
             if (number.status == NumberField::out_of_range)
                 return TileReadError{
                     file_name, field->line,
-                    QStringLiteral("the number \"%1\" of object %2 is too large").arg(shown_field(field->text)).arg(i)};
+                    TileText::tr("the number \"%1\" of object %2 is too large").arg(shown_field(field->text)).arg(i)};
             // A field that is not a number reads as 0.
             def.row(i).set_column(f, number.status == NumberField::ok ? number.value : 0.0f);
         }
@@ -187,13 +187,13 @@ QString shown_file_name(const QString& path) {
 TileReadError too_large(const QString& file_name) {
     return TileReadError{
         file_name, 0,
-        QStringLiteral("the file is larger than %1 bytes, too large for a tile definition").arg(kMaxTileFileBytes)};
+        TileText::tr("the file is larger than %1 bytes, too large for a tile definition").arg(kMaxTileFileBytes)};
 }
 
 }  // namespace
 
 QString TileReadError::message() const {
-    if (line > 0) return QStringLiteral("%1, line %2: %3").arg(file, QString::number(line), reason);
+    if (line > 0) return TileText::tr("%1, line %2: %3").arg(file, QString::number(line), reason);
     return QStringLiteral("%1: %2").arg(file, reason);
 }
 
@@ -226,7 +226,7 @@ std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& by
     // One byte more than allowed tells a too-large stream from one that fits.
     bytes = file.read(kMaxTileFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return TileReadError{file_name, 0, QStringLiteral("cannot read the file (%1)").arg(file.errorString())};
+        return TileReadError{file_name, 0, TileText::tr("cannot read the file (%1)").arg(file.errorString())};
     return std::nullopt;
 }
 
@@ -308,7 +308,7 @@ QByteArray tile_file_bytes(const TileDefinition& def) {
 
 bool write_tile_file(const QString& path, const TileDefinition& def, QString* error, QString* warning) {
     if (path.isEmpty()) {
-        if (error) *error = QStringLiteral("%1: no file name given").arg(shown_file_name(path));
+        if (error) *error = TileText::tr("%1: no file name given").arg(shown_file_name(path));
         return false;
     }
     return save_file(path, tile_file_bytes(def), error, {}, warning);

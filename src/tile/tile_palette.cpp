@@ -4,6 +4,7 @@
 #include "tile/road_connections.h"
 #include "tile/thumbnail.h"
 #include "tile/tile_file.h"
+#include "tile/tile_text.h"
 #include "tile/tile_view.h"
 
 #include <QFileInfo>
@@ -43,14 +44,17 @@ PaletteSource tile_palette_source(std::shared_ptr<TileFiles> files) {
 QString describe_objects(const TileDefinition& def) {
     struct Name {
         TileObjectKind kind;
-        const char* one;
-        const char* many;
+        const char* count;  // a plural text of %n
     };
     static constexpr Name kNames[] = {
-        {TileObjectKind::sphere, "sphere", "spheres"},    {TileObjectKind::light, "light", "lights"},
-        {TileObjectKind::thermal, "thermal", "thermals"}, {TileObjectKind::smoke, "smoke", "smokes"},
-        {TileObjectKind::array, "array", "arrays"},       {TileObjectKind::road, "road", "roads"},
-        {TileObjectKind::patch, "patch", "patches"},      {TileObjectKind::other, "other object", "other objects"},
+        {TileObjectKind::sphere, QT_TRANSLATE_N_NOOP("TileText", "%n spheres")},
+        {TileObjectKind::light, QT_TRANSLATE_N_NOOP("TileText", "%n lights")},
+        {TileObjectKind::thermal, QT_TRANSLATE_N_NOOP("TileText", "%n thermals")},
+        {TileObjectKind::smoke, QT_TRANSLATE_N_NOOP("TileText", "%n smokes")},
+        {TileObjectKind::array, QT_TRANSLATE_N_NOOP("TileText", "%n arrays")},
+        {TileObjectKind::road, QT_TRANSLATE_N_NOOP("TileText", "%n roads")},
+        {TileObjectKind::patch, QT_TRANSLATE_N_NOOP("TileText", "%n patches")},
+        {TileObjectKind::other, QT_TRANSLATE_N_NOOP("TileText", "%n other objects")},
     };
     std::array<int, std::size(kNames)> counts{};
     const int count = std::clamp<int>(def.object_count, 0, TileDefinition::kMaxObjects);
@@ -61,10 +65,8 @@ QString describe_objects(const TileDefinition& def) {
     }
     QStringList parts;
     for (std::size_t k = 0; k < std::size(kNames); ++k)
-        if (counts[k] > 0)
-            parts << QStringLiteral("%1 %2").arg(counts[k]).arg(
-                QLatin1String(counts[k] == 1 ? kNames[k].one : kNames[k].many));
-    return parts.isEmpty() ? QStringLiteral("no objects") : parts.join(QStringLiteral(", "));
+        if (counts[k] > 0) parts << TileText::tr(kNames[k].count, nullptr, counts[k]);
+    return parts.isEmpty() ? TileText::tr("no objects") : parts.join(QStringLiteral(", "));
 }
 
 RoadTable tile_road_table(const QString& map_folder) {

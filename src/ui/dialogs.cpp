@@ -1,11 +1,16 @@
 #include "ui/dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QVBoxLayout>
 
 QString qt_filter(const QString& bar_filter) {
     if (bar_filter.isEmpty()) return {};
@@ -69,6 +74,45 @@ int QtDialogs::ask(QWidget* parent, const Question& question) {
     box.exec();
     const int chosen = static_cast<int>(buttons.indexOf(box.clickedButton()));
     return chosen < 0 ? static_cast<int>(buttons.size()) - 1 : chosen;
+}
+
+void QtDialogs::ask_list(QWidget* parent, const ListQuestion& question, const ListAction& act) {
+    QDialog box(parent);
+    box.setWindowTitle(question.title);
+    auto* layout = new QVBoxLayout(&box);
+    auto* text = new QLabel(question.text, &box);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* list = new QListWidget(&box);
+    list->setObjectName(QStringLiteral("list"));
+    for (std::size_t i = 0; i < question.rows.size(); ++i) {
+        auto* item = new QListWidgetItem(question.rows[i].text, list);
+        item->setToolTip(question.rows[i].tooltip);
+        item->setData(Qt::UserRole, static_cast<int>(i));
+    }
+    list->setCurrentRow(0);
+    layout->addWidget(list, 1);
+    auto* buttons = new QDialogButtonBox(&box);
+    std::vector<QPushButton*> actions;
+    for (int a = 0; a < question.actions.size(); ++a) {
+        QPushButton* b = buttons->addButton(question.actions[a], QDialogButtonBox::ActionRole);
+        actions.push_back(b);
+        QObject::connect(b, &QPushButton::clicked, &box, [&, a] {
+            QListWidgetItem* item = list->currentItem();
+            if (!item || !act(item->data(Qt::UserRole).toInt(), a)) return;
+            delete item;
+            if (list->count() == 0) box.accept();
+        });
+    }
+    QObject::connect(buttons->addButton(question.close, QDialogButtonBox::RejectRole), &QPushButton::clicked, &box,
+                     &QDialog::reject);
+    const auto enable = [&] {
+        for (QPushButton* b : actions) b->setEnabled(list->currentItem() != nullptr);
+    };
+    QObject::connect(list, &QListWidget::currentItemChanged, &box, enable);
+    enable();
+    layout->addWidget(buttons);
+    box.exec();
 }
 
 Dialogs& default_dialogs() {

@@ -76,3 +76,8 @@ void bring_forward(QWidget& window) {
     window.raise();
     window.activateWindow();
 }
+
+int message_width(const QWidget& window) {
+    const QRect available = available_area(window);
+    return std::max(200, available.width() / 2);
+}

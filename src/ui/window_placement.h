@@ -24,3 +24,8 @@ void place_beside(QWidget& window, const QWidget& owner);
 // minimised, raised and given the focus. What every command that shows a
 // window does, so that a window minimised earlier does not seem to ignore it.
 void bring_forward(QWidget& window);
+
+// The widest a line of a message over `window` may be, in pixels: half the
+// available width of its screen, so that no path or name makes a box wider
+// than the screen.
+int message_width(const QWidget& window);

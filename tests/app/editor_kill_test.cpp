@@ -37,9 +37,14 @@ namespace {
 
 constexpr int kSide = 64;
 constexpr int kWaitMs = 30000;
-// Where the map view starts in the editor's window, below its menu and
-// tool bars; a 64-cell map is fitted to it at zoom 8 or less.
-constexpr int kViewTop = 59;
+// The display's screen, which the editor's window fills on its first
+// start, and where the map view starts in it: below its menu bar, tool bar
+// and the tabs of its two maps, at its left edge. A 64-cell map is fitted
+// to the view at zoom 8, in its middle, some pixels from its left edge and
+// up to 32 below its top: the gestures' rows are counted from there.
+const QString kScreen = QStringLiteral("900x700x24");
+constexpr int kViewTop = 84;
+constexpr int kMapTop = 32;
 // Pixels between gestures, never less than a cell: a round's clicks go
 // along a row, its drag below them, what is in flight at the kill below
 // that, each round in a band of its own. A restored editor's view starts
@@ -76,8 +81,8 @@ public:
 private:
     bool start() {
         m_server.setProgram(QStringLiteral("Xvfb"));
-        m_server.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                               QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_server.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"), kScreen,
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         m_server.start();
         return m_server.waitForStarted(kWaitMs);
     }
@@ -181,7 +186,7 @@ protected:
                 [&] { return find("^Groundloom$").isEmpty(); }))
                 << "the offer was not answered";
         }
-        win = window("Contents of ");
+        win = window("^obj\\.bmp");
         ASSERT_FALSE(win.isEmpty()) << "the editor's window did not show";
     }
     void kill_editor() {
@@ -204,7 +209,7 @@ protected:
         return c ? static_cast<int>(c->records.size()) : 0;
     }
     void mouse(const QStringList& args) { xdotool(QStringList{"mousemove", "--window", win} + args); }
-    void at(int x, int y) { mouse({QString::number(x), QString::number(y + kViewTop)}); }
+    void at(int x, int y) { mouse({QString::number(x), QString::number(y + kViewTop + kMapTop)}); }
     void click(int x, int y) {
         at(x, y);
         xdotool({"click", "1"});
@@ -271,7 +276,7 @@ TEST_F(EditorKillTest, AKilledEditorLosesAtMostTheGestureInFlight) {
 
         // Gestures each waited for until its step is in the recovery file.
         // The 64 x 64 map is fitted at zoom 8 into the middle of the view,
-        // about 60 pixels from its left edge.
+        // about 25 pixels from its left edge.
         const int block = round == 0 ? 2 : (round - 1) / kBands % 2;
         const int left_edge = 80 + kBlock * block;
         const int row = 8 + kBand * (round == 0 ? 0 : 2 + (round - 1) % kBands);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -39,14 +40,15 @@ protected:
         QImage swatch(8, 8, QImage::Format_RGB32);
         swatch.fill(Qt::blue);
         ASSERT_TRUE(swatch.save(folder + "/txt001.bmp", "BMP"));
-        w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor.window()));
     }
     // One unsaved edit in `window`: the blank entry dropped on cell (0, 0),
     // which holds something else.
     static void edit(MapWindow& window) {
         std::unique_ptr<QMimeData> mime(window.palette_mime(0));
-        window.view_dropped(mime.get(), 0, 0);
+        const QRectF cell(cells_on_view(QRect(0, 0, 1, 1), window.viewport()));
+        window.view_dropped(mime.get(), cell.center().x(), cell.center().y());
         ASSERT_TRUE(window.journal().unsaved());
     }
     QAction* action(QWidget& window, const char* name) { return window.findChild<QAction*>(name); }
@@ -66,14 +68,15 @@ protected:
 };
 
 TEST_F(SceneryOpenTest, LoadingEitherMapLoadsTheOtherBesideIt) {
-    // File > Load of obj.bmp: the texture window comes up with texture.bmp.
+    // File > Load of obj.bmp: the texture view takes texture.bmp, its tab
+    // named for it.
     dialogs.files.push_back(obj_path);
     action(w, "load")->trigger();
     EXPECT_EQ(w.map_path(), obj_path);
     MapWindow* textures = editor.texture_window();
     ASSERT_NE(textures, nullptr);
     EXPECT_EQ(textures->map_path(), texture_path);
-    EXPECT_TRUE(textures->isVisible());
+    EXPECT_TRUE(editor.window().views().tab_bar()->tabText(1).contains("texture.bmp"));
     EXPECT_EQ(textures->grid().at(0, 0), 2);
     EXPECT_TRUE(dialogs.asked.empty());
 
@@ -168,8 +171,8 @@ TEST_F(SceneryOpenTest, AMapOfTheOtherKindIsOfferedToItsOwnWindow) {
     } cases[] = {
         {"Cancel", "", ""},
         {"Open Here", "texture.bmp", ""},
-        // The texture window's texture.bmp brings its obj.bmp here.
-        {"Open in Texture Window", "obj.bmp", "texture.bmp"},
+        // The texture view's texture.bmp brings its obj.bmp here.
+        {"Open in Texture Map", "obj.bmp", "texture.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -187,7 +190,7 @@ TEST_F(SceneryOpenTest, AMapOfTheOtherKindIsOfferedToItsOwnWindow) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.asked.empty(); }, kWaitMs));
         const Question& q = dialogs.asked.front();
         EXPECT_EQ(q.text, "texture.bmp is a texture map.");
-        EXPECT_EQ(q.buttons, (QStringList{"Open in Texture Window", "Open Here", "Cancel"}));
+        EXPECT_EQ(q.buttons, (QStringList{"Open in Texture Map", "Open Here", "Cancel"}));
         EXPECT_EQ(QFileInfo(w.map_path()).fileName(), c.here_after);
         if (QString(c.there_after).isEmpty()) continue;
         ASSERT_NE(editor.texture_window(), nullptr);
@@ -198,13 +201,14 @@ TEST_F(SceneryOpenTest, AMapOfTheOtherKindIsOfferedToItsOwnWindow) {
 TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
     ASSERT_TRUE(w.load_map(obj_path));
     ASSERT_NE(editor.texture_window(), nullptr);
+    // Each shows what it shows in the one window, which comes back.
     const struct {
         const char* name;
         std::function<QWidget*()> show;
     } cases[] = {
-        {"View > Texture editor",
+        {"View > Texture Map",
          [&]() -> QWidget* {
-             action(w, "show_texture_editor")->trigger();
+             action(editor.window(), "show_texture_map")->trigger();
              return editor.texture_window();
          }},
         {"a double click on a palette button",
@@ -219,17 +223,18 @@ TEST_F(SceneryOpenTest, AMinimisedWindowComesBackWhenShown) {
              return editor.tile_window();
          }},
     };
+    QWidget& window = editor.window();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget* shown = c.show();
         ASSERT_NE(shown, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
-        shown->showMinimized();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isMinimized(); }, kWaitMs));
-        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.showMinimized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, kWaitMs));
         EXPECT_EQ(c.show(), shown);
-        EXPECT_FALSE(shown->isMinimized());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shown->isActiveWindow(); }, kWaitMs));
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, kWaitMs));
     }
 }
 
@@ -249,9 +254,13 @@ TEST_F(SceneryOpenTest, EveryMenuAndEntryHasAnAltKeyOfItsOwn) {
             taken.insert(key.toLower());
         }
     };
-    const std::vector<QMainWindow*> windows{&w, editor.texture_window(), editor.tile_window()};
-    for (QMainWindow* window : windows) {
+    // The window's menu bar with either view's menus, and the tile editor's.
+    for (QMainWindow* window : std::vector<QMainWindow*>{&w, editor.texture_window(), editor.tile_window()}) {
         SCOPED_TRACE(window->objectName().toStdString());
+        if (auto* view = qobject_cast<MapWindow*>(window)) {
+            editor.window().show_view(*view);
+            window = &editor.window();
+        }
         QSet<QChar> titles;
         for (QAction* a : window->menuBar()->actions()) {
             const QChar key = mnemonic_of(a->text());

@@ -42,7 +42,7 @@ protected:
             swatch.fill(colour);
             ASSERT_TRUE(swatch.save(dir.filePath(QString::fromLatin1(name)), "BMP"));
         }
-        w.show();
+        editor.show();
         ASSERT_TRUE(w.load_map(obj_path));
     }
     QAction* action(QMenu* menu, const char* name) {
@@ -125,32 +125,34 @@ TEST_F(SceneryViewLinks, TexturesBeneathShowThroughTheTilesWhiteGroundAndFollowT
     w.show_cells_at(40, QPointF(10, 10));
     EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
 
-    // On again, then the texture window closed: the objects alone.
+    // On again.
     beneath->trigger();
     EXPECT_EQ(object_pixel(8, 8, 2, 2), kBlueSwatch);
-    textures->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.texture_window() == nullptr; }, 10000));
-    EXPECT_FALSE(beneath->isChecked());
-    EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
 }
 
 TEST_F(SceneryViewLinks, TexturesBeneathWithoutATextureMapSaysSo) {
-    // The texture window that loaded texture.bmp with the object map goes,
-    // and so does the file.
-    ASSERT_NE(editor.texture_window(), nullptr);
-    editor.texture_window()->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.texture_window() == nullptr; }, 10000));
-    ASSERT_TRUE(QFile::remove(texture_path));
-    w.show_cells_at(20, QPointF(10, 10));
-    const QRgb ground = object_pixel(8, 8, 2, 2);
-    action(w.view_menu(), "textures_beneath")->trigger();
-    EXPECT_TRUE(editor.texture_window()->map_file().empty());
-    EXPECT_TRUE(w.statusBar()->currentMessage().contains(QStringLiteral("no texture.bmp")));
-    EXPECT_EQ(object_pixel(8, 8, 2, 2), ground);
+    // Another editor, on a copy of the object map in a folder without
+    // texture.bmp.
+    QTemporaryDir bare;
+    for (const char* name : {"obj.bmp", "p001.def", "txt001.bmp"})
+        ASSERT_TRUE(QFile::copy(dir.filePath(QString::fromLatin1(name)), bare.filePath(QString::fromLatin1(name))));
+    const QString bare_textures = bare.filePath(QStringLiteral("texture.bmp"));
+    SceneryEditor other{dialogs};
+    other.show();
+    MapWindow& objects = other.map_window();
+    ASSERT_TRUE(objects.load_map(bare.filePath(QStringLiteral("obj.bmp"))));
+    objects.show_cells_at(20, QPointF(10, 10));
+    const QRect cell = cells_on_view(QRect(8, 8, 1, 1), objects.viewport());
+    const auto pixel = [&] { return objects.view_widget()->surface().kept_image().pixel(cell.x() + 2, cell.y() + 2); };
+    const QRgb ground = pixel();
+    action(objects.view_menu(), "textures_beneath")->trigger();
+    EXPECT_TRUE(other.texture_window()->map_file().empty());
+    EXPECT_TRUE(objects.statusBar()->currentMessage().contains(QStringLiteral("no texture.bmp")));
+    EXPECT_EQ(pixel(), ground);
     // A texture map loaded afterwards shows beneath.
-    ASSERT_TRUE(write_bytes(texture_path, square_map(64, [](int, int) { return 1; })));
-    ASSERT_TRUE(editor.texture_window()->load_map(texture_path));
-    EXPECT_EQ(object_pixel(8, 8, 2, 2), kBlueSwatch);
+    ASSERT_TRUE(write_bytes(bare_textures, square_map(64, [](int, int) { return 1; })));
+    ASSERT_TRUE(other.texture_window()->load_map(bare_textures));
+    EXPECT_EQ(pixel(), kBlueSwatch);
 }
 
 TEST_F(SceneryViewLinks, FollowOtherWindowKeepsBothViewsOnTheSameCellsAtTheSameZoom) {
@@ -208,16 +210,11 @@ TEST_F(SceneryViewLinks, FollowOtherWindowKeepsBothViewsOnTheSameCellsAtTheSameZ
     EXPECT_EQ(textures->viewport().origin_col, texture_view.origin_col);
     EXPECT_EQ(textures->viewport().origin_row, texture_view.origin_row);
 
-    // On from the texture window: the object window takes its view; the
-    // texture window closed ends the link.
+    // On from the texture window: the object window takes its view.
     textures->show_cells_at(7, QPointF(40, 12));
     there->trigger();
     EXPECT_EQ(w.viewport().zoom, 7);
     EXPECT_TRUE(same_view());
-    textures->close_without_question();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.texture_window() == nullptr; }, 10000));
-    EXPECT_FALSE(editor.following());
-    EXPECT_FALSE(here->isChecked());
 }
 
 }  // namespace

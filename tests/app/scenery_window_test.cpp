@@ -1,5 +1,5 @@
-// The start-up window map_edit: its menus, the windows it shows, and how
-// Exit and its close box end the program's windows.
+// The scenery window: its menus, the views and docks it shows, and how
+// Exit and its close box end the program.
 #include "app/about_box.h"
 #include "app/scenery_editor.h"
 #include "app/user_guide.h"
@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -42,7 +43,7 @@ protected:
         QImage swatch(8, 8, QImage::Format_RGB32);
         swatch.fill(Qt::blue);
         ASSERT_TRUE(swatch.save(dir.filePath(QStringLiteral("txt001.bmp")), "BMP"));
-        w.show();
+        editor.show();
     }
     // One unsaved edit in `window`: entry 1 dropped on cell (0, 0).
     static void edit(MapWindow& window) {
@@ -65,13 +66,15 @@ protected:
 
 TEST_F(SceneryWindowTest, HasItsMenus) {
     EXPECT_EQ(w.objectName(), QStringLiteral("map_edit"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Groundloom - Groundloom developers 2026"));
-    EXPECT_EQ(captions(w.menuBar()->actions()),
+    EXPECT_EQ(editor.window().windowTitle(), QStringLiteral("Groundloom"));
+    EXPECT_EQ(captions(editor.window().menuBar()->actions()),
               (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
                            QStringLiteral("View"), QStringLiteral("Help")}));
     EXPECT_EQ(captions(w.file_menu()->actions()),
-              (QStringList{QStringLiteral("Load"), QStringLiteral("Open Scenery…"), QStringLiteral("Save"),
-                           QStringLiteral("Save As…"), QStringLiteral("Recent Maps"), QStringLiteral("Exit")}));
+              (QStringList{QStringLiteral("New Scenery…"), QStringLiteral("New Map…"), QStringLiteral("Load"),
+                           QStringLiteral("Open Scenery…"), QStringLiteral("Save"), QStringLiteral("Save As…"),
+                           QStringLiteral("Recent Maps"), QStringLiteral("Open Last Scenery at Start"),
+                           QStringLiteral("Exit")}));
     EXPECT_EQ(captions(w.edit_menu()->actions()),
               (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"),
                            QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"),
@@ -83,37 +86,52 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                      QStringLiteral("Fill"), QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Eraser"),
                      QStringLiteral("Line"), QStringLiteral("Road"), QStringLiteral("Magic Wand"),
                      QStringLiteral("Select Same"), QStringLiteral("Smaller Brush"), QStringLiteral("Larger Brush")}));
-    EXPECT_EQ(captions(w.view_menu()->actions()),
-              (QStringList{QStringLiteral("Tile editor"), QStringLiteral("Texture editor"), QStringLiteral("3D View"),
-                           QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Overview"),
-                           QStringLiteral("Unused Tiles…"), QStringLiteral("Textures Beneath"),
-                           QStringLiteral("Follow Other Window"), QStringLiteral("Materials"), QStringLiteral("Rules"),
-                           QStringLiteral("Problems")}));
+    EXPECT_EQ(captions(w.view_menu()->actions()), (QStringList{QStringLiteral("Object Map"),
+                                                               QStringLiteral("Texture Map"),
+                                                               QStringLiteral("Other Map"),
+                                                               QStringLiteral("Side by Side"),
+                                                               QStringLiteral("Palette"),
+                                                               QStringLiteral("Overview"),
+                                                               QStringLiteral("Tile Usage"),
+                                                               QStringLiteral("Tile Editor"),
+                                                               QStringLiteral("3D View"),
+                                                               QStringLiteral("Materials"),
+                                                               QStringLiteral("Rules"),
+                                                               QStringLiteral("Problems"),
+                                                               QStringLiteral("Zoom In"),
+                                                               QStringLiteral("Zoom Out"),
+                                                               QStringLiteral("Fit Map"),
+                                                               QStringLiteral("Zoom 1:1"),
+                                                               QStringLiteral("Grid"),
+                                                               QStringLiteral("Unused Tiles…"),
+                                                               QStringLiteral("Textures Beneath"),
+                                                               QStringLiteral("Follow Other Window")}));
     EXPECT_EQ(captions(editor.help_menu()->actions()),
               (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }
 
-TEST_F(SceneryWindowTest, EachWindowIsOneInstanceOwnedByTheMapWindow) {
+TEST_F(SceneryWindowTest, EachPartIsOneInstanceInTheOneWindow) {
+    // The tile editor is made as its dock is first shown.
     EXPECT_EQ(editor.tile_window(), nullptr);
-    EXPECT_EQ(editor.texture_window(), nullptr);
     editor.show_tile_editor();
     TileEditWindow* tile = editor.tile_window();
     ASSERT_NE(tile, nullptr);
     editor.show_tile_editor();
     EXPECT_EQ(editor.tile_window(), tile);
     EXPECT_TRUE(tile->isVisible());
-    EXPECT_EQ(tile->parentWidget(), &w);
-    EXPECT_TRUE(tile->isWindow());
+    EXPECT_EQ(tile->parentWidget(), editor.window().dock(QStringLiteral("tile_editor_dock")));
+    EXPECT_FALSE(tile->isWindow());
 
+    // Both maps are views of the one window.
     MapWindow* txt = texture();
     ASSERT_NE(txt, nullptr);
     EXPECT_EQ(texture(), txt);
     EXPECT_EQ(txt->objectName(), QStringLiteral("txt_des"));
-    EXPECT_EQ(txt->parentWidget(), &w);
-    EXPECT_TRUE(txt->isWindow());
-    EXPECT_FALSE(txt->isModal());
-    EXPECT_EQ(w.findChildren<MapWindow*>().size(), 1);
+    EXPECT_TRUE(txt->isVisible());
+    EXPECT_FALSE(txt->isWindow());
+    EXPECT_FALSE(w.isWindow());
+    EXPECT_EQ(txt->window(), &editor.window());
+    EXPECT_EQ(editor.window().findChildren<MapWindow*>().size(), 2);
 
     editor.show_about();
     AboutBox* about = editor.about_box();
@@ -167,9 +185,9 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::Cancel};
     w.exit();
     EXPECT_EQ(dialogs.questions.size(), 3u);
-    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(editor.window().isVisible());
     ASSERT_TRUE(txt_alive && tile);
-    EXPECT_TRUE(txt->isVisible());
+    EXPECT_TRUE(txt->journal().unsaved());
     EXPECT_TRUE(tile->isVisible());
 
     // The texture window's own Exit ends the program in the same way.
@@ -177,52 +195,52 @@ TEST_F(SceneryWindowTest, ExitAsksEveryWindowWithUnsavedWorkThenClosesThemAll) {
     dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
     txt->exit();
     EXPECT_EQ(dialogs.questions.size(), 3u);
-    EXPECT_FALSE(w.isVisible());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(txt_alive);
+    EXPECT_FALSE(editor.window().isVisible());
+    EXPECT_FALSE(txt->isVisible());
     EXPECT_FALSE(tile && tile->isVisible());
     EXPECT_TRUE(QFile::exists(obj_path));
 }
 
 TEST_F(SceneryWindowTest, ExitWithNothingUnsavedAsksNothing) {
     MapWindow* txt = texture();
-    QPointer<MapWindow> txt_alive = txt;
     w.exit();
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_FALSE(w.isVisible());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(txt_alive);
+    EXPECT_FALSE(editor.window().isVisible());
+    EXPECT_FALSE(txt->isVisible());
 }
 
 TEST_F(SceneryWindowTest, TheCloseBoxClosesTheOtherWindowsAfterTheirQuestions) {
     MapWindow* txt = texture();
     ASSERT_TRUE(txt->load_map(texture_path));
     edit(*txt);
-    QPointer<MapWindow> txt_alive = txt;
     dialogs.answers = {Dialogs::Answer::Cancel};
-    EXPECT_FALSE(w.close());  // the texture window's Cancel keeps everything
-    EXPECT_TRUE(txt->isVisible());
+    EXPECT_FALSE(editor.window().close());  // the texture map's Cancel keeps everything
+    EXPECT_TRUE(editor.window().isVisible());
+    EXPECT_TRUE(txt->journal().unsaved());
     dialogs.answers = {Dialogs::Answer::No};
-    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(editor.window().close());
     EXPECT_EQ(dialogs.questions.size(), 2u);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(txt_alive);
+    EXPECT_FALSE(txt->isVisible());
 }
 
-TEST_F(SceneryWindowTest, ClosingTheTextureWindowLeavesTheMapWindow) {
-    MapWindow* txt = texture();
-    ASSERT_TRUE(txt->load_map(texture_path));
-    edit(*txt);
-    dialogs.answers = {Dialogs::Answer::No};
-    EXPECT_TRUE(txt->close());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(editor.texture_window(), nullptr);
-    EXPECT_TRUE(w.isVisible());
-    // The next View > Texture editor starts afresh, without the dropped edits.
-    MapWindow* again = texture();
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->windowTitle(), QStringLiteral("Texture editor"));
-    EXPECT_FALSE(again->journal().unsaved());
+// A dock's close box only hides it: the tile editor keeps its edits, which
+// the program's end still asks about.
+TEST_F(SceneryWindowTest, ClosingTheTileEditorsDockKeepsItsEdits) {
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    TileEditWindow* tile = editor.tile_window();
+    ASSERT_NE(tile, nullptr);
+    tile->add_object(TileObjectKind::sphere);
+    QDockWidget* dock = editor.window().dock(QStringLiteral("tile_editor_dock"));
+    EXPECT_TRUE(dock->windowTitle().contains(QStringLiteral("p001.def *"))) << dock->windowTitle().toStdString();
+    dock->close();
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_TRUE(dialogs.questions.empty());
+    editor.show_tile_editor();
+    EXPECT_EQ(editor.tile_window(), tile);
+    EXPECT_EQ(tile->model().object_count(), 2);
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    EXPECT_FALSE(editor.window().close());
+    EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 
 // The tile editor opened from the map: a palette button's double click and
@@ -471,19 +489,24 @@ TEST_F(SceneryWindowTest, TheStartOffersTheWorkOfAProgramThatDiedEachInItsWindow
     }  // gone without closing, as when the program is killed
 
     // The start: the map given on the command line loads (with its
-    // texture map) while offers are held, then everything is offered.
+    // texture map) while offers are held, then everything is offered: one
+    // question for the three files, and a list in which each is restored.
     dialogs.asked.clear();
     editor.hold_recovery_offers(true);
     ASSERT_TRUE(w.load_map(obj_path));
     EXPECT_TRUE(dialogs.asked.empty());
     editor.hold_recovery_offers(false);
-    dialogs.choices = {"Restore", "Restore", "Restore"};
+    dialogs.choices = {"Review…"};
+    dialogs.list_choices = {{"obj.bmp", "Restore"}, {"p001.def", "Restore"}, {"texture.bmp", "Restore"}};
     editor.offer_recovered_work();
-    ASSERT_EQ(dialogs.asked.size(), 3u);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, "3 files have unsaved work");
+    ASSERT_EQ(dialogs.lists.size(), 1u);
     QStringList files;
-    for (const Question& q : dialogs.asked) files << q.text.section(' ', 0, 0);
+    for (const ListQuestion::Row& row : dialogs.lists[0].rows) files << QFileInfo(row.tooltip).fileName();
     files.sort();
     EXPECT_EQ(files, (QStringList{"obj.bmp", "p001.def", "texture.bmp"}));
+    EXPECT_TRUE(dialogs.list_choices.empty());
     EXPECT_EQ(w.map_path(), obj_path);
     EXPECT_EQ(w.grid().at(0, 0), 1);
     ASSERT_NE(editor.texture_window(), nullptr);

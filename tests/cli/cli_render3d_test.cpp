@@ -53,7 +53,7 @@ TEST(CliRender3d, DrawsWhatTheViewDrawsFromTheEyeGiven) {
     EXPECT_TRUE(written == renderer->render(scene, camera, QSize(320, 200)));
 }
 
-TEST(CliRender3d, WithoutACameraFramesTheWholeMapAndWarnsOfTilesThatDoNotRead) {
+TEST(CliRender3d, WithoutACameraShowsTheFirstViewAndWarnsOfTilesThatDoNotRead) {
     QTemporaryDir dir;
     write_bytes(dir.filePath("obj.bmp"), map_bytes(8, {1, 2}));
     write_tile(dir.filePath("p001.def"));

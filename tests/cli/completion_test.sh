@@ -38,7 +38,7 @@ complete_line() {
 cases=(
     'groundloom-cli re|render,render3d'
     'groundloom-cli render|render,render3d'
-    'groundloom-cli |--help,--version,check,diff,edit,git-setup,merge,render,render3d,rules,tile,tiles'
+    'groundloom-cli |--help,--version,check,diff,edit,git-setup,import,merge,render,render3d,rules,tile,tiles'
     'groundloom-cli --v|--version'
     'groundloom-cli tile |render'
     'groundloom-cli tile render |P002.DEF,my maps,p001.def,scenery'
@@ -78,6 +78,11 @@ cases=(
     'groundloom-cli merge obj.bmp obj.bmp obj.bmp -o p|p001.def'
     'groundloom-cli merge obj.bmp --|--help,--name,--output'
     'groundloom-cli git-setup --|--help,--program'
+    'groundloom-cli import |my maps,scenery'
+    'groundloom-cli import scenery n|notes.txt'
+    'groundloom-cli import scenery notes.txt --s|--seed,--side'
+    'groundloom-cli import scenery notes.txt --mapping |my maps,notes.txt,scenery'
+    'groundloom-cli import scenery notes.txt --side |1024,128,16,256,32,512,64'
     'groundloom-cli frobnicate |'
 )
 

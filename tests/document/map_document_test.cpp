@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -156,13 +157,23 @@ TEST_F(MapDocumentTest, AFileAnotherDocumentHoldsOpensReadOnlyOrNotAtAll) {
 
 // The work of a document destroyed without closing (its program killed)
 // comes back into the next document of the file: onto the file itself
-// while it is unchanged, else onto the map the work began from.
+// while it is unchanged, else onto the map the work began from; with no
+// file and no lock when the file is gone, for Save As alone to write.
 TEST_F(MapDocumentTest, TheWorkOfADocumentThatDiedComesBackAsOneStep) {
+    using recovery_offer::RestoreKind;
     struct Case {
         const char* name;
-        bool change_the_file;
+        std::function<bool()> after_kill;
+        RestoreKind kind;
+        DocumentFile::SaveCheck check;
     };
-    for (const Case& c : {Case{"unchanged", false}, Case{"changed since", true}}) {
+    const Case cases[] = {
+        {"unchanged", [] { return true; }, RestoreKind::into_file, DocumentFile::SaveCheck::clear},
+        {"changed since", [&] { return write_bytes(path, square_map(16, [](int, int) { return 1; })); },
+         RestoreKind::over_changed_file, DocumentFile::SaveCheck::changed_on_disk},
+        {"gone", [&] { return QFile::remove(path); }, RestoreKind::into_new, DocumentFile::SaveCheck::clear},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(write_bytes(path, bytes));
         std::vector<std::uint8_t> killed;
@@ -174,27 +185,51 @@ TEST_F(MapDocumentTest, TheWorkOfADocumentThatDiedComesBackAsOneStep) {
             EXPECT_TRUE(doc->orphans().empty());  // its document lives
             killed = doc->grid().cells;
         }
-        if (c.change_the_file) {
-            ASSERT_TRUE(write_bytes(path, square_map(16, [](int, int) { return 1; })));
-        }
+        ASSERT_TRUE(c.after_kill());
 
-        std::unique_ptr<MapDocument> doc = loaded();
-        const std::vector<recovery_store::Orphan> orphans = doc->orphans();
+        auto doc = std::make_unique<MapDocument>(QStringLiteral("map_edit"));
+        const std::vector<recovery_store::Orphan> orphans =
+            recovery_store::scan(recovery_store::folder(), path).orphans;
         ASSERT_EQ(orphans.size(), 1u);
         const std::optional<RecoveryContent> content = recovery_format::read(orphans[0].file, nullptr);
         ASSERT_TRUE(content);
-        const MapDocument::Restored restored = doc->restore(orphans[0], *content, asker, QStringLiteral("Groundloom"));
+        const recovery_offer::RestorePlan plan = recovery_offer::plan_restore(orphans[0], *content);
+        EXPECT_EQ(plan.kind, c.kind);
+        const MapDocument::Restored restored =
+            doc->restore(orphans[0], *content, plan, asker, QStringLiteral("Groundloom"));
         ASSERT_TRUE(restored.ok);
-        EXPECT_EQ(restored.unchanged, !c.change_the_file);
+        EXPECT_EQ(restored.kind, c.kind);
         EXPECT_EQ(restored.replayed, 2);
         EXPECT_EQ(restored.lost, 0);
         EXPECT_EQ(doc->grid().cells, killed);
         EXPECT_EQ(doc->journal().count(), 1);
         EXPECT_EQ(doc->journal().undo_name(), QStringLiteral("Restore (2 cells)"));
         EXPECT_TRUE(doc->unsaved());
+        EXPECT_EQ(doc->name(), QStringLiteral("obj.bmp"));
+        // The document's own recovery file carries the work on, in the old
+        // one's place.
         EXPECT_FALSE(QFile::exists(orphans[0].file));
-        EXPECT_EQ(doc->check_save(),
-                  c.change_the_file ? DocumentFile::SaveCheck::changed_on_disk : DocumentFile::SaveCheck::clear);
+        EXPECT_FALSE(doc->recovery().file().isEmpty());
+        if (c.kind == RestoreKind::into_new) {
+            // No file, no lock: nothing is written where the work was done
+            // until a name is chosen, and another document may take the path.
+            EXPECT_TRUE(doc->path().isEmpty());
+            EXPECT_FALSE(doc->read_only());
+            doc->journal().undo();
+            EXPECT_TRUE(doc->unsaved());  // back at a map no file holds
+            doc->journal().redo();
+            EXPECT_FALSE(QFile::exists(path));
+            ASSERT_TRUE(write_bytes(path, bytes));
+            EXPECT_TRUE(loaded()->path() == path);
+            const QString chosen = dir.filePath(QStringLiteral("chosen.bmp"));
+            ASSERT_TRUE(doc->save_to(chosen).ok);
+            EXPECT_EQ(doc->path(), chosen);
+            EXPECT_FALSE(doc->unsaved());
+            EXPECT_EQ(read_bytes(path), bytes);
+        } else {
+            EXPECT_EQ(doc->path(), path);
+            EXPECT_EQ(doc->check_save(), c.check);
+        }
         doc->close();
     }
 }

@@ -154,7 +154,8 @@ TEST_F(MarkLayersTest, TheyComeBackWithTheCellsOfADocumentThatDied) {
         ASSERT_EQ(orphans.size(), 1u);
         const std::optional<RecoveryContent> content = recovery_format::read(orphans[0].file, nullptr);
         ASSERT_TRUE(content);
-        ASSERT_TRUE(doc->restore(orphans[0], *content, asker, kTitle).ok);
+        const recovery_offer::RestorePlan plan = recovery_offer::plan_restore(orphans[0], *content);
+        ASSERT_TRUE(doc->restore(orphans[0], *content, plan, asker, kTitle).ok);
         EXPECT_EQ(doc->grid().cells, killed_cells);
         EXPECT_EQ(doc->marks()->marks().cells, killed_marks);
         EXPECT_EQ(doc->marks()->zones().cells, killed_zones);

@@ -84,29 +84,51 @@ TEST_F(TileDocumentTest, AFileThatDoesNotReadLeavesTheDocumentOnItsFileAndItsLoc
     EXPECT_EQ(held.refusal, QStringLiteral("p003.def is open in another window"));
 }
 
+// Back onto the file while it is there, else as a tile with no file that
+// only a save under a chosen name writes.
 TEST_F(TileDocumentTest, TheWorkOfADocumentThatDiedComesBackAsOneStep) {
-    TileDefinition killed;
-    {
-        std::unique_ptr<TileDocument> doc = opened();
-        doc->model().add(TileObjectKind::sphere);
-        doc->model().edit_field(0, QStringLiteral("Dome"));
-        ASSERT_FALSE(doc->recovery().file().isEmpty());
-        killed = doc->model().definition();
-    }  // destroyed without closing, as a killed program's documents are
-    std::unique_ptr<TileDocument> doc = opened();
-    const std::vector<recovery_store::Orphan> orphans = doc->orphans();
-    ASSERT_EQ(orphans.size(), 1u);
-    const std::optional<RecoveryContent> content = recovery_format::read(orphans[0].file, nullptr);
-    ASSERT_TRUE(content);
-    const TileDocument::Restored restored = doc->restore(orphans[0], *content, asker, QStringLiteral("Groundloom"));
-    ASSERT_TRUE(restored.ok);
-    EXPECT_TRUE(restored.unchanged);
-    EXPECT_EQ(doc->model().definition().object_count, killed.object_count);
-    EXPECT_EQ(doc->model().definition().row(2).name, QByteArray("Dome"));
-    EXPECT_EQ(doc->model().history().count(), 1);
-    EXPECT_TRUE(doc->unsaved());
-    EXPECT_FALSE(QFile::exists(orphans[0].file));
-    doc->close();
+    using recovery_offer::RestoreKind;
+    for (const RestoreKind kind : {RestoreKind::into_file, RestoreKind::into_new}) {
+        SCOPED_TRACE(kind == RestoreKind::into_file ? "into the file" : "the file gone");
+        ASSERT_TRUE(write_tile(path, 20));
+        TileDefinition killed;
+        {
+            std::unique_ptr<TileDocument> doc = opened();
+            doc->model().add(TileObjectKind::sphere);
+            doc->model().edit_field(0, QStringLiteral("Dome"));
+            ASSERT_FALSE(doc->recovery().file().isEmpty());
+            killed = doc->model().definition();
+        }  // destroyed without closing, as a killed program's documents are
+        if (kind == RestoreKind::into_new) {
+            ASSERT_TRUE(QFile::remove(path));
+        }
+        auto doc = std::make_unique<TileDocument>();
+        const std::vector<recovery_store::Orphan> orphans =
+            recovery_store::scan(recovery_store::folder(), path).orphans;
+        ASSERT_EQ(orphans.size(), 1u);
+        const std::optional<RecoveryContent> content = recovery_format::read(orphans[0].file, nullptr);
+        ASSERT_TRUE(content);
+        const TileDocument::Restored restored =
+            doc->restore(orphans[0], *content, recovery_offer::plan_restore(orphans[0], *content), asker,
+                         QStringLiteral("Groundloom"));
+        ASSERT_TRUE(restored.ok);
+        EXPECT_EQ(restored.kind, kind);
+        EXPECT_EQ(doc->model().definition().object_count, killed.object_count);
+        EXPECT_EQ(doc->model().definition().row(2).name, QByteArray("Dome"));
+        EXPECT_EQ(doc->model().history().count(), 1);
+        EXPECT_TRUE(doc->unsaved());
+        EXPECT_FALSE(QFile::exists(orphans[0].file));
+        EXPECT_FALSE(doc->recovery().file().isEmpty());
+        if (kind == RestoreKind::into_new) {
+            EXPECT_TRUE(doc->path().isEmpty());
+            EXPECT_EQ(doc->name(), QStringLiteral("p003.def"));
+            const QString chosen = dir.filePath(QStringLiteral("p004.def"));
+            ASSERT_TRUE(doc->save_to(chosen, nullptr).ok);
+            EXPECT_EQ(doc->path(), chosen);
+            EXPECT_FALSE(QFile::exists(path));
+        }
+        doc->close();
+    }
 }
 
 }  // namespace

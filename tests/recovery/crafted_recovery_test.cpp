@@ -295,6 +295,21 @@ TEST_F(CraftedRecovery, WorkCarriedOnIsOfferedOnceAndDeadTemporaryFilesGo) {
     EXPECT_EQ(scan.orphans[0].file, new_file);
     EXPECT_TRUE(scan.refused.empty());
     EXPECT_FALSE(QFile::exists(part));
+
+    // The file carried on goes once the newer one is gone (restored or
+    // discarded), never while that one is there; one of another source's
+    // is never taken for it.
+    recovery_store::remove_carried(scan.orphans[0]);
+    EXPECT_TRUE(QFile::exists(old_file));
+    recovery_store::Orphan claims_another = scan.orphans[0];
+    const QString others = stage(scenery.filePath("other.bmp"), map_bytes);
+    claims_another.header.replaces = QFileInfo(others).fileName();
+    ASSERT_TRUE(QFile::remove(new_file));
+    recovery_store::remove_carried(claims_another);
+    EXPECT_TRUE(QFile::exists(others));
+    recovery_store::remove_carried(scan.orphans[0]);
+    EXPECT_FALSE(QFile::exists(old_file));
+    EXPECT_EQ(recovery_store::scan(folder.path()).orphans.size(), 1u);  // the other source's
 }
 
 }  // namespace

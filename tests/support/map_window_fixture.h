@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -42,4 +43,29 @@ public:
         return a;
     }
     int ask(QWidget*, const Question& q) override { return scripted_answer(q, choices, asked); }
+
+    // The answers of lists, in turn: the first row left whose tooltip holds
+    // `row`, and the caption of the action taken on it; a choice that names
+    // no action of the list (its close button) or no row left closes it,
+    // as does running out of choices.
+    struct ListChoice {
+        QString row;
+        QString action;
+    };
+    std::deque<ListChoice> list_choices;
+    std::vector<ListQuestion> lists;
+    void ask_list(QWidget*, const ListQuestion& q, const ListAction& act) override {
+        lists.push_back(q);
+        std::vector<bool> done(q.rows.size(), false);
+        while (!list_choices.empty() && std::find(done.begin(), done.end(), false) != done.end()) {
+            const ListChoice c = list_choices.front();
+            list_choices.pop_front();
+            const int action = static_cast<int>(q.actions.indexOf(c.action));
+            int row = -1;
+            for (std::size_t i = 0; i < q.rows.size() && row < 0; ++i)
+                if (!done[i] && q.rows[i].tooltip.contains(c.row)) row = static_cast<int>(i);
+            if (action < 0 || row < 0) return;
+            if (act(row, action)) done[static_cast<std::size_t>(row)] = true;
+        }
+    }
 };

@@ -1,14 +1,27 @@
 #pragma once
 // Pixel probes for tests that draw tiles.
 #include "common/drawing_surface.h"
+#include "tile/tile_definition.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace tile_test {
+
+inline TileObject make(const char* name, float x, float y, float z, float s = 0, float sx = 0, float sy = 0,
+                       float sz = 0) {
+    return TileObject{name, x, y, z, s, sx, sy, sz};
+}
+
+inline TileDefinition definition(std::initializer_list<TileObject> objects) {
+    TileDefinition def;
+    for (const TileObject& o : objects) def.rows[std::size_t(def.object_count++)] = o;
+    return def;
+}
 
 // The pixel that holds the tile-unit point (x, y) on the surface.
 inline QPoint pixel_of(const DrawingSurface& s, double x, double y) {

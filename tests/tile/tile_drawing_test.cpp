@@ -16,21 +16,19 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-TileObject make(const char* name, float x, float y, float z, float s = 0, float sx = 0, float sy = 0, float sz = 0) {
-    return TileObject{name, x, y, z, s, sx, sy, sz};
-}
-
-TileDefinition definition(std::initializer_list<TileObject> objects) {
-    TileDefinition def;
-    for (const TileObject& o : objects) def.rows[std::size_t(def.object_count++)] = o;
-    return def;
-}
-
 // The tile editor's picture surface: grey background, black foreground.
 DrawingSurface editor_surface(int width = 400, int height = 400) {
     DrawingSurface s(QSize(width, height), tile_colors::background);
     s.set_fore_color(kBlack);
     return s;
+}
+
+// `objects` and, drawn last, a light far outside the picture, unselected:
+// the dots stay black while an object of `objects` is selected.
+TileDefinition with_black_dots(std::initializer_list<TileObject> objects) {
+    TileDefinition def = definition(objects);
+    def.rows[std::size_t(def.object_count++)] = make("Light", 9, 9, 9);
+    return def;
 }
 
 TileView view_of(float span, bool top = true) {
@@ -109,9 +107,32 @@ TEST(RedrawTileView, ClearsThePreviousPicture) {
     EXPECT_EQ(count_color(s.kept_image().copy(around), tile_colors::background), 121);
 }
 
-TEST(RedrawTileView, DotsTakeTheColourLeftByThePreviousRedraw) {
+// The dots take the colour of the last object drawn, however the
+// selection was made and whatever the drawing before showed; without
+// objects, the colour the drawing before left.
+TEST(RedrawTileView, DotsTakeTheColourOfTheLastObjectDrawn) {
+    const TileDefinition def = definition({make("Light", 0.8f, 0.8f, 0), make("Smoke", 0.2f, 0.8f, 0)});
+    struct Case {
+        std::vector<int> selected;
+        QColor dots;
+    };
+    const Case cases[] = {
+        {{}, kBlack},
+        {{0}, kBlack},
+        {{1}, kRed},
+        {{0, 1}, kRed},
+    };
+    for (const Case& c : cases) {
+        for (const QColor before : {kBlack, kRed}) {
+            DrawingSurface s = editor_surface(200, 200);
+            s.set_fore_color(before);
+            redraw_tile_view(s, def, TileView{}, c.selected);
+            EXPECT_EQ(color_at(s.kept_image(), pixel_of(s, 0.5, 0.5)), c.dots)
+                << c.selected.size() << " selected, " << before.name().toStdString() << " before";
+        }
+    }
     DrawingSurface s = editor_surface(200, 200);
-    redraw_tile_view(s, definition({make("Light", 0.8f, 0.8f, 0)}), TileView{}, 0);
+    redraw_tile_view(s, def, TileView{}, 1);
     redraw_tile_view(s, TileDefinition{}, TileView{}, -1);
     EXPECT_EQ(color_at(s.kept_image(), pixel_of(s, 0.5, 0.5)), kRed);
     EXPECT_EQ(s.draw_width(), 1);
@@ -143,7 +164,7 @@ TEST(RedrawTileView, EveryKindDrawsInBothViews) {
     for (const Case& c : cases) {
         for (const bool top : {true, false}) {
             DrawingSurface s = editor_surface();
-            redraw_tile_view(s, definition({c.object}), view_of(1.0f, top), 0);
+            redraw_tile_view(s, with_black_dots({c.object}), view_of(1.0f, top), 0);
             const QPointF on = top ? c.top : c.front;
             const QPointF off = top ? c.front : c.top;
             EXPECT_TRUE(color_near(s.kept_image(), pixel_of(s, on.x(), on.y()), c.color))
@@ -197,7 +218,7 @@ TEST(RedrawTileView, NamesArePrintedWhereTheGlyphLeavesThePen) {
     };
     for (const Case& c : cases) {
         DrawingSurface s = editor_surface();
-        redraw_tile_view(s, definition({c.object}), view_of(1.0f), 0);
+        redraw_tile_view(s, with_black_dots({c.object}), view_of(1.0f), 0);
         const QPoint at = pixel_of(s, c.name_at.x(), c.name_at.y());
         EXPECT_GT(count_reddish(s.kept_image(), QRect(at + QPoint(6, 3), QSize(24, 8))), 10)
             << c.object.name.constData();

@@ -347,40 +347,41 @@ TEST_F(TileEditModelTest, DeleteWithAFullTableStaysWithinIt) {
     EXPECT_EQ(model.definition().row(199), TileObject{});
 }
 
-TEST_F(TileEditModelTest, PickSquareIsStrictAndSizedBySpan) {
-    // Objects at the origin, so a press's distance is its own coordinate.
-    load(definition({object("Light", 0.0f, 0.0f, 0.0f)}));
-    for (float span : {2.0f, 1.0f, 0.5f}) {
+// The press measures in the picture's pixels: a light's mark, 0.02 tile
+// units each way, is picked a few pixels around it at any zoom.
+TEST_F(TileEditModelTest, APressPicksWhatThePictureShowsUnderItAtEveryZoom) {
+    load(definition({object("Light", 0.5f, 0.5f)}));
+    model.set_picture_size(QSize(400, 400));
+    struct Case {
+        float span;
+        double x;  // the press, at Y 0.51 (above the name, which starts below the mark)
+        int row;
+    };
+    // Span 2: 200 pixels a unit, the mark 4 pixels each way; span 0.5: 800, 16.
+    const Case cases[] = {
+        {2.0f, 0.52, 1}, {2.0f, 0.533, 1}, {2.0f, 0.545, 0}, {0.5f, 0.52, 1}, {0.5f, 0.523, 1}, {0.5f, 0.53, 0},
+    };
+    for (const Case& c : cases) {
         // Zoom to the span with the right button: press at 0, move by the difference.
         model.mouse_down(2, 0, 0);
-        model.mouse_move(2, 0, model.view().span - span);
-        ASSERT_FLOAT_EQ(model.view().span, span);
-        const float half = 0.02f * span;
-        const float inside = std::nextafter(half, 0.0f);
-        struct Case {
-            float x, y;
-            int row;
-        };
-        const Case cases[] = {
-            {inside, inside, 1}, {-inside, -inside, 1}, {half, 0, 0}, {0, half, 0}, {-half, 0, 0}, {0, -half, 0},
-        };
-        for (const Case& c : cases) EXPECT_EQ(model.pick(c.x, c.y), c.row) << span << " " << c.x << " " << c.y;
+        model.mouse_move(2, 0, model.view().span - c.span);
+        ASSERT_FLOAT_EQ(model.view().span, c.span);
+        EXPECT_EQ(model.pick(c.x, 0.51), c.row) << c.span << " " << c.x;
     }
-    // With span 2, 0.04 tile units either way.
-    model.mouse_down(2, 0, 0);
-    model.mouse_move(2, 0, model.view().span - 2.0f);
-    EXPECT_EQ(model.pick(0.039f, -0.039f), 1);
-    EXPECT_EQ(model.pick(0.041f, 0), 0);
 }
 
-TEST_F(TileEditModelTest, FirstRowInsideThePickSquareWins) {
-    load(definition({object("A", 0.5f, 0.5f), object("B", 0.51f, 0.51f), object("C", 0.52f, 0.52f)}));
-    EXPECT_EQ(model.pick(0.52f, 0.52f), 1);
-    EXPECT_EQ(model.pick(0.545f, 0.545f), 2);
-    model.mouse_down(1, 0.545, 0.545);
-    EXPECT_EQ(model.selected(), 1);
-    EXPECT_EQ(model.view().grabbed_object, 2);
-    EXPECT_EQ(model.fields()[0], QStringLiteral("B"));
+// A press anywhere on a box picks it, and the drag keeps the point pressed
+// under the pointer: the object moves by the pointer's way, not to it.
+TEST_F(TileEditModelTest, ADragMovesTheObjectByThePointersWay) {
+    load(definition({object("Garden", 0.5f, 0.5f, 0, 0, 80, 0, 80), object("Light", 0.9f, 0.9f)}));
+    model.mouse_down(1, 0.2, 0.3);  // inside the garden, far from its middle
+    ASSERT_EQ(model.selected(), 0);
+    model.mouse_move(1, 0.25, 0.1);
+    model.mouse_up(1, 0.25, 0.1);
+    EXPECT_FLOAT_EQ(model.definition().row(1).x_pos, 0.55f);
+    EXPECT_FLOAT_EQ(model.definition().row(1).y_pos, 0.3f);
+    EXPECT_EQ(model.definition().row(2), object("Light", 0.9f, 0.9f));
+    EXPECT_EQ(model.history().undoText(), QStringLiteral("Move Garden"));
 }
 
 TEST_F(TileEditModelTest, FrontViewPicksAndDragsByZ) {
@@ -400,10 +401,10 @@ TEST_F(TileEditModelTest, FrontViewPicksAndDragsByZ) {
 TEST_F(TileEditModelTest, DragThenReleaseFillsPositionFields) {
     load(definition({object("Sphere", 0.5f, 0.5f, 0.5f, 10)}));
     model.mouse_down(1, 0.51, 0.49);
-    model.mouse_move(1, 0.3, 0.7);
-    EXPECT_EQ(model.definition().row(1).x_pos, 0.3f);
+    model.mouse_move(1, 0.31, 0.69);
+    EXPECT_FLOAT_EQ(model.definition().row(1).x_pos, 0.3f);
     EXPECT_EQ(model.fields()[1], QStringLiteral(" .5"));  // not during the drag
-    EXPECT_EQ(model.mouse_up(1, 0.3, 0.7), TileEditModel::Fields | TileEditModel::Drawing);
+    EXPECT_EQ(model.mouse_up(1, 0.31, 0.69), TileEditModel::Fields | TileEditModel::Drawing);
     EXPECT_EQ(model.fields()[1], QStringLiteral(" .3"));
     EXPECT_EQ(model.fields()[2], QStringLiteral(" .7"));
     EXPECT_EQ(model.fields()[3], QStringLiteral(" .5"));
@@ -498,3 +499,82 @@ TEST_F(TileEditModelTest, FailedSaveKeepsTheTargetAndTheUnsavedState) {
 }
 
 }  // namespace
+
+// Shift (or Ctrl) with a press adds an object to the selection or takes it
+// out; a drag of any selected one moves them all, one step of the history,
+// which Undo takes back whole, the selection with it.
+TEST_F(TileEditModelTest, SelectedObjectsMoveTogetherAsOneStep) {
+    load(definition({object("Light", 0.2f, 0.2f), object("Smoke", 0.5f, 0.5f), object("Light2", 0.8f, 0.8f)}));
+    model.mouse_down(1, 0.2, 0.2);
+    model.mouse_up(1, 0.2, 0.2);
+    model.mouse_down(1, 0.8, 0.8, true);
+    model.mouse_up(1, 0.8, 0.8);
+    EXPECT_EQ(model.selection(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(model.selected(), 2);
+    EXPECT_EQ(model.fields()[0], QStringLiteral("Light2"));
+    EXPECT_EQ(model.history().count(), 0);
+
+    // Drag the first: the second selected one follows, the middle stays.
+    model.mouse_down(1, 0.2, 0.2);
+    EXPECT_EQ(model.selection(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(model.selected(), 0);
+    model.mouse_move(1, 0.25, 0.3);
+    model.mouse_move(1, 0.3, 0.1);
+    EXPECT_EQ(model.mouse_up(1, 0.3, 0.1), TileEditModel::Fields | TileEditModel::Drawing);
+    EXPECT_FLOAT_EQ(model.definition().row(1).x_pos, 0.3f);
+    EXPECT_FLOAT_EQ(model.definition().row(1).y_pos, 0.1f);
+    EXPECT_FLOAT_EQ(model.definition().row(3).x_pos, 0.9f);
+    EXPECT_FLOAT_EQ(model.definition().row(3).y_pos, 0.7f);
+    EXPECT_EQ(model.definition().row(2), object("Smoke", 0.5f, 0.5f));
+    ASSERT_EQ(model.history().count(), 1);
+    EXPECT_EQ(model.history().undoText(), QStringLiteral("Move 2 objects"));
+
+    model.select(1);
+    model.history().undo();
+    EXPECT_EQ(model.definition().row(1), object("Light", 0.2f, 0.2f));
+    EXPECT_EQ(model.definition().row(3), object("Light2", 0.8f, 0.8f));
+    EXPECT_EQ(model.selection(), (std::vector<int>{0, 2}));
+    model.history().redo();
+    EXPECT_FLOAT_EQ(model.definition().row(3).x_pos, 0.9f);
+    EXPECT_EQ(model.selection(), (std::vector<int>{0, 2}));
+
+    // A click on one of them, without a move, selects it alone; Shift
+    // takes a selected one out.
+    model.mouse_down(1, 0.9, 0.7);
+    model.mouse_up(1, 0.9, 0.7);
+    EXPECT_EQ(model.selection(), (std::vector<int>{2}));
+    model.mouse_down(1, 0.5, 0.5, true);
+    EXPECT_EQ(model.selection(), (std::vector<int>{1, 2}));
+    model.mouse_down(1, 0.9, 0.7, true);
+    EXPECT_EQ(model.selection(), (std::vector<int>{1}));
+    EXPECT_EQ(model.selected(), 1);
+    EXPECT_EQ(model.history().count(), 1);
+}
+
+// Shift and a drag on empty space draw a rubber band; its release adds the
+// objects wholly inside it. Without Shift the same drag pans.
+TEST_F(TileEditModelTest, ARubberBandSelectsTheObjectsInsideIt) {
+    load(definition({object("Light", 0.2f, 0.2f), object("Smoke", 0.3f, 0.4f), object("Light2", 0.8f, 0.8f)}));
+    model.select(2);
+    EXPECT_EQ(model.mouse_down(1, 0.05, 0.05, true) & TileEditModel::Drawing, TileEditModel::Drawing);
+    EXPECT_EQ(model.selection(), (std::vector<int>{2}));
+    model.mouse_move(1, 0.45, 0.5);
+    const std::optional<QRectF> band = model.rubber_band();
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->normalized(), QRectF(QPointF(0.05, 0.05), QPointF(0.45, 0.5)));
+    EXPECT_FLOAT_EQ(model.view().centre_x, 0.5f);  // no pan
+    model.mouse_up(1, 0.45, 0.5);
+    EXPECT_FALSE(model.rubber_band());
+    EXPECT_EQ(model.selection(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(model.history().count(), 0);
+
+    // A band that holds nothing keeps the selection; a plain press on
+    // empty space clears it.
+    model.mouse_down(1, 0.6, 0.1, true);
+    model.mouse_move(1, 0.7, 0.15);
+    model.mouse_up(1, 0.7, 0.15);
+    EXPECT_EQ(model.selection(), (std::vector<int>{0, 1, 2}));
+    model.mouse_down(1, 0.6, 0.1);
+    EXPECT_TRUE(model.selection().empty());
+    EXPECT_EQ(model.selected(), -1);
+}

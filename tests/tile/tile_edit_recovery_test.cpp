@@ -6,6 +6,7 @@
 #include "tile_edit_test_support.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
@@ -13,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
 
 using namespace tile_edit_test;
 
@@ -107,6 +111,8 @@ TEST_F(TileRecoveryTest, ASecondWindowShowsTheFileReadOnly) {
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].text, "p003.def is open in another window.");
     ASSERT_TRUE(second->read_only());
+    EXPECT_EQ(second->statusBar()->currentMessage(),
+              "p003.def is open in another window: this window shows it read-only. Save As… writes a copy.");
     EXPECT_TRUE(second->windowTitle().contains("(read-only)"));
     second->add_object(TileObjectKind::sphere);
     EXPECT_EQ(second->model().object_count(), 2);
@@ -154,6 +160,30 @@ TEST_F(TileRecoveryTest, ACancelledQuestionLeavesTheListOnTheOpenFile) {
     EXPECT_EQ(list->currentItem()->text(), "p007.def");
     EXPECT_TRUE(w->statusBar()->currentMessage().contains("p009.def"))
         << w->statusBar()->currentMessage().toStdString();
+}
+
+// A step that cannot be kept is told in the status bar, with the reason,
+// until the work is kept again (at the sync timer's next try).
+TEST_F(TileRecoveryTest, WorkNotKeptIsToldUntilItIsKeptAgain) {
+    std::unique_ptr<TileEditWindow> w = open_window(p003);
+    bool failing = true;
+    w->recovery().allocate = [&failing](int fd, off_t at, off_t length) {
+        return failing ? ENOSPC : ::posix_fallocate(fd, at, length);
+    };
+    w->add_object(TileObjectKind::sphere);
+    ASSERT_TRUE(w->recovery().stopped());
+    QLabel* told = w->recovery_stopped_label();
+    EXPECT_FALSE(told->isHidden());
+    EXPECT_TRUE(told->text().startsWith("Unsaved work is no longer kept: the disk holding "))
+        << told->text().toStdString();
+    EXPECT_TRUE(told->text().endsWith("is full (No space left on device).")) << told->text().toStdString();
+    failing = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told->isHidden(); }, 5000));
+    EXPECT_FALSE(w->recovery().stopped());
+    const std::optional<RecoveryContent> kept = recovery_format::read(w->recovery_file());
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->records.size(), 1u);
+    EXPECT_EQ(kept->records[0].definition, tile_file_bytes(w->model().definition()));
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ public:
         choices.pop_front();
         return chosen;
     }
+    void ask_list(QWidget*, const ListQuestion& q, const ListAction&) override {
+        ADD_FAILURE() << "unexpected list " << q.text.toStdString();
+    }
 };
 
 }  // namespace tile_edit_test

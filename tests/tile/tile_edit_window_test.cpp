@@ -74,9 +74,10 @@ protected:
                           object_list()->visualItemRect(object_list()->item(row)).center());
     }
     // Mouse events on the view at a point given in tile units.
-    void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x, double y) {
+    void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, double x, double y,
+               Qt::KeyboardModifiers keys = Qt::NoModifier) {
         const QPointF p = view_widget()->surface().to_pixels(x, y);
-        QMouseEvent e(type, p, view_widget()->mapToGlobal(p), button, held, Qt::NoModifier);
+        QMouseEvent e(type, p, view_widget()->mapToGlobal(p), button, held, keys);
         QApplication::sendEvent(view_widget(), &e);
     }
     std::vector<QString> list_texts() {
@@ -228,6 +229,48 @@ TEST_F(TileEditWindowTest, PickDragAndReleaseWithTheMouse) {
     EXPECT_EQ(field(2)->text(), field_form(light.y_pos));
     EXPECT_EQ(field(3)->text(), QStringLiteral(" 0"));
     EXPECT_TRUE(window.model().unsaved());
+}
+
+// Pixels of the highlight colour in `rect` of the view as it shows now,
+// what is drawn over its picture included.
+int highlighted(SurfaceWidget* view, const QRect& rect) {
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb colour = view->palette().color(QPalette::Highlight).rgb();
+    int n = 0;
+    for (int y = std::max(rect.top(), 0); y <= std::min(rect.bottom(), shown.height() - 1); ++y)
+        for (int x = std::max(rect.left(), 0); x <= std::min(rect.right(), shown.width() - 1); ++x)
+            n += shown.pixel(x, y) == colour;
+    return n;
+}
+
+// A press anywhere inside a box picks it and shows its handle; Shift and a
+// drag on empty space show a rubber band, whose release selects what lies
+// inside it; a drag then moves those together.
+TEST_F(TileEditWindowTest, ThePictureShowsPicksHandlesAndTheRubberBand) {
+    load(definition(
+        {object("Garden", 0.5f, 0.5f, 0, 0, 60, 0, 60), object("Light", 0.1f, 0.9f), object("Light2", 0.2f, 0.8f)}));
+    SurfaceWidget* view = view_widget();
+    const QPoint corner = view->surface().to_pixels(0.2, 0.8).toPoint();  // the garden's top left
+    EXPECT_EQ(highlighted(view, view->rect()), 0);
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.3, 0.35);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.3, 0.35);
+    EXPECT_EQ(field(0)->text(), QStringLiteral("Garden"));
+    EXPECT_EQ(object_list()->currentRow(), 0);
+    EXPECT_GT(highlighted(view, QRect(corner - QPoint(6, 6), QSize(8, 8))), 3) << "the handle's outline";
+
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.02, 0.98, Qt::ShiftModifier);
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.26, 0.74, Qt::ShiftModifier);
+    const QPoint band_corner = view->surface().to_pixels(0.26, 0.74).toPoint();
+    EXPECT_GT(highlighted(view, QRect(band_corner - QPoint(2, 2), QSize(5, 5))), 2) << "the band's corner";
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.26, 0.74, Qt::ShiftModifier);
+    EXPECT_EQ(window.model().selection(), (std::vector<int>{0, 1, 2}));
+
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.1, 0.9);
+    mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 0.15, 0.85);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.15, 0.85);
+    EXPECT_NEAR(window.model().definition().row(1).x_pos, 0.55, 0.01);
+    EXPECT_NEAR(window.model().definition().row(3).y_pos, 0.75, 0.01);
+    EXPECT_EQ(window.model().history().undoText(), QStringLiteral("Move 3 objects"));
 }
 
 TEST_F(TileEditWindowTest, PanAndZoomWithTheMouse) {

@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <cmath>
+
 namespace {
 
 // Where a world point lands in normalised device coordinates (x right, y up).
@@ -103,7 +105,7 @@ TEST(Camera, FrustumLeavesOutOnlyBoxesWhollyOutsideIt) {
     EXPECT_FALSE(frustum.touches({60, -1, 0}, {62, 1, 1}));      // far to the right
 }
 
-TEST(CameraController, DragsOrbitAndPanTheWheelZooms) {
+TEST(CameraController, DragsOrbitAndPan) {
     Camera camera;
     camera.look_at({10, 30, 8}, {10, 10, 0});
     CameraController control(camera);
@@ -127,10 +129,109 @@ TEST(CameraController, DragsOrbitAndPanTheWheelZooms) {
         expect_near(camera.centre(), before - camera.right() * (20 * unit), 1e-3f);
     }
 
-    const float distance = camera.distance;
-    EXPECT_TRUE(control.wheel(2));
-    EXPECT_NEAR(camera.distance, distance * CameraController::kZoomPerNotch * CameraController::kZoomPerNotch, 1e-3);
     EXPECT_FALSE(control.move({300, 300}, view));  // no button held
+}
+
+// Where a world point lands in a picture of `size` pixels (0, 0 top left).
+QPointF pixel_of(const Camera& camera, const QVector3D& p, QSize size) {
+    const QVector3D ndc = on_screen(camera, p, float(size.width()) / float(size.height()));
+    return {(ndc.x() + 1) / 2 * size.width(), (1 - ndc.y()) / 2 * size.height()};
+}
+
+// The wheel zooms towards what lies under the pointer: that point of the
+// ground stays under it, whatever the pointer's place; over the sky the eye
+// moves along the pointer's ray.
+TEST(CameraController, TheWheelZoomsTowardsTheGroundUnderThePointer) {
+    const QSize view(800, 600);
+    struct Case {
+        const char* what;
+        QPointF at;
+        double notches;
+    };
+    const Case cases[] = {
+        {"in, the middle", {400, 300}, 1},
+        {"in, a corner", {30, 570}, 2},
+        {"out, the left edge", {0, 420}, -1.5},
+        {"in, a smooth wheel's part notch", {650, 500}, 0.25},
+    };
+    for (const Case& c : cases) {
+        Camera camera;
+        camera.look_at({10, 60, 20}, {10, 10, 0});
+        CameraController control(camera);
+        const std::optional<QVector3D> ground = ground_hit(camera.eye, camera.ray(c.at, view));
+        ASSERT_TRUE(ground) << c.what;
+        expect_near(QVector3D(pixel_of(camera, *ground, view)), QVector3D(c.at), 1e-2f);
+        const float distance = camera.distance, yaw = camera.yaw, pitch = camera.pitch;
+        const float to_ground = (*ground - camera.eye).length();
+        EXPECT_TRUE(control.wheel(c.notches, c.at, view)) << c.what;
+        const float factor = std::pow(CameraController::kZoomPerNotch, float(c.notches));
+        EXPECT_NEAR(camera.distance, distance * factor, 1e-3) << c.what;
+        EXPECT_NEAR((*ground - camera.eye).length(), to_ground * factor, 1e-2) << c.what;
+        EXPECT_FLOAT_EQ(camera.yaw, yaw) << c.what;
+        EXPECT_FLOAT_EQ(camera.pitch, pitch) << c.what;
+        const QPointF after = pixel_of(camera, *ground, view);
+        EXPECT_NEAR(after.x(), c.at.x(), 0.05) << c.what;
+        EXPECT_NEAR(after.y(), c.at.y(), 0.05) << c.what;
+    }
+
+    // Looking at the horizon, the pointer on the sky: along its ray.
+    Camera camera;
+    camera.look_at({0, 100, 2}, {0, 0, 2});
+    CameraController control(camera);
+    const QVector3D ray = camera.ray({400, 100}, view), eye = camera.eye;
+    ASSERT_FALSE(ground_hit(eye, ray));
+    EXPECT_TRUE(control.wheel(1, {400, 100}, view));
+    const QVector3D moved = camera.eye - eye;
+    EXPECT_NEAR(QVector3D::dotProduct(moved.normalized(), ray), 1.0f, 1e-4);
+    EXPECT_FALSE(control.wheel(0, {400, 100}, view));
+
+    // However far it turns, the eye comes no nearer than the least distance.
+    camera.look_at({0, 3, 3}, {0, 0, 0});
+    control.wheel(100, {400, 300}, view);
+    EXPECT_FLOAT_EQ(camera.distance, Camera::kMinDistance);
+    EXPECT_GT(camera.eye.z(), 0);
+}
+
+// The first view: from the south at kFirstPitch, centred on the focus, as
+// near as keeps the whole picture's ground within reach; a map that fits
+// nearer is framed whole, as frame() frames it.
+TEST(Camera, TheFirstViewIsAsNearAsTheReachAndNoNearerThanTheWholeMap) {
+    const QSize picture(1280, 720);
+    const float aspect = float(picture.width()) / float(picture.height());
+    struct Case {
+        const char* what;
+        QVector3D hi, focus;
+        float reach;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a large map", {1024, 1024, 2}, {300, 700, 0}, 100, false},
+        {"a large map, a long reach", {1024, 1024, 2}, {512, 512, 0}, 400, false},
+        {"a small map", {16, 16, 1}, {8, 8, 0}, 100, true},
+        {"one cell", {1, 1, 0.5f}, {0.5f, 0.5f, 0}, 100, true},
+    };
+    for (const Case& c : cases) {
+        Camera camera;
+        camera.first_view({0, 0, 0}, c.hi, c.focus, aspect, c.reach);
+        EXPECT_FLOAT_EQ(camera.pitch, Camera::kFirstPitch) << c.what;
+        EXPECT_FLOAT_EQ(camera.yaw, 0) << c.what;
+        expect_near(camera.centre(), c.focus, 1e-3f);
+        Camera whole;
+        whole.frame({0, 0, 0}, c.hi, aspect);
+        if (c.whole) {
+            EXPECT_NEAR(camera.distance, whole.distance, 1e-3) << c.what;
+            continue;
+        }
+        EXPECT_LT(camera.distance, whole.distance) << c.what;
+        // The farthest corner of the picture's ground lies at the reach.
+        float farthest = 0;
+        for (const QPointF corner : {QPointF(0, 0), QPointF(1280, 0), QPointF(0, 720), QPointF(1280, 720)}) {
+            const std::optional<QVector3D> hit = ground_hit(camera.eye, camera.ray(corner, picture));
+            ASSERT_TRUE(hit) << c.what;
+            farthest = std::max(farthest, (*hit - camera.eye).length());
+        }
+        EXPECT_NEAR(farthest, c.reach, c.reach * 1e-3) << c.what;
+    }
 }
 
 TEST(CameraController, FlyKeysMoveAlongTheGroundOnlyInFlyMode) {

@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <set>
 
 using namespace scene_test;
 
@@ -37,9 +38,9 @@ protected:
         scene->set_object_map(&map->grid, &map->file);
         scene->set_tile(1, def);
     }
-    QImage render(const Camera& camera, QSize size = {kSide, kSide}) {
+    QImage render(const Camera& camera, QSize size = {kSide, kSide}, const SceneRenderer::Options& options = {}) {
         QString error;
-        const QImage picture = s_renderer->render(*scene, camera, size, {}, &stats, &error);
+        const QImage picture = s_renderer->render(*scene, camera, size, options, &stats, &error);
         EXPECT_FALSE(picture.isNull()) << error.toStdString();
         return picture;
     }
@@ -232,4 +233,113 @@ TEST_F(ScenePicture, ATileChangedOrACellEditedShowsInTheNextPictureOnly) {
             green_after += greenish(bigger.pixel(x, y));
         }
     EXPECT_GT(green_after, green_before * 2);
+}
+
+namespace {
+
+// Where a world point lands in a square picture of kSide pixels.
+QPointF pixel_of(const Camera& camera, const QVector3D& p) {
+    const auto [near_plane, far_plane] = std::pair{0.1f, 1000.0f};
+    const QVector3D ndc = (camera.projection(1.0f, near_plane, far_plane) * camera.view()).map(p);
+    return {(ndc.x() + 1) / 2 * kSide, (1 - ndc.y()) / 2 * kSide};
+}
+
+SceneRenderer::Options with(bool shadows, bool multisample) {
+    SceneRenderer::Options o;
+    o.shadows = shadows;
+    o.multisample = multisample;
+    return o;
+}
+
+}  // namespace
+
+// Too far for its mesh, a cell shows its tile as a picture: no triangle of
+// its own, the tower standing where its mesh would stand.
+TEST_F(ScenePicture, AFarTileIsPicturedWhereItsMeshStands) {
+    // A tower 0.4 wide and 1 high in the middle of the middle cell of 3 x 3.
+    make_scene(3, 3, tile({object("Tower", 0.5f, 0.5f, 0.5f, 0, 40, 100, 40)}), centre_only);
+    // From 30 cells away a cell covers about 9 pixels: between the mesh's
+    // 16 and the objects' 4.
+    Camera camera;
+    camera.fov = kFov;
+    camera.look_at({1.5f, 1.5f + 21.2f, 21.2f}, {1.5f, 1.5f, 0.5f});
+    const QImage picture = render(camera, {kSide, kSide}, with(false, false));
+    EXPECT_EQ(stats.object_blocks, 0);
+    EXPECT_EQ(stats.picture_blocks, 1);
+    EXPECT_EQ(stats.pictured, 1);
+    EXPECT_EQ(stats.triangles, 2);  // the ground alone
+    // The tower's pixels lie around where its middle projects, as many as
+    // its side (0.4 x 1 seen at 45 degrees) covers.
+    const QPointF middle = pixel_of(camera, {1.5f, 1.5f, 0.5f});
+    const double unit = kSide / 2.0 / (30.0 * std::tan(qDegreesToRadians(kFov) / 2.0));
+    int count = 0;
+    double sx = 0, sy = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (!ground(picture.pixel(x, y)) && picture.pixel(x, y) != picture.pixel(0, 0)) {
+                ++count;
+                sx += x + 0.5;
+                sy += y + 0.5;
+            }
+    const double area = (0.4 * unit) * (0.4 * 0.71 + 1.0 * 0.71) * unit;
+    EXPECT_GT(count, area * 0.5);
+    EXPECT_LT(count, area * 2.0);
+    ASSERT_GT(count, 0);
+    EXPECT_NEAR(sx / count, middle.x(), 2.0);
+    EXPECT_NEAR(sy / count, middle.y(), 2.5);
+}
+
+// The sun is in the south-west: a tower's shadow falls to its north-east,
+// near (through the shadow map) and far (through its picture seen from the
+// sun) alike; with shadows off the ground there is as bright as anywhere.
+TEST_F(ScenePicture, ShadowsFallNorthEastAndCanBeTurnedOff) {
+    struct Case {
+        const char* what;
+        float distance;  // of the eye from the cell's middle, at 45 degrees
+    };
+    for (const Case c : {Case{"near", 5}, Case{"far", 30}}) {
+        // A tower 0.4 wide, 1 high: its shadow runs 1.2 cells north-east.
+        make_scene(3, 3, tile({object("Tower", 0.5f, 0.5f, 0.5f, 0, 40, 100, 40)}), centre_only);
+        Camera camera;
+        camera.fov = kFov;
+        const float d = c.distance / std::sqrt(2.0f);
+        camera.look_at({1.5f, 1.5f + d, d}, {1.5f, 1.5f, 0});
+        // Ground 0.7 of a cell north-east of the tower's middle, and as far
+        // south-west.
+        const QPointF shaded = pixel_of(camera, {2.0f, 1.0f, 0});
+        const QPointF sunny = pixel_of(camera, {1.0f, 2.0f, 0});
+        for (const bool shadows : {true, false}) {
+            const QImage picture = render(camera, {kSide, kSide}, with(shadows, false));
+            EXPECT_EQ(stats.object_blocks + stats.picture_blocks, 1) << c.what;
+            EXPECT_EQ(stats.picture_blocks, c.distance > 10 ? 1 : 0) << c.what;
+            const QRgb in = picture.pixel(shaded.toPoint()), out = picture.pixel(sunny.toPoint());
+            ASSERT_TRUE(ground(in) && ground(out)) << c.what;
+            if (shadows)
+                EXPECT_LT(qRed(in), qRed(out) * 0.8) << c.what;
+            else
+                EXPECT_EQ(in, out) << c.what;
+        }
+    }
+}
+
+// With smooth edges the edge of a box's top blends into the ground; without,
+// every pixel is one or the other.
+TEST_F(ScenePicture, SmoothEdgesBlendWhatTheEdgesCross) {
+    if (s_renderer->renderer().samples() < 2) GTEST_SKIP() << "no multisampling here";
+    make_scene(3, 3, tile({object("Block", 0.5f, 0.5f, 0, 0, 60, 20, 60)}), centre_only);
+    // Turned a little, so that the edges run across the pixels.
+    Camera camera = above(1.5f, 1.5f, 4);
+    camera.orbit(20, 0);
+    for (const bool smooth : {true, false}) {
+        const QImage picture = render(camera, {kSide, kSide}, with(false, smooth));
+        EXPECT_EQ(stats.samples >= 2, smooth);
+        std::set<QRgb> colours;
+        for (int x = 0; x < kSide; ++x) colours.insert(picture.pixel(x, kSide / 2));
+        // The ground's one colour and the top's one, and with smooth edges
+        // blends of them where the edges cross the row.
+        if (smooth)
+            EXPECT_GT(colours.size(), 2u);
+        else
+            EXPECT_EQ(colours.size(), 2u);
+    }
 }

@@ -8,10 +8,12 @@
 #include "view3d/render/scene_renderer.h"
 #include "view3d/window/gl_support.h"
 #include "view3d/window/scene_view.h"
-#include "view3d/window/scenery_view3d.h"
+#include "view3d/window/view3d_dock.h"
+#include "view3d/window/view3d_settings.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -21,6 +23,13 @@
 namespace {
 
 constexpr int kWait = 20000;  // ms; software OpenGL on a busy machine
+
+// View > 3D View of `view`'s View menu.
+QAction* command_of(const MapWindow& view) {
+    for (QAction* a : view.view_menu()->actions())
+        if (a->objectName() == QLatin1String("view_3d")) return a;
+    return nullptr;
+}
 
 class View3DTest : public ::testing::Test {
 protected:
@@ -32,19 +41,30 @@ protected:
         ASSERT_TRUE(write_bytes(obj_path, square_map(16, [](int c, int r) { return c == r ? 1 : 2; })));
         // A sphere of radius 0.3 in the middle of the cell.
         ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p001.def")), 30));
-        w.show();
+        editor.show();
         ASSERT_TRUE(w.load_map(obj_path, MapWindow::ViewAfterLoad::keep));  // at the start view: zoom 2
     }
+
     // Opens the 3D View from the scenery window's menu and waits for its
     // first frame.
     View3DWindow* open_view() {
-        QAction* command = SceneryView3D::action_of(w);
+        QAction* command = command_of(w);
         EXPECT_NE(command, nullptr);
         if (!command) return nullptr;
         command->trigger();
-        View3DWindow* view = editor.view3d().window();
+        View3DWindow* view = editor.view3d_window();
         EXPECT_NE(view, nullptr);
         if (!view) return nullptr;
+        // Floating at the size the view's pictures below are reckoned for.
+        QDockWidget* dock = editor.window().dock(QStringLiteral("view3d_dock"));
+        dock->setFloating(true);
+        dock->resize(800, 600);
+        // The map view, wider without the dock, has moved; the 3D view is
+        // framed once it has (it follows the map view's moves).
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return dock->size() == QSize(800, 600) && view->view()->width() > 700; }, kWait));
+        QApplication::processEvents();
+        view->home();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view, kWait));
         EXPECT_TRUE(QTest::qWaitFor([&] { return view->view()->frames() > 0; }, kWait));
         return view;
@@ -74,19 +94,20 @@ TEST_F(View3DTest, ThreeDViewOpensOneWindowFromEitherMapWindowAndDrawsTheScenery
     View3DWindow* view = open_view();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(view->parentWidget(), &w);
+    EXPECT_EQ(view->parentWidget(), editor.window().dock(QStringLiteral("view3d_dock")));
     EXPECT_EQ(view->windowTitle(), QStringLiteral("3D View - %1").arg(QDir::toNativeSeparators(dir.path())));
     // The 16 diagonal cells each hold one sphere.
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->view()->last_frame().triangles == 2 + 16 * 2; }, kWait))
         << view->view()->last_frame().triangles;
 
     editor.show_texture_window();
-    QAction* from_texture = SceneryView3D::action_of(*editor.texture_window());
+    QAction* from_texture = command_of(*editor.texture_window());
     ASSERT_NE(from_texture, nullptr);
     EXPECT_EQ(from_texture->shortcut(), QKeySequence(Qt::Key_F3));
-    from_texture->trigger();
-    EXPECT_EQ(editor.view3d().window(), view);
-    EXPECT_EQ(w.findChildren<View3DWindow*>().size(), 1);
+    editor.show_view3d();
+    EXPECT_EQ(editor.view3d_window(), view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(editor.window().findChildren<View3DWindow*>().size(), 1);
 }
 
 TEST_F(View3DTest, AnEditInTheMapWindowChangesThePictureAtThatCellAndNowhereElse) {
@@ -141,7 +162,7 @@ TEST_F(View3DTest, TheCentreFollowsTheMapWindowAndADoubleClickCentresOnACell) {
     EXPECT_NEAR(centre().y(), 7.5, 1e-3);
 }
 
-TEST_F(View3DTest, TheMouseOrbitsAndZoomsTheWheelAndHomeFramesTheMap) {
+TEST_F(View3DTest, TheMouseOrbitsAndZoomsTheWheelAndHomeGoesBackToTheFirstView) {
     View3DWindow* view = open_view();
     ASSERT_NE(view, nullptr);
     SceneView* v = view->view();
@@ -209,22 +230,53 @@ TEST_F(View3DTest, TheTileEditorShowsItsOneTileIn3DLiveAsItChanges) {
     EXPECT_FALSE(v->isVisible());
 }
 
+// View > Shadows and View > Smooth Edges change the view at once and are
+// kept for the next 3D view.
+TEST_F(View3DTest, ShadowsAndSmoothEdgesAreSettingsTheNextViewTakes) {
+    View3DWindow* view = open_view();
+    ASSERT_NE(view, nullptr);
+    QAction* shadows = view->shadows_action();
+    QAction* smooth = view->smooth_edges_action();
+    ASSERT_TRUE(shadows && smooth);
+    EXPECT_TRUE(shadows->isChecked());
+    EXPECT_TRUE(view->view()->options().shadows);
+    EXPECT_EQ(smooth->isEnabled(), view->view()->samples() >= 2);
+    look_down(*view, 12);
+    const QImage with_shadows = frame(*view);
+    shadows->trigger();
+    smooth->trigger();
+    EXPECT_FALSE(view->view()->options().shadows);
+    EXPECT_FALSE(view->view()->options().multisample);
+    EXPECT_NE(frame(*view), with_shadows);
+    EXPECT_FALSE(view3d_settings().shadows);
+    EXPECT_FALSE(view3d_settings().smooth_edges);
+    {
+        SceneModel scene;
+        SceneView next(scene);
+        EXPECT_FALSE(next.options().shadows);
+        EXPECT_FALSE(next.options().multisample);
+    }
+    shadows->trigger();
+    smooth->trigger();
+    EXPECT_TRUE(view3d_settings().shadows && view3d_settings().smooth_edges);
+}
+
 TEST(View3DWithoutOpenGL, TheCommandsAreDisabledAndSayWhy) {
     force_opengl_support(GlSupport{false, QStringLiteral("no driver here")});
     FakeDialogs dialogs;
     {
         SceneryEditor editor(dialogs);
         MapWindow& w = editor.map_window();
-        QAction* command = SceneryView3D::action_of(w);
+        QAction* command = command_of(w);
         ASSERT_NE(command, nullptr);
         EXPECT_FALSE(command->isEnabled());
         EXPECT_EQ(command->statusTip(), QStringLiteral("The 3D view needs OpenGL 3.3: no driver here."));
         EXPECT_EQ(command->toolTip(), command->statusTip());
         command->trigger();
-        editor.view3d().show();
-        EXPECT_EQ(editor.view3d().window(), nullptr);
+        editor.show_view3d();
+        EXPECT_EQ(editor.view3d_window(), nullptr);
         editor.show_texture_window();
-        EXPECT_FALSE(SceneryView3D::action_of(*editor.texture_window())->isEnabled());
+        EXPECT_FALSE(command_of(*editor.texture_window())->isEnabled());
         editor.show_tile_editor();
         QAction* tile_command = editor.tile_window()->findChild<QAction*>(QStringLiteral("view_3d"));
         ASSERT_NE(tile_command, nullptr);

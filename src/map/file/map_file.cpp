@@ -1,6 +1,8 @@
 #include "map/file/map_file.h"
 
 #include "common/bounded_read.h"
+#include "common/common_text.h"
+#include "map/file/map_file_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,15 +53,15 @@ QString compression_name(std::uint32_t method) {
         case 2:
             return QStringLiteral("RLE4");
         case 3:
-            return QStringLiteral("bit fields");
+            return MapFileText::tr("bit fields");
         case 4:
             return QStringLiteral("JPEG");
         case 5:
             return QStringLiteral("PNG");
         case 6:
-            return QStringLiteral("alpha bit fields");
+            return MapFileText::tr("alpha bit fields");
         default:
-            return QStringLiteral("method %1").arg(method);
+            return MapFileText::tr("method %1").arg(method);
     }
 }
 
@@ -87,20 +89,20 @@ MapLoadResult parse_map_file(const QByteArray& bytes, const QString& name) {
     const qint64 size = bytes.size();
 
     if (size > kMaxMapFileBytes)
-        return refuse(QStringLiteral("file too large (%1 bytes; a map file is at most %2 bytes)")
+        return refuse(MapFileText::tr("file too large (%1 bytes; a map file is at most %2 bytes)")
                           .arg(size)
                           .arg(kMaxMapFileBytes));
-    if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') return refuse(QStringLiteral("not a BMP file"));
-    if (size < kInfoSizeField + 4) return refuse(QStringLiteral("truncated BMP header"));
+    if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') return refuse(MapFileText::tr("not a BMP file"));
+    if (size < kInfoSizeField + 4) return refuse(MapFileText::tr("truncated BMP header"));
 
     const qint64 info_size = u32_at(bytes, kInfoSizeField);
     const qint64 table_start = kFileHeaderSize + info_size;
     if (table_start > size)
         return refuse(
-            QStringLiteral("truncated BMP header (%1-byte header, file has %2 bytes)").arg(info_size).arg(size));
+            MapFileText::tr("truncated BMP header (%1-byte header, file has %2 bytes)").arg(info_size).arg(size));
     if (!is_known_info_size(info_size))
-        return refuse(QStringLiteral("unsupported BMP header (%1 bytes): the info header size of a BMP is 12, 16, 40, "
-                                     "52, 56, 64, 108 or 124")
+        return refuse(MapFileText::tr("unsupported BMP header (%1 bytes): the info header size of a BMP is 12, 16, 40, "
+                                      "52, 56, 64, 108 or 124")
                           .arg(info_size));
     const bool core = info_size == kCoreHeaderSize;
 
@@ -128,38 +130,38 @@ MapLoadResult parse_map_file(const QByteArray& bytes, const QString& name) {
     const bool top_down = height < 0;
     height = std::abs(height);
 
-    if (bits != 8) return refuse(QStringLiteral("not an 8-bit BMP (%1 bits per pixel)").arg(bits));
+    if (bits != 8) return refuse(MapFileText::tr("not an 8-bit BMP (%1 bits per pixel)").arg(bits));
     if (compression != 0)
-        return refuse(QStringLiteral("compressed BMP (%1) is not supported").arg(compression_name(compression)));
+        return refuse(MapFileText::tr("compressed BMP (%1) is not supported").arg(compression_name(compression)));
     if (width < 1 || width > kMaxMapSide)
-        return refuse(QStringLiteral("width %1 is outside 1 to %2").arg(width).arg(kMaxMapSide));
+        return refuse(MapFileText::tr("width %1 is outside 1 to %2").arg(width).arg(kMaxMapSide));
     if (height < 1 || height > kMaxMapSide)
-        return refuse(QStringLiteral("height %1 is outside 1 to %2").arg(height).arg(kMaxMapSide));
+        return refuse(MapFileText::tr("height %1 is outside 1 to %2").arg(height).arg(kMaxMapSide));
 
     const qint64 declared = colours_used == 0 ? 256 : static_cast<qint64>(colours_used);
-    if (declared > 256) return refuse(QStringLiteral("colour table of %1 entries (at most 256)").arg(declared));
+    if (declared > 256) return refuse(MapFileText::tr("colour table of %1 entries (at most 256)").arg(declared));
     const qint64 entry_size = core ? 3 : 4;
 
     const qint64 pixel_offset = u32_at(bytes, kPixelOffsetField);
     if (pixel_offset < table_start)
-        return refuse(QStringLiteral("pixel data offset %1 lies inside the headers").arg(pixel_offset));
+        return refuse(MapFileText::tr("pixel data offset %1 lies inside the headers").arg(pixel_offset));
     // A header with a colour count says how long the table is, and the
     // pixels come after it. The short OS/2 headers have no count: their
     // table is whatever lies between the header and the pixels.
     const qint64 table_end = table_start + declared * entry_size;
     if (has_colour_count && pixel_offset < table_end)
-        return refuse(QStringLiteral("pixel data offset %1 lies inside the colour table (%2 entries, up to byte %3)")
+        return refuse(MapFileText::tr("pixel data offset %1 lies inside the colour table (%2 entries, up to byte %3)")
                           .arg(pixel_offset)
                           .arg(declared)
                           .arg(table_end));
     if (pixel_offset >= size)
-        return refuse(QStringLiteral("pixel data offset %1 lies past the end of the file (%2 bytes)")
+        return refuse(MapFileText::tr("pixel data offset %1 lies past the end of the file (%2 bytes)")
                           .arg(pixel_offset)
                           .arg(size));
     const qint64 row_stride = (width + 3) / 4 * 4;
     const qint64 pixel_end = pixel_offset + row_stride * height;
     if (pixel_end > size)
-        return refuse(QStringLiteral("truncated (pixel data needs %1 bytes, file has %2)").arg(pixel_end).arg(size));
+        return refuse(MapFileText::tr("truncated (pixel data needs %1 bytes, file has %2)").arg(pixel_end).arg(size));
 
     const qint64 entries = std::min(declared, (pixel_offset - table_start) / entry_size);
 
@@ -191,7 +193,7 @@ MapLoadResult load_map_file(const QString& path) {
     const qint64 size = file.size();
     // Checked before reading, so that a huge file is never read into memory.
     if (size > kMaxMapFileBytes)
-        return refuse(QStringLiteral("file too large (%1 bytes; a map file is at most %2 bytes)")
+        return refuse(MapFileText::tr("file too large (%1 bytes; a map file is at most %2 bytes)")
                           .arg(size)
                           .arg(kMaxMapFileBytes));
     // Room for one byte more than the file had, so that a file grown
@@ -206,7 +208,7 @@ MapLoadResult load_map_file(const QString& path) {
         got = more < 0 ? more : got + more;
     }
     if (got < 0 || file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+        return refuse(CommonText::tr("cannot be read (%1)").arg(file.errorString()));
     bytes.truncate(got);
     file.close();
     return parse_map_file(bytes, name);
@@ -242,7 +244,7 @@ QByteArray map_bytes_with_grid(const MapFile& map, const CellGrid& grid) {
 bool write_map(const QString& path, const MapFile& map, const CellGrid& grid, QString* error,
                const SaveFileFactory& make_file, QString* warning) {
     if (map.empty()) {
-        if (error) *error = display_name(path) + ": no map is loaded, nothing to save";
+        if (error) *error = MapFileText::tr("%1: no map is loaded, nothing to save").arg(display_name(path));
         return false;
     }
     return save_file(path, map_bytes_with_grid(map, grid), error, make_file, warning);

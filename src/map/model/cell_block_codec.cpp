@@ -1,5 +1,7 @@
 #include "map/model/cell_block_codec.h"
 
+#include "map/model/map_model_text.h"
+
 #include <cstring>
 
 namespace {
@@ -47,14 +49,15 @@ CellBlockDecoding decode_cell_block(const QByteArray& payload) {
     auto refuse = [](const QString& reason) { return CellBlockDecoding{std::nullopt, reason}; };
     if (payload.size() < kHeaderSize)
         return refuse(
-            QStringLiteral("cell block too short: %1 bytes, a header takes %2").arg(payload.size()).arg(kHeaderSize));
+            MapModelText::tr("cell block too short: %1 bytes, a header takes %2").arg(payload.size()).arg(kHeaderSize));
     const QByteArrayView tag = QByteArrayView(payload).first(kTagSize);
     const bool masked = tag == QByteArrayView(kMaskedTag, kTagSize);
-    if (!masked && tag != QByteArrayView(kTag, kTagSize)) return refuse(QStringLiteral("not a Groundloom cell block"));
+    if (!masked && tag != QByteArrayView(kTag, kTagSize))
+        return refuse(MapModelText::tr("not a Groundloom cell block"));
     const int width = read_u16(payload, kTagSize);
     const int height = read_u16(payload, kTagSize + 2);
     if (!side_fits(width) || !side_fits(height))
-        return refuse(QStringLiteral("cell block of %1 x %2 cells: each side must be 1 to %3")
+        return refuse(MapModelText::tr("cell block of %1 x %2 cells: each side must be 1 to %3")
                           .arg(width)
                           .arg(height)
                           .arg(kMaxCellBlockSide));
@@ -62,12 +65,12 @@ CellBlockDecoding decode_cell_block(const QByteArray& payload) {
     const qsizetype mask_bytes = masked ? (count + 7) / 8 : 0;
     if (payload.size() - kHeaderSize != count + mask_bytes) {
         if (!masked)
-            return refuse(QStringLiteral("cell block of %1 x %2 cells carries %3 values instead of %4")
+            return refuse(MapModelText::tr("cell block of %1 x %2 cells carries %3 values instead of %4")
                               .arg(width)
                               .arg(height)
                               .arg(payload.size() - kHeaderSize)
                               .arg(count));
-        return refuse(QStringLiteral("cell block of %1 x %2 cells with a mask carries %3 bytes instead of %4")
+        return refuse(MapModelText::tr("cell block of %1 x %2 cells with a mask carries %3 bytes instead of %4")
                           .arg(width)
                           .arg(height)
                           .arg(payload.size() - kHeaderSize)
@@ -81,14 +84,14 @@ CellBlockDecoding decode_cell_block(const QByteArray& payload) {
     if (masked) {
         const auto* bits = values + count;
         if ((count % 8) != 0 && (bits[mask_bytes - 1] >> (count % 8)) != 0)
-            return refuse(QStringLiteral("cell block mask sets bits beyond its %1 cells").arg(count));
+            return refuse(MapModelText::tr("cell block mask sets bits beyond its %1 cells").arg(count));
         block.mask.resize(static_cast<std::size_t>(count));
         bool any = false;
         for (qsizetype i = 0; i < count; ++i) {
             block.mask[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((bits[i / 8] >> (i % 8)) & 1);
             any = any || block.mask[static_cast<std::size_t>(i)];
         }
-        if (!any) return refuse(QStringLiteral("cell block mask keeps no cell"));
+        if (!any) return refuse(MapModelText::tr("cell block mask keeps no cell"));
     }
     return CellBlockDecoding{std::move(block), QString()};
 }

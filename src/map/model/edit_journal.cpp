@@ -2,12 +2,13 @@
 
 #include "map/model/byte_scan.h"
 #include "map/model/cell_runs.h"
+#include "map/model/map_model_text.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 // The steps of one JointGesture, one for each journal whose cells it changed.
@@ -37,9 +38,9 @@ struct StepJoint {
     // `name`: the step as the journal asked names it ("Material (12 cells)").
     bool undo(const QString& name, QString& refusal) {
         if (!next_in_each(true)) {
-            refusal = QCoreApplication::translate("EditJournal",
-                                                  "Cannot undo %1: it changed the other map too, which was changed "
-                                                  "since. Undo those changes there first.")
+            refusal = MapModelText::tr(
+                          "Cannot undo %1: it changed the other map too, which was changed "
+                          "since. Undo those changes there first.")
                           .arg(name);
             return false;
         }
@@ -49,11 +50,8 @@ struct StepJoint {
     bool redo(const QString& name, QString& refusal) {
         if (broken || !next_in_each(false)) {
             refusal = broken
-                          ? QCoreApplication::translate("EditJournal",
-                                                        "Cannot redo %1: its changes to the other map are gone.")
-                                .arg(name)
-                          : QCoreApplication::translate(
-                                "EditJournal", "Cannot redo %1: it changed the other map too, which was changed since.")
+                          ? MapModelText::tr("Cannot redo %1: its changes to the other map are gone.").arg(name)
+                          : MapModelText::tr("Cannot redo %1: it changed the other map too, which was changed since.")
                                 .arg(name);
             return false;
         }
@@ -199,9 +197,8 @@ EditJournal::EditJournal(CellGrid& grid, History history) : m_grid(grid), m_hist
 EditJournal::~EditJournal() = default;
 
 QString EditJournal::step_name(const QString& gesture, long long cells) {
-    return QStringLiteral("%1 (%2 %3)")
-        .arg(gesture, QLocale(QLocale::English).toString(cells),
-             cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+    return MapModelText::tr("%1 (%Ln cells)", nullptr, static_cast<int>(std::clamp<long long>(cells, 0, INT_MAX)))
+        .arg(gesture);
 }
 
 void EditJournal::begin(const QString& name) {
@@ -406,7 +403,7 @@ bool EditJournal::collect(StepCells& out) {
 
 bool EditJournal::place(int col, int row, std::uint8_t value) {
     if (m_read_only || !m_grid.editable(col, row)) return false;
-    begin(QStringLiteral("Place"));
+    begin(MapModelText::tr("Place"));
     write(col, row, value);
     end();
     return true;

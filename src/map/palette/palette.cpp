@@ -1,5 +1,6 @@
 #include "map/palette/palette.h"
 
+#include "common/common_text.h"
 #include "common/numbers.h"
 #include "common/unreadable_picture.h"
 
@@ -188,7 +189,7 @@ void draw_palette_entry(PaletteEntry& entry, const PaletteSource& source) {
         entry.readable = false;
         entry.picture = drawn.picture.isNull() ? unreadable_picture() : drawn.picture;
         entry.problem = drawn.error.isEmpty()
-                            ? QDir::toNativeSeparators(entry.file_path) + QStringLiteral(": cannot be drawn")
+                            ? CommonText::tr("%1: cannot be drawn").arg(QDir::toNativeSeparators(entry.file_path))
                             : drawn.error;
         entry.tooltip += QLatin1Char('\n') + entry.problem;
     } else {

@@ -43,9 +43,9 @@ void BrushTool::paint(CellPos from, CellPos to, bool aligned) {
 void BrushTool::press(const ToolPointer& p) {
     hover(p);
     m_material = m_erases || m_stamp ? nullptr : m_context.material;
-    m_context.begin(m_erases  ? QStringLiteral("Eraser")
-                    : m_stamp ? QStringLiteral("Stamp")
-                              : QStringLiteral("Brush"),
+    m_context.begin(m_erases  ? MapTool::tr("Eraser")
+                    : m_stamp ? MapTool::tr("Stamp")
+                              : MapTool::tr("Brush"),
                     m_material);
     m_paint = m_erases ? PaintSet(0) : m_context.paint();
     m_stroking = true;
@@ -93,15 +93,13 @@ ToolPreview BrushTool::preview() const {
 }
 
 QString BrushTool::status_text() const {
-    if (m_erases) return QStringLiteral("Eraser %1 \u00d7 %1 clears to 000 ([ ] size)").arg(m_size);
+    if (m_erases) return MapTool::tr("Eraser %1 \u00d7 %1 clears to 000 ([ ] size)").arg(m_size);
     if (m_stamp)
-        return QStringLiteral("Brush paints the copied block %1 \u00d7 %2 (Shift: on its grid; Ctrl+B: back to %3)")
+        return MapTool::tr("Brush paints the copied block %1 \u00d7 %2 (Shift: on its grid; Ctrl+B: back to %3)")
             .arg(m_stamp->width)
             .arg(m_stamp->height)
             .arg(current_text());
-    return QStringLiteral("Brush %1 \u00d7 %1 paints %2 ([ ] size, Shift+click: a line)")
-        .arg(m_size)
-        .arg(current_text());
+    return MapTool::tr("Brush %1 \u00d7 %1 paints %2 ([ ] size, Shift+click: a line)").arg(m_size).arg(current_text());
 }
 
 namespace {

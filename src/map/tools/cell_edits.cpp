@@ -2,6 +2,7 @@
 
 #include "map/model/byte_scan.h"
 #include "map/model/flood_spans.h"
+#include "map/tools/map_tool.h"
 
 #include <algorithm>
 #include <array>
@@ -45,14 +46,15 @@ QRect editable_area(const CellGrid& grid) { return QRect(0, 0, grid.editable_col
 QString outside_editable_text(const CellGrid& grid, int picture_width, int picture_height) {
     const int columns = grid.editable_columns();
     const int rows = grid.editable_rows();
-    QString text = QStringLiteral("outside the editable square (%1 x %1 cells").arg(grid.side);
-    if (columns != grid.side || rows != grid.side)
-        text += QStringLiteral("; the %1 x %2 picture leaves columns 0 to %3, rows 0 to %4")
-                    .arg(picture_width)
-                    .arg(picture_height)
-                    .arg(columns - 1)
-                    .arg(rows - 1);
-    return text + QLatin1Char(')');
+    if (columns == grid.side && rows == grid.side)
+        return MapTool::tr("outside the editable square (%1 x %1 cells)").arg(grid.side);
+    return MapTool::tr(
+               "outside the editable square (%1 x %1 cells; the %2 x %3 picture leaves columns 0 to %4, rows 0 to %5)")
+        .arg(grid.side)
+        .arg(picture_width)
+        .arg(picture_height)
+        .arg(columns - 1)
+        .arg(rows - 1);
 }
 
 QRect cells_between(CellPos a, CellPos b) {

@@ -7,7 +7,7 @@ void FillTool::press(const ToolPointer& p) {
     hover(p);
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
-    m_context.begin(QStringLiteral("Fill"), m_context.material);
+    m_context.begin(MapTool::tr("Fill"), m_context.material);
     flood_fill(ink, m_context.grid, p.cell);
     m_context.end(m_context.material);
 }

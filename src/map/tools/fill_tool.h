@@ -17,7 +17,7 @@ public:
     void release(const ToolPointer& p) override { hover(p); }
     ToolPreview preview() const override;
     ToolCursor cursor() const override { return ToolCursor::own(kDescriptor); }
-    QString status_text() const override { return QStringLiteral("Fill: a click floods with %1").arg(current_text()); }
+    QString status_text() const override { return MapTool::tr("Fill: a click floods with %1").arg(current_text()); }
     bool paints() const override { return true; }
 
 private:

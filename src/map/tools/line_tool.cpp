@@ -17,7 +17,7 @@ void LineTool::release(const ToolPointer& p) {
     m_anchor.reset();
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
-    m_context.begin(QStringLiteral("Line"), m_context.material);
+    m_context.begin(MapTool::tr("Line"), m_context.material);
     paint_line(ink, from, p.cell, m_brush.size());
     m_context.end(m_context.material);
 }
@@ -32,7 +32,7 @@ ToolPreview LineTool::preview() const {
     preview.material = m_context.material;
     preview.outlines.push_back(brush_square(m_at, m_brush.size()));
     if (m_anchor) {
-        preview.label = QStringLiteral("%1 cells").arg(line_cells(from, m_at).size());
+        preview.label = MapTool::tr("%n cells", nullptr, static_cast<int>(line_cells(from, m_at).size()));
         preview.label_at = m_at;
     }
     return preview;
@@ -40,8 +40,8 @@ ToolPreview LineTool::preview() const {
 
 QString LineTool::status_text() const {
     if (m_anchor)
-        return QStringLiteral("Line from %1, %2 with %3").arg(m_anchor->col).arg(m_anchor->row).arg(current_text());
-    return QStringLiteral("Line: drag to paint a straight line of %1 (brush size %2)")
+        return MapTool::tr("Line from %1, %2 with %3").arg(m_anchor->col).arg(m_anchor->row).arg(current_text());
+    return MapTool::tr("Line: drag to paint a straight line of %1 (brush size %2)")
         .arg(current_text())
         .arg(m_brush.size());
 }

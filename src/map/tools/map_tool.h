@@ -18,6 +18,7 @@
 #include "map/tools/tool_preview.h"
 #include "terrain/road_ends.h"
 
+#include <QCoreApplication>
 #include <QKeyCombination>
 #include <QString>
 
@@ -138,6 +139,10 @@ constexpr ToolCursor ToolCursor::Paste{ToolCursor::Shape::paste};
 constexpr ToolCursor ToolCursor::Move{ToolCursor::Shape::move};
 
 class MapTool {
+    // The tools' texts (names, steps, status texts) in the "MapTool"
+    // context: MapTool::tr in every tool.
+    Q_DECLARE_TR_FUNCTIONS(MapTool)
+
 public:
     explicit MapTool(ToolContext& context) : m_context(context) {}
     virtual ~MapTool() = default;

@@ -20,7 +20,7 @@ void PanTool::release(const ToolPointer& p) {
     commit(m_context.view);
 }
 
-QString PanTool::status_text() const { return QStringLiteral("Pan: drag moves the map, a click picks"); }
+QString PanTool::status_text() const { return MapTool::tr("Pan: drag moves the map, a click picks"); }
 
 namespace {
 

@@ -13,7 +13,7 @@ public:
     void release(const ToolPointer& p) override { hover(p); }
     ToolPreview preview() const override;
     ToolCursor cursor() const override { return ToolCursor::own(kDescriptor); }
-    QString status_text() const override { return QStringLiteral("Pick: a click takes the cell's entry"); }
+    QString status_text() const override { return MapTool::tr("Pick: a click takes the cell's entry"); }
 
     // The pick of every tool: the entry of the value at `cell`.
     static void pick_at(ToolContext& context, CellPos cell);

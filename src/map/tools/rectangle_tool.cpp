@@ -22,7 +22,7 @@ void RectangleTool::release(const ToolPointer& p) {
     m_anchor.reset();
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
-    m_context.begin(QStringLiteral("Rectangle"), m_context.material);
+    m_context.begin(MapTool::tr("Rectangle"), m_context.material);
     fill_rect(ink, cells);
     m_context.end(m_context.material);
 }
@@ -43,8 +43,8 @@ ToolPreview RectangleTool::preview() const {
 }
 
 QString RectangleTool::status_text() const {
-    if (m_anchor) return QStringLiteral("Rectangle %1 of %2").arg(size_text(dragged()), current_text());
-    return QStringLiteral("Rectangle: drag to fill with %1").arg(current_text());
+    if (m_anchor) return MapTool::tr("Rectangle %1 of %2").arg(size_text(dragged()), current_text());
+    return MapTool::tr("Rectangle: drag to fill with %1").arg(current_text());
 }
 
 namespace {

@@ -7,11 +7,11 @@ void RoadTool::press(const ToolPointer& p) {
     m_missing.reset();
     m_material = m_context.material;
     if (!pieces().any()) {
-        m_missing = QStringLiteral("No tile of the palette has a road that leaves its cell");
+        m_missing = MapTool::tr("No tile of the palette has a road that leaves its cell");
         m_material = nullptr;
         return;
     }
-    m_context.begin(QStringLiteral("Road"), m_material);
+    m_context.begin(MapTool::tr("Road"), m_material);
     m_drawing = true;
     path().start(p.cell);
     write_changes();
@@ -60,8 +60,8 @@ ToolPreview RoadTool::preview() const {
 
 QString RoadTool::status_text() const {
     if (m_missing) return *m_missing;
-    if (m_drawing) return QStringLiteral("Road of %1 cells").arg(path().cells().size());
-    return QStringLiteral("Road: drag through cells to lay a road; its pieces join by themselves");
+    if (m_drawing) return MapTool::tr("Road of %n cells", nullptr, static_cast<int>(path().cells().size()));
+    return MapTool::tr("Road: drag through cells to lay a road; its pieces join by themselves");
 }
 
 namespace {

@@ -4,11 +4,11 @@
 #include "map/tools/rectangle_tool.h"
 #include "map/tools/tool_picture.h"
 
-#include <QLocale>
+#include <algorithm>
+#include <climits>
 
 QString cells_text(long long cells) {
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(cells),
-                                       cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+    return MapTool::tr("%Ln cells", nullptr, static_cast<int>(std::clamp<long long>(cells, 0, INT_MAX)));
 }
 
 SelectMode select_mode(const ToolPointer& p) {
@@ -27,7 +27,7 @@ void SelectTool::press(const ToolPointer& p) {
     if (m_floating) {
         const CellBlock block = std::move(*m_floating);
         m_floating.reset();
-        m_context.journal.begin(QStringLiteral("Paste"));
+        m_context.journal.begin(MapTool::tr("Paste"));
         paste_block(m_context.journal, block, p.cell);
         m_context.journal.end();
         // The pasted cells are the selection, holes left out.
@@ -110,11 +110,11 @@ long long SelectTool::clear_as(const QString& gesture) {
 
 CellBlock SelectTool::cut() {
     CellBlock block = copy();
-    clear_as(QStringLiteral("Cut"));
+    clear_as(MapTool::tr("Cut"));
     return block;
 }
 
-long long SelectTool::clear_selection() { return clear_as(QStringLiteral("Delete")); }
+long long SelectTool::clear_selection() { return clear_as(MapTool::tr("Delete")); }
 
 void SelectTool::float_block(CellBlock block) {
     m_anchor.reset();
@@ -148,18 +148,18 @@ ToolPreview SelectTool::preview() const {
 
 QString SelectTool::status_text() const {
     if (m_floating)
-        return QStringLiteral("Paste %1: a click places it, Esc drops it")
+        return MapTool::tr("Paste %1: a click places it, Esc drops it")
             .arg(size_text(QRect(0, 0, m_floating->width, m_floating->height)));
     if (m_move.running()) return m_move.status_text();
     const CellSelection& s = m_context.selection;
     if (!s.empty()) {
         const QString what = s.is_rectangle() ? size_text(s.bounds()) : cells_text(s.count());
-        return QStringLiteral("Selected %1 at %2, %3 (drag it to move, Alt+drag to copy; Shift adds, Ctrl removes)")
+        return MapTool::tr("Selected %1 at %2, %3 (drag it to move, Alt+drag to copy; Shift adds, Ctrl removes)")
             .arg(what)
             .arg(s.bounds().left())
             .arg(s.bounds().top());
     }
-    return QStringLiteral("Select: drag over cells (Shift adds, Ctrl removes)");
+    return MapTool::tr("Select: drag over cells (Shift adds, Ctrl removes)");
 }
 
 namespace {

@@ -28,17 +28,15 @@ bool SelectionMove::finish(const ToolPointer& p) {
 void SelectionMove::add_to(ToolPreview& preview) const {
     if (!m_from) return;
     preview.selection_offset = offset();
-    preview.label = QStringLiteral("%1 %2, %3")
-                        .arg(m_copy ? QStringLiteral("Copy") : QStringLiteral("Move"))
-                        .arg(offset().x())
-                        .arg(offset().y());
+    preview.label =
+        (m_copy ? MapTool::tr("Copy %1, %2") : MapTool::tr("Move %1, %2")).arg(offset().x()).arg(offset().y());
     preview.label_at = m_to;
 }
 
 QString SelectionMove::status_text() const {
-    return QStringLiteral("%1 %2 cells by %3, %4: release to place them")
-        .arg(m_copy ? QStringLiteral("Copy") : QStringLiteral("Move"))
-        .arg(m_context.selection.count())
+    const int cells = static_cast<int>(std::min<long long>(m_context.selection.count(), INT_MAX));
+    return (m_copy ? MapTool::tr("Copy %n cells by %1, %2: release to place them", nullptr, cells)
+                   : MapTool::tr("Move %n cells by %1, %2: release to place them", nullptr, cells))
         .arg(offset().x())
         .arg(offset().y());
 }
@@ -49,7 +47,7 @@ long long move_selection(ToolContext& context, QPoint offset, bool copy) {
     CellBlock block = copy_block(context.grid, selection.bounds(), &selection);
     const CellPos to{static_cast<std::int16_t>(selection.bounds().left() + offset.x()),
                      static_cast<std::int16_t>(selection.bounds().top() + offset.y())};
-    context.journal.begin(copy ? QStringLiteral("Copy Cells") : QStringLiteral("Move"));
+    context.journal.begin(copy ? MapTool::tr("Copy Cells") : MapTool::tr("Move"));
     if (!copy) {
         const PaintSet blank(0);
         Ink clear(context.journal, blank, context.random, &selection);

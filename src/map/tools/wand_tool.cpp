@@ -56,11 +56,12 @@ ToolPreview WandTool::preview() const {
 
 QString WandTool::status_text() const {
     if (m_move.running()) return m_move.status_text();
-    const QString what = m_whole_map ? QStringLiteral("Select Same: a click selects every cell of its value")
-                                     : QStringLiteral("Magic wand: a click selects the region of its value");
     const CellSelection& s = m_context.selection;
-    if (s.empty()) return what + QStringLiteral(" (Shift adds, Ctrl removes)");
-    return QStringLiteral("Selected %1 (drag it to move, Alt+drag to copy; Shift adds, Ctrl removes)")
+    if (s.empty())
+        return m_whole_map
+                   ? MapTool::tr("Select Same: a click selects every cell of its value (Shift adds, Ctrl removes)")
+                   : MapTool::tr("Magic wand: a click selects the region of its value (Shift adds, Ctrl removes)");
+    return MapTool::tr("Selected %1 (drag it to move, Alt+drag to copy; Shift adds, Ctrl removes)")
         .arg(cells_text(s.count()));
 }
 

@@ -142,7 +142,36 @@ MapWindow::~MapWindow() {
     m_doc.journal().stack().disconnect(this);
     delete m_view_widget;
     delete m_overview_dock;
+    // Placed in another window's docks, they go with the window too.
+    delete m_overview.data();
+    delete m_column.data();
 }
+
+void MapWindow::become_view() {
+    if (m_is_view) return;
+    m_is_view = true;
+    menuBar()->hide();
+    m_tool_bar->hide();
+    m_tool_bar->toggleViewAction()->setVisible(false);
+    // The other window's docks show the overview: this window's own goes.
+    m_view_menu->removeAction(m_overview_dock->toggleViewAction());
+    m_overview->setParent(nullptr);
+    delete m_overview_dock;
+    m_overview_dock = nullptr;
+    m_column->setParent(nullptr);
+    // Beside the other view, the keys of this one work only while the
+    // focus is in it (the menus' keys follow the menu bar that shows them).
+    for (QAction* a : actions()) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    layout_window();
+}
+
+PaletteColumn* MapWindow::palette_column() const { return m_column; }
+
+OverviewWidget* MapWindow::overview() const { return m_overview; }
+
+QList<QMenu*> MapWindow::menus() const { return {m_file_menu, m_edit_menu, m_tools_menu, m_view_menu}; }
+
+QList<QAction*> MapWindow::tool_bar_actions() const { return m_tool_bar->actions(); }
 
 void MapWindow::build_menus() {
     m_file_menu = menuBar()->addMenu(QStringLiteral("File"));
@@ -217,8 +246,10 @@ void MapWindow::layout_window() {
     if (isMinimized()) return;
     const int inner_width = m_inner->width();
     const int inner_height = m_inner->height();
+    // The column beside the view, unless another window shows it.
+    const bool column_here = m_column && m_column->parentWidget() == m_inner;
     // The inner area's minimum size keeps this above 0; never negative.
-    const int view_width = std::max(0, inner_width - PaletteColumn::kWidth);
+    const int view_width = std::max(0, inner_width - (column_here ? PaletteColumn::kWidth : 0));
     // The warning bar, while it has messages, takes the top of the view's
     // column (never all of it).
     const int bar_height = std::min(m_warnings->height_for(view_width), inner_height / 2);
@@ -227,9 +258,12 @@ void MapWindow::layout_window() {
     const int view_height = inner_height - bar_height;
     m_view_widget->setGeometry(0, bar_height, view_width, view_height);
     m_view_widget->surface().resize(QSize(view_width, view_height));
-    m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
-    m_column->set_inner_height(inner_height);
-    m_column->restack();
+    if (column_here) {
+        m_column->setGeometry(view_width, 0, PaletteColumn::kWidth, inner_height);
+        m_column->set_inner_height(inner_height);
+        m_column->restack();
+    }
+    place_by_anchor();
     redraw_view();
 }
 
@@ -364,6 +398,28 @@ void MapWindow::show_cells_at(int level, QPointF centre) {
         redraw_view();
 }
 
+void MapWindow::keep_view_at(int level, QPointF centre) {
+    show_cells_at(level, centre);
+    if (m_view.zoom >= 1) m_anchor = ViewAnchor{m_view, false, level, centre};
+}
+
+void MapWindow::place_by_anchor() {
+    if (!m_anchor || m_doc.map().empty()) return;
+    const Viewport& was = m_anchor->placed;
+    if (m_view.zoom != was.zoom || m_view.shrink != was.shrink || m_view.origin_col != was.origin_col ||
+        m_view.origin_row != was.origin_row) {
+        m_anchor.reset();  // moved since
+        return;
+    }
+    if (m_anchor->fit) {
+        fit_map(m_view, QSizeF(view_size()), m_doc.map().width, m_doc.map().height);
+    } else {
+        set_zoom_level(m_view, m_anchor->level);
+        centre_on(m_view, m_anchor->centre.x(), m_anchor->centre.y(), QSizeF(view_size()));
+    }
+    m_anchor->placed = m_view;
+}
+
 void MapWindow::show_grid(bool on) {
     m_renderer.set_grid(on);
     m_frame.forget();
@@ -382,7 +438,7 @@ void MapWindow::redraw_view() {
     m_previewing = false;
     // The cell under the pointer is another one now.
     if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
-    m_overview->show_view(m_view, view_size());
+    if (m_overview) m_overview->show_view(m_view, view_size());
     emit view_changed();
 }
 
@@ -459,6 +515,7 @@ void MapWindow::show_cell_info(double x, double y) {
 
 void MapWindow::view_pressed(int button, double x, double y) {
     m_view_widget->setFocus();  // Space and the tools' keys
+    m_anchor.reset();           // the map stays where the user found it
     if (m_router->press(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
 }

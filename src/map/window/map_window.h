@@ -116,6 +116,10 @@ public:
     // view, such as a palette button's menu); with the Select tool active
     // so that the selection can be moved, copied or painted at once.
     void select_cells_of(int value);
+    // Makes `cells` (clipped to the editable cells) the selection (a
+    // conflict region's cells, a dock's), with the Select tool active, as
+    // select_cells_of() does; `what` names them in the status bar.
+    void select_cells(const CellSelection& cells, const QString& what = {});
 
     // Makes `kind` the active tool (Tools menu, tool bar, shortcut keys).
     void choose_tool(ToolKind kind);
@@ -161,9 +165,14 @@ public:
     RecoveryRecorder& recovery() { return m_doc.recovery(); }
     // Asks about the unsaved work of the file `orphan` names, which a
     // program that is gone left: Restore (into this window, as one step of
-    // unsaved work), Discard (the recovery file is removed) or Later. True
-    // when it was restored.
+    // unsaved work, where recovery_offer::plan_restore says: a file that is
+    // gone or is something else now gives a map with no file, which only
+    // Save As… writes), Discard (the recovery file is removed) or Later.
+    // True when it was restored.
     bool offer_recovery(const recovery_store::Orphan& orphan);
+    // Restores that work without asking (it was chosen in a list); true
+    // when it was restored.
+    bool restore_orphan(const recovery_store::Orphan& orphan);
     // Gives the window's file to another window: its lock is let go of and
     // this window shows the map read-only.
     void give_up_file();
@@ -256,6 +265,26 @@ public:
     // The layout rule: view left, palette column, scroll bar at the right edge.
     void layout_window();
 
+    // ---- a view inside the scenery window ----
+    // The window becomes a view inside another window (the scenery
+    // window), which shows its menus in its own menu bar, its tools in its
+    // own tool bar, and its palette column and overview in docks: its own
+    // menu bar and tool bar hide, the keys of its window (the tools', the
+    // moves of the view) work while the focus is in it, and
+    // palette_column() and overview() are for the other window to place
+    // (the view then takes the whole width).
+    void become_view();
+    bool is_view() const { return m_is_view; }
+    // The window's menus in the order of its menu bar: File, Edit, Tools, View.
+    QList<QMenu*> menus() const;
+    // The actions of the tool bar: one for each tool.
+    QList<QAction*> tool_bar_actions() const;
+    // The selected cells; empty when none are.
+    const CellSelection& selection() const { return m_tool_context.selection; }
+    // The file name of palette entry `number` ("p005.def"); empty when the
+    // palette has none.
+    QString entry_file_name(int number) const;
+
     // Asks the save question when there is unsaved work, before the window
     // closes or another map is loaded; Yes saves as File > Save does. False
     // when the user cancels, or the save is cancelled or fails.
@@ -297,7 +326,7 @@ public:
     bool reloading() const { return m_doc.reloading(); }
     // The loaded map's file as watched on disk.
     const WatchedFile& watched_file() const { return m_doc.watched_file(); }
-    PaletteColumn* palette_column() const { return m_column; }
+    PaletteColumn* palette_column() const;
     SurfaceWidget* view_widget() const { return m_view_widget; }
     // The messages above the view that stay until dismissed.
     WarningBar* warning_bar() const { return m_warnings; }
@@ -322,6 +351,10 @@ public:
     // Sets the zoom and the view's centre at once (another window's view
     // followed); `level` as zoom_level() gives it.
     void show_cells_at(int level, QPointF centre);
+    // The same, and the view keeps that cell in its middle as its size
+    // changes (the window shown or resized), until the user presses on it
+    // or moves it: a view put back as it was at the last run.
+    void keep_view_at(int level, QPointF centre);
     // View > Textures Beneath (map_window_beneath.cpp): the cells of
     // `other` (the texture window) drawn beneath this map's, its pictures
     // above its own picture zoom; its edits, Loads and palette are followed
@@ -337,7 +370,7 @@ public:
     // View > Overview: the whole map small beside the view, in a dock
     // (hidden until asked for).
     QDockWidget* overview_dock() const { return m_overview_dock; }
-    OverviewWidget* overview() const { return m_overview; }
+    OverviewWidget* overview() const;
     // The menu of a right click on a cell; nullptr before the first one.
     QMenu* cell_menu() const { return m_cell_menu; }
     QMenu* tools_menu() const { return m_tools_menu; }
@@ -407,6 +440,8 @@ signals:
     void highlight_changed();
     // A palette button was clicked: its entry is what painting writes now.
     void entry_chosen(int number);
+    // The selected cells changed (made, grown, moved or dropped).
+    void selection_changed();
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -454,7 +489,9 @@ private:
     // The warning bar's row about the file being open read-only here, and
     // the caption, follow the document's state.
     void show_read_only_state();
-    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content);
+    std::optional<RecoveryContent> read_orphan(const recovery_store::Orphan& orphan);
+    bool restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                          const recovery_offer::RestorePlan& plan);
     // Another program changed or removed the loaded map: loaded again when
     // there is no unsaved work and it reads, else a warning with Reload,
     // Keep Mine and Save As….
@@ -534,7 +571,9 @@ private:
     QWidget* m_inner = nullptr;
     SurfaceWidget* m_view_widget = nullptr;
     WarningBar* m_warnings = nullptr;
-    PaletteColumn* m_column = nullptr;
+    // Kept by pointers that know when they are gone: in the scenery window
+    // they live in docks, which may go first.
+    QPointer<PaletteColumn> m_column;
     QLabel* m_cell_label = nullptr;
     std::optional<QPointF> m_pointer;  // in view pixels, while over the view
     RecentMaps m_recent;
@@ -544,7 +583,7 @@ private:
     QMenu* m_view_menu = nullptr;
     QLabel* m_zoom_label = nullptr;
     QDockWidget* m_overview_dock = nullptr;
-    OverviewWidget* m_overview = nullptr;
+    QPointer<OverviewWidget> m_overview;
     QMenu* m_cell_menu = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
@@ -564,4 +603,17 @@ private:
     QString m_tool_text;                 // the tool's status text last shown
     std::optional<ToolCursor> m_cursor;  // the cursor last shown
     bool m_space_held = false;
+    bool m_is_view = false;
+    // How the view follows a change of its size until the user presses on
+    // it or moves it: the map fitted again (after a Load), or the same
+    // cell kept in its middle at the same zoom (keep_view_at()).
+    struct ViewAnchor {
+        Viewport placed;  // the view as last placed by the anchor
+        bool fit = true;
+        int level = 0;
+        QPointF centre;
+    };
+    std::optional<ViewAnchor> m_anchor;
+    void place_by_anchor();
+    std::uint64_t m_selection_shown = 0;  // the selection's revision last told
 };

@@ -99,11 +99,13 @@ void MapWindow::document_loaded(const QString& path) {
     m_warnings->dismiss_topic(kSaveTopic);
     m_warnings->dismiss_topic(kDiskTopic);
     m_frame.forget();
-    m_overview->show_map(m_doc.grid(), map);
+    if (m_overview) m_overview->show_map(m_doc.grid(), map);
     if (m_highlight) mark_highlight_in_overview();
     show_read_only_state();
     m_view_widget->set_hint({});
-    m_recent.add(m_config.object_name, path);
+    // Restored work with no file is no scenery of the list, and has no
+    // palette until Save As… gives it a folder.
+    if (!path.isEmpty()) m_recent.add(m_config.object_name, path);
     fill_recent_menu();
 
     const int entries = apply_palette(QFileInfo(path).absolutePath());
@@ -112,12 +114,16 @@ void MapWindow::document_loaded(const QString& path) {
     m_view.drag_rows = 0;
     // A new map is fitted to the view; the same file read again after
     // another program changed it keeps the view.
-    if (m_view_after_load == ViewAfterLoad::fit && !m_doc.reloading())
+    if (m_view_after_load == ViewAfterLoad::fit && !m_doc.reloading()) {
         fit_map(m_view, QSizeF(view_size()), map.width, map.height);
+        // Until it is moved, a view of the scenery window keeps the map
+        // fitted as its size changes (the window shown, resized).
+        if (m_is_view) m_anchor = ViewAnchor{m_view, true, 0, QPointF()};
+    }
     redraw_view();
 
     tell(QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
-             .arg(file_name_of(path))
+             .arg(m_doc.name())
              .arg(map.width)
              .arg(map.height)
              .arg(entries));
@@ -127,8 +133,11 @@ void MapWindow::document_loaded(const QString& path) {
 void MapWindow::show_file_in_caption(const QString& path) {
     // "[*]": the caption marks unsaved edits while the journal differs
     // from the last Load or Save.
-    setWindowTitle(QStringLiteral("Contents of ") + path +
-                   (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+    if (path.isEmpty())
+        setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
+    else
+        setWindowTitle(QStringLiteral("Contents of ") + path +
+                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_doc.unsaved());
 }
 
@@ -231,6 +240,8 @@ bool MapWindow::save() {
         tell(QStringLiteral("Nothing to save: no map is loaded"));
         return false;
     }
+    // Restored work with no file goes only where the user chooses.
+    if (m_doc.path().isEmpty()) return save_as();
     const QString name = file_name_of(m_doc.path());
     const DocumentFile::SaveCheck check = m_doc.check_save();
     if (check == DocumentFile::SaveCheck::read_only_here || check == DocumentFile::SaveCheck::read_only_file) {
@@ -327,7 +338,7 @@ void MapWindow::warn_save_failed(const QString& path, const DocumentFile::Saved&
 bool MapWindow::confirm_close() {
     if (!m_doc.unsaved()) return true;
     switch (m_dialogs.ask_save(this, m_config.close_title, m_config.close_text,
-                               QStringLiteral("%1 has unsaved changes.").arg(file_name_of(m_doc.path())))) {
+                               QStringLiteral("%1 has unsaved changes.").arg(m_doc.name()))) {
         case Dialogs::Answer::No:
             return true;
         case Dialogs::Answer::Cancel:
@@ -341,7 +352,7 @@ bool MapWindow::confirm_close() {
 // ---- the map changed on disk -----------------------------------------------
 
 void MapWindow::map_changed_on_disk() {
-    if (m_doc.empty()) return;
+    if (m_doc.empty() || m_doc.path().isEmpty()) return;
     const QString name = file_name_of(m_doc.path());
     const QString shown = QDir::toNativeSeparators(m_doc.path());
     Warning warning{kDiskTopic, WarningKind::warning, {}, {}};

@@ -57,8 +57,10 @@ QRgb premultiplied(QRgb c) {
 
 int MapWindow::apply_palette(const QString& map_folder) {
     // Palette files are looked for around the map, whatever the process's
-    // current directory is. Nothing is drawn yet.
-    const std::vector<QString> files = find_palette_files(map_folder, m_config.palette_source);
+    // current directory is (none for a map with no file). Nothing is drawn
+    // yet.
+    const std::vector<QString> files =
+        map_folder.isEmpty() ? std::vector<QString>() : find_palette_files(map_folder, m_config.palette_source);
     m_palette = find_palette(files, m_config.palette_source);
     m_entry_index.clear();
     m_descriptions.clear();
@@ -75,12 +77,15 @@ int MapWindow::apply_palette(const QString& map_folder) {
     const int selected = m_column->selected();
     // Entry 0 shows beside its green what value-0 cells look like here.
     m_blank_picture = blank_palette_picture(MapRenderer::cell_colour(m_doc.map(), 0));
-    m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_inner->height());
+    m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_column->height());
     if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
     m_renderer.clear_pictures();
     m_frame.forget();  // the cells' pictures change
     make_current(std::max(0, m_column->selected()));
-    m_palette_watch.watch(map_folder, m_config.palette_source, files);
+    if (map_folder.isEmpty())
+        m_palette_watch.stop();
+    else
+        m_palette_watch.watch(map_folder, m_config.palette_source, files);
     m_warnings->dismiss_topic(kPaletteTopic);
     m_idle_drawing->start();
     emit pictures_changed();
@@ -359,7 +364,7 @@ void MapWindow::mark_highlight_in_overview() {
                 }
             }
         }
-        m_overview->set_marked_cells(std::move(runs), QColor::fromRgba(kHighlightEdge));
+        if (m_overview) m_overview->set_marked_cells(std::move(runs), QColor::fromRgba(kHighlightEdge));
     });
 }
 

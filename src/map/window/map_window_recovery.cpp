@@ -5,6 +5,7 @@
 #include "recovery/recovery_offer.h"
 #include "ui/dialogs.h"
 #include "ui/warning_bar.h"
+#include "ui/window_placement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 namespace {
 
 const QString kRecoveryTopic = QStringLiteral("recovery");
+const QString kStoppedTopic = QStringLiteral("recovery_stopped");
 const QString kLockTopic = QStringLiteral("read_only");
 
 QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
@@ -19,11 +21,16 @@ QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 }  // namespace
 
 void MapWindow::follow_recovery() {
-    connect(&m_doc, &MapDocument::recovery_failed, this, [this](const QString& error) {
-        warn(Warning{kRecoveryTopic,
-                     WarningKind::warning,
-                     QStringLiteral("Unsaved changes cannot be kept for recovery (%1): save to keep them.").arg(error),
-                     {{QStringLiteral("Save"), [this] { save(); }}}});
+    // While the recorder cannot keep the work the bar says so, and why;
+    // the row goes once it keeps it again.
+    connect(&m_doc, &MapDocument::recovery_stopped_changed, this, [this](bool stopped) {
+        if (!stopped) {
+            m_warnings->dismiss_topic(kStoppedTopic);
+            return;
+        }
+        warn(Warning{kStoppedTopic, WarningKind::warning, m_doc.file().recovery().stop_message(), {{tr("Save"), [this] {
+                                                                                                        save();
+                                                                                                    }}}});
     });
 }
 
@@ -33,17 +40,18 @@ void MapWindow::show_read_only_state() {
     // The work starts anew from the file as loaded or saved.
     m_warnings->dismiss_topic(kRecoveryTopic);
     show_file_in_caption(m_doc.path());
+    const QString lock = m_doc.file().lock_text();
     if (m_doc.read_only()) {
-        m_warnings->post(
-            Warning{kLockTopic,
-                    WarningKind::information,
-                    QStringLiteral("%1 is open in another window or program: this window shows it read-only. "
-                                   "Save As… writes a copy that this window then edits.")
-                        .arg(QDir::toNativeSeparators(m_doc.path())),
-                    {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
+        m_warnings->post(Warning{kLockTopic,
+                                 WarningKind::information,
+                                 lock + QLatin1Char(' ') + tr("Save As… writes a copy that this window then edits."),
+                                 {{tr("Save As…"), [this] { save_as(); }}}});
         return;
     }
-    m_warnings->dismiss_topic(kLockTopic);
+    if (lock.isEmpty())
+        m_warnings->dismiss_topic(kLockTopic);
+    else
+        m_warnings->post(Warning{kLockTopic, WarningKind::information, lock, {}});
 }
 
 void MapWindow::offer_recoveries() {
@@ -52,40 +60,53 @@ void MapWindow::offer_recoveries() {
         if (offer_recovery(orphan)) break;  // the work is this window's now
 }
 
-bool MapWindow::offer_recovery(const recovery_store::Orphan& orphan) {
+std::optional<RecoveryContent> MapWindow::read_orphan(const recovery_store::Orphan& orphan) {
     QString error;
-    const std::optional<RecoveryContent> content = recovery_format::read(orphan.file, &error);
-    const QString source = orphan.header.source;
-    const QString name = file_name_of(source);
-    if (!content) {
+    std::optional<RecoveryContent> content = recovery_format::read(orphan.file, &error);
+    if (!content)
         warn(Warning{kRecoveryTopic,
                      WarningKind::error,
-                     QStringLiteral("The unsaved changes of %1 kept in %2 cannot be read: %3.")
-                         .arg(name, QDir::toNativeSeparators(orphan.file), error),
+                     tr("The unsaved changes of %1 kept in %2 cannot be read: %3.")
+                         .arg(file_name_of(orphan.header.source), QDir::toNativeSeparators(orphan.file), error),
                      {}});
-        return false;
-    }
-    const bool unchanged = recovery_store::source_unchanged(orphan.header, &content->base);
+    return content;
+}
+
+bool MapWindow::offer_recovery(const recovery_store::Orphan& orphan) {
+    const std::optional<RecoveryContent> content = read_orphan(orphan);
+    if (!content) return false;
+    const recovery_offer::RestorePlan plan = recovery_offer::plan_restore(orphan, *content);
     m_offering = true;
     const int chosen = m_dialogs.ask(
-        this, recovery_offer::question(m_config.close_title, orphan, *content, unchanged, QStringLiteral("map")));
-    const bool restored =
-        recovery_offer::answer(chosen, orphan) == recovery_offer::Answer::restore && restore_recovery(orphan, *content);
+        this, recovery_offer::question(m_config.close_title, orphan, *content, plan, tr("map"), message_width(*this)));
+    const bool restored = recovery_offer::answer(chosen, orphan) == recovery_offer::Answer::restore &&
+                          restore_recovery(orphan, *content, plan);
     m_offering = false;
     return restored;
 }
 
-bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content) {
+bool MapWindow::restore_orphan(const recovery_store::Orphan& orphan) {
+    const std::optional<RecoveryContent> content = read_orphan(orphan);
+    if (!content) return false;
+    m_offering = true;
+    const bool restored = restore_recovery(orphan, *content, recovery_offer::plan_restore(orphan, *content));
+    m_offering = false;
+    return restored;
+}
+
+bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const RecoveryContent& content,
+                                 const recovery_offer::RestorePlan& plan) {
+    using recovery_offer::RestoreKind;
     const QString source = orphan.header.source;
-    const QString name = file_name_of(source);
+    const QString name = plan.name;
     if (!confirm_close()) return false;
     DialogAsker asker(m_dialogs, this);
-    const MapDocument::Restored restored = m_doc.restore(orphan, content, asker, m_config.close_title);
+    const MapDocument::Restored restored = m_doc.restore(orphan, content, plan, asker, m_config.close_title);
     if (!restored.ok) {
         if (!restored.error.isEmpty())
             warn(Warning{kRecoveryTopic,
                          WarningKind::error,
-                         QStringLiteral("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error),
+                         tr("The unsaved changes of %1 cannot be restored: %2").arg(name, restored.error),
                          {}});
         else if (!restored.load.ok && (!restored.load.error.isEmpty() || !restored.load.refusal.isEmpty()))
             show_not_loaded(restored.load);
@@ -95,21 +116,26 @@ bool MapWindow::restore_recovery(const recovery_store::Orphan& orphan, const Rec
 
     const int replayed = restored.replayed;
     const int lost = restored.lost;
-    QString text = QStringLiteral("Restored %1 unsaved %2 of %3.")
-                       .arg(replayed)
-                       .arg(replayed == 1 ? QStringLiteral("change") : QStringLiteral("changes"), name);
+    QString text = (replayed == 1 ? tr("Restored 1 unsaved change of %1.")
+                                  : tr("Restored %1 unsaved changes of %2.").arg(replayed))
+                       .arg(name);
     if (lost > 0)
-        text += QStringLiteral(" %1 %2 cut short when the program ended and %3 lost.")
-                    .arg(lost)
-                    .arg(lost == 1 ? QStringLiteral("change was") : QStringLiteral("changes were"),
-                         lost == 1 ? QStringLiteral("is") : QStringLiteral("are"));
-    if (!restored.unchanged)
-        text += QStringLiteral(
-                    " They are shown on the map as it was when they were made; %1 is not that map any more: "
-                    "Save As… writes them elsewhere.")
-                    .arg(QDir::toNativeSeparators(source));
+        text += QLatin1Char(' ') +
+                (lost == 1 ? tr("1 change was cut short when the program ended and is lost.")
+                           : tr("%1 changes were cut short when the program ended and are lost.").arg(lost));
+    if (content.stopped) text += QLatin1Char(' ') + recovery_offer::not_kept_text(content);
+    // A path no longer than the bar has room for.
+    const QString path = recovery_offer::elided_path(source, fontMetrics(), message_width(*this));
+    if (restored.kind == RestoreKind::over_changed_file)
+        text += QLatin1Char(' ') + tr("They are shown on the map as it was when they were made; %1 is not that map any "
+                                      "more: Save As… writes them elsewhere.")
+                                       .arg(path);
+    else if (restored.kind == RestoreKind::into_new)
+        text += QLatin1Char(' ') + tr("%1 is not there to take them back: they are shown on the map as it was when "
+                                      "they were made, with no file; Save As… writes it where you choose.")
+                                       .arg(path);
     Warning shown{kRecoveryTopic, WarningKind::information, text, {}};
-    if (!restored.unchanged) shown.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+    if (restored.kind != RestoreKind::into_file) shown.actions.push_back({tr("Save As…"), [this] { save_as(); }});
     warn(std::move(shown));
     return true;
 }

@@ -163,6 +163,10 @@ void MapWindow::flush_and_show_tool() {
     const QRegion dirty = (m_preview_pixels | now) & m_view_widget->rect();
     if (!dirty.isEmpty()) m_view_widget->update(dirty);
     m_preview_pixels = now;
+    if (const std::uint64_t revision = m_tool_context.selection.revision(); revision != m_selection_shown) {
+        m_selection_shown = revision;
+        emit selection_changed();
+    }
 }
 
 void MapWindow::redraw_cells(const QRect& cells) {
@@ -171,7 +175,7 @@ void MapWindow::redraw_cells(const QRect& cells) {
     DrawingSurface& s = m_view_widget->surface();
     s.set_persistent(true);
     const QRect pixels = m_frame.draw_cells(m_renderer, s.target(), m_view, m_doc.grid(), m_doc.map(), cells);
-    m_overview->cells_changed(cells);
+    if (m_overview) m_overview->cells_changed(cells);
     m_previewing = false;
     if (!pixels.isEmpty()) m_view_widget->update(pixels);
 }
@@ -336,6 +340,22 @@ void MapWindow::select_cells_of(int value) {
     flush_and_show_tool();
     tell(QStringLiteral("Selected %1 holding %2")
              .arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
+}
+
+void MapWindow::select_cells(const CellSelection& cells, const QString& what) {
+    if (m_doc.map().empty()) return;
+    choose_tool(ToolKind::Select);
+    CellSelection& selection = m_tool_context.selection;
+    selection = cells;
+    selection.clip(QRect(0, 0, m_doc.grid().editable_columns(), m_doc.grid().editable_rows()));
+    flush_and_show_tool();
+    tell(what.isEmpty() ? tr("Selected %1").arg(cells_text(selection.count()))
+                        : tr("Selected %1: %2").arg(cells_text(selection.count()), what));
+}
+
+QString MapWindow::entry_file_name(int number) const {
+    const auto file = m_entry_files.find(number);
+    return file == m_entry_files.end() ? QString() : file->second;
 }
 
 void MapWindow::select_all_cells() {

@@ -57,7 +57,9 @@ QRectF OverviewWidget::picture_area() const {
     const QImage& picture = m_overview.picture();
     if (picture.isNull()) return {};
     const QSizeF room(std::max(1, width() - 2 * kMargin), std::max(1, height() - 2 * kMargin));
-    const double scale = std::min({1.0, room.width() / picture.width(), room.height() / picture.height()});
+    // As large as the room lets it be: a small map in a large dock is
+    // shown large, each cell a square of pixels.
+    const double scale = std::min(room.width() / picture.width(), room.height() / picture.height());
     const QSizeF shown(picture.width() * scale, picture.height() * scale);
     return QRectF(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
 }

@@ -38,8 +38,8 @@ public:
     std::function<void(int steps)> on_wheel;
 
     const Overview& overview() const { return m_overview; }
-    // Where the overview's picture lies in the widget, and how much it is
-    // scaled to fit there (1 unless the map is too large even at 1/8).
+    // Where the overview's picture lies in the widget, scaled to fill the
+    // widget's room (up or down) without changing its shape.
     QRectF picture_area() const;
     // The widget point of map point `cell` (in cells), and back.
     QPointF widget_point(QPointF map_point) const;

@@ -277,6 +277,8 @@ void PaletteColumn::show_entry(int number) {
 void PaletteColumn::resizeEvent(QResizeEvent*) {
     m_area->setGeometry(0, 0, kPaletteButtonWidth, height());
     m_scroll->setGeometry(kPaletteButtonWidth, 0, kScrollWidth, height());
+    // In a dock of its own the column is as high as the dock lets it be.
+    if (height() != m_inner_height) set_inner_height(height());
     restack();  // the buttons now in view
 }
 

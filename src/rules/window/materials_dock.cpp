@@ -38,34 +38,29 @@ QString describe_material(const Material& m) {
 }
 
 MaterialsDock::MaterialsDock(LiveScenery& live, Asker& asker, QWidget* parent)
-    : QDockWidget(tr("Materials"), parent), m_live(live), m_asker(asker) {
-    setObjectName(QStringLiteral("materials_dock"));
-    auto* inner = new QWidget(this);
-    auto* layout = new QVBoxLayout(inner);
-    m_state = new QLabel(inner);
+    : QWidget(parent), m_live(live), m_asker(asker) {
+    setObjectName(QStringLiteral("materials_view"));
+    auto* layout = new QVBoxLayout(this);
+    m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("materials_state"));
     m_state->setWordWrap(true);
     layout->addWidget(m_state);
-    m_list = new QListWidget(inner);
+    m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("material_list"));
     m_list->setIconSize(QSize(kPicture * 3, kPicture));
     m_list->setWordWrap(true);
     layout->addWidget(m_list, 2);
-    m_new = new QPushButton(tr("New Material"), inner);
+    m_new = new QPushButton(tr("New Material"), this);
     m_new->setObjectName(QStringLiteral("material_new"));
     layout->addWidget(m_new);
-    m_editor = new BlockEditor(QStringLiteral("material"), false, inner);
+    m_editor = new BlockEditor(QStringLiteral("material"), false, this);
     layout->addWidget(m_editor, 1);
-    setWidget(inner);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &MaterialsDock::row_chosen);
     connect(m_editor, &BlockEditor::rename_requested, this, &MaterialsDock::rename);
     connect(m_editor, &BlockEditor::apply_requested, this, &MaterialsDock::apply);
     connect(m_editor, &BlockEditor::delete_requested, this, &MaterialsDock::remove);
     connect(m_new, &QPushButton::clicked, this, &MaterialsDock::add);
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        if (shown && m_stale) refresh();
-    });
     connect(&m_live, &LiveScenery::rules_changed, this, &MaterialsDock::refresh);
     connect(&m_live, &LiveScenery::ink_changed, this, [this] {
         // Put aside elsewhere (a palette entry chosen, a zone): the first row.
@@ -207,6 +202,11 @@ void MaterialsDock::add() {
     }
     for (int i = 1; i < m_list->count(); ++i)
         if (m_list->item(i)->data(Qt::UserRole).toString() == name) m_list->setCurrentRow(i);
+}
+
+void MaterialsDock::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale) refresh();
 }
 
 }  // namespace rules

@@ -7,8 +7,8 @@
 // or deleted below the list; New adds one. A scenery without a rules file
 // shows the materials suggested from its own files, kept in a new
 // scenery.rules at the first edit.
-#include <QDockWidget>
 #include <QImage>
+#include <QWidget>
 
 #include <functional>
 
@@ -23,7 +23,7 @@ class BlockEditor;
 class LiveScenery;
 struct Material;
 
-class MaterialsDock : public QDockWidget {
+class MaterialsDock : public QWidget {
     Q_OBJECT
 public:
     // `live` and `asker` must outlive the dock.
@@ -38,6 +38,9 @@ public:
     // The rows made again from the materials (their pictures too); while
     // the dock is hidden, as soon as it shows.
     void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void row_chosen(int row);

@@ -10,34 +10,31 @@
 
 namespace rules {
 
-ProblemsDock::ProblemsDock(SceneryProblems& problems, QWidget* parent)
-    : QDockWidget(tr("Problems"), parent), m_problems(problems) {
-    setObjectName(QStringLiteral("problems_dock"));
-    auto* inner = new QWidget(this);
-    auto* layout = new QVBoxLayout(inner);
-    m_summary = new QLabel(inner);
+ProblemsDock::ProblemsDock(SceneryProblems& problems, QWidget* parent) : QWidget(parent), m_problems(problems) {
+    setObjectName(QStringLiteral("problems_view"));
+    auto* layout = new QVBoxLayout(this);
+    m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("problems_summary"));
     layout->addWidget(m_summary);
-    m_list = new QListWidget(inner);
+    m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("problem_list"));
     m_list->setWordWrap(true);
     layout->addWidget(m_list, 1);
     auto* buttons = new QHBoxLayout;
-    m_fix = new QPushButton(tr("Fix"), inner);
+    m_fix = new QPushButton(tr("Fix"), this);
     m_fix->setObjectName(QStringLiteral("fix_roads"));
     m_fix->setToolTip(tr("Mend every broken road join with the Road tool's pieces, as one step"));
-    m_again = new QPushButton(tr("Look Again"), inner);
+    m_again = new QPushButton(tr("Look Again"), this);
     m_again->setObjectName(QStringLiteral("look_again"));
     buttons->addWidget(m_fix);
     buttons->addStretch(1);
     buttons->addWidget(m_again);
     layout->addLayout(buttons);
-    m_result = new QLabel(inner);
+    m_result = new QLabel(this);
     m_result->setObjectName(QStringLiteral("fix_result"));
     m_result->setWordWrap(true);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_result);
-    setWidget(inner);
 
     connect(m_fix, &QPushButton::clicked, this, &ProblemsDock::fix);
     connect(m_again, &QPushButton::clicked, this, [this] {
@@ -47,9 +44,6 @@ ProblemsDock::ProblemsDock(SceneryProblems& problems, QWidget* parent)
     connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const QPoint cell = item->data(Qt::UserRole).toPoint();
         emit show_cell(cell.x(), cell.y());
-    });
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        if (shown) look_again();
     });
 }
 
@@ -88,6 +82,11 @@ void ProblemsDock::fix() {
     const SceneryProblems::Mended mended = m_problems.fix_roads();
     m_result->setText(mended.text);
     show_problems();
+}
+
+void ProblemsDock::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    look_again();
 }
 
 }  // namespace rules

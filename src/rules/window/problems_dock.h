@@ -4,7 +4,7 @@
 // no longer follows); a double click shows its cell in the object window.
 // Fix mends the broken road joins as one undo step and says what it could
 // not; Look Again finds them anew (as showing the dock does).
-#include <QDockWidget>
+#include <QWidget>
 
 class QLabel;
 class QListWidget;
@@ -14,7 +14,7 @@ namespace rules {
 
 class SceneryProblems;
 
-class ProblemsDock : public QDockWidget {
+class ProblemsDock : public QWidget {
     Q_OBJECT
 public:
     // `problems` must outlive the dock.
@@ -29,6 +29,9 @@ public:
 signals:
     // Show cell (col, row) of the object map.
     void show_cell(int col, int row);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void show_problems();

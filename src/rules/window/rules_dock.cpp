@@ -31,15 +31,14 @@ QString cells_text(long long n) {
 }  // namespace
 
 RulesDock::RulesDock(LiveScenery& live, CellOverlay& overlay, Asker& asker, QWidget* parent)
-    : QDockWidget(tr("Rules"), parent), m_live(live), m_overlay(overlay), m_asker(asker) {
-    setObjectName(QStringLiteral("rules_dock"));
-    auto* inner = new QWidget(this);
-    auto* layout = new QVBoxLayout(inner);
-    m_state = new QLabel(inner);
+    : QWidget(parent), m_live(live), m_overlay(overlay), m_asker(asker) {
+    setObjectName(QStringLiteral("rules_view"));
+    auto* layout = new QVBoxLayout(this);
+    m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("rules_state"));
     m_state->setWordWrap(true);
     layout->addWidget(m_state);
-    m_list = new QTreeWidget(inner);
+    m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("rule_list"));
     m_list->setHeaderLabels({tr("Rule"), tr("Cells made")});
     m_list->setRootIsDecorated(false);
@@ -48,35 +47,34 @@ RulesDock::RulesDock(LiveScenery& live, CellOverlay& overlay, Asker& asker, QWid
     m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     layout->addWidget(m_list, 2);
     auto* buttons = new QHBoxLayout;
-    m_new = new QPushButton(tr("New Rule"), inner);
+    m_new = new QPushButton(tr("New Rule"), this);
     m_new->setObjectName(QStringLiteral("rule_new"));
-    m_apply_all = new QPushButton(tr("Apply Rules"), inner);
+    m_apply_all = new QPushButton(tr("Apply Rules"), this);
     m_apply_all->setObjectName(QStringLiteral("apply_rules"));
     m_apply_all->setToolTip(tr("Apply the rules to the whole map again, as one step"));
     buttons->addWidget(m_new);
     buttons->addStretch(1);
     buttons->addWidget(m_apply_all);
     layout->addLayout(buttons);
-    m_editor = new BlockEditor(QStringLiteral("rule"), true, inner);
+    m_editor = new BlockEditor(QStringLiteral("rule"), true, this);
     layout->addWidget(m_editor, 1);
 
-    layout->addWidget(new QLabel(tr("Zones"), inner));
-    m_zones = new QListWidget(inner);
+    layout->addWidget(new QLabel(tr("Zones"), this));
+    m_zones = new QListWidget(this);
     m_zones->setObjectName(QStringLiteral("zone_list"));
     m_zones->setMaximumHeight(110);
     layout->addWidget(m_zones);
     auto* zone_buttons = new QHBoxLayout;
-    m_brush = new QPushButton(tr("Zone Brush"), inner);
+    m_brush = new QPushButton(tr("Zone Brush"), this);
     m_brush->setObjectName(QStringLiteral("zone_brush"));
     m_brush->setCheckable(true);
     m_brush->setToolTip(tr("Paint the chosen zone with Brush, Rectangle, Fill, Line and Road"));
-    m_new_zone = new QPushButton(tr("New Zone"), inner);
+    m_new_zone = new QPushButton(tr("New Zone"), this);
     m_new_zone->setObjectName(QStringLiteral("zone_new"));
     zone_buttons->addWidget(m_brush);
     zone_buttons->addStretch(1);
     zone_buttons->addWidget(m_new_zone);
     layout->addLayout(zone_buttons);
-    setWidget(inner);
 
     m_recount = new QTimer(this);
     m_recount->setSingleShot(true);
@@ -97,9 +95,6 @@ RulesDock::RulesDock(LiveScenery& live, CellOverlay& overlay, Asker& asker, QWid
         if (m_brush->isChecked()) zone_brush_toggled(true);
     });
     connect(m_new_zone, &QPushButton::clicked, this, &RulesDock::add_zone);
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        if (shown) count_cells();
-    });
     connect(&m_live, &LiveScenery::rules_changed, this, &RulesDock::refresh);
     connect(&m_live, &LiveScenery::ink_changed, this, [this] {
         if (m_live.zone() || !m_brush->isChecked()) return;
@@ -125,11 +120,19 @@ void RulesDock::refresh() {
     m_filling = true;
     {
         const QSignalBlocker quiet(m_list);
-        m_list->clear();
-        for (const Rule& r : set.rules) {
-            auto* item = new QTreeWidgetItem(m_list, {r.name, QString()});
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(0, r.enabled ? Qt::Checked : Qt::Unchecked);
+        // The rows are kept while there are as many (a rule turned on or
+        // off from its own check box, whose item is still at work).
+        if (m_list->topLevelItemCount() != static_cast<int>(set.rules.size())) {
+            m_list->clear();
+            for (std::size_t i = 0; i < set.rules.size(); ++i) {
+                auto* item = new QTreeWidgetItem(m_list);
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            }
+        }
+        for (std::size_t i = 0; i < set.rules.size(); ++i) {
+            QTreeWidgetItem* item = m_list->topLevelItem(static_cast<int>(i));
+            item->setText(0, set.rules[i].name);
+            item->setCheckState(0, set.rules[i].enabled ? Qt::Checked : Qt::Unchecked);
         }
         if (was >= 0 && was < m_list->topLevelItemCount()) m_list->setCurrentItem(m_list->topLevelItem(was));
     }
@@ -320,6 +323,11 @@ void RulesDock::add_zone() {
         return;
     }
     m_zones->setCurrentRow(m_zones->count() - 1);
+}
+
+void RulesDock::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    count_cells();
 }
 
 }  // namespace rules

@@ -8,7 +8,7 @@
 // with Zone Brush down, Brush, Rectangle, Fill, Line and Road put the
 // cells they cover in the chosen zone (or in none), where rules may be
 // told not to place, and the zones show over the map.
-#include <QDockWidget>
+#include <QWidget>
 
 class Asker;
 class QLabel;
@@ -24,7 +24,7 @@ class BlockEditor;
 class CellOverlay;
 class LiveScenery;
 
-class RulesDock : public QDockWidget {
+class RulesDock : public QWidget {
     Q_OBJECT
 public:
     // All three must outlive the dock.
@@ -44,6 +44,9 @@ public:
 signals:
     // What the overlay shows changed: the object map's view repaints.
     void overlay_changed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rule_chosen();

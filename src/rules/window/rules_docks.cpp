@@ -7,119 +7,47 @@
 #include "rules/window/rules_dock.h"
 #include "texture/swatch_files.h"
 #include "texture/swatch_palette.h"
-#include "ui/window_placement.h"
 
-#include <QAction>
-#include <QDockWidget>
-#include <QMenu>
-#include <QScreen>
+#include <QRect>
 
 namespace rules {
 
-RulesDocks::RulesDocks(Scenery& scenery, MapWindow& objects, Dialogs& dialogs)
-    : m_scenery(scenery), m_objects(objects), m_asker(dialogs, &objects), m_live(scenery) {
-    m_materials = new MaterialsDock(m_live, m_asker, &objects);
-    m_materials->tile_picture = [this](int n) { return m_objects.entry_picture(n); };
-    m_materials->swatch_picture = [this](int n) { return swatch_picture(n); };
-    m_rules = new RulesDock(m_live, m_overlay, m_asker, &objects);
-    m_problems_dock = new ProblemsDock(m_problems, &objects);
-    objects.addDockWidget(Qt::RightDockWidgetArea, m_materials);
-    objects.addDockWidget(Qt::RightDockWidgetArea, m_rules);
-    objects.tabifyDockWidget(m_materials, m_rules);
-    m_materials->raise();
-    objects.addDockWidget(Qt::BottomDockWidgetArea, m_problems_dock);
-    m_materials->hide();
-    m_rules->hide();
-    m_problems_dock->hide();
-    add_view_commands(objects);
-    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_materials), static_cast<QDockWidget*>(m_rules)})
-        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool shown) {
-            if (shown) make_room(*dock);
-        });
+RulesDocks& RulesDocks::of(Workspace& workspace) {
+    if (auto* made = workspace.findChild<RulesDocks*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
+    return *new RulesDocks(workspace);
+}
 
-    objects.paint_overlay = [this](QPainter& painter, const Viewport& view) { m_overlay.paint(painter, view); };
-    connect(m_rules, &RulesDock::overlay_changed, &objects, &MapWindow::update_overlay);
-    connect(&m_live, &LiveScenery::zones_changed, &objects, [this] {
-        if (m_overlay.showing_zones()) m_objects.update_overlay();
+RulesDocks::RulesDocks(Workspace& workspace)
+    : QObject(&workspace),
+      m_workspace(workspace),
+      m_scenery(workspace.scenery()),
+      m_objects(&workspace.view_of(m_scenery.objects())),
+      m_textures(&workspace.view_of(m_scenery.textures())),
+      m_asker(workspace.dialogs(), &workspace.window()),
+      m_live(m_scenery) {
+    m_objects->paint_overlay = [this](QPainter& painter, const Viewport& view) { m_overlay.paint(painter, view); };
+    connect(&m_live, &LiveScenery::zones_changed, this, [this] {
+        if (m_overlay.showing_zones()) update_overlay();
     });
     connect(&m_live, &LiveScenery::ink_changed, this, &RulesDocks::ink_changed);
-    // A palette entry chosen: it is what painting writes again.
-    connect(&objects, &MapWindow::entry_chosen, this, [this] {
-        if (m_live.ink()) m_live.choose_material(-1);
-    });
-    // The tiles' pictures are the palette's: drawn again with it.
-    connect(&objects, &MapWindow::pictures_changed, m_materials, &MaterialsDock::refresh);
-    connect(m_problems_dock, &ProblemsDock::show_cell, &objects,
-            [this](int col, int row) { m_objects.centre_view_on(col + 0.5, row + 0.5); });
+    for (MapWindow* view : {m_objects.data(), m_textures.data()})
+        // A palette entry chosen: it is what painting writes again.
+        connect(view, &MapWindow::entry_chosen, this, [this] {
+            if (m_live.ink()) m_live.choose_material(-1);
+        });
+    connect(m_objects, &MapWindow::pictures_changed, this, &RulesDocks::pictures_changed);
     ink_changed();
 }
 
 RulesDocks::~RulesDocks() {
-    // The docks are the window's children, but views of what goes now.
-    m_objects.paint_overlay = nullptr;
-    m_objects.set_ink(nullptr);
-    if (m_textures) m_textures->set_ink(nullptr);
-    delete m_materials;
-    delete m_rules;
-    delete m_problems_dock;
+    // Views that are still there let go of what goes now.
+    if (m_objects) m_objects->paint_overlay = nullptr;
+    for (MapWindow* view : {m_objects.data(), m_textures.data()})
+        if (view) view->set_ink(nullptr);
 }
 
-MaterialsDock* RulesDocks::materials_dock() const { return m_materials; }
-RulesDock* RulesDocks::rules_dock() const { return m_rules; }
-ProblemsDock* RulesDocks::problems_dock() const { return m_problems_dock; }
-
-void RulesDocks::add_view_commands(MapWindow& window) {
-    QMenu* view = window.view_menu();
-    view->addSeparator();
-    if (&window == &m_objects) {
-        for (QDockWidget* dock : {static_cast<QDockWidget*>(m_materials), static_cast<QDockWidget*>(m_rules)})
-            connect(dock->toggleViewAction(), &QAction::triggered, dock, [dock](bool shown) {
-                if (shown) dock->raise();  // above the other of its tab
-            });
-        QAction* materials = m_materials->toggleViewAction();
-        materials->setObjectName(QStringLiteral("show_materials"));
-        materials->setText(tr("Materials"));
-        view->addAction(materials);
-        QAction* rules = m_rules->toggleViewAction();
-        rules->setObjectName(QStringLiteral("show_rules"));
-        rules->setText(tr("Rules"));
-        view->addAction(rules);
-    }
-    QAction* problems = view->addAction(tr("Problems"));
-    problems->setObjectName(QStringLiteral("show_problems"));
-    problems->setStatusTip(tr("Broken road joins, cells without a file, rule results that no longer match"));
-    connect(problems, &QAction::triggered, this, &RulesDocks::show_problems);
-}
-
-void RulesDocks::make_room(QDockWidget& dock) {
-    // Once: the window grows by the dock, so that the map keeps its room.
-    if (m_room_made || dock.isFloating() || !m_objects.isVisible() || m_objects.isMaximized() ||
-        m_objects.isFullScreen())
-        return;
-    m_room_made = true;
-    QRect frame = m_objects.geometry();
-    frame.setWidth(frame.width() + dock.sizeHint().width());
-    if (const QScreen* screen = m_objects.screen()) frame = fitted(frame, screen->availableGeometry());
-    m_objects.setGeometry(frame);
-}
-
-void RulesDocks::attach_texture_window(MapWindow& textures) {
-    m_textures = &textures;
-    // Gone before what its going sets off reaches the ink.
-    connect(&textures, &QObject::destroyed, this, [this] { m_textures = nullptr; });
-    add_view_commands(textures);
-    connect(&textures, &MapWindow::entry_chosen, this, [this] {
-        if (m_live.ink()) m_live.choose_material(-1);
-    });
-    ink_changed();
-}
-
-void RulesDocks::show_problems() {
-    if (m_problems_dock->isVisible()) m_problems_dock->look_again();
-    m_problems_dock->show();
-    m_problems_dock->raise();
-    m_objects.raise();
-    m_objects.activateWindow();
+void RulesDocks::update_overlay() {
+    if (m_objects) m_objects->update_overlay();
 }
 
 void RulesDocks::ink_changed() {
@@ -129,12 +57,15 @@ void RulesDocks::ink_changed() {
         name = tr("Zone brush: %1").arg(ink->name());
     else if (ink)
         name = tr("Material: %1").arg(ink->name());
-    m_objects.set_ink(ink, name);
-    if (m_textures) m_textures->set_ink(ink, name);
+    for (MapWindow* view : {m_objects.data(), m_textures.data()})
+        if (view) view->set_ink(ink, name);
 }
+
+QImage RulesDocks::tile_picture(int n) const { return m_objects ? m_objects->entry_picture(n) : QImage(); }
 
 QImage RulesDocks::swatch_picture(int n) const {
     if (m_textures && !m_textures->map_file().empty()) return m_textures->entry_picture(n);
+    // No texture map shown: the swatch files of the object map's folder.
     const QString folder = m_live.document().folder();
     if (folder.isEmpty()) return {};
     const PaletteSource source = swatch_palette_source();
@@ -144,4 +75,51 @@ QImage RulesDocks::swatch_picture(int n) const {
     return m_scenery.swatch_files()->draw(files[static_cast<std::size_t>(i)]).picture;
 }
 
+namespace {
+
+QWidget* make_materials(Workspace& workspace, QWidget* parent) {
+    RulesDocks& docks = RulesDocks::of(workspace);
+    auto* view = new MaterialsDock(docks.live(), docks.asker(), parent);
+    view->tile_picture = [&docks](int n) { return docks.tile_picture(n); };
+    view->swatch_picture = [&docks](int n) { return docks.swatch_picture(n); };
+    QObject::connect(&docks, &RulesDocks::pictures_changed, view, &MaterialsDock::refresh);
+    return view;
+}
+
+QWidget* make_rules(Workspace& workspace, QWidget* parent) {
+    RulesDocks& docks = RulesDocks::of(workspace);
+    auto* view = new RulesDock(docks.live(), docks.overlay(), docks.asker(), parent);
+    QObject::connect(view, &RulesDock::overlay_changed, &docks, &RulesDocks::update_overlay);
+    return view;
+}
+
+QWidget* make_problems(Workspace& workspace, QWidget* parent) {
+    RulesDocks& docks = RulesDocks::of(workspace);
+    auto* view = new ProblemsDock(docks.problems(), parent);
+    QObject::connect(view, &ProblemsDock::show_cell, &workspace, [&workspace](int col, int row) {
+        workspace.show_cells(workspace.scenery().objects(), QRect(col, row, 1, 1));
+    });
+    return view;
+}
+
+}  // namespace
+
 }  // namespace rules
+
+const DockDescriptor kMaterialsDock{
+    "materials_dock", "show_materials",     QT_TRANSLATE_NOOP("Workspace", "Materials"), Qt::RightDockWidgetArea, false,
+    Qt::Key_unknown,  rules::make_materials};
+
+const DockDescriptor kRulesDock{"rules_dock",
+                                "show_rules",
+                                QT_TRANSLATE_NOOP("Workspace", "Rules"),
+                                Qt::RightDockWidgetArea,
+                                false,
+                                Qt::Key_unknown,
+                                rules::make_rules,
+                                nullptr,
+                                "materials_dock"};
+
+const DockDescriptor kProblemsDock{
+    "problems_dock", "show_problems",     QT_TRANSLATE_NOOP("Workspace", "Problems"), Qt::BottomDockWidgetArea, false,
+    Qt::Key_unknown, rules::make_problems};

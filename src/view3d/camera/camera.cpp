@@ -66,6 +66,42 @@ void Camera::frame(const QVector3D& lo, const QVector3D& hi, float aspect) {
     eye = middle - forward() * distance;
 }
 
+void Camera::first_view(const QVector3D& lo, const QVector3D& hi, const QVector3D& focus, float aspect, float reach) {
+    frame(lo, hi, aspect);
+    const float whole = distance;
+    yaw = 0;
+    pitch = kFirstPitch;
+    // How far the ground (at the focus's height) at the picture's corners
+    // lies from an eye at distance 1 from the focus: the top corners are
+    // the farthest.
+    const QVector3D from = -forward();
+    float farthest = 0;
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f})
+            if (const auto hit = ground_hit(from, ray_ndc(x, y, aspect)))
+                farthest = std::max(farthest, (*hit - from).length());
+    const float near_enough = reach > 0 && farthest > 0 ? reach / farthest : whole;
+    distance = std::clamp(std::min(whole, near_enough), kMinDistance, kMaxDistance);
+    eye = focus - forward() * distance;
+}
+
+QVector3D Camera::ray_ndc(float x, float y, float aspect) const {
+    const float half = std::tan(qDegreesToRadians(fov) * 0.5f);
+    return (forward() + right() * (x * half * aspect) + up() * (y * half)).normalized();
+}
+
+QVector3D Camera::ray(QPointF at, QSize size) const {
+    const float w = float(std::max(size.width(), 1)), h = float(std::max(size.height(), 1));
+    return ray_ndc(2.0f * float(at.x()) / w - 1.0f, 1.0f - 2.0f * float(at.y()) / h, w / h);
+}
+
+void Camera::zoom_towards(const QVector3D& point, float factor) {
+    if (!(factor > 0) || !std::isfinite(factor)) return;
+    const float d = std::clamp(distance * factor, kMinDistance, kMaxDistance);
+    eye = point + (eye - point) * (d / distance);
+    distance = d;
+}
+
 float Camera::units_per_pixel(int height) const {
     return 2.0f * distance * std::tan(qDegreesToRadians(fov) * 0.5f) / float(std::max(height, 1));
 }
@@ -96,6 +132,13 @@ bool Frustum::touches(const QVector3D& lo, const QVector3D& hi) const {
         if (p.x() * far.x() + p.y() * far.y() + p.z() * far.z() + p.w() < 0) return false;
     }
     return true;
+}
+
+std::optional<QVector3D> ground_hit(const QVector3D& from, const QVector3D& direction) {
+    if (!(std::fabs(direction.z()) > 1e-6f)) return std::nullopt;
+    const float t = -from.z() / direction.z();
+    if (!(t > 0) || !std::isfinite(t)) return std::nullopt;
+    return from + direction * t;
 }
 
 float distance_to_box(const QVector3D& point, const QVector3D& lo, const QVector3D& hi) {

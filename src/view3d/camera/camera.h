@@ -10,11 +10,13 @@
 // On the screen x runs to the right and the up direction is the world's z
 // as far as it can be; looking straight down, north is at the top.
 #include <QMatrix4x4>
+#include <QPointF>
 #include <QSize>
 #include <QVector3D>
 #include <QVector4D>
 
 #include <array>
+#include <optional>
 
 class Camera {
 public:
@@ -56,6 +58,22 @@ public:
     // south at 50 degrees, near enough to fill the picture of `aspect`
     // (width / height).
     void frame(const QVector3D& lo, const QVector3D& hi, float aspect);
+    // The view the 3D view opens on: `focus` at the centre, seen from the
+    // south at kFirstPitch degrees, as near as frame() would come to the box
+    // from lo to hi but no farther than keeps all the ground the picture
+    // shows within `reach` of the eye (where the objects are drawn): a
+    // large map opens close up, a small one whole.
+    static constexpr float kFirstPitch = 45.0f;
+    void first_view(const QVector3D& lo, const QVector3D& hi, const QVector3D& focus, float aspect, float reach);
+
+    // The direction from the eye through the point `at` of a picture of
+    // `size` pixels (0, 0 its top left corner), of length 1.
+    QVector3D ray(QPointF at, QSize size) const;
+    // Moves the eye towards `point` so that its distance to it is
+    // multiplied by `factor` (below 1 is closer), the heading and pitch
+    // kept: what lies at `point` stays where it is in the picture. The
+    // distance to the centre stays within its bounds.
+    void zoom_towards(const QVector3D& point, float factor);
 
     // World units per pixel at the centre's distance, for a picture
     // `height` pixels high.
@@ -65,6 +83,11 @@ public:
     // eye looking along -z); it mirrors, as the world's y runs south.
     QMatrix4x4 view() const;
     QMatrix4x4 projection(float aspect, float near_plane, float far_plane) const;
+
+private:
+    // The direction through the point (x, y) of the picture in normalised
+    // device coordinates (-1 to 1, y up).
+    QVector3D ray_ndc(float x, float y, float aspect) const;
 };
 
 // The six planes of a view's frustum, for culling boxes.
@@ -80,3 +103,7 @@ private:
 
 // Distance from `point` to the box from lo to hi (0 inside).
 float distance_to_box(const QVector3D& point, const QVector3D& lo, const QVector3D& hi);
+
+// Where the ray from `from` along `direction` meets the ground (z = 0) in
+// front of it; nothing when it runs parallel to it or away from it.
+std::optional<QVector3D> ground_hit(const QVector3D& from, const QVector3D& direction);

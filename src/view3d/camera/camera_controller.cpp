@@ -63,9 +63,13 @@ bool CameraController::move(QPointF at, QSize view) {
 
 void CameraController::release(int) { m_drag = Drag::none; }
 
-bool CameraController::wheel(double notches) {
-    if (notches == 0) return false;
-    m_camera.zoom(std::pow(kZoomPerNotch, float(notches)));
+bool CameraController::wheel(double notches, QPointF at, QSize view) {
+    if (notches == 0 || !std::isfinite(notches)) return false;
+    const QVector3D ray = m_camera.ray(at, view);
+    const std::optional<QVector3D> ground = ground_hit(m_camera.eye, ray);
+    const bool near_enough = ground && (*ground - m_camera.eye).length() < Camera::kMaxDistance;
+    m_camera.zoom_towards(near_enough ? *ground : m_camera.eye + ray * m_camera.distance,
+                          std::pow(kZoomPerNotch, float(notches)));
     return true;
 }
 

@@ -4,7 +4,7 @@
 //
 // Orbit mode: left drag orbits around the centre, middle drag or
 // Shift + left drag pans (the ground under the pointer follows it), the
-// wheel zooms towards the centre.
+// wheel zooms towards the ground under the pointer.
 // Fly mode: W, A, S, D move forward, left, back and right along the ground,
 // Q and E down and up, for as long as they are held (Shift: four times as
 // fast); a left drag looks around. The wheel still zooms.
@@ -21,7 +21,7 @@ public:
     // Degrees a pixel of drag turns the view.
     static constexpr float kOrbitDegreesPerPixel = 0.3f;
     static constexpr float kLookDegreesPerPixel = 0.2f;
-    // Distance factor of one wheel notch towards the centre.
+    // Distance factor of one wheel notch towards the pointer.
     static constexpr float kZoomPerNotch = 0.85f;
 
     explicit CameraController(Camera& camera) : m_camera(camera) {}
@@ -34,8 +34,11 @@ public:
     // True when the camera moved. `view` is the picture's size in pixels.
     bool move(QPointF at, QSize view);
     void release(int button);
-    // Wheel notches, positive towards the scene.
-    bool wheel(double notches);
+    // Wheel notches, positive towards the scene, with the pointer at `at`
+    // in a picture of `view` pixels: the ground under it stays under it.
+    // Where the pointer shows sky, towards the point along its ray as far
+    // as the centre is.
+    bool wheel(double notches, QPointF at, QSize view);
 
     // Keys held (Qt::Key values); true when the key is one that flies.
     bool key_down(int key);

@@ -1,7 +1,9 @@
 #include "view3d/window/scene_view.h"
 
 #include "ui/surface_widget.h"
+#include "view3d/render/first_view.h"
 #include "view3d/scene/scene_model.h"
+#include "view3d/window/view3d_settings.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,6 +27,9 @@ SceneView::SceneView(SceneModel& scene, QWidget* parent) : QOpenGLWidget(parent)
     setFormat(format);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(64, 64);
+    const View3DSettings settings = view3d_settings();
+    m_options.shadows = settings.shadows;
+    m_options.multisample = settings.smooth_edges;
     m_fly_timer.setInterval(kFlyStepMs);
     connect(&m_fly_timer, &QTimer::timeout, this, &SceneView::fly_tick);
 }
@@ -67,9 +72,9 @@ void SceneView::initializeGL() {
 void SceneView::paintGL() {
     if (!m_framed) {
         m_framed = true;
-        m_camera.frame(QVector3D(0, 0, 0),
-                       QVector3D(float(m_scene.extent().width()), float(m_scene.extent().height()), m_scene.top()),
-                       float(width()) / float(std::max(height(), 1)));
+        place_first_view(m_camera, m_scene, picture_size());
+        if (m_centre_asked) m_camera.centre_on(*m_centre_asked);
+        m_centre_asked.reset();
     }
     if (!m_renderer) {
         // Nothing can be drawn: a grey picture, and the window says why.
@@ -78,25 +83,32 @@ void SceneView::paintGL() {
             m_gl.Clear(GL_COLOR_BUFFER_BIT);
         }
     } else {
-        const qreal ratio = devicePixelRatioF();
-        m_last =
-            m_renderer->draw(m_scene, m_camera, QSize(qRound(width() * ratio), qRound(height() * ratio)), m_options);
+        m_last = m_renderer->draw(m_scene, m_camera, picture_size(), m_options);
     }
     ++m_frames;
     emit frame_drawn();
 }
 
+QSize SceneView::picture_size() const {
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+}
+
 void SceneView::home() {
-    m_camera.frame(QVector3D(0, 0, 0),
-                   QVector3D(float(m_scene.extent().width()), float(m_scene.extent().height()), m_scene.top()),
-                   float(width()) / float(std::max(height(), 1)));
-    m_framed = true;
+    // Before the widget is shown its size is not the picture's: the first
+    // frame places the camera then.
+    m_framed = isVisible();
+    m_centre_asked.reset();
+    if (m_framed) place_first_view(m_camera, m_scene, picture_size());
     update();
 }
 
 void SceneView::centre_on_cell(double col, double row) {
-    m_camera.centre_on(QVector3D(float(col + 0.5), float(row + 0.5), 0));
-    m_framed = true;
+    const QVector3D point(float(col + 0.5), float(row + 0.5), 0);
+    if (m_framed)
+        m_camera.centre_on(point);
+    else
+        m_centre_asked = point;
     update();
 }
 
@@ -129,7 +141,7 @@ void SceneView::wheelEvent(QWheelEvent* event) {
     m_wheel_eighths += event->angleDelta().y();
     const double notches = m_wheel_eighths / 120.0;
     m_wheel_eighths = 0;
-    if (m_controller.wheel(notches)) moved();
+    if (m_controller.wheel(notches, event->position(), size())) moved();
     event->accept();
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class SceneModel;
 
@@ -26,8 +27,13 @@ public:
     CameraController& controller() { return m_controller; }
     SceneModel& scene() { return m_scene; }
 
+    // Shadows and smooth edges start as view3d_settings() has them.
     SceneRenderer::Options& options() { return m_options; }
-    // Frames the whole scene (View > Home) and draws again.
+    // Samples a pixel smooth edges take here (below 2: none), once the
+    // view has drawn.
+    int samples() const { return m_renderer ? m_renderer->samples() : 0; }
+    // Goes back to the view it opened on (View > Home: place_first_view)
+    // and draws again.
     void home();
     // Moves the orbit centre onto the middle of cell (col, row), on the
     // ground, keeping the heading, pitch and distance.
@@ -60,6 +66,8 @@ protected:
 
 private:
     void release_renderer();
+    // The picture's size in the screen's own pixels.
+    QSize picture_size() const;
     void fly_tick();
     void moved();
 
@@ -72,7 +80,8 @@ private:
     QString m_problem;
     FrameStats m_last;
     int m_frames = 0;
-    bool m_framed = false;  // the camera has been placed once
+    bool m_framed = false;                    // the camera has been placed once
+    std::optional<QVector3D> m_centre_asked;  // before it was, the centre asked for
     QTimer m_fly_timer;
     QElapsedTimer m_fly_clock;
     double m_wheel_eighths = 0;

@@ -1,12 +1,14 @@
 #include "view3d/window/view3d_window.h"
 
 #include "view3d/window/scene_view.h"
+#include "view3d/window/view3d_settings.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -55,6 +57,40 @@ void View3DWindow::build_menus() {
     m_highlight->setCheckable(true);
     m_highlight->setShortcut(QKeySequence(Qt::Key_H));
     connect(m_highlight, &QAction::toggled, this, &View3DWindow::set_highlighting);
+    view->addSeparator();
+    add_setting_actions(*view);
+}
+
+void View3DWindow::add_setting_actions(QMenu& view) {
+    const View3DSettings settings = view3d_settings();
+    m_shadows = view.addAction(tr("Shadows"));
+    m_shadows->setObjectName(QStringLiteral("view_shadows"));
+    m_shadows->setCheckable(true);
+    m_shadows->setChecked(settings.shadows);
+    m_shadows->setStatusTip(tr("The objects cast shadows in the sunlight"));
+    m_smooth = view.addAction(tr("Smooth Edges"));
+    m_smooth->setObjectName(QStringLiteral("view_smooth_edges"));
+    m_smooth->setCheckable(true);
+    m_smooth->setChecked(settings.smooth_edges);
+    m_smooth->setStatusTip(tr("Edges drawn without steps (multisampling)"));
+    auto changed = [this] {
+        m_view->options().shadows = m_shadows->isChecked();
+        m_view->options().multisample = m_smooth->isChecked();
+        save_view3d_settings({m_shadows->isChecked(), m_smooth->isChecked()});
+        redraw();
+    };
+    connect(m_shadows, &QAction::toggled, this, changed);
+    connect(m_smooth, &QAction::toggled, this, changed);
+    // Where OpenGL has no multisampling there is nothing to turn on.
+    connect(
+        m_view, &SceneView::frame_drawn, this,
+        [this] {
+            if (m_view->problem().isEmpty() && m_view->samples() < 2) {
+                m_smooth->setEnabled(false);
+                m_smooth->setStatusTip(tr("OpenGL here has no multisampling"));
+            }
+        },
+        Qt::SingleShotConnection);
 }
 
 void View3DWindow::show_scenery() {

@@ -4,9 +4,10 @@
 // shown by a SceneView. Its owner (SceneryView3D) links it to the map
 // windows' views: where they look, a double click, the current tile.
 //
-// View menu: Home (frames the whole map), Fly mode, Follow map window (the
+// View menu: Home (back to the view it opened on), Fly mode, Follow map window (the
 // centre follows the map window's view, on at first) and Highlight current
-// tile (the objects of the tile the palette has selected stand out). The
+// tile (the objects of the tile the palette has selected stand out),
+// Shadows and Smooth Edges (view3d_settings.h). The
 // status bar names the cell at the centre and what the last frame drew.
 #include "view3d/scene/scenery_scene.h"
 
@@ -15,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class SceneView;
 
 class View3DWindow : public QMainWindow {
@@ -41,6 +43,9 @@ public:
     void set_following(bool on);
     void set_highlighting(bool on);
     bool following() const;
+    // View > Shadows and View > Smooth Edges.
+    QAction* shadows_action() const { return m_shadows; }
+    QAction* smooth_edges_action() const { return m_smooth; }
 
     // The folder whose tiles and swatches are shown.
     const QString& folder() const { return m_scene.folder(); }
@@ -49,6 +54,7 @@ public:
 
 private:
     void build_menus();
+    void add_setting_actions(QMenu& view);
     void show_status();
     // The scene shows a scenery: the caption names its folder, the view
     // frames it.
@@ -61,5 +67,7 @@ private:
     QAction* m_follow = nullptr;
     QAction* m_fly = nullptr;
     QAction* m_highlight = nullptr;
+    QAction* m_shadows = nullptr;
+    QAction* m_smooth = nullptr;
     QLabel* m_status = nullptr;
 };

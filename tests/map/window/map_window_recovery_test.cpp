@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -268,6 +269,63 @@ TEST_F(MapRecoveryTest, AReadOnlyWindowWritesOnlyACopyElsewhere) {
     first->close_without_question();
     EXPECT_TRUE(third->load_map(map_path));
     EXPECT_FALSE(third->read_only());
+}
+
+// What the bar says of the window's lock: who holds the file, why no lock
+// could be had (shown read-only, or edited by the user's choice), and what
+// was found in the lock's place and replaced.
+TEST_F(MapRecoveryTest, TheBarSaysWhoHoldsTheFileOrWhyNoLockCouldBeHad) {
+    const QByteArray data_home = qgetenv("XDG_DATA_HOME");
+    // A file where the data folder should be: no recovery folder, so no
+    // lock, can be made.
+    const QString no_folder = dir.filePath("not-a-folder");
+    ASSERT_TRUE(write_bytes(no_folder, "x"));
+    std::unique_ptr<MapWindow> holder;
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        const char* choice;
+        bool read_only;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"held by another window", [&] { holder = open_window(); }, "Open Read-Only", true,
+         "obj.bmp is open in another window: this window shows it read-only. Save As… writes a copy"},
+        {"no lock to be had, opened read-only", [&] { qputenv("XDG_DATA_HOME", no_folder.toLocal8Bit()); },
+         "Open Read-Only", true,
+         "obj.bmp cannot be locked for editing: there is no folder to keep locks in. This window shows it "
+         "read-only."},
+        {"no lock to be had, edited anyway", [&] { qputenv("XDG_DATA_HOME", no_folder.toLocal8Bit()); }, "Edit Anyway",
+         false,
+         "obj.bmp is edited without a lock (there is no folder to keep locks in): another window or program could "
+         "change it at the same time."},
+        {"a lock that holds no lock",
+         [&] {
+             QFile lock(QDir(recovery_store::folder()).filePath(recovery_store::key_of(map_path) + ".lock"));
+             ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+             ASSERT_EQ(lock.write("garbage"), 7);
+             ASSERT_TRUE(lock.flush());
+             ASSERT_TRUE(
+                 lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+         },
+         nullptr, false, "The lock of obj.bmp ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        if (c.choice) dialogs.choices.push_back(c.choice);
+        std::unique_ptr<MapWindow> w = open_window();
+        qputenv("XDG_DATA_HOME", data_home);
+        holder.reset();
+        EXPECT_EQ(w->read_only(), c.read_only);
+        const QString told = w->warning_bar()->text_of("read_only");
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.says))) << told.toStdString();
+        if (!c.choice) {
+            EXPECT_TRUE(told.endsWith("was a file of something else, not a lock: it was replaced."))
+                << told.toStdString();
+        }
+        w->close_without_question();
+    }
 }
 
 }  // namespace

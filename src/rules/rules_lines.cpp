@@ -1,4 +1,4 @@
-#include "rules/rules_text.h"
+#include "rules/rules_lines.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ bool ends_line(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace
 
-RulesText::RulesText(const QByteArray& bytes) {
+RulesLines::RulesLines(const QByteArray& bytes) {
     qsizetype at = 0;
     while (at < bytes.size()) {
         qsizetype end = at;
@@ -32,7 +32,7 @@ RulesText::RulesText(const QByteArray& bytes) {
     }
 }
 
-QByteArray RulesText::first_word(const QByteArray& line) {
+QByteArray RulesLines::first_word(const QByteArray& line) {
     qsizetype at = 0;
     while (at < line.size() && blank_or_comma(line[at])) ++at;
     qsizetype end = at;
@@ -40,7 +40,7 @@ QByteArray RulesText::first_word(const QByteArray& line) {
     return line.mid(at, end - at);
 }
 
-RulesText::Lines RulesText::block(int line) const {
+RulesLines::Lines RulesLines::block(int line) const {
     const int count = line_count();
     if (line < 1 || line > count) return {line, line - 1};
     const QByteArray kind = first_word(m_lines[static_cast<std::size_t>(line - 1)]);
@@ -60,14 +60,14 @@ RulesText::Lines RulesText::block(int line) const {
     return {line, last};
 }
 
-QByteArray RulesText::text(Lines lines) const {
+QByteArray RulesLines::text(Lines lines) const {
     QByteArray out;
     for (int n = std::max(lines.first, 1); n <= std::min(lines.last, line_count()); ++n)
         out += m_lines[static_cast<std::size_t>(n - 1)];
     return out;
 }
 
-QByteArray RulesText::replaced(Lines lines, QByteArray text) const {
+QByteArray RulesLines::replaced(Lines lines, QByteArray text) const {
     if (!text.isEmpty() && !ends_line(text.back())) text += m_line_end;
     QByteArray out;
     for (int n = 1; n < lines.first && n <= line_count(); ++n) out += m_lines[static_cast<std::size_t>(n - 1)];

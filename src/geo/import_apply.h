@@ -1,0 +1,24 @@
+#pragma once
+// An import applied to the maps an editor holds: every cell of the result
+// that differs from the journal's grid written through the two journals in
+// one joint gesture, so that one Undo takes back both maps (and one Redo
+// brings both again). The editor then saves the maps as ever; what the
+// import writes beside them is write_import_beside()'s.
+#include "geo/geo_import.h"
+#include "map/model/edit_journal.h"
+
+#include <QRect>
+
+namespace geo {
+
+// The cells written, per map: texture first.
+struct ImportApplied {
+    QRect texture;
+    QRect objects;
+};
+
+// `texture_cells` and `object_cells` are the grids the journals edit.
+ImportApplied apply_import_cells(const ImportResult& result, const CellGrid& texture_cells, EditJournal& texture,
+                                 const CellGrid& object_cells, EditJournal& objects, const QString& name);
+
+}  // namespace geo
