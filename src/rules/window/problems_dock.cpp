@@ -73,7 +73,7 @@ void ProblemsDock::show_problems() {
     const int joins = m_problems.count(Problem::Kind::broken_join);
     const auto total = static_cast<int>(m_problems.problems().size());
     const QString problems = total == 1 ? tr("1 problem") : tr("%1 problems").arg(total);
-    const QString roads = joins == 1 ? tr("1 a broken road join") : tr("%1 broken road joins").arg(joins);
+    const QString roads = joins == 1 ? tr("1 broken road join") : tr("%1 broken road joins").arg(joins);
     m_summary->setText(total == 0 ? tr("No problems found.") : tr("%1, %2.").arg(problems, roads));
     m_fix->setEnabled(joins > 0);
 }
