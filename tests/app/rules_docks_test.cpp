@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -41,6 +42,8 @@ class RulesDocksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        // The rules follow strokes whether or not a dock was shown.
+        ASSERT_TRUE(window.workspace().findChild<RulesDocks*>()) << "made with the window";
         copy_folder(QDir(QStringLiteral(GROUNDLOOM_SOURCE_DIR "/examples/demo")), QDir(dir.path()));
         editor.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -66,13 +69,13 @@ protected:
         return window.findChild<T*>();
     }
     // Meadow with nothing on it and in no zone, kMargin cells around too,
-    // far from the first found when `after` is given.
+    // away from the map's edges and far from `after` when it is given.
     QRect open_ground(const QRect& after = {}) {
         const CellGrid& o = objects();
         const CellGrid& zones = scenery().objects().marks()->zones();
         const int side = kRegion + 2 * kMargin;
-        for (int r = 0; r + side <= o.editable_rows(); r += 2)
-            for (int c = 0; c + side <= o.editable_columns(); c += 2) {
+        for (int r = side; r + 2 * side <= o.editable_rows(); r += 2)
+            for (int c = side; c + 2 * side <= o.editable_columns(); c += 2) {
                 const QRect around(c, r, side, side);
                 if (!after.isNull() && around.intersects(after.adjusted(-side, -side, side, side))) continue;
                 bool open = true;
@@ -88,9 +91,10 @@ protected:
     // and moved so that they show.
     void drag(MapWindow& view, std::initializer_list<QPoint> cells) {
         window.show_view(view);
+        QWidget* surface = view.view_widget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !surface->visibleRegion().isEmpty(); }, kWaitMs));
         const QPoint first = *cells.begin();
         view.centre_view_on(first.x() + 0.5, first.y() + 0.5);
-        QWidget* surface = view.view_widget();
         const auto send = [&](QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held) {
             const QPointF at = QRectF(cells_on_view(QRect(cell, QSize(1, 1)), view.viewport())).center();
             QMouseEvent e(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
@@ -101,6 +105,11 @@ protected:
         QPoint last = first;
         for (const QPoint& cell : cells) send(QEvent::MouseMove, last = cell, Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+    }
+    // A click on `button` once its dock is laid out and shows it.
+    static void press(QAbstractButton* button) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !button->visibleRegion().isEmpty(); }, kWaitMs));
+        QTest::mouseClick(button, Qt::LeftButton);
     }
     static void trigger(MapWindow& view, const char* action) {
         QAction* a = view.findChild<QAction*>(QString::fromLatin1(action));
@@ -186,7 +195,7 @@ TEST_F(RulesDocksTest, OnTheDemoARoadAWoodAndForestGroundAreLaidInBothMapsAsOneS
     window.show_view(texture_view);
     PaletteButton* swatch = texture_view.palette_column()->button(3);
     ASSERT_TRUE(swatch);
-    QTest::mouseClick(swatch, Qt::LeftButton);
+    press(swatch);
     EXPECT_EQ(live().ink(), nullptr) << "a palette entry chosen puts the material aside";
     trigger(texture_view, "tool_rectangle");
     objects_before = steps(objects_map), ground_before = steps(ground_map);
@@ -221,7 +230,7 @@ TEST_F(RulesDocksTest, OnTheDemoARoadAWoodAndForestGroundAreLaidInBothMapsAsOneS
     const auto click = [&](const char* button) {
         auto* b = rules_view->findChild<QPushButton*>(QString::fromLatin1(button));
         ASSERT_TRUE(b) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
+        press(b);
     };
     const auto house_stands = [&](const char* after) {
         SCOPED_TRACE(after);
@@ -262,16 +271,93 @@ TEST_F(RulesDocksTest, ProblemsListsTheDemosBrokenRoadJoinsAndFixMendsThemAsOneS
     EXPECT_EQ(broken(*problems), 57);
     const int before = steps(scenery().objects());
     ASSERT_TRUE(problems->fix_button()->isEnabled());
-    // Laid out, the dock shows its button.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !problems->fix_button()->visibleRegion().isEmpty(); }, kWaitMs));
-    QTest::mouseClick(problems->fix_button(), Qt::LeftButton);
+    press(problems->fix_button());
     EXPECT_EQ(steps(scenery().objects()), before + 1);
     EXPECT_FALSE(problems->result()->text().isEmpty());
     EXPECT_EQ(broken(*problems), 0) << problems->result()->text().toStdString();
     // Undone, they are found again.
     trigger(object_view, "undo");
-    QTest::mouseClick(problems->findChild<QPushButton*>(QStringLiteral("look_again")), Qt::LeftButton);
+    press(problems->findChild<QPushButton*>(QStringLiteral("look_again")));
     EXPECT_EQ(broken(*problems), 57);
+}
+
+TEST_F(RulesDocksTest, AMaterialEditedInItsDockIsWrittenToItsBlockAloneOrRefusedWithItsLine) {
+    auto* materials = show<MaterialsDock>("show_materials");
+    ASSERT_TRUE(materials);
+    const QString file = dir.filePath(QStringLiteral("scenery.rules"));
+    const QByteArray before = read_bytes(file);
+    choose_material(*materials, QStringLiteral("Woods"));
+    auto* name = materials->findChild<QLineEdit*>(QStringLiteral("material_name"));
+    auto* text = materials->findChild<QPlainTextEdit*>(QStringLiteral("material_text"));
+    auto* apply = materials->findChild<QPushButton*>(QStringLiteral("material_apply"));
+    auto* message = materials->findChild<QLabel*>(QStringLiteral("material_message"));
+    ASSERT_TRUE(name && text && apply && message);
+    ASSERT_TRUE(text->toPlainText().startsWith(QStringLiteral("material Woods")));
+
+    // A tile with no file: refused with its line, the file as it was.
+    text->setPlainText(QStringLiteral("material Woods\n    ground 3\n    objects 9 99\n"));
+    press(apply);
+    // (its line in the text edited)
+    EXPECT_EQ(message->text(), QStringLiteral("line 3: tile 99 has no tile file p099.def in this scenery"));
+    EXPECT_EQ(read_bytes(file), before);
+
+    // Renamed with Enter: that line changes, every other byte stays.
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Forest"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QByteArray renamed = before;
+    renamed.replace("material Woods\n", "material Forest\n");
+    EXPECT_EQ(read_bytes(file), renamed);
+    EXPECT_EQ(live().rules().materials[static_cast<std::size_t>(live().material())].name, QStringLiteral("Forest"));
+    EXPECT_TRUE(object_view.current_text().contains(QStringLiteral("Forest")));
+
+    // Edited: its block alone, and the tools paint it as it is now.
+    text->setPlainText(QStringLiteral("material Forest\n    ground 3\n    objects 27\n    density 1\n"));
+    press(apply);
+    EXPECT_FALSE(message->text().isEmpty());
+    QByteArray edited = renamed;
+    edited.replace("material Forest\n    ground 3\n    objects 9*2 27 28 29\n    density 0.85\n",
+                   "material Forest\n    ground 3\n    objects 27\n    density 1\n");
+    EXPECT_EQ(read_bytes(file), edited);
+    const QRect open = open_ground();
+    trigger(object_view, "tool_rectangle");
+    drag(object_view, {open.topLeft(), open.bottomRight()});
+    EXPECT_EQ(values(objects(), open), std::set<int>{27});
+    EXPECT_EQ(values(ground(), open), std::set<int>{3});
+}
+
+TEST_F(RulesDocksTest, TheZoneBrushKeepsTheRulesOutOfTheCellsItPaints) {
+    auto* rules_view = show<RulesDock>("show_rules");
+    ASSERT_TRUE(rules_view);
+    const QRect open = open_ground();
+    ASSERT_EQ(rules_view->zones()->item(1)->text(), QStringLiteral("1 Airfield"));
+    rules_view->zones()->setCurrentRow(1);
+    press(rules_view->zone_brush());
+    ASSERT_TRUE(rules_view->zone_brush()->isChecked());
+    EXPECT_TRUE(object_view.current_text().contains(QStringLiteral("Airfield")));
+    EXPECT_TRUE(RulesDocks::of(window.workspace()).overlay().showing_zones());
+    trigger(object_view, "tool_rectangle");
+    const int steps_before = steps(scenery().objects());
+    drag(object_view, {open.topLeft(), open.bottomRight()});
+    const CellGrid& zones = scenery().objects().marks()->zones();
+    EXPECT_EQ(values(zones, open), std::set<int>{1});
+    EXPECT_EQ(values(objects(), open), std::set<int>{0}) << "the zone brush leaves the tiles";
+    EXPECT_EQ(steps(scenery().objects()), steps_before + 1);
+
+    // Forest ground there grows no trees; beside it, it does.
+    press(rules_view->zone_brush());
+    EXPECT_EQ(live().ink(), nullptr);
+    window.show_view(texture_view);
+    press(texture_view.palette_column()->button(3));
+    ASSERT_EQ(texture_view.current_entry(), 3);
+    trigger(texture_view, "tool_rectangle");
+    const QRect wider = open.adjusted(0, 0, 0, kMargin);
+    drag(texture_view, {wider.topLeft(), wider.bottomRight()});
+    EXPECT_EQ(values(ground(), wider), std::set<int>{3});
+    EXPECT_EQ(values(objects(), open), std::set<int>{0});
+    std::set<int> outside = values(objects(), QRect(open.left(), open.bottom() + 2, open.width(), 1));
+    outside.erase(0);
+    EXPECT_FALSE(outside.empty());
 }
 
 }  // namespace
