@@ -4,6 +4,7 @@
 #include "common/file_save.h"
 #include "map/palette/palette.h"
 #include "rules/rules_file.h"
+#include "rules/rules_text.h"
 #include "rules/scenery_rules.h"
 
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ std::optional<RuleSet> RulesDocument::candidate(const QByteArray& text, RulesLin
     if (error) {
         const int block_lines = static_cast<int>(RulesLines(block).line_count());
         const int at = parsed.error.line - lines.first + 1;
-        *error = at >= 1 && at <= block_lines ? tr("line %1: %2").arg(at).arg(parsed.error.reason)
+        *error = at >= 1 && at <= block_lines ? RulesText::tr("line %1: %2").arg(at).arg(parsed.error.reason)
                                               : parsed.error.text(kRulesFileName);
     }
     return std::nullopt;
@@ -113,9 +114,9 @@ std::optional<RuleSet> RulesDocument::try_replace(Kind kind, int index, const QS
 }
 
 RulesDocument::Edit RulesDocument::splice(RulesLines::Lines lines, const QByteArray& block, Asker& asker) {
-    if (m_folder.isEmpty()) return Edit{false, tr("No scenery is open.")};
+    if (m_folder.isEmpty()) return Edit{false, RulesText::tr("No scenery is open.")};
     if (!m_error.isEmpty())
-        return Edit{false, tr("%1 does not read: mend it in a text editor first.").arg(kRulesFileName)};
+        return Edit{false, RulesText::tr("%1 does not read: mend it in a text editor first.").arg(kRulesFileName)};
     const QByteArray text = RulesLines(m_text).replaced(lines, block);
     QString error;
     const std::optional<RuleSet> set = candidate(text, lines, block, &error);
@@ -129,15 +130,17 @@ RulesDocument::Edit RulesDocument::write(const QByteArray& text, const RuleSet& 
     if (!m_path.isEmpty()) {
         const BoundedRead now = read_bounded(m_path, kMaxRulesFileBytes);
         if (!now.ok() || now.bytes != m_text) {
-            const int chosen = asker.ask(Question{tr("Groundloom"),
-                                                  tr("%1 was changed by another program since it was read.").arg(name),
-                                                  tr("Overwrite replaces it with the rules shown here and this edit."),
-                                                  {tr("Overwrite"), tr("Cancel")},
-                                                  1});
-            if (chosen != 0) return Edit{false, tr("Not written: %1 was changed by another program").arg(name)};
+            const int chosen =
+                asker.ask(Question{RulesText::tr("Groundloom"),
+                                   RulesText::tr("%1 was changed by another program since it was read.").arg(name),
+                                   RulesText::tr("Overwrite replaces it with the rules shown here and this edit."),
+                                   {RulesText::tr("Overwrite"), RulesText::tr("Cancel")},
+                                   1});
+            if (chosen != 0)
+                return Edit{false, RulesText::tr("Not written: %1 was changed by another program").arg(name)};
         }
     } else if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        return Edit{false, tr("Not written: %1 appeared meanwhile").arg(name)};
+        return Edit{false, RulesText::tr("Not written: %1 appeared meanwhile").arg(name)};
     }
     QString error;
     if (!save_file(path, text, &error)) return Edit{false, error};
@@ -171,13 +174,13 @@ RulesDocument::Edit RulesDocument::rename(Kind kind, int index, const QString& n
             break;
         case Kind::zone: {
             const auto at = static_cast<std::size_t>(index);
-            if (at >= m_set.zones.size()) return Edit{false, tr("No such zone.")};
+            if (at >= m_set.zones.size()) return Edit{false, RulesText::tr("No such zone.")};
             first = QStringLiteral("zone %1 %2").arg(m_set.zones[at].number).arg(name);
             break;
         }
     }
     if (name.contains(QLatin1Char('#')) || name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
-        return Edit{false, tr("a name holds no \"#\" and no line break")};
+        return Edit{false, RulesText::tr("a name holds no \"#\" and no line break")};
     return splice(lines, text.replaced({1, 1}, first.toUtf8()), asker);
 }
 

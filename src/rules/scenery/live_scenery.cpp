@@ -1,6 +1,7 @@
 #include "rules/scenery/live_scenery.h"
 
 #include "rules/cell_marks.h"
+#include "rules/rules_text.h"
 #include "texture/swatch_colour.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_palette.h"
@@ -100,14 +101,14 @@ const PreviewColours& LiveScenery::colours() const {
 }
 
 QString LiveScenery::not_live_reason() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("LiveScenery", text); };
-    if (m_objects.empty()) return tr("No object map is loaded.");
-    if (!m_layers.active()) return tr("Rules work on a scenery's obj.bmp.");
-    if (!m_layers.error().isEmpty()) return tr("The rules stay still: %1").arg(m_layers.error());
+    if (m_objects.empty()) return RulesText::tr("No object map is loaded.");
+    if (!m_layers.active()) return RulesText::tr("Rules work on a scenery's obj.bmp.");
+    if (!m_layers.error().isEmpty()) return RulesText::tr("The rules stay still: %1").arg(m_layers.error());
     if (!m_document.error().isEmpty()) return m_document.error();
-    if (!m_document.has_file()) return tr("The scenery has no rules file yet: the materials are suggestions.");
-    if (m_document.rules().rules.empty()) return tr("The rules file holds no rules.");
-    if (m_textures.empty()) return tr("The rules read the ground: load the texture map.");
+    if (!m_document.has_file())
+        return RulesText::tr("The scenery has no rules file yet: the materials are suggestions.");
+    if (m_document.rules().rules.empty()) return RulesText::tr("The rules file holds no rules.");
+    if (m_textures.empty()) return RulesText::tr("The rules read the ground: load the texture map.");
     return {};
 }
 
@@ -195,11 +196,10 @@ void LiveScenery::choose_zone(std::optional<std::uint8_t> zone) {
 }
 
 QString LiveScenery::zone_name(std::uint8_t zone) const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("LiveScenery", text); };
-    if (zone == 0) return tr("no zone");
+    if (zone == 0) return RulesText::tr("no zone");
     for (const Zone& z : m_document.rules().zones)
-        if (z.number == zone) return tr("zone %1").arg(z.name);
-    return tr("zone %1").arg(zone);
+        if (z.number == zone) return RulesText::tr("zone %1").arg(z.name);
+    return RulesText::tr("zone %1").arg(zone);
 }
 
 std::optional<std::uint8_t> LiveScenery::zone() const {

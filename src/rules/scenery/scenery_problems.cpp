@@ -2,6 +2,7 @@
 
 #include "map/palette/missing_files.h"
 #include "rules/cell_marks.h"
+#include "rules/rules_text.h"
 #include "rules/scenery/live_scenery.h"
 #include "texture/swatch_palette.h"
 #include "tile/tile_palette.h"
@@ -16,9 +17,9 @@ namespace rules {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("SceneryProblems", text); }
-
-QString cells_text(long long n) { return n == 1 ? tr("1 cell") : tr("%1 cells").arg(QLocale().toString(n)); }
+QString cells_text(long long n) {
+    return n == 1 ? RulesText::tr("1 cell") : RulesText::tr("%1 cells").arg(QLocale().toString(n));
+}
 
 CellPos at(int col, int row) { return CellPos{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)}; }
 
@@ -29,9 +30,9 @@ void missing_files(const MapDocument& map, const PaletteSource& source, const QS
     const QString folder = QFileInfo(map.path()).absolutePath();
     const QString name = QFileInfo(map.path()).fileName();
     for (const MissingValue& m : missing_values(map.grid(), source, find_palette_files(folder, source))) {
-        const QString file = m.file_name.isEmpty() ? tr("none can stand for it") : m.file_name;
+        const QString file = m.file_name.isEmpty() ? RulesText::tr("none can stand for it") : m.file_name;
         out.push_back(Problem{Problem::Kind::missing_file, at(m.first_col, m.first_row),
-                              tr("%1: %2 hold %3, which has no %4 (%5); the first at column %6, row %7")
+                              RulesText::tr("%1: %2 hold %3, which has no %4 (%5); the first at column %6, row %7")
                                   .arg(name, cells_text(m.count))
                                   .arg(m.value)
                                   .arg(no_file, file)
@@ -49,8 +50,8 @@ const std::vector<Problem>& SceneryProblems::find() {
         for (const BrokenJoin& b : broken_joins(objects.grid(), m_live.roads()))
             m_problems.push_back(Problem{Problem::Kind::broken_join, b.cell, b.text(m_live.roads())});
     }
-    missing_files(objects, tile_palette_source(), tr("tile file"), m_problems);
-    missing_files(m_live.scenery().textures(), swatch_palette_source(), tr("swatch"), m_problems);
+    missing_files(objects, tile_palette_source(), RulesText::tr("tile file"), m_problems);
+    missing_files(m_live.scenery().textures(), swatch_palette_source(), RulesText::tr("swatch"), m_problems);
     if (m_live.live()) {
         long long stale = 0, pending = 0;
         CellPos first_stale, first_pending;
@@ -61,18 +62,20 @@ const std::vector<Problem>& SceneryProblems::find() {
             if (n++ == 0) (made ? first_stale : first_pending) = c.cell;
         }
         if (stale > 0)
-            m_problems.push_back(Problem{Problem::Kind::rule_result, first_stale,
-                                         tr("%1 the rules made no longer follow the rules; the first at column %2, "
-                                            "row %3")
-                                             .arg(cells_text(stale))
-                                             .arg(first_stale.col)
-                                             .arg(first_stale.row)});
+            m_problems.push_back(
+                Problem{Problem::Kind::rule_result, first_stale,
+                        RulesText::tr("%1 the rules made no longer follow the rules; the first at column %2, "
+                                      "row %3")
+                            .arg(cells_text(stale))
+                            .arg(first_stale.col)
+                            .arg(first_stale.row)});
         if (pending > 0)
-            m_problems.push_back(Problem{Problem::Kind::rule_result, first_pending,
-                                         tr("%1 where the rules place now are empty; the first at column %2, row %3")
-                                             .arg(cells_text(pending))
-                                             .arg(first_pending.col)
-                                             .arg(first_pending.row)});
+            m_problems.push_back(
+                Problem{Problem::Kind::rule_result, first_pending,
+                        RulesText::tr("%1 where the rules place now are empty; the first at column %2, row %3")
+                            .arg(cells_text(pending))
+                            .arg(first_pending.col)
+                            .arg(first_pending.row)});
     }
     return m_problems;
 }
@@ -99,15 +102,17 @@ SceneryProblems::Mended SceneryProblems::fix_roads() {
     const std::vector<BrokenJoin> left = broken_joins(objects.grid(), m_live.roads());
     out.ends = static_cast<long long>(broken.size()) - static_cast<long long>(left.size());
     if (out.cells == 0 && broken.empty())
-        out.text = tr("No road join is broken.");
+        out.text = RulesText::tr("No road join is broken.");
     else if (out.cells == 0 && objects.read_only())
-        out.text = tr("Nothing mended: %1 is open read-only here.").arg(QFileInfo(objects.path()).fileName());
+        out.text =
+            RulesText::tr("Nothing mended: %1 is open read-only here.").arg(QFileInfo(objects.path()).fileName());
     else
-        out.text = tr("Mended %1 by changing %2.")
-                       .arg(out.ends == 1 ? tr("1 road end") : tr("%1 road ends").arg(out.ends), cells_text(out.cells));
+        out.text = RulesText::tr("Mended %1 by changing %2.")
+                       .arg(out.ends == 1 ? RulesText::tr("1 road end") : RulesText::tr("%1 road ends").arg(out.ends),
+                            cells_text(out.cells));
     for (const UnmendedJoin& u : out.unmended)
         out.text += QLatin1Char('\n') +
-                    tr("Could not mend column %1, row %2: %3").arg(u.cell.col).arg(u.cell.row).arg(u.reason);
+                    RulesText::tr("Could not mend column %1, row %2: %3").arg(u.cell.col).arg(u.cell.row).arg(u.reason);
     find();
     return out;
 }
