@@ -26,13 +26,13 @@ QString share(std::uint32_t millionths) {
 }  // namespace
 
 QString describe_material(const Material& m) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("MaterialsDock", text); };
     QStringList parts;
-    if (m.has_ground) parts << tr("ground %1").arg(m.ground.text());
-    if (m.has_objects) parts << tr("%1 on %2 of cells").arg(m.objects.text(), share(m.density));
+    if (m.has_ground) parts << MaterialsDock::tr("ground %1").arg(m.ground.text());
+    if (m.has_objects) parts << MaterialsDock::tr("%1 on %2 of cells").arg(m.objects.text(), share(m.density));
     if (m.road) {
         const auto pieces = static_cast<int>(m.road_pieces.count());
-        parts << (pieces == 0 ? tr("road of every road tile") : tr("road of %1 pieces").arg(pieces));
+        parts << (pieces == 0 ? MaterialsDock::tr("road of every road tile")
+                              : MaterialsDock::tr("road of %1 pieces").arg(pieces));
     }
     return parts.join(QStringLiteral(" \u00b7 "));
 }
