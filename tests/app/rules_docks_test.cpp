@@ -94,7 +94,14 @@ protected:
         QWidget* surface = view.view_widget();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !surface->visibleRegion().isEmpty(); }, kWaitMs));
         const QPoint first = *cells.begin();
-        view.centre_view_on(first.x() + 0.5, first.y() + 0.5);
+        QRect bounds(first, QSize(1, 1));
+        for (const QPoint& cell : cells) bounds |= QRect(cell, QSize(1, 1));
+        // Cells a few pixels wide, whatever zoom the view had.
+        for (int i = 0; i < 8 && cells_on_view(QRect(first, QSize(1, 1)), view.viewport()).width() < 6; ++i)
+            view.zoom_in();
+        view.centre_view_on(bounds.x() + bounds.width() / 2.0, bounds.y() + bounds.height() / 2.0);
+        ASSERT_TRUE(surface->rect().contains(cells_on_view(bounds, view.viewport())))
+            << "the cells dragged over are in view";
         const auto send = [&](QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons held) {
             const QPointF at = QRectF(cells_on_view(QRect(cell, QSize(1, 1)), view.viewport())).center();
             QMouseEvent e(type, at, surface->mapToGlobal(at), button, held, Qt::NoModifier);
