@@ -3,7 +3,9 @@
 // drag of Road or a stroke of Brush lays in both maps as one step; painting
 // forest ground in the texture view grows trees in the same step; a house
 // placed by hand survives what the Rules dock does to the rules; View >
-// Problems finds the broken road joins and Fix mends them as one step.
+// Problems finds the broken road joins and Fix mends them as one step; a
+// material renamed, edited or deleted in its dock changes its block of
+// scenery.rules alone; the zone brush keeps the rules out of its cells.
 #include "rules/window/rules_docks.h"
 #include "app/scenery_editor.h"
 #include "map/window/palette_column.h"
@@ -288,7 +290,7 @@ TEST_F(RulesDocksTest, ProblemsListsTheDemosBrokenRoadJoinsAndFixMendsThemAsOneS
     EXPECT_EQ(broken(*problems), 57);
 }
 
-TEST_F(RulesDocksTest, AMaterialEditedInItsDockIsWrittenToItsBlockAloneOrRefusedWithItsLine) {
+TEST_F(RulesDocksTest, AMaterialRenamedEditedOrDeletedInItsDockChangesItsBlockAloneOrIsRefusedWithItsLine) {
     auto* materials = show<MaterialsDock>("show_materials");
     ASSERT_TRUE(materials);
     const QString file = dir.filePath(QStringLiteral("scenery.rules"));
@@ -331,6 +333,24 @@ TEST_F(RulesDocksTest, AMaterialEditedInItsDockIsWrittenToItsBlockAloneOrRefused
     drag(object_view, {open.topLeft(), open.bottomRight()});
     EXPECT_EQ(values(objects(), open), std::set<int>{27});
     EXPECT_EQ(values(ground(), open), std::set<int>{3});
+
+    // Deleted once asked (Cancel first): its block goes, what it painted
+    // stays, and the tools paint the palette's entry again.
+    auto* remove = materials->findChild<QPushButton*>(QStringLiteral("material_delete"));
+    ASSERT_TRUE(remove);
+    dialogs.choices = {QStringLiteral("Cancel")};
+    press(remove);
+    EXPECT_EQ(read_bytes(file), edited);
+    dialogs.choices = {QStringLiteral("Delete")};
+    press(remove);
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked[1].text, QStringLiteral("Delete the material Forest?"));
+    QByteArray deleted = edited;
+    deleted.replace("material Forest\n    ground 3\n    objects 27\n    density 1\n", "");
+    EXPECT_EQ(read_bytes(file), deleted);
+    EXPECT_EQ(live().ink(), nullptr);
+    EXPECT_EQ(live().rules().material(QStringLiteral("Forest")), nullptr);
+    EXPECT_EQ(values(objects(), open), std::set<int>{27});
 }
 
 TEST_F(RulesDocksTest, TheZoneBrushKeepsTheRulesOutOfTheCellsItPaints) {
