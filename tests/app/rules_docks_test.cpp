@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -278,6 +280,19 @@ TEST_F(RulesDocksTest, ProblemsListsTheDemosBrokenRoadJoinsAndFixMendsThemAsOneS
     auto* problems = show<ProblemsDock>("show_problems");
     ASSERT_TRUE(problems);
     EXPECT_EQ(broken(*problems), 57);
+    // A double click on a row shows its cell in the object view.
+    QListWidget* list = problems->list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list->viewport()->visibleRegion().isEmpty(); }, kWaitMs));
+    QListWidgetItem* row = list->item(3);
+    const QPoint cell = row->data(Qt::UserRole).toPoint();
+    window.show_view(texture_view);
+    const QPoint at = list->visualItemRect(row).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(&window.active_view(), &object_view);
+    const QPointF centre = object_view.centre_cell() - QPointF(cell) - QPointF(0.5, 0.5);
+    // (within a cell of the middle)
+    EXPECT_LE(std::max(std::abs(centre.x()), std::abs(centre.y())), 1.0) << cell.x() << "," << cell.y();
     const int before = steps(scenery().objects());
     ASSERT_TRUE(problems->fix_button()->isEnabled());
     press(problems->fix_button());
