@@ -6,9 +6,9 @@
 // undo step on a QUndoStack, named after the gesture and the number of
 // cells it changed ("Fill (3,412 cells)"). A gesture that changes nothing
 // makes no step. A step keeps only the cells it changed: their positions as
-// runs of neighbouring cells, their old values and, unless every changed
-// cell got the same value, their new ones - about one or two bytes per
-// changed cell.
+// runs of neighbouring cells, their old values unless all held one (a
+// fill's), and their new ones unless every changed cell got the same value
+// - about one or two bytes per changed cell.
 //
 // Only editable cells (CellGrid::editable) are written; anything else is
 // left alone and not journalled. The journal reports the bounding rectangle
@@ -50,6 +50,7 @@
 // flush() and at end(): whoever hears it may write more into the gestures
 // open, as the rules do after a stroke.
 #include "map/model/cell_grid.h"
+#include "map/model/row_bits.h"
 
 #include <QRect>
 #include <QString>
@@ -108,10 +109,10 @@ public:
     // Writes values[i] into cell (col + i, row) for i below `count`, the
     // editable ones only; returns how many were written.
     int write_values(int row, int col, const std::uint8_t* values, int count);
-    // Writes `value` into the cells of columns [first, last] of `row` whose
-    // byte of `mask` (the row's bytes from column 0) is not 0, the editable
-    // ones only; returns how many were written.
-    int write_masked(int row, int first, int last, const std::uint8_t* mask, std::uint8_t value);
+    // Writes `value` into the cells of `row` whose bit of `bits` (a row
+    // mask, row_bits.h) is set, the editable ones only; returns how many
+    // were written.
+    int write_bits(int row, const row_bits::Word* bits, std::uint8_t value);
     // Ends the gesture: one undo step when a cell changed. Returns the
     // bounding rectangle of the changed cells (empty: no step).
     QRect end();
@@ -124,9 +125,9 @@ public:
     // Told the bounding rectangle (in cells) of cells written or restored.
     std::function<void(const QRect& cells)> on_changed;
     // Told of each row of cells a gesture writes as it writes them: the
-    // columns from `first` to `last`, only those whose byte of `mask` (the
-    // row's bytes from column 0) is not 0 when it is given.
-    std::function<void(int row, int first, int last, const std::uint8_t* mask)> on_written;
+    // columns from `first` to `last`, only those whose bit of `bits` (a row
+    // mask, row_bits.h) is set when it is given.
+    std::function<void(int row, int first, int last, const row_bits::Word* bits)> on_written;
     // Told what a step did to the cells: as it is made, on Undo and on Redo.
     std::function<void(const CellChange& change)> on_step;
     // Reports the cells written since the last report, if any.
@@ -231,8 +232,10 @@ private:
     // Written since the last report: rows and columns, empty when top > bottom.
     int m_pending_top = CellGrid::kSize, m_pending_bottom = -1;
     int m_pending_left = CellGrid::kSize, m_pending_right = -1;
-    // Scratch of end(): the changed cells as (first cell, length) runs.
-    std::vector<std::pair<std::size_t, std::uint32_t>> m_found;
+    // Scratch of end(): the boundaries of the kept rows' changed cells, and
+    // their runs in the steps' form.
+    std::vector<row_bits::Word> m_boundaries;
+    std::vector<std::uint8_t> m_runs;
     std::uint64_t m_revision = 0;
     std::shared_ptr<StepJoint> m_joining;  // the joint the open gesture's step joins
     QString m_refusal;

@@ -123,8 +123,8 @@ void LiveScenery::rebuild() {
     if (readable && !set.rules.empty() && !m_textures.empty()) follow_strokes();
     m_objects.journal().on_written =
         m_marking
-            ? [this](int row, int first, int last, const std::uint8_t* mask) { mark_by_hand(row, first, last, mask); }
-            : std::function<void(int, int, int, const std::uint8_t*)>();
+            ? [this](int row, int first, int last, const row_bits::Word* bits) { mark_by_hand(row, first, last, bits); }
+            : std::function<void(int, int, int, const row_bits::Word*)>();
 
     // The chosen material by its name, and the zone while it is declared.
     const QString chosen = m_painter ? m_painter->material().name : QString();
@@ -166,11 +166,11 @@ void LiveScenery::retire_inks() {
     if (!gesture) m_retired.clear();
 }
 
-void LiveScenery::mark_by_hand(int row, int first, int last, const std::uint8_t* mask) {
+void LiveScenery::mark_by_hand(int row, int first, int last, const row_bits::Word* bits) {
     if (m_rules_writing) return;
     EditJournal& marks = m_layers.mark_journal();
-    if (mask)
-        marks.write_masked(row, first, last, mask, kMarkHand);
+    if (bits)
+        marks.write_bits(row, bits, kMarkHand);
     else
         marks.write_span(row, first, last - first + 1, kMarkHand);
 }

@@ -105,7 +105,7 @@ private:
     // A journal reported `cells` written: the rules follow, inside the
     // gesture that is open.
     void written(const QRect& cells, const EditJournal& journal);
-    void mark_by_hand(int row, int first, int last, const std::uint8_t* mask);
+    void mark_by_hand(int row, int first, int last, const row_bits::Word* bits);
 
     Scenery& m_scenery;
     MapDocument& m_objects;
