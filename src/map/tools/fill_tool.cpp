@@ -31,6 +31,7 @@ ToolPreview FillTool::preview() const {
     preview.shaded = m_region;
     preview.value = m_context.paint().first();
     preview.shaded_set = m_context.paint();
+    preview.material = m_context.material;
     preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;
 }

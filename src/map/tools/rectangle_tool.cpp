@@ -35,6 +35,7 @@ ToolPreview RectangleTool::preview() const {
     preview.shaded.push_back(cells & editable_area(m_context.grid));
     preview.value = m_context.paint().first();
     preview.shaded_set = m_context.paint();
+    preview.material = m_context.material;
     if (m_anchor) {
         preview.label = size_text(cells);
         preview.label_at = CellPos{static_cast<std::int16_t>(cells.right()), static_cast<std::int16_t>(cells.bottom())};

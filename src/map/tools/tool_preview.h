@@ -2,9 +2,10 @@
 // What a tool shows over the view without changing any cell: outlined
 // cells, cells shaded with what a press would write (the value's picture
 // where the view shows pictures, else its colour; a random set's values
-// drawn cell by cell), a floating block of cells and a short label. Drawn
-// over the view by the window after each repaint, translucent; nothing of
-// it enters the view's image.
+// drawn cell by cell; painting with a material, what it lays in both
+// maps), a floating block of cells and a short label. Drawn over the view
+// by the window after each repaint, translucent; nothing of it enters the
+// view's image.
 #include "map/model/cell_block.h"
 #include "map/model/cell_selection.h"
 #include "map/model/viewport.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <vector>
 
+class MaterialInk;
 class QPainter;
 
 struct ToolPreview {
@@ -30,6 +32,9 @@ struct ToolPreview {
     // When it holds more than one entry, the shaded cells show its values
     // instead of `value`, each cell the one its place picks.
     PaintSet shaded_set;
+    // Painting with a material: the shaded cells show its ground and its
+    // objects, cell by cell, instead of `value`.
+    const MaterialInk* material = nullptr;
     const CellBlock* block = nullptr;  // a floating block, its top-left at block_at
     CellPos block_at;
     QString label;  // drawn below and right of label_at
