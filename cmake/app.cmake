@@ -49,6 +49,7 @@ groundloom_add_test(test_app
     tests/app/scenery_docks_test.cpp
     tests/app/new_scenery_test.cpp
     tests/app/layout_memory_test.cpp
+    tests/app/theme_access_test.cpp
   LIBS gl_app gl_startup gl_cli)
 if(TARGET test_app)
   # The startup test also runs the editor itself.
