@@ -232,6 +232,7 @@ TEST_F(ThemeAccessTest, PaletteEntriesTellWhatTheyHold) {
 TEST_F(ThemeAccessTest, MapViewAndTileDrawingTellWhatTheyShow) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(objects().view_widget());
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::Canvas);
     EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("Object map, obj.bmp"));
     const QRectF cell(cells_on_view(QRect(5, 2, 1, 1), objects().viewport()));
     objects().view_moved(0, cell.center().x(), cell.center().y());
@@ -245,6 +246,7 @@ TEST_F(ThemeAccessTest, MapViewAndTileDrawingTellWhatTheyShow) {
     auto* drawing = tile->findChild<SurfaceWidget*>();
     ASSERT_NE(drawing, nullptr);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(drawing);
+    EXPECT_EQ(iface->role(), QAccessible::Canvas);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Drawing of p001.def"));
     EXPECT_TRUE(iface->text(QAccessible::Description).startsWith(QStringLiteral("3 spheres, 1 road")))
         << iface->text(QAccessible::Description).toStdString();
