@@ -11,6 +11,7 @@
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "ui/surface_widget.h"
+#include "ui/warning_bar.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -167,6 +168,19 @@ TEST_F(DarkThemeTest, ListsAndLabelsFollowADarkPalette) {
     ASSERT_NE(editor().tile_window(), nullptr);
     editor().show_about();
     ASSERT_NE(editor().about_box(), nullptr);
+    // The warning bar's messages: the palette's text on a tint of the
+    // window's colour it reads on.
+    WarningBar& bar = *objects().warning_bar();
+    for (const WarningKind kind : {WarningKind::information, WarningKind::warning, WarningKind::error})
+        bar.post(
+            Warning{QString::number(int(kind)), kind, QStringLiteral("obj.bmp was changed by another program."), {}});
+    for (const WarningBar::Shown& shown : bar.shown()) {
+        auto* row = bar.findChild<QWidget*>(QStringLiteral("warning_") + shown.warning.topic);
+        ASSERT_NE(row, nullptr);
+        const QPalette colours = row->palette();
+        EXPECT_EQ(colours.color(QPalette::WindowText), dark.color(QPalette::WindowText));
+        EXPECT_GE(contrast(colours.color(QPalette::Window), colours.color(QPalette::WindowText)), 4.5);
+    }
     for (QWidget* top : {static_cast<QWidget*>(&window()), static_cast<QWidget*>(editor().tile_window()),
                          static_cast<QWidget*>(editor().about_box())}) {
         SCOPED_TRACE(top->objectName().toStdString());
