@@ -274,6 +274,13 @@ TEST_F(ThemeAccessTest, MapViewAndTileDrawingTellWhatTheyShow) {
 TEST_F(ThemeAccessTest, TheKeyboardChoosesTheTileThatIsPainted) {
     PaletteColumn* column = objects().palette_column();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const auto tab_stops = [&] {
+        std::vector<int> stops;
+        for (const int n : column->numbers())
+            if (column->button(n)->focusPolicy() != Qt::NoFocus) stops.push_back(n);
+        return stops;
+    };
+    EXPECT_EQ(tab_stops(), std::vector<int>{std::max(0, column->selected())}) << "one Tab stop from the start";
     ASSERT_TRUE(column->select(1));
     column->button(1)->setFocus();
     ASSERT_TRUE(column->button(1)->hasFocus());
@@ -293,8 +300,7 @@ TEST_F(ThemeAccessTest, TheKeyboardChoosesTheTileThatIsPainted) {
         ASSERT_NE(column->button(s.chosen), nullptr);
         EXPECT_TRUE(column->button(s.chosen)->hasFocus());
     }
-    EXPECT_EQ(column->button(2)->focusPolicy(), Qt::TabFocus);
-    EXPECT_EQ(column->button(1)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(tab_stops(), std::vector<int>{2});
     EXPECT_EQ(objects().viewport().first_col, before.first_col);
     EXPECT_EQ(objects().viewport().first_row, before.first_row);
 

@@ -201,13 +201,20 @@ PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QW
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &PaletteColumn::clicked);
-    // The chosen button is the column's place in the Tab order.
-    connect(m_group, &QButtonGroup::idToggled, this, [this](int number, bool on) {
-        if (PaletteButton* b = button(number)) b->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on) place_tab_stop();
     });
     connect(m_scroll, &QScrollBar::valueChanged, this, &PaletteColumn::restack);
     add_button(0, blank_caption, QImage(), QStringLiteral("Blank entry: clears the cell"));
+    place_tab_stop();
     restack();
+}
+
+void PaletteColumn::place_tab_stop() {
+    // The chosen button is the column's one place in the Tab order; the
+    // blank entry while none is chosen.
+    const int chosen = selected() >= 0 ? selected() : 0;
+    for (const auto& [number, b] : m_buttons) b->setFocusPolicy(number == chosen ? Qt::TabFocus : Qt::NoFocus);
 }
 
 PaletteButton* PaletteColumn::add_button(int number, const QString& caption, const QImage& picture,
@@ -267,6 +274,7 @@ void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blan
         }
         add_button(e.number, e.caption, e.picture, e.tooltip);
     }
+    place_tab_stop();  // the chosen button may have gone
     set_inner_height(inner_height);
     restack();
 }

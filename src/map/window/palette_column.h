@@ -146,6 +146,7 @@ protected:
 
 private:
     PaletteButton* add_button(int number, const QString& caption, const QImage& picture, const QString& tooltip);
+    void place_tab_stop();
     // Chooses the entry `key` leads to from button `number`, as a click
     // would, shows it and gives it the focus.
     void move_choice(int number, int key);
