@@ -205,7 +205,7 @@ PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QW
         if (on) place_tab_stop();
     });
     connect(m_scroll, &QScrollBar::valueChanged, this, &PaletteColumn::restack);
-    add_button(0, blank_caption, QImage(), QStringLiteral("Blank entry: clears the cell"));
+    add_button(0, blank_caption, QImage(), tr("Blank entry: clears the cell"));
     place_tab_stop();
     restack();
 }
