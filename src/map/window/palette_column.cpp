@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -141,6 +143,14 @@ void PaletteButton::paintEvent(QPaintEvent*) {
     p.setPen(QPen(palette().color(on ? QPalette::Shadow : QPalette::Mid), on ? 2 : 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(on ? all.adjusted(1, 1, -1, -1) : all.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // The keyboard's place: the style's focus frame inside the button.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = all.adjusted(3, 3, -3, -3);
+        focus.backgroundColor = palette().color(on ? QPalette::Highlight : QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
     if (m_weight > 0) {
         // One of the random brush's entries: its weight on a badge in the
         // picture's top-right corner (in the tooltips' colours), in a frame
