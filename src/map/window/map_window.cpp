@@ -494,6 +494,7 @@ void MapWindow::show_cell_info(double x, double y) {
     m_pointer = QPointF(x, y);
     if (m_doc.map().empty()) return;
     const std::optional<CellPos> c = pick_cell(m_view, x, y);
+    std::optional<CellPos> shown;  // a cell of the map
     QString text;
     if (!c) {
         // nothing under the pointer
@@ -501,12 +502,14 @@ void MapWindow::show_cell_info(double x, double y) {
                !CellGrid::inside(c->col, c->row)) {
         text = tr("Column %1, row %2: outside the map").arg(c->col).arg(c->row);
     } else {
+        shown = c;
         text = tr("Column %1, row %2, value %3%4")
                    .arg(c->col)
                    .arg(c->row)
                    .arg(m_doc.grid().at(c->col, c->row))
                    .arg(m_doc.grid().editable(c->col, c->row) ? QString() : tr(" (cannot be edited)"));
     }
+    emit pointer_cell_shown(shown);
     m_cell_label->setText(text);
     // A screen reader hears the cell under the pointer as the view's
     // description (the change is told to it only when it differs).
