@@ -80,5 +80,5 @@ groundloom_widget_library(gl_view3d_window)
 # The windows with their OpenGL views: these need a display (xvfb-run).
 groundloom_add_test(test_view3d_window
   SOURCES tests/view3d/view3d_window_test.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
-  LIBS gl_app
+  LIBS gl_app gl_test_l10n
   PLATFORM xcb)
