@@ -9,17 +9,21 @@
 #include "app/scenery_window.h"
 #include "geo/window/georeference_dialog.h"
 #include "geo/window/import_dialog.h"
+#include "map/model/viewport.h"
 #include "merge/window/conflicts_dock.h"
+#include "recovery/recovery_store.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <functional>
@@ -32,7 +36,8 @@ namespace {
 // A scenery of two 8-cell maps, three tiles and one swatch.
 void write_scenery(const QTemporaryDir& dir) {
     ASSERT_TRUE(write_bytes(dir.filePath(QStringLiteral("obj.bmp")), square_map(8, [](int c, int) { return c % 3; })));
-    ASSERT_TRUE(write_bytes(dir.filePath(QStringLiteral("texture.bmp")), square_map(8, [](int, int) { return 1; })));
+    ASSERT_TRUE(write_bytes(dir.filePath(QStringLiteral("texture.bmp")),
+                            square_map(8, [](int c, int r) { return (c + r) % 2; })));
     for (const char* name : {"p001.def", "p002.def"}) ASSERT_TRUE(write_tile(dir.filePath(QString::fromLatin1(name))));
     QImage swatch(8, 8, QImage::Format_RGB32);
     swatch.fill(Qt::darkGreen);
@@ -41,8 +46,8 @@ void write_scenery(const QTemporaryDir& dir) {
 
 // What the windows show that is no text of theirs: file names and paths,
 // the program's own name.
-QList<QRegularExpression> allowed(const QTemporaryDir& dir) {
-    return {QRegularExpression(QRegularExpression::escape(dir.path()) + QStringLiteral("\\S*")),
+QList<QRegularExpression> allowed() {
+    return {QRegularExpression(QStringLiteral("(?<![\\w.])/[^\\s,()]+")),  // a path
             QRegularExpression(QStringLiteral("\\b(obj|texture|txt\\d{3})\\.bmp\\b")),
             QRegularExpression(QStringLiteral("\\bp\\d{3}(\\.def)?\\b")),
             QRegularExpression(QStringLiteral("\\btxt\\d{3}\\b")),
@@ -135,9 +140,91 @@ TEST(WindowTexts, EveryWindowShowsOnlyTranslatedTexts) {
         const Shown shown = w.make(dialogs, dir);
         ASSERT_NE(shown.window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window));
-        QList<QRegularExpression> as_is = allowed(dir);
+        QList<QRegularExpression> as_is = allowed();
         if (!w.shows_as_is.isEmpty()) as_is.append(QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(w.shows_as_is)));
         EXPECT_EQ(unmarked_texts(*shown.window, as_is).join('\n').toStdString(), "");
+    }
+}
+
+// Shows each question and list as the program would, walks it once it is
+// up and closes it, then answers from the script as FakeDialogs does.
+class WalkingDialogs : public FakeDialogs {
+public:
+    explicit WalkingDialogs(QList<QRegularExpression> allowed) : m_allowed(std::move(allowed)) {}
+    QStringList found;
+    int walked = 0;
+
+    int ask(QWidget* parent, const Question& q) override {
+        walk_while([&] { QtDialogs().ask(parent, q); });
+        return FakeDialogs::ask(parent, q);
+    }
+    void ask_list(QWidget* parent, const ListQuestion& q, const ListAction& act) override {
+        walk_while([&] { QtDialogs().ask_list(parent, q, [](int, int) { return false; }); });
+        FakeDialogs::ask_list(parent, q, act);
+    }
+
+private:
+    void walk_while(const std::function<void()>& run) {
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* form = QApplication::activeModalWidget();
+            if (!form || !form->isVisible()) return;
+            timer.stop();
+            found << unmarked_texts(*form, m_allowed);
+            ++walked;
+            form->close();
+        });
+        timer.start();
+        run();
+    }
+    QList<QRegularExpression> m_allowed;
+};
+
+// Leaves unsaved work in the object map (and the texture map and a tile),
+// as a program killed would.
+void leave_work(const QTemporaryDir& dir, bool texture_and_tile) {
+    FakeDialogs dialogs;
+    SceneryEditor editor(dialogs);
+    ASSERT_TRUE(editor.map_window().load_map(dir.filePath(QStringLiteral("obj.bmp"))));
+    std::vector<MapWindow*> views{&editor.map_window()};
+    if (texture_and_tile) views.push_back(editor.texture_window());
+    for (MapWindow* view : views) {
+        std::unique_ptr<QMimeData> mime(view->palette_mime(1));
+        const QRectF cell(cells_on_view(QRect(0, 0, 1, 1), view->viewport()));
+        view->view_dropped(mime.get(), cell.center().x(), cell.center().y());
+        ASSERT_TRUE(view->journal().unsaved());
+    }
+    if (!texture_and_tile) return;
+    editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
+    editor.tile_window()->add_object(TileObjectKind::light);
+}
+
+// The offers of recovered work at the start: the question for several
+// files and their list, then the question for one file and what its
+// restore leaves on the window.
+TEST(WindowTexts, TheRecoveryOffersShowOnlyTranslatedTexts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write_scenery(dir);
+    for (const bool several : {true, false}) {
+        SCOPED_TRACE(several ? "several files" : "one file");
+        leave_work(dir, several);
+        const PseudoTranslation pseudo;
+        WalkingDialogs dialogs(allowed());
+        dialogs.choices = {QCoreApplication::translate("RecoveryText", several ? "Review…" : "Restore")};
+        {
+            SceneryEditor editor(dialogs);
+            editor.show();
+            editor.offer_recovered_work();
+            EXPECT_EQ(dialogs.walked, several ? 2 : 1);
+            EXPECT_EQ(dialogs.found.join('\n').toStdString(), "");
+            if (!several) {
+                ASSERT_TRUE(editor.map_window().journal().unsaved());
+                EXPECT_EQ(unmarked_texts(editor.window(), allowed()).join('\n').toStdString(), "");
+            }
+        }
+        QDir(recovery_store::folder()).removeRecursively();
     }
 }
 
