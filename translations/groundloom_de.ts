@@ -2252,7 +2252,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Highlighting the %1 holding %2; its menu&apos;s Highlight Cells turns it off</source>
-        <translation>Die %1 mit %2 sind hervorgehoben; „Zellen hervorheben“ in seinem Menü schaltet es ab</translation>
+        <translation>Hervorgehoben: die %1 mit %2; „Zellen hervorheben“ im Menü des Eintrags schaltet es ab</translation>
     </message>
     <message>
         <source>Highlight off</source>
@@ -2268,7 +2268,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Replaced %1 with %2 in %3</source>
-        <translation>%1 durch %2 ersetzt in %3</translation>
+        <translation>%1 in %3 durch %2 ersetzt</translation>
     </message>
     <message>
         <source>Lists the palette entries no cell uses</source>
@@ -3598,7 +3598,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Def Files ( *.def)|*.def</source>
-        <translation>Def-Dateien ( *.def)|*.def</translation>
+        <translation>Kacheldateien ( *.def)|*.def</translation>
     </message>
     <message>
         <source>Do you want to save your work ?</source>
