@@ -14,6 +14,7 @@
 #include "recovery/recovery_store.h"
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
+#include "ui/warning_bar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,26 @@ Shown scenery_window(FakeDialogs& dialogs, const QTemporaryDir& dir) {
     return {editor, &window};
 }
 
+// Drops palette entry 1 on cell (0, 0) of `view`: unsaved work.
+void edit(MapWindow& view) {
+    std::unique_ptr<QMimeData> mime(view.palette_mime(1));
+    const QRectF cell(cells_on_view(QRect(0, 0, 1, 1), view.viewport()));
+    view.view_dropped(mime.get(), cell.center().x(), cell.center().y());
+    ASSERT_TRUE(view.journal().unsaved());
+}
+
+// The scenery window whose object map another program changed under
+// unsaved work: the warning bar with its actions.
+Shown scenery_window_warned(FakeDialogs& dialogs, const QTemporaryDir& dir) {
+    Shown shown = scenery_window(dialogs, dir);
+    auto& editor = *std::static_pointer_cast<SceneryEditor>(shown.keep);
+    edit(editor.map_window());
+    EXPECT_TRUE(write_bytes(dir.filePath(QStringLiteral("obj.bmp")), square_map(8, [](int, int) { return 2; })));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return editor.map_window().warning_bar()->has_topic(QStringLiteral("map_file")); }, 10000));
+    return shown;
+}
+
 Shown tile_editor(FakeDialogs& dialogs, const QTemporaryDir& dir) {
     auto window = std::make_shared<TileEditWindow>(dialogs, nullptr);
     window->show();
@@ -115,6 +136,7 @@ TEST(WindowTexts, EveryWindowShowsOnlyTranslatedTexts) {
         QString shows_as_is = {};  // what the window takes from elsewhere, whole
     } windows[] = {
         {"the scenery window with its docks", scenery_window},
+        {"the scenery window warning of a map changed on disk", scenery_window_warned},
         {"the tile editor", tile_editor},
         {"New Scenery",
          [](FakeDialogs& d, const QTemporaryDir& dir) {
@@ -144,6 +166,8 @@ TEST(WindowTexts, EveryWindowShowsOnlyTranslatedTexts) {
         if (!w.shows_as_is.isEmpty()) as_is.append(QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(w.shows_as_is)));
         EXPECT_EQ(unmarked_texts(*shown.window, as_is).join('\n').toStdString(), "");
     }
+    // The unsaved work of the warned window is offered to no later start.
+    QDir(recovery_store::folder()).removeRecursively();
 }
 
 // Shows each question and list as the program would, walks it once it is
@@ -189,12 +213,7 @@ void leave_work(const QTemporaryDir& dir, bool texture_and_tile) {
     ASSERT_TRUE(editor.map_window().load_map(dir.filePath(QStringLiteral("obj.bmp"))));
     std::vector<MapWindow*> views{&editor.map_window()};
     if (texture_and_tile) views.push_back(editor.texture_window());
-    for (MapWindow* view : views) {
-        std::unique_ptr<QMimeData> mime(view->palette_mime(1));
-        const QRectF cell(cells_on_view(QRect(0, 0, 1, 1), view->viewport()));
-        view->view_dropped(mime.get(), cell.center().x(), cell.center().y());
-        ASSERT_TRUE(view->journal().unsaved());
-    }
+    for (MapWindow* view : views) edit(*view);
     if (!texture_and_tile) return;
     editor.edit_tile(dir.filePath(QStringLiteral("p001.def")));
     editor.tile_window()->add_object(TileObjectKind::light);
