@@ -62,14 +62,23 @@ struct Shown {
     QWidget* window = nullptr;
 };
 
+// The scenery window with both maps side by side and every dock shown.
 Shown scenery_window(FakeDialogs& dialogs, const QTemporaryDir& dir) {
     auto editor = std::make_shared<SceneryEditor>(dialogs);
     editor->show();
     EXPECT_TRUE(editor->map_window().load_map(dir.filePath(QStringLiteral("obj.bmp"))));
     SceneryWindow& window = editor->window();
+    window.findChild<QAction*>(QStringLiteral("side_by_side"))->setChecked(true);
     for (QDockWidget* dock : window.findChildren<QDockWidget*>())
         if (dock->toggleViewAction()->isEnabled() && !dock->isVisible()) dock->toggleViewAction()->trigger();
     return {editor, &window};
+}
+
+// The scenery window at a start without a map: its hints.
+Shown empty_scenery_window(FakeDialogs& dialogs, const QTemporaryDir&) {
+    auto editor = std::make_shared<SceneryEditor>(dialogs);
+    editor->show();
+    return {editor, &editor->window()};
 }
 
 // Drops palette entry 1 on cell (0, 0) of `view`: unsaved work.
@@ -136,6 +145,7 @@ TEST(WindowTexts, EveryWindowShowsOnlyTranslatedTexts) {
         QString shows_as_is = {};  // what the window takes from elsewhere, whole
     } windows[] = {
         {"the scenery window with its docks", scenery_window},
+        {"the scenery window before a map is loaded", empty_scenery_window},
         {"the scenery window warning of a map changed on disk", scenery_window_warned},
         {"the tile editor", tile_editor},
         {"New Scenery",
