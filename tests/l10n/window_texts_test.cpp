@@ -101,6 +101,18 @@ Shown scenery_window_warned(FakeDialogs& dialogs, const QTemporaryDir& dir) {
     return shown;
 }
 
+// The scenery window with the object map's list of unused palette entries
+// and the menu of a palette entry that cells use.
+Shown unused_entries(FakeDialogs& dialogs, const QTemporaryDir& dir) {
+    Shown shown = scenery_window(dialogs, dir);
+    MapWindow& objects = std::static_pointer_cast<SceneryEditor>(shown.keep)->map_window();
+    objects.palette_entry_menu(1);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(objects.palette_menu()));
+    objects.show_unused_entries();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(objects.unused_dialog()));
+    return shown;  // both are the map view's own: walked with the window
+}
+
 Shown tile_editor(FakeDialogs& dialogs, const QTemporaryDir& dir) {
     auto window = std::make_shared<TileEditWindow>(dialogs, nullptr);
     window->show();
@@ -147,6 +159,7 @@ TEST(WindowTexts, EveryWindowShowsOnlyTranslatedTexts) {
         {"the scenery window with its docks", scenery_window},
         {"the scenery window before a map is loaded", empty_scenery_window},
         {"the scenery window warning of a map changed on disk", scenery_window_warned},
+        {"Unused Tiles and a palette entry's menu", unused_entries},
         {"the tile editor", tile_editor},
         {"New Scenery",
          [](FakeDialogs& d, const QTemporaryDir& dir) {
