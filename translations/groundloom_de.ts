@@ -2594,10 +2594,6 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
         <translation>Wie stark die Objekte die Texturen darunter verdecken</translation>
     </message>
     <message>
-        <source>Not loaded: </source>
-        <translation>Nicht geladen: </translation>
-    </message>
-    <message>
         <source>. The window keeps the map it shows.</source>
         <translation>. Das Fenster behält die Karte, die es zeigt.</translation>
     </message>
@@ -2787,7 +2783,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Highlighting the %1 holding %2; its menu&apos;s Highlight Cells turns it off</source>
-        <translation>Die %1 mit %2 sind hervorgehoben; „Zellen hervorheben“ in seinem Menü schaltet es ab</translation>
+        <translation>Hervorgehoben: die %1 mit %2; „Zellen hervorheben“ im Menü des Eintrags schaltet es ab</translation>
     </message>
     <message>
         <source>Highlight off</source>
@@ -2803,7 +2799,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Replaced %1 with %2 in %3</source>
-        <translation>%1 durch %2 ersetzt in %3</translation>
+        <translation>%1 in %3 durch %2 ersetzt</translation>
     </message>
     <message>
         <source>Lists the palette entries no cell uses</source>
@@ -2858,14 +2854,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation>Strg+Klick auf einen weiteren Eintrag, um zufällig unter ihnen zu malen</translation>
     </message>
     <message>
-        <source>Random: </source>
-        <translation>Zufällig: </translation>
-    </message>
-    <message>
-        <source>Current: </source>
-        <translation>Aktuell: </translation>
-    </message>
-    <message>
         <source>Current: %1 %2</source>
         <translation>Aktuell: %1 %2</translation>
     </message>
@@ -2886,10 +2874,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation>%1 kopiert</translation>
     </message>
     <message>
-        <source> cells</source>
-        <translation> Zellen</translation>
-    </message>
-    <message>
         <source>Nothing to cut: select cells first (Select S, Magic Wand W)</source>
         <translation>Nichts auszuschneiden: erst Zellen auswählen (Auswählen S, Zauberstab W)</translation>
     </message>
@@ -2898,20 +2882,8 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation>Nichts zu löschen: erst Zellen auswählen (Auswählen S, Zauberstab W)</translation>
     </message>
     <message>
-        <source>Nothing to paint with: </source>
-        <translation>Nichts zum Malen: </translation>
-    </message>
-    <message>
-        <source>; copy cells first</source>
-        <translation>; erst Zellen kopieren</translation>
-    </message>
-    <message>
         <source>Load a map before pasting on it</source>
         <translation>Laden Sie eine Karte, bevor Sie etwas einfügen</translation>
-    </message>
-    <message>
-        <source>Nothing to paste: </source>
-        <translation>Nichts einzufügen: </translation>
     </message>
     <message>
         <source>Selected %1 holding %2</source>
@@ -2941,12 +2913,29 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>Load a texture map: File &gt; Load (Ctrl+O), or drop a texture.bmp here.</source>
         <translation>Laden Sie eine Texturkarte: Datei &gt; Laden (Strg+O), oder legen Sie hier eine texture.bmp ab.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln cells</source>
-        <translation>
-            <numerusform>%Ln Zelle</numerusform>
-            <numerusform>%Ln Zellen</numerusform>
-        </translation>
+    <message>
+        <source>Not loaded: %1</source>
+        <translation>Nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>Random: %1</source>
+        <translation>Zufällig: %1</translation>
+    </message>
+    <message>
+        <source>Current: %1</source>
+        <translation>Aktuell: %1</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>Nothing to paint with: %1; copy cells first</source>
+        <translation>Nichts zum Malen: %1; erst Zellen kopieren</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: %1</source>
+        <translation>Nichts einzufügen: %1</translation>
     </message>
 </context>
 <context>
@@ -3408,6 +3397,13 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>%1 is edited without a lock (%2): another window or program could change it at the same time.</source>
         <translation>%1 wird ohne Sperre bearbeitet (%2): ein anderes Fenster oder Programm könnte sie zur selben Zeit ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDock</name>
+    <message>
+        <source>Apply Rules</source>
+        <translation>Regeln anwenden</translation>
     </message>
 </context>
 <context>
@@ -4263,7 +4259,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Def Files ( *.def)|*.def</source>
-        <translation>Def-Dateien ( *.def)|*.def</translation>
+        <translation>Kacheldateien ( *.def)|*.def</translation>
     </message>
     <message>
         <source>Do you want to save your work ?</source>
@@ -4398,10 +4394,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <source>Not opened: </source>
-        <translation>Nicht geöffnet: </translation>
-    </message>
-    <message>
         <source>%1 was changed by another program; Save will ask before replacing it</source>
         <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei ersetzt</translation>
     </message>
@@ -4444,6 +4436,10 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>Could not save %1: it is open in %2</source>
         <translation>%1 ließ sich nicht speichern: die Datei ist in %2 geöffnet</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nicht geöffnet: %1</translation>
     </message>
 </context>
 <context>

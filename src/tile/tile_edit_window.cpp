@@ -506,7 +506,7 @@ bool TileEditWindow::read_file(const QString& path) {
 }
 
 void TileEditWindow::tell_not_opened(const TileDocument::Opened& opened) {
-    statusBar()->showMessage(opened.error.isEmpty() ? tr("Not opened: ") + opened.refusal : opened.error);
+    statusBar()->showMessage(opened.error.isEmpty() ? tr("Not opened: %1").arg(opened.refusal) : opened.error);
 }
 
 void TileEditWindow::show_opened(TileEditModel::Changes changes) {

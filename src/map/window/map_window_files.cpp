@@ -82,7 +82,7 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
 
 void MapWindow::show_not_loaded(const MapDocument::Loaded& loaded) {
     if (loaded.error.isEmpty()) {
-        tell(tr("Not loaded: ") + loaded.refusal);
+        tell(tr("Not loaded: %1").arg(loaded.refusal));
         return;
     }
     tell(loaded.error);

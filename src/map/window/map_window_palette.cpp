@@ -6,6 +6,7 @@
 
 #include "map/tools/cell_edits.h"
 #include "map/tools/pointer_router.h"
+#include "map/tools/select_tool.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "ui/first_frame.h"
@@ -28,7 +29,6 @@
 #include <QVBoxLayout>
 
 #include <bitset>
-#include <climits>
 
 namespace {
 
@@ -40,11 +40,6 @@ constexpr int kIdleSliceMs = 4;
 // the highlighted cells end.
 const QRgb kHighlightFill = qRgba(255, 0, 255, 110);
 const QRgb kHighlightEdge = qRgba(255, 0, 255, 255);
-
-QString cells_text(long long n) {
-    const int count = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-    return QCoreApplication::translate("MapWindow", "%Ln cells", nullptr, count);
-}
 
 QString rgb_text(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
 
