@@ -138,6 +138,7 @@ void MapWindow::show_file_in_caption(const QString& path) {
         setWindowTitle(tr("Contents of ") + path + (m_doc.read_only() ? tr(" (read-only)") : QString()) +
                        QStringLiteral("[*]"));
     setWindowModified(m_doc.unsaved());
+    m_view_widget->setAccessibleName(tr("%1, %2").arg(m_config.map_name, m_doc.name()));
 }
 
 // ---- Recent Maps, maps dropped on the window ----------------------------------
