@@ -493,7 +493,7 @@ QString set_text(const ValueSet& set) {
     for (int v = 0; v < 256; ++v) {
         if (!set.test(static_cast<std::size_t>(v))) continue;
         int last = v;
-        while (last + 1 < 256 && set.test(static_cast<std::size_t>(last + 1))) ++last;
+        while (last + 1 < 256 && set.test(static_cast<std::size_t>(last) + 1)) ++last;
         if (last >= v + 2)
             parts << QStringLiteral("%1-%2").arg(v).arg(last);
         else

@@ -122,7 +122,7 @@ public:
         return i;
     }
     void take(int r, int first, int last) {
-        byte_scan::set_bytes(m_taken + at(r, first), 1, static_cast<std::size_t>(last - first + 1));
+        byte_scan::set_bytes(m_taken + at(r, first), 1, static_cast<std::size_t>(last - first) + 1);
     }
 
 private:

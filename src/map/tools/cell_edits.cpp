@@ -156,7 +156,7 @@ long long flood_fill(EditJournal& journal, const CellGrid& grid, CellPos start, 
         if (first > last) continue;
         std::uint8_t* mask = taken + static_cast<std::size_t>(row) * kSize;
         if (old != value) written += journal.write_masked(row, first, last, mask, value);
-        std::memset(mask + first, 0, static_cast<std::size_t>(last - first + 1));
+        std::memset(mask + first, 0, static_cast<std::size_t>(last - first) + 1);
     }
     return written;
 }

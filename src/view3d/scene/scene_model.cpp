@@ -171,7 +171,7 @@ void SceneModel::rebuild_block(int bx, int by, Block& b) {
         for (int i = 0; i < kBlockSide; ++i) {
             const int col = c0 + i;
             const int v = col < extent.width() && row < extent.height() ? m_objects.value(col, row) : 0;
-            value_of[std::size_t(j * kBlockSide + i)] = std::uint8_t(v);
+            value_of[std::size_t(j) * kBlockSide + std::size_t(i)] = std::uint8_t(v);
             ++count[std::size_t(v)];
         }
     }
