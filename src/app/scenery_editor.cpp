@@ -393,7 +393,7 @@ void SceneryEditor::show_user_guide() {
                                                {tr("OK")}});
         return;
     }
-    const QString path = *guide;
+    const QString& path = *guide;
     open_url(QUrl::fromLocalFile(path), [editor = QPointer<SceneryEditor>(this), path](bool shown) {
         if (shown || !editor) return;
         editor->m_dialogs.ask(editor->m_window.get(),

@@ -110,7 +110,7 @@ void MapDocument::find_review(bool beside_file) {
 
 DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFactory& make_file) {
     const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
-    const DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
+    DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
         DocumentFile::Written written;
         written.ok = save_file(target, bytes, &written.error, make_file, &written.ownership);
         written.bytes = bytes;
