@@ -299,7 +299,7 @@ NewMapDialog* SceneryEditor::new_map() {
     const QString here = scenery_folder();
     m_new_dialog = new NewMapDialog(NewMapDialog::Kind::map, m_dialogs, here.isEmpty() ? QDir::homePath() : here,
                                     view.config().preset, m_window.get());
-    m_new_dialog->on_write = [this, v = &view](const std::vector<NewMap>& maps) {
+    m_new_dialog->on_write = [v = &view](const std::vector<NewMap>& maps) {
         QString error;
         if (!write_new_maps(maps, &error)) return error;
         v->load_map(maps.front().path);
