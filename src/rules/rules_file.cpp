@@ -81,7 +81,6 @@ Range value_range(ValueKind kind) {
             return {kFirstTile, kLastTile};
         case ValueKind::condition_ground:
         case ValueKind::condition_object:
-            return {0, 255};
         case ValueKind::zone:
             return {0, 255};
     }
