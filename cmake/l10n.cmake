@@ -42,8 +42,8 @@ if(GROUNDLOOM_BUILD_TESTS)
   qt_add_lrelease(l10n_fixture TS_FILES ${fixture} QM_FILES_OUTPUT_VARIABLE fixture_qm)
   groundloom_add_test(test_l10n
     SOURCES tests/l10n/translations_test.cpp tests/l10n/catalogue_test.cpp tests/l10n/cli_language_test.cpp
-            tests/l10n/pseudo_translation_test.cpp
-    LIBS gl_l10n gl_app gl_test_l10n)
+            tests/l10n/pseudo_translation_test.cpp tests/l10n/window_texts_test.cpp
+    LIBS gl_l10n gl_app gl_geo_window gl_test_l10n)
   if(TARGET test_l10n)
     # The language test runs the tool itself, which finds the catalogues
     # the build compiled beside it.

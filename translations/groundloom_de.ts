@@ -1826,6 +1826,21 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     </message>
 </context>
 <context>
+    <name>MapViews</name>
+    <message>
+        <source>%1 — %2%3</source>
+        <translation>%1 — %2%3</translation>
+    </message>
+    <message>
+        <source>Object Map</source>
+        <translation>Objektkarte</translation>
+    </message>
+    <message>
+        <source>Texture Map</source>
+        <translation>Texturkarte</translation>
+    </message>
+</context>
+<context>
     <name>MapWindow</name>
     <message>
         <source>Restored %1 (no file: Save As… writes it)</source>
@@ -1882,6 +1897,521 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     <message>
         <source>Selected %1</source>
         <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Groundloom - Groundloom developers 2026</source>
+        <translation>Groundloom - Groundloom-Entwickler 2026</translation>
+    </message>
+    <message>
+        <source>Load your obj.bmp file</source>
+        <translation>Ihre obj.bmp laden</translation>
+    </message>
+    <message>
+        <source>Save your obj.bmp file</source>
+        <translation>Ihre obj.bmp speichern</translation>
+    </message>
+    <message>
+        <source>Object Files (*.bmp)|*.bmp</source>
+        <translation>Objektdateien (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>the clipboard holds no cells</source>
+        <translation>die Zwischenablage enthält keine Zellen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Open Scenery…</source>
+        <translation>Szenerie öffnen…</translation>
+    </message>
+    <message>
+        <source>Loads both maps of a scenery folder, each in its window</source>
+        <translation>Lädt beide Karten eines Szenerie-Ordners, jede in ihr Fenster</translation>
+    </message>
+    <message>
+        <source>Recent Maps</source>
+        <translation>Zuletzt geöffnete Karten</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo &lt;&lt;</source>
+        <translation>Rückgängig &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Redo &gt;&gt;</source>
+        <translation>Wiederholen &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Fit Map</source>
+        <translation>Karte einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom 1:1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>One screen pixel per cell</source>
+        <translation>Ein Bildschirmpixel je Zelle</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Thin cell borders from zoom %1 up</source>
+        <translation>Dünne Zellränder ab Zoom %1</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>The whole map small, with the view&apos;s rectangle: click or drag in it to move the view</source>
+        <translation>Die ganze Karte verkleinert, mit dem Rechteck der Ansicht: Klicken oder Ziehen darin verschiebt die Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
+    </message>
+    <message>
+        <source>Edit tile</source>
+        <translation>Kachel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: outside the map</source>
+        <translation>Spalte %1, Zeile %2: außerhalb der Karte</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, value %3%4</source>
+        <translation>Spalte %1, Zeile %2, Wert %3%4</translation>
+    </message>
+    <message>
+        <source> (cannot be edited)</source>
+        <translation> (nicht bearbeitbar)</translation>
+    </message>
+    <message>
+        <source>Load a map before placing on it</source>
+        <translation>Laden Sie eine Karte, bevor Sie darauf etwas ablegen</translation>
+    </message>
+    <message>
+        <source>Drop ignored: column %1, row %2 is outside the map (%3)</source>
+        <translation>Ablegen ignoriert: Spalte %1, Zeile %2 liegt außerhalb der Karte (%3)</translation>
+    </message>
+    <message>
+        <source>Drop ignored: outside the map (%1)</source>
+        <translation>Ablegen ignoriert: außerhalb der Karte (%1)</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>Load a map: File &gt; Load (Ctrl+O), or drop an obj.bmp here.</source>
+        <translation>Laden Sie eine Karte: Datei &gt; Laden (Strg+O), oder legen Sie hier eine obj.bmp ab.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your work ?</source>
+        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
+    </message>
+    <message>
+        <source>Unused Tiles</source>
+        <translation>Unbenutzte Kacheln</translation>
+    </message>
+    <message>
+        <source>Textures Beneath</source>
+        <translation>Texturen darunter</translation>
+    </message>
+    <message>
+        <source>Objects </source>
+        <translation>Objekte </translation>
+    </message>
+    <message>
+        <source>How much the objects cover the textures beneath them</source>
+        <translation>Wie stark die Objekte die Texturen darunter verdecken</translation>
+    </message>
+    <message>
+        <source>Not loaded: </source>
+        <translation>Nicht geladen: </translation>
+    </message>
+    <message>
+        <source>. The window keeps the map it shows.</source>
+        <translation>. Das Fenster behält die Karte, die es zeigt.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 x %3 pixels, %4 palette entries</source>
+        <translation>%1 geladen: %2 x %3 Pixel, %4 Paletteneinträge</translation>
+    </message>
+    <message>
+        <source>Contents of </source>
+        <translation>Inhalt von </translation>
+    </message>
+    <message>
+        <source> (read-only)</source>
+        <translation> (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>(&amp;none yet)</source>
+        <translation>(&amp;noch keine)</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; taken off Recent Maps</source>
+        <translation>%1 ist nicht mehr da; aus „Zuletzt geöffnete Karten“ entfernt</translation>
+    </message>
+    <message>
+        <source>Open a scenery folder</source>
+        <translation>Einen Szenerie-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2.</source>
+        <translation>%1 enthält keine %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no map is loaded</source>
+        <translation>Nichts zu speichern: keine Karte geladen</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only here: it was not replaced.</source>
+        <translation>%1 ist hier schreibgeschützt geöffnet: die Datei wurde nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not replaced.</source>
+        <translation>%1 ist schreibgeschützt: die Datei wurde nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>Save the map under another name?</source>
+        <translation>Die Karte unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was loaded.</source>
+        <translation>%1 wurde seit dem Laden von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces it with the map shown here.</source>
+        <translation>Überschreiben ersetzt sie durch die hier gezeigte Karte.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was changed by another program</source>
+        <translation>Nicht gespeichert: %1 wurde von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is open in %2: it was not written.</source>
+        <translation>%1 ist in %2 geöffnet: die Datei wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes.</source>
+        <translation>%1 hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>%1 loaded again</source>
+        <translation>%1 neu geladen</translation>
+    </message>
+    <message>
+        <source>%1 was removed or renamed by another program. The window keeps the map; Save writes it there again.</source>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt. Das Fenster behält die Karte; Speichern schreibt sie wieder dorthin.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save will ask before replacing it</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while this window has unsaved changes. Reload drops them for the file&apos;s new content; Keep Mine keeps them, and Save will then replace the file.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, während dieses Fenster ungespeicherte Änderungen hat. Neu laden verwirft sie zugunsten des neuen Inhalts der Datei; Meine behalten behält sie, und Speichern ersetzt dann die Datei.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and cannot be read (%2); the window keeps the map as it was.</source>
+        <translation>%1 wurde von einem anderen Programm geändert und lässt sich nicht lesen (%2); das Fenster behält die Karte, wie sie war.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program and was loaded again.</source>
+        <translation>%1 wurde von einem anderen Programm geändert und neu geladen.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: loaded again</source>
+        <translation>%1 wurde von einem anderen Programm geändert: neu geladen</translation>
+    </message>
+    <message>
+        <source>Keeping the map shown; Save replaces %1</source>
+        <translation>Die gezeigte Karte bleibt; Speichern ersetzt %1</translation>
+    </message>
+    <message>
+        <source>Palette files changed: %1 palette entries</source>
+        <translation>Palettendateien geändert: %1 Paletteneinträge</translation>
+    </message>
+    <message>
+        <source>Palette of %1: %2 entries, %3 unreadable (see their tooltips)</source>
+        <translation>Palette von %1: %2 Einträge, %3 unlesbar (siehe ihre Tooltips)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 palette files cannot be drawn: %3. Their buttons show why in their tooltips.</source>
+        <translation>%1 der %2 Palettendateien lassen sich nicht zeichnen: %3. Ihre Schaltflächen nennen den Grund im Tooltip.</translation>
+    </message>
+    <message>
+        <source>Blank entry: clears the cell</source>
+        <translation>Leerer Eintrag: leert die Zelle</translation>
+    </message>
+    <message>
+        <source>
+Value-0 cells are drawn in %1 in this map</source>
+        <translation>
+Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
+    </message>
+    <message>
+        <source>
+%1 hold 0</source>
+        <translation>
+%1 enthalten 0</translation>
+    </message>
+    <message>
+        <source>No cell uses it</source>
+        <translation>Keine Zelle verwendet ihn</translation>
+    </message>
+    <message>
+        <source>Used by %1</source>
+        <translation>Verwendet von %1</translation>
+    </message>
+    <message>
+        <source>Highlight Cells</source>
+        <translation>Zellen hervorheben</translation>
+    </message>
+    <message>
+        <source>Outlines the %1 holding %2 until turned off</source>
+        <translation>Umrandet die %1 mit %2, bis es abgeschaltet wird</translation>
+    </message>
+    <message>
+        <source>Select Cells</source>
+        <translation>Zellen auswählen</translation>
+    </message>
+    <message>
+        <source>Selects the %1 holding %2, for Delete, Copy or painting</source>
+        <translation>Wählt die %1 mit %2 aus, zum Löschen, Kopieren oder Malen</translation>
+    </message>
+    <message>
+        <source>Replace With Current</source>
+        <translation>Durch aktuellen ersetzen</translation>
+    </message>
+    <message>
+        <source>Gives the %1 holding %2 the current entry, %3, as one undo step</source>
+        <translation>Gibt den %1 mit %2 den aktuellen Eintrag, %3, in einem Schritt zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>Open in Tile Editor</source>
+        <translation>Im Kacheleditor öffnen</translation>
+    </message>
+    <message>
+        <source>Highlighting the %1 holding %2; its menu&apos;s Highlight Cells turns it off</source>
+        <translation>Die %1 mit %2 sind hervorgehoben; „Zellen hervorheben“ in seinem Menü schaltet es ab</translation>
+    </message>
+    <message>
+        <source>Highlight off</source>
+        <translation>Hervorhebung aus</translation>
+    </message>
+    <message>
+        <source>%1 is the current entry: nothing to replace</source>
+        <translation>%1 ist der aktuelle Eintrag: nichts zu ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace %1 with %2</source>
+        <translation>%1 durch %2 ersetzen</translation>
+    </message>
+    <message>
+        <source>Replaced %1 with %2 in %3</source>
+        <translation>%1 durch %2 ersetzt in %3</translation>
+    </message>
+    <message>
+        <source>Lists the palette entries no cell uses</source>
+        <translation>Listet die Paletteneinträge, die keine Zelle verwendet</translation>
+    </message>
+    <message>
+        <source>No map is loaded.</source>
+        <translation>Keine Karte geladen.</translation>
+    </message>
+    <message>
+        <source>Every one of the %1 palette entries is used by some cell.</source>
+        <translation>Jeder der %1 Paletteneinträge wird von einer Zelle verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 palette entries are used by no cell of %3. A double click makes one current.</source>
+        <translation>%1 der %2 Paletteneinträge verwendet keine Zelle von %3. Ein Doppelklick macht einen zum aktuellen Eintrag.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Painting at random with %1 (a plain click returns to one entry)</source>
+        <translation>Zufällig malen mit %1 (ein einfacher Klick kehrt zu einem Eintrag zurück)</translation>
+    </message>
+    <message>
+        <source>Ctrl+click another entry to paint at random among them</source>
+        <translation>Strg+Klick auf einen weiteren Eintrag, um zufällig unter ihnen zu malen</translation>
+    </message>
+    <message>
+        <source>Random: </source>
+        <translation>Zufällig: </translation>
+    </message>
+    <message>
+        <source>Current: </source>
+        <translation>Aktuell: </translation>
+    </message>
+    <message>
+        <source>Current: %1 %2</source>
+        <translation>Aktuell: %1 %2</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to copy: select cells first (Select S, Magic Wand W)</source>
+        <translation>Nichts zu kopieren: erst Zellen auswählen (Auswählen S, Zauberstab W)</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source> cells</source>
+        <translation> Zellen</translation>
+    </message>
+    <message>
+        <source>Nothing to cut: select cells first (Select S, Magic Wand W)</source>
+        <translation>Nichts auszuschneiden: erst Zellen auswählen (Auswählen S, Zauberstab W)</translation>
+    </message>
+    <message>
+        <source>Nothing to delete: select cells first (Select S, Magic Wand W)</source>
+        <translation>Nichts zu löschen: erst Zellen auswählen (Auswählen S, Zauberstab W)</translation>
+    </message>
+    <message>
+        <source>Nothing to paint with: </source>
+        <translation>Nichts zum Malen: </translation>
+    </message>
+    <message>
+        <source>; copy cells first</source>
+        <translation>; erst Zellen kopieren</translation>
+    </message>
+    <message>
+        <source>Load a map before pasting on it</source>
+        <translation>Laden Sie eine Karte, bevor Sie etwas einfügen</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: </source>
+        <translation>Nichts einzufügen: </translation>
+    </message>
+    <message>
+        <source>Selected %1 holding %2</source>
+        <translation>%1 mit %2 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Selected %1: %2</source>
+        <translation>%1 ausgewählt: %2</translation>
+    </message>
+    <message>
+        <source>Texture editor</source>
+        <translation>Textureditor</translation>
+    </message>
+    <message>
+        <source>Load your texture.bmp file</source>
+        <translation>Ihre texture.bmp laden</translation>
+    </message>
+    <message>
+        <source>Save your texture.bmp file</source>
+        <translation>Ihre texture.bmp speichern</translation>
+    </message>
+    <message>
+        <source>Texture Files (*.bmp)|*.bmp</source>
+        <translation>Texturdateien (*.bmp)|*.bmp</translation>
+    </message>
+    <message>
+        <source>Load a texture map: File &gt; Load (Ctrl+O), or drop a texture.bmp here.</source>
+        <translation>Laden Sie eine Texturkarte: Datei &gt; Laden (Strg+O), oder legen Sie hier eine texture.bmp ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cells</source>
+        <translation>
+            <numerusform>%Ln Zelle</numerusform>
+            <numerusform>%Ln Zellen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2005,6 +2535,84 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     <message>
         <source>the merged tile would hold %1 objects, more than the %2 of a tile</source>
         <translation>die zusammengeführte Kachel hätte %1 Objekte, mehr als die %2 einer Kachel</translation>
+    </message>
+</context>
+<context>
+    <name>NewMapDialog</name>
+    <message>
+        <source>New Scenery</source>
+        <translation>Neue Szenerie</translation>
+    </message>
+    <message>
+        <source>New Map</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message>
+        <source>A new scenery is a folder with an object map, obj.bmp, and a texture map, texture.bmp, of the same size. Tiles and swatches go beside them.</source>
+        <translation>Eine neue Szenerie ist ein Ordner mit einer Objektkarte, obj.bmp, und einer Texturkarte, texture.bmp, gleicher Größe. Kacheln und Texturbilder kommen daneben.</translation>
+    </message>
+    <message>
+        <source>A new map of one value, in the view it is made for.</source>
+        <translation>Eine neue Karte mit einem Wert, in der Ansicht, für die sie gemacht wird.</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>%1 × %1 cells</source>
+        <translation>%1 × %1 Zellen</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Objects start as:</source>
+        <translation>Objekte zu Beginn:</translation>
+    </message>
+    <message>
+        <source>Textures start as:</source>
+        <translation>Texturen zu Beginn:</translation>
+    </message>
+    <message>
+        <source>Cells start as:</source>
+        <translation>Zellen zu Beginn:</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Folder of the new scenery</source>
+        <translation>Ordner der neuen Szenerie</translation>
+    </message>
+    <message>
+        <source>Choose the folder the new maps go in.</source>
+        <translation>Wählen Sie den Ordner für die neuen Karten.</translation>
+    </message>
+    <message>
+        <source>Give the new map a file name (such as obj.bmp).</source>
+        <translation>Geben Sie der neuen Karte einen Dateinamen (etwa obj.bmp).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made.</source>
+        <translation>%1 lässt sich nicht anlegen.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteColumn</name>
+    <message>
+        <source>Blank entry: clears the cell</source>
+        <translation>Leerer Eintrag: leert die Zelle</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +3214,17 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     </message>
 </context>
 <context>
+    <name>SceneView</name>
+    <message>
+        <source>OpenGL here lacks %1</source>
+        <translation>Dem OpenGL hier fehlt %1</translation>
+    </message>
+    <message>
+        <source>OpenGL %1 is older than 3.3</source>
+        <translation>OpenGL %1 ist älter als 3.3</translation>
+    </message>
+</context>
+<context>
     <name>Scenery</name>
     <message>
         <source>The texture window</source>
@@ -2639,10 +3258,6 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
 <context>
     <name>SceneryEditor</name>
     <message>
-        <source>Restore brings a file&apos;s work back into its window; Discard removes it. Later keeps what is left for the next start.</source>
-        <translation>Wiederherstellen bringt die Arbeit einer Datei in ihr Fenster zurück; Verwerfen entfernt sie. Später hebt den Rest für den nächsten Start auf.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -2653,6 +3268,187 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+    <message>
+        <source>Follow Other Window</source>
+        <translation>Dem anderen Fenster folgen</translation>
+    </message>
+    <message>
+        <source>Textures Beneath</source>
+        <translation>Texturen darunter</translation>
+    </message>
+    <message>
+        <source>Each cell&apos;s texture under its objects</source>
+        <translation>Die Textur jeder Zelle unter ihren Objekten</translation>
+    </message>
+    <message>
+        <source>Keep the texture map&apos;s view on the same cells at the same zoom</source>
+        <translation>Die Ansicht der Texturkarte auf denselben Zellen im selben Zoom halten</translation>
+    </message>
+    <message>
+        <source>Keep the object map&apos;s view on the same cells at the same zoom</source>
+        <translation>Die Ansicht der Objektkarte auf denselben Zellen im selben Zoom halten</translation>
+    </message>
+    <message>
+        <source>New Scenery…</source>
+        <translation>Neue Szenerie…</translation>
+    </message>
+    <message>
+        <source>Makes a folder with a new object map and texture map, and opens it</source>
+        <translation>Legt einen Ordner mit neuer Objektkarte und Texturkarte an und öffnet ihn</translation>
+    </message>
+    <message>
+        <source>New Map…</source>
+        <translation>Neue Karte…</translation>
+    </message>
+    <message>
+        <source>Makes a new map of one value for the map shown</source>
+        <translation>Legt für die gezeigte Karte eine neue Karte mit einem Wert an</translation>
+    </message>
+    <message>
+        <source>Open Last Scenery at Start</source>
+        <translation>Beim Start die letzte Szenerie öffnen</translation>
+    </message>
+    <message>
+        <source>A start without a file named opens the scenery opened last</source>
+        <translation>Ein Start ohne genannte Datei öffnet die zuletzt geöffnete Szenerie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>a texture map</source>
+        <translation>eine Texturkarte</translation>
+    </message>
+    <message>
+        <source>an object map</source>
+        <translation>eine Objektkarte</translation>
+    </message>
+    <message>
+        <source>Texture Map</source>
+        <translation>Texturkarte</translation>
+    </message>
+    <message>
+        <source>Object Map</source>
+        <translation>Objektkarte</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Open it in the %1, where it belongs, or here in this view?</source>
+        <translation>In der %1 öffnen, wohin sie gehört, oder hier in dieser Ansicht?</translation>
+    </message>
+    <message>
+        <source>Open in %1</source>
+        <translation>In %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Hier öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 holds neither %2 nor %3: it is no scenery folder.</source>
+        <translation>%1 enthält weder %2 noch %3: es ist kein Szenerie-Ordner.</translation>
+    </message>
+    <message>
+        <source>New scenery in %1</source>
+        <translation>Neue Szenerie in %1</translation>
+    </message>
+    <message>
+        <source>Textures Beneath: no texture.bmp beside %1</source>
+        <translation>Texturen darunter: keine texture.bmp neben %1</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>Das Benutzerhandbuch ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Looked for:
+%1</source>
+        <translation>Gesucht wurde:
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>No program to show the user guide was found.</source>
+        <translation>Es wurde kein Programm gefunden, das das Benutzerhandbuch zeigt.</translation>
+    </message>
+    <message>
+        <source>Open %1 in a web browser.</source>
+        <translation>Öffnen Sie %1 in einem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Restore brings a file&apos;s work back into its view; Discard removes it. Later keeps what is left for the next start.</source>
+        <translation>Wiederherstellen holt die Arbeit an einer Datei in ihre Ansicht zurück; Verwerfen entfernt sie. Später behält, was übrig ist, für den nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneryWindow</name>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Object Map</source>
+        <translation>Objektkarte</translation>
+    </message>
+    <message>
+        <source>Shows the object map: the tiles of the scenery</source>
+        <translation>Zeigt die Objektkarte: die Kacheln der Szenerie</translation>
+    </message>
+    <message>
+        <source>Texture Map</source>
+        <translation>Texturkarte</translation>
+    </message>
+    <message>
+        <source>Shows the texture map: the ground beneath the tiles</source>
+        <translation>Zeigt die Texturkarte: den Boden unter den Kacheln</translation>
+    </message>
+    <message>
+        <source>Other Map</source>
+        <translation>Andere Karte</translation>
+    </message>
+    <message>
+        <source>Goes from the object map to the texture map and back</source>
+        <translation>Wechselt von der Objektkarte zur Texturkarte und zurück</translation>
+    </message>
+    <message>
+        <source>Side by Side</source>
+        <translation>Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Both maps side by side instead of one tab each</source>
+        <translation>Beide Karten nebeneinander statt je in einem Reiter</translation>
+    </message>
+    <message>
+        <source>Groundloom</source>
+        <translation>Groundloom</translation>
+    </message>
+    <message>
+        <source> (read-only)</source>
+        <translation> (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>%1[*]%2 — %3 — Groundloom</source>
+        <translation>%1[*]%2 — %3 — Groundloom</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +3595,190 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     <message>
         <source>Save As… writes a copy.</source>
         <translation>Speichern unter… schreibt eine Kopie.</translation>
+    </message>
+    <message>
+        <source>Def Files ( *.def)|*.def</source>
+        <translation>Def-Dateien ( *.def)|*.def</translation>
+    </message>
+    <message>
+        <source>Do you want to save your work ?</source>
+        <translation>Möchten Sie Ihre Arbeit speichern?</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>X pos</source>
+        <translation>X-Pos.</translation>
+    </message>
+    <message>
+        <source>Y pos</source>
+        <translation>Y-Pos.</translation>
+    </message>
+    <message>
+        <source>Z pos</source>
+        <translation>Z-Pos.</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Sx</source>
+        <translation>Sx</translation>
+    </message>
+    <message>
+        <source>Sy</source>
+        <translation>Sy</translation>
+    </message>
+    <message>
+        <source>Sz</source>
+        <translation>Sz</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermik</translation>
+    </message>
+    <message>
+        <source>Smoke</source>
+        <translation>Rauchquelle</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Road</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Patch</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Anderes</translation>
+    </message>
+    <message>
+        <source>Tile editor</source>
+        <translation>Kacheleditor</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Draufsicht</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Vorderansicht</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source> (read-only)</source>
+        <translation> (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>Not opened: </source>
+        <translation>Nicht geöffnet: </translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program; Save will ask before replacing it</source>
+        <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program: read again</source>
+        <translation>%1 wurde von einem anderen Programm geändert: neu gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only here: it was not replaced.</source>
+        <translation>%1 ist hier schreibgeschützt geöffnet: die Datei wurde nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>Save the tile under another name?</source>
+        <translation>Die Kachel unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was read.</source>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces it with the tile shown here.</source>
+        <translation>Überschreiben ersetzt sie durch die hier gezeigte Kachel.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 was changed by another program</source>
+        <translation>Nicht gespeichert: %1 wurde von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 ließ sich nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is open in %2</source>
+        <translation>%1 ließ sich nicht speichern: die Datei ist in %2 geöffnet</translation>
     </message>
 </context>
 <context>
@@ -2988,10 +3968,73 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     </message>
 </context>
 <context>
+    <name>TileUsageView</name>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>No map is loaded.</source>
+        <translation>Keine Karte geladen.</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation>unbenutzt</translation>
+    </message>
+    <message>
+        <source>Cells hold %1, but no file of the palette shows it</source>
+        <translation>Zellen enthalten %1, aber keine Datei der Palette zeigt ihn</translation>
+    </message>
+    <message>
+        <source>%1: %2 values in use</source>
+        <translation>%1: %2 Werte in Gebrauch</translation>
+    </message>
+    <message>
+        <source>, %1 entries unused</source>
+        <translation>, %1 Einträge unbenutzt</translation>
+    </message>
+    <message>
+        <source>, %1 without a file</source>
+        <translation>, %1 ohne Datei</translation>
+    </message>
+</context>
+<context>
     <name>ToolActions</name>
     <message>
         <source>%1 (%2): %3</source>
         <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Smaller Brush</source>
+        <translation>Kleinerer Pinsel</translation>
+    </message>
+    <message>
+        <source>Larger Brush</source>
+        <translation>Größerer Pinsel</translation>
+    </message>
+    <message>
+        <source>Paint With Copied Block</source>
+        <translation>Mit kopiertem Block malen</translation>
+    </message>
+    <message>
+        <source>The Brush paints the copied block at each step (Shift: on the block&apos;s grid)</source>
+        <translation>Der Pinsel malt bei jedem Schritt den kopierten Block (Umschalt: im Raster des Blocks)</translation>
     </message>
 </context>
 <context>
@@ -3015,6 +4058,100 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
     <message>
         <source>OpenGL here has no multisampling</source>
         <translation>OpenGL hat hier kein Multisampling</translation>
+    </message>
+    <message>
+        <source>it is turned off (GROUNDLOOM_NO_OPENGL is set)</source>
+        <translation>es ist abgeschaltet (GROUNDLOOM_NO_OPENGL ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>the %1 platform has no OpenGL</source>
+        <translation>die Plattform %1 hat kein OpenGL</translation>
+    </message>
+    <message>
+        <source>no OpenGL context could be made on the %1 platform</source>
+        <translation>auf der Plattform %1 ließ sich kein OpenGL-Kontext anlegen</translation>
+    </message>
+    <message>
+        <source>only OpenGL%1 %2.%3 is available</source>
+        <translation>nur OpenGL%1 %2.%3 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>The 3D view needs OpenGL 3.3: %1.</source>
+        <translation>Die 3D-Ansicht braucht OpenGL 3.3: %1.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ausgangsposition</translation>
+    </message>
+    <message>
+        <source>Fly mode</source>
+        <translation>Flugmodus</translation>
+    </message>
+    <message>
+        <source>W, A, S, D, Q and E move the eye, a left drag looks around</source>
+        <translation>W, A, S, D, Q und E bewegen das Auge, Ziehen mit links schaut umher</translation>
+    </message>
+    <message>
+        <source>Follow map window</source>
+        <translation>Dem Kartenfenster folgen</translation>
+    </message>
+    <message>
+        <source>Highlight current tile</source>
+        <translation>Aktuelle Kachel hervorheben</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>3D View - %1</source>
+        <translation>3D-Ansicht - %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw: %1</source>
+        <translation>Zeichnen nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Centre %1, %2   %3 triangles, %4 lights</source>
+        <translation>Mitte %1, %2   %3 Dreiecke, %4 Lichter</translation>
+    </message>
+    <message>
+        <source>   Fly mode</source>
+        <translation>   Flugmodus</translation>
+    </message>
+</context>
+<context>
+    <name>WarningBar</name>
+    <message>
+        <source>Dismiss this message</source>
+        <translation>Diese Meldung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Tile Editor</source>
+        <translation>Kacheleditor</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Tile Usage</source>
+        <translation>Kachelverwendung</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-Ansicht</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,10 @@ MapViews::MapViews(MapWindow& objects, MapWindow& textures, QWidget* parent)
     show_arrangement();
 }
 
+// The views are taken down with this widget, each giving up the focus as it
+// goes: the focus is no longer followed by then.
+MapViews::~MapViews() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 void MapViews::update_tab_texts() {
     const auto text = [](const QString& kind, const MapWindow& view) {
         if (view.map_path().isEmpty()) return kind;

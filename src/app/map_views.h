@@ -16,6 +16,7 @@ public:
 
     // Both views become this widget's children.
     MapViews(MapWindow& objects, MapWindow& textures, QWidget* parent = nullptr);
+    ~MapViews() override;
 
     MapWindow& objects() const { return m_objects; }
     MapWindow& textures() const { return m_textures; }

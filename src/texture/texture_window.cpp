@@ -2,15 +2,18 @@
 
 #include "texture/swatch_palette.h"
 
+#include <QCoreApplication>
+
 MapWindowConfig texture_window_config(std::shared_ptr<SwatchFiles> swatches) {
     MapWindowConfig c;
     c.object_name = QStringLiteral("txt_des");
-    c.initial_caption = QStringLiteral("Texture editor");
-    c.load_title = QStringLiteral("Load your texture.bmp file");
-    c.save_title = QStringLiteral("Save your texture.bmp file");
-    c.filter = QStringLiteral("Texture Files (*.bmp)|*.bmp");
+    c.initial_caption = QCoreApplication::translate("MapWindow", "Texture editor");
+    c.load_title = QCoreApplication::translate("MapWindow", "Load your texture.bmp file");
+    c.save_title = QCoreApplication::translate("MapWindow", "Save your texture.bmp file");
+    c.filter = QCoreApplication::translate("MapWindow", "Texture Files (*.bmp)|*.bmp");
     c.preset = QStringLiteral("texture.bmp");
-    c.welcome_hint = QStringLiteral("Load a texture map: File > Load (Ctrl+O), or drop a texture.bmp here.");
+    c.welcome_hint = QCoreApplication::translate(
+        "MapWindow", "Load a texture map: File > Load (Ctrl+O), or drop a texture.bmp here.");
     c.blank_caption_before = QStringLiteral("txt000");
     c.blank_caption_after = QStringLiteral("000");
     c.overlay_above = MapRenderer::kTextureOverlayAbove;

@@ -30,12 +30,16 @@
 
 namespace {
 
-const QString kSaveFilter = QStringLiteral("Def Files ( *.def)|*.def");
+const char* const kSaveFilter = QT_TRANSLATE_NOOP("TileEditWindow", "Def Files ( *.def)|*.def");
 const QString kQuestionTitle = QStringLiteral("Groundloom");
-const QString kQuestion = QStringLiteral("Do you want to save your work ?");
+const char* const kQuestion = QT_TRANSLATE_NOOP("TileEditWindow", "Do you want to save your work ?");
 const QSize kInnerSize(8160 / kTwipsPerPixel, 6690 / kTwipsPerPixel);
 
-const char* const kCaptions[TileEditModel::kFieldCount] = {"Name", "X pos", "Y pos", "Z pos", "S", "Sx", "Sy", "Sz"};
+const char* const kCaptions[TileEditModel::kFieldCount] = {
+    QT_TRANSLATE_NOOP("TileEditWindow", "Name"),  QT_TRANSLATE_NOOP("TileEditWindow", "X pos"),
+    QT_TRANSLATE_NOOP("TileEditWindow", "Y pos"), QT_TRANSLATE_NOOP("TileEditWindow", "Z pos"),
+    QT_TRANSLATE_NOOP("TileEditWindow", "S"),     QT_TRANSLATE_NOOP("TileEditWindow", "Sx"),
+    QT_TRANSLATE_NOOP("TileEditWindow", "Sy"),    QT_TRANSLATE_NOOP("TileEditWindow", "Sz")};
 // Object names of the fields and their captions: "field_x_pos", "caption_x_pos".
 const char* const kFieldKeys[TileEditModel::kFieldCount] = {"name", "x_pos", "y_pos", "z_pos", "s", "sx", "sy", "sz"};
 
@@ -46,10 +50,14 @@ struct AddEntry {
     const char* name;
 };
 const AddEntry kAddEntries[] = {
-    {TileObjectKind::sphere, "Sphere", "add_sphere"},    {TileObjectKind::light, "Light", "add_light"},
-    {TileObjectKind::thermal, "Thermal", "add_thermal"}, {TileObjectKind::smoke, "Smoke", "add_smoke"},
-    {TileObjectKind::array, "Array", "add_array"},       {TileObjectKind::road, "Road", "add_road"},
-    {TileObjectKind::patch, "Patch", "add_patch"},       {TileObjectKind::other, "Other", "add_other"},
+    {TileObjectKind::sphere, QT_TRANSLATE_NOOP("TileEditWindow", "Sphere"), "add_sphere"},
+    {TileObjectKind::light, QT_TRANSLATE_NOOP("TileEditWindow", "Light"), "add_light"},
+    {TileObjectKind::thermal, QT_TRANSLATE_NOOP("TileEditWindow", "Thermal"), "add_thermal"},
+    {TileObjectKind::smoke, QT_TRANSLATE_NOOP("TileEditWindow", "Smoke"), "add_smoke"},
+    {TileObjectKind::array, QT_TRANSLATE_NOOP("TileEditWindow", "Array"), "add_array"},
+    {TileObjectKind::road, QT_TRANSLATE_NOOP("TileEditWindow", "Road"), "add_road"},
+    {TileObjectKind::patch, QT_TRANSLATE_NOOP("TileEditWindow", "Patch"), "add_patch"},
+    {TileObjectKind::other, QT_TRANSLATE_NOOP("TileEditWindow", "Other"), "add_other"},
 };
 
 // `role` is Window for plain widgets and Base for lists (their item area).
@@ -78,7 +86,7 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner, TileView3DMaker
       m_view3d_maker(std::move(view3d)),
       m_folder(clean_folder(QDir::currentPath())) {
     setObjectName(QStringLiteral("tile_edit"));
-    setWindowTitle(QStringLiteral("Tile editor"));
+    setWindowTitle(tr("Tile editor"));
     m_area = new QWidget(this);
     set_background(m_area, QColor(0, 192, 192));
     setCentralWidget(m_area);
@@ -152,7 +160,7 @@ void TileEditWindow::build_widgets(QWidget* area) {
         field->installEventFilter(this);
         m_fields[static_cast<std::size_t>(i)] = field;
 
-        auto* caption = new QLabel(QString::fromLatin1(kCaptions[i]), area);
+        auto* caption = new QLabel(tr(kCaptions[i]), area);
         caption->setObjectName(caption_object_name(i));
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(caption_font);
@@ -165,55 +173,55 @@ void TileEditWindow::build_widgets(QWidget* area) {
 }
 
 void TileEditWindow::build_menus() {
-    auto action = [this](QMenu* menu, const char* name, const char* text, void (TileEditWindow::*handler)()) {
-        QAction* a = menu->addAction(QString::fromLatin1(text));
+    auto action = [this](QMenu* menu, const char* name, const QString& text, void (TileEditWindow::*handler)()) {
+        QAction* a = menu->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("file"));
-    action(file, "open", "Open", &TileEditWindow::open)->setShortcuts(QKeySequence::Open);
-    QAction* save_action = file->addAction(QStringLiteral("Save"));
+    action(file, "open", tr("Open"), &TileEditWindow::open)->setShortcuts(QKeySequence::Open);
+    QAction* save_action = file->addAction(tr("Save"));
     save_action->setObjectName(QStringLiteral("save"));
     save_action->setShortcuts(QKeySequence::Save);
     connect(save_action, &QAction::triggered, this, [this] { save(); });
-    QAction* save_as_action = file->addAction(QStringLiteral("Save As…"));
+    QAction* save_as_action = file->addAction(tr("Save As…"));
     save_as_action->setObjectName(QStringLiteral("save_as"));
     save_as_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(save_as_action, &QAction::triggered, this, [this] { save_as(); });
-    action(file, "exit", "Exit", &TileEditWindow::exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    action(file, "exit", tr("Exit"), &TileEditWindow::exit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("Edit"));
     edit->setObjectName(QStringLiteral("edit"));
-    QAction* undo = m_model.history().createUndoAction(this, QStringLiteral("Undo"));
+    QAction* undo = m_model.history().createUndoAction(this, tr("Undo"));
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcuts(QKeySequence::Undo);
     edit->addAction(undo);
-    QAction* redo = m_model.history().createRedoAction(this, QStringLiteral("Redo"));
+    QAction* redo = m_model.history().createRedoAction(this, tr("Redo"));
     redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(redo);
     edit->addSeparator();
-    m_add = edit->addMenu(QStringLiteral("Add"));
+    m_add = edit->addMenu(tr("Add"));
     m_add->setObjectName(QStringLiteral("add_object"));
     for (const AddEntry& entry : kAddEntries) {
-        QAction* a = m_add->addAction(QString::fromLatin1(entry.text));
+        QAction* a = m_add->addAction(tr(entry.text));
         a->setObjectName(QString::fromLatin1(entry.name));
         connect(a, &QAction::triggered, this, [this, kind = entry.kind] { add_object(kind); });
     }
-    m_delete = action(edit, "delete_object", "Delete", &TileEditWindow::delete_object);
+    m_delete = action(edit, "delete_object", tr("Delete"), &TileEditWindow::delete_object);
     m_delete->setShortcut(QKeySequence::Delete);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar()->addMenu(tr("View"));
     view->setObjectName(QStringLiteral("view"));
-    m_top = action(view, "view_top", "Top", &TileEditWindow::show_top);
-    m_front = action(view, "view_front", "Front", &TileEditWindow::show_front);
+    m_top = action(view, "view_top", tr("Top"), &TileEditWindow::show_top);
+    m_front = action(view, "view_front", tr("Front"), &TileEditWindow::show_front);
     m_top->setCheckable(true);
     m_front->setCheckable(true);
     m_top->setChecked(true);
     view->addSeparator();
-    m_show3d = view->addAction(QStringLiteral("3D View"));
+    m_show3d = view->addAction(tr("3D View"));
     m_show3d->setObjectName(QStringLiteral("view_3d"));
     m_show3d->setCheckable(true);
     m_show3d->setShortcut(QKeySequence(Qt::Key_F3));
@@ -245,7 +253,7 @@ void TileEditWindow::show_3d(bool on) {
     }
     if (!m_view3d_maker.available()) return;
     if (!m_dock3d) {
-        m_dock3d = new QDockWidget(QStringLiteral("3D View"), this);
+        m_dock3d = new QDockWidget(tr("3D View"), this);
         m_dock3d->setObjectName(QStringLiteral("dock_3d"));
         m_dock3d->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
         m_view3d = m_view3d_maker.make(m_dock3d);
@@ -322,7 +330,7 @@ void TileEditWindow::redraw_tile_view() {
         setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
     else
         setWindowTitle(tile_caption(caption_folder(), QFileInfo(m_model.current_path()).fileName()) +
-                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+                       (m_doc.read_only() ? tr(" (read-only)") : QString()) + QStringLiteral("[*]"));
     setWindowModified(m_model.unsaved());
     emit caption_changed();
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
@@ -466,7 +474,7 @@ bool TileEditWindow::read_file(const QString& path) {
 }
 
 void TileEditWindow::tell_not_opened(const TileDocument::Opened& opened) {
-    statusBar()->showMessage(opened.error.isEmpty() ? QStringLiteral("Not opened: ") + opened.refusal : opened.error);
+    statusBar()->showMessage(opened.error.isEmpty() ? tr("Not opened: ") + opened.refusal : opened.error);
 }
 
 void TileEditWindow::show_opened(TileEditModel::Changes changes) {
@@ -486,12 +494,10 @@ void TileEditWindow::file_changed_on_disk() {
     if (path.isEmpty()) return;
     const QString name = QFileInfo(path).fileName();
     if (m_model.unsaved()) {
-        statusBar()->showMessage(
-            QStringLiteral("%1 was changed by another program; Save will ask before replacing it").arg(name));
+        statusBar()->showMessage(tr("%1 was changed by another program; Save will ask before replacing it").arg(name));
         return;
     }
-    if (read_file(path))
-        statusBar()->showMessage(QStringLiteral("%1 was changed by another program: read again").arg(name));
+    if (read_file(path)) statusBar()->showMessage(tr("%1 was changed by another program: read again").arg(name));
 }
 
 void TileEditWindow::select_listed_file(const QString& file_name) {
@@ -504,27 +510,25 @@ bool TileEditWindow::save() {
     const QString path = m_model.current_path();
     if (path.isEmpty()) return save_as();
     if (m_doc.read_only()) {
-        const QString text =
-            QStringLiteral("%1 is open read-only here: it was not replaced.").arg(QFileInfo(path).fileName());
+        const QString text = tr("%1 is open read-only here: it was not replaced.").arg(QFileInfo(path).fileName());
         statusBar()->showMessage(text);
-        const int chosen = m_dialogs.ask(this, Question{kQuestionTitle,
-                                                        text,
-                                                        QStringLiteral("Save the tile under another name?"),
-                                                        {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
+        const int chosen = m_dialogs.ask(
+            this,
+            Question{kQuestionTitle, text, tr("Save the tile under another name?"), {tr("Save As…"), tr("Cancel")}});
         return chosen == 0 && save_as();
     }
     // A file another program changed is replaced only when the user says
     // so; one that is gone loses nothing by being written again.
     if (m_doc.check_save() == DocumentFile::SaveCheck::changed_on_disk) {
         const QString name = QFileInfo(path).fileName();
-        const int chosen = m_dialogs.ask(
-            this, Question{kQuestionTitle,
-                           QStringLiteral("%1 was changed by another program since it was read.").arg(name),
-                           QStringLiteral("Overwrite replaces it with the tile shown here."),
-                           {QStringLiteral("Overwrite"), QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
+        const int chosen =
+            m_dialogs.ask(this, Question{kQuestionTitle,
+                                         tr("%1 was changed by another program since it was read.").arg(name),
+                                         tr("Overwrite replaces it with the tile shown here."),
+                                         {tr("Overwrite"), tr("Save As…"), tr("Cancel")}});
         if (chosen == 1) return save_as();
         if (chosen != 0) {
-            statusBar()->showMessage(QStringLiteral("Not saved: %1 was changed by another program").arg(name));
+            statusBar()->showMessage(tr("Not saved: %1 was changed by another program").arg(name));
             return false;
         }
     }
@@ -536,10 +540,10 @@ bool TileEditWindow::save_as() {
     const QString directory = caption_folder();
     FileDialogSpec spec;
     spec.kind = FileDialogSpec::Kind::Save;
-    spec.filter = kSaveFilter;
+    spec.filter = tr(kSaveFilter);
     spec.file_name = QFileInfo(current).fileName();
     spec.directory = directory;
-    m_dialog_filter = kSaveFilter;
+    m_dialog_filter = tr(kSaveFilter);
     const std::optional<QString> chosen = m_dialogs.choose_file(this, spec);
     if (!chosen || chosen->isEmpty()) return false;
     return save_to(QDir(directory).absoluteFilePath(*chosen));
@@ -552,9 +556,8 @@ bool TileEditWindow::save_to(const QString& path) {
         // Another file was to become the window's: it is another window's.
         statusBar()->showMessage(
             saved.holder.isEmpty()
-                ? QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), saved.error)
-                : QStringLiteral("Could not save %1: it is open in %2")
-                      .arg(QDir::toNativeSeparators(path), saved.holder));
+                ? tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), saved.error)
+                : tr("Could not save %1: it is open in %2").arg(QDir::toNativeSeparators(path), saved.holder));
         return false;
     }
     m_discarded_at.reset();
@@ -583,7 +586,7 @@ void TileEditWindow::exit() {
 
 bool TileEditWindow::confirm_close() {
     if (!m_model.unsaved()) return true;
-    switch (m_dialogs.ask_save(this, kQuestionTitle, kQuestion)) {
+    switch (m_dialogs.ask_save(this, kQuestionTitle, tr(kQuestion))) {
         case Dialogs::Answer::Yes:
             return save();
         case Dialogs::Answer::No:

@@ -176,7 +176,7 @@ void WarningBar::rebuild() {
         auto* close = new QToolButton(row);
         close->setObjectName(QStringLiteral("dismiss"));
         close->setText(QStringLiteral("✕"));
-        close->setToolTip(QStringLiteral("Dismiss this message"));
+        close->setToolTip(tr("Dismiss this message"));
         close->setAutoRaise(true);
         connect(close, &QToolButton::clicked, this, [this, id = s.id] { dismiss(id); });
         line->addWidget(close, 0, Qt::AlignTop);

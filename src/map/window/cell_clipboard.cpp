@@ -1,5 +1,6 @@
 #include "map/window/cell_clipboard.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ QMimeData* cell_block_mime(const CellBlock& block, const QVector<QRgb>& colours)
 
 CellBlockDecoding cell_block_from_mime(const QMimeData* mime) {
     if (!mime || !mime->hasFormat(QString::fromLatin1(kCellBlockMime)))
-        return CellBlockDecoding{std::nullopt, QStringLiteral("the clipboard holds no cells")};
+        return CellBlockDecoding{std::nullopt,
+                                 QCoreApplication::translate("MapWindow", "the clipboard holds no cells")};
     return decode_cell_block(mime->data(QString::fromLatin1(kCellBlockMime)));
 }

@@ -174,39 +174,39 @@ QList<QMenu*> MapWindow::menus() const { return {m_file_menu, m_edit_menu, m_too
 QList<QAction*> MapWindow::tool_bar_actions() const { return m_tool_bar->actions(); }
 
 void MapWindow::build_menus() {
-    m_file_menu = menuBar()->addMenu(QStringLiteral("File"));
+    m_file_menu = menuBar()->addMenu(tr("File"));
     m_file_menu->setObjectName(QStringLiteral("file"));
-    QAction* load = m_file_menu->addAction(QStringLiteral("Load"), this, &MapWindow::load);
+    QAction* load = m_file_menu->addAction(tr("Load"), this, &MapWindow::load);
     load->setObjectName(QStringLiteral("load"));
     load->setShortcuts(QKeySequence::Open);
-    QAction* scenery = m_file_menu->addAction(QStringLiteral("Open Scenery…"), this, &MapWindow::open_scenery);
+    QAction* scenery = m_file_menu->addAction(tr("Open Scenery…"), this, &MapWindow::open_scenery);
     scenery->setObjectName(QStringLiteral("open_scenery"));
     scenery->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    scenery->setStatusTip(QStringLiteral("Loads both maps of a scenery folder, each in its window"));
-    QAction* save = m_file_menu->addAction(QStringLiteral("Save"), this, &MapWindow::save);
+    scenery->setStatusTip(tr("Loads both maps of a scenery folder, each in its window"));
+    QAction* save = m_file_menu->addAction(tr("Save"), this, &MapWindow::save);
     save->setObjectName(QStringLiteral("save"));
     save->setShortcuts(QKeySequence::Save);
-    QAction* save_as = m_file_menu->addAction(QStringLiteral("Save As…"), this, &MapWindow::save_as);
+    QAction* save_as = m_file_menu->addAction(tr("Save As…"), this, &MapWindow::save_as);
     save_as->setObjectName(QStringLiteral("save_as"));
     save_as->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    m_recent_menu = m_file_menu->addMenu(QStringLiteral("Recent Maps"));
+    m_recent_menu = m_file_menu->addMenu(tr("Recent Maps"));
     m_recent_menu->setObjectName(QStringLiteral("recent_maps"));
     fill_recent_menu();
     // The list is shared with the other map window: filled as it opens.
     connect(m_recent_menu, &QMenu::aboutToShow, this, &MapWindow::fill_recent_menu);
-    QAction* exit = m_file_menu->addAction(QStringLiteral("Exit"), this, &MapWindow::exit);
+    QAction* exit = m_file_menu->addAction(tr("Exit"), this, &MapWindow::exit);
     exit->setObjectName(QStringLiteral("exit"));
     // Platforms without a standard Quit key get the usual Ctrl+Q.
     exit->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()
                            ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
                            : QKeySequence::keyBindings(QKeySequence::Quit));
 
-    m_edit_menu = menuBar()->addMenu(QStringLiteral("Edit"));
+    m_edit_menu = menuBar()->addMenu(tr("Edit"));
     m_edit_menu->setObjectName(QStringLiteral("edit"));
-    m_undo = m_edit_menu->addAction(QStringLiteral("Undo <<"), this, &MapWindow::undo);
+    m_undo = m_edit_menu->addAction(tr("Undo <<"), this, &MapWindow::undo);
     m_undo->setObjectName(QStringLiteral("undo"));
     m_undo->setShortcuts(QKeySequence::Undo);
-    m_redo = m_edit_menu->addAction(QStringLiteral("Redo >>"), this, &MapWindow::redo);
+    m_redo = m_edit_menu->addAction(tr("Redo >>"), this, &MapWindow::redo);
     m_redo->setObjectName(QStringLiteral("redo"));
     QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
@@ -270,27 +270,27 @@ void MapWindow::layout_window() {
 QSize MapWindow::view_size() const { return m_view_widget->surface().size(); }
 
 void MapWindow::build_view_menu() {
-    m_view_menu = menuBar()->addMenu(QStringLiteral("View"));
+    m_view_menu = menuBar()->addMenu(tr("View"));
     m_view_menu->setObjectName(QStringLiteral("view"));
-    QAction* in = m_view_menu->addAction(QStringLiteral("Zoom In"), this, &MapWindow::zoom_in);
+    QAction* in = m_view_menu->addAction(tr("Zoom In"), this, &MapWindow::zoom_in);
     in->setObjectName(QStringLiteral("zoom_in"));
     in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus),
                       QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
-    QAction* out = m_view_menu->addAction(QStringLiteral("Zoom Out"), this, &MapWindow::zoom_out);
+    QAction* out = m_view_menu->addAction(tr("Zoom Out"), this, &MapWindow::zoom_out);
     out->setObjectName(QStringLiteral("zoom_out"));
     out->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::Key_Minus)});
-    QAction* fit = m_view_menu->addAction(QStringLiteral("Fit Map"), this, &MapWindow::fit_whole_map);
+    QAction* fit = m_view_menu->addAction(tr("Fit Map"), this, &MapWindow::fit_whole_map);
     fit->setObjectName(QStringLiteral("fit_map"));
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    QAction* one = m_view_menu->addAction(QStringLiteral("Zoom 1:1"), this, &MapWindow::zoom_one_to_one);
+    QAction* one = m_view_menu->addAction(tr("Zoom 1:1"), this, &MapWindow::zoom_one_to_one);
     one->setObjectName(QStringLiteral("zoom_one"));
     one->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    one->setStatusTip(QStringLiteral("One screen pixel per cell"));
-    QAction* grid = m_view_menu->addAction(QStringLiteral("Grid"));
+    one->setStatusTip(tr("One screen pixel per cell"));
+    QAction* grid = m_view_menu->addAction(tr("Grid"));
     grid->setObjectName(QStringLiteral("grid"));
     grid->setCheckable(true);
     grid->setShortcut(QKeySequence(Qt::Key_G));
-    grid->setStatusTip(QStringLiteral("Thin cell borders from zoom %1 up").arg(MapRenderer::kGridFromZoom));
+    grid->setStatusTip(tr("Thin cell borders from zoom %1 up").arg(MapRenderer::kGridFromZoom));
     connect(grid, &QAction::toggled, this, &MapWindow::show_grid);
     m_zoom_label = new ElidedLabel(this);
     m_zoom_label->setObjectName(QStringLiteral("zoom_info"));
@@ -300,7 +300,7 @@ void MapWindow::build_view_menu() {
 }
 
 void MapWindow::build_overview() {
-    m_overview_dock = new QDockWidget(QStringLiteral("Overview"), this);
+    m_overview_dock = new QDockWidget(tr("Overview"), this);
     m_overview_dock->setObjectName(QStringLiteral("overview_dock"));
     m_overview = new OverviewWidget(m_overview_dock);
     m_overview->setObjectName(QStringLiteral("overview"));
@@ -312,9 +312,8 @@ void MapWindow::build_overview() {
     m_overview->on_wheel = [this](int steps) { zoom_around_centre(steps); };
     QAction* show = m_overview_dock->toggleViewAction();
     show->setObjectName(QStringLiteral("show_overview"));
-    show->setText(QStringLiteral("Overview"));
-    show->setStatusTip(
-        QStringLiteral("The whole map small, with the view's rectangle: click or drag in it to move the view"));
+    show->setText(tr("Overview"));
+    show->setStatusTip(tr("The whole map small, with the view's rectangle: click or drag in it to move the view"));
     m_view_menu->addAction(show);
 }
 
@@ -427,7 +426,7 @@ void MapWindow::show_grid(bool on) {
 }
 
 void MapWindow::redraw_view() {
-    if (m_zoom_label) m_zoom_label->setText(QStringLiteral("Zoom %1").arg(zoom_text(m_view)));
+    if (m_zoom_label) m_zoom_label->setText(tr("Zoom %1").arg(zoom_text(m_view)));
     if (m_doc.map().empty()) return;  // nothing loaded: the view stays grey
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
@@ -479,7 +478,7 @@ void MapWindow::view_right_clicked(double x, double y) {
         m_cell_menu->setObjectName(QStringLiteral("cell_menu"));
     }
     m_cell_menu->clear();
-    QAction* edit_tile = m_cell_menu->addAction(QStringLiteral("Edit tile"));
+    QAction* edit_tile = m_cell_menu->addAction(tr("Edit tile"));
     edit_tile->setObjectName(QStringLiteral("edit_tile"));
     connect(edit_tile, &QAction::triggered, this, [this, path] {
         if (on_edit_palette_file) on_edit_palette_file(path);
@@ -500,15 +499,14 @@ void MapWindow::show_cell_info(double x, double y) {
     }
     if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
         !CellGrid::inside(c->col, c->row)) {
-        m_cell_label->setText(QStringLiteral("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
+        m_cell_label->setText(tr("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
         return;
     }
-    m_cell_label->setText(
-        QStringLiteral("Column %1, row %2, value %3%4")
-            .arg(c->col)
-            .arg(c->row)
-            .arg(m_doc.grid().at(c->col, c->row))
-            .arg(m_doc.grid().editable(c->col, c->row) ? QString() : QStringLiteral(" (cannot be edited)")));
+    m_cell_label->setText(tr("Column %1, row %2, value %3%4")
+                              .arg(c->col)
+                              .arg(c->row)
+                              .arg(m_doc.grid().at(c->col, c->row))
+                              .arg(m_doc.grid().editable(c->col, c->row) ? QString() : tr(" (cannot be edited)")));
 }
 
 // ---- view mouse ------------------------------------------------------------
@@ -598,18 +596,15 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
     if (!number) return;
     view_drag_left();
     if (m_doc.map().empty()) {
-        tell(QStringLiteral("Load a map before placing on it"));
+        tell(tr("Load a map before placing on it"));
         return;
     }
     const std::optional<CellPos> c = drop_cell(m_view, x, y);
     if (!c || !m_doc.journal().place(c->col, c->row, static_cast<std::uint8_t>(*number))) {
         const QString size =
             QStringLiteral("%1 x %2").arg(m_doc.grid().editable_columns()).arg(m_doc.grid().editable_rows());
-        tell(c ? QStringLiteral("Drop ignored: column %1, row %2 is outside the map (%3)")
-                     .arg(c->col)
-                     .arg(c->row)
-                     .arg(size)
-               : QStringLiteral("Drop ignored: outside the map (%1)").arg(size));
+        tell(c ? tr("Drop ignored: column %1, row %2 is outside the map (%3)").arg(c->col).arg(c->row).arg(size)
+               : tr("Drop ignored: outside the map (%1)").arg(size));
         return;
     }
     flush_and_show_tool();  // the journal redrew the cell
@@ -618,7 +613,7 @@ void MapWindow::view_dropped(const QMimeData* mime, double x, double y) {
 void MapWindow::undo() {
     if (!m_doc.journal().undo()) {
         const QString& refusal = m_doc.journal().refusal();
-        tell(refusal.isEmpty() ? QStringLiteral("Nothing to undo") : refusal);
+        tell(refusal.isEmpty() ? tr("Nothing to undo") : refusal);
         return;
     }
     flush_and_show_tool();  // the journal redrew the step's cells
@@ -627,7 +622,7 @@ void MapWindow::undo() {
 void MapWindow::redo() {
     if (!m_doc.journal().redo()) {
         const QString& refusal = m_doc.journal().refusal();
-        tell(refusal.isEmpty() ? QStringLiteral("Nothing to redo") : refusal);
+        tell(refusal.isEmpty() ? tr("Nothing to redo") : refusal);
         return;
     }
     flush_and_show_tool();

@@ -25,6 +25,7 @@
 #include "map/view/view_frame.h"
 #include "map/window/recent_maps.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointF>
 #include <QPointer>
@@ -63,16 +64,17 @@ struct MapWindowConfig {
     QString filter;           // "Object Files (*.bmp)|*.bmp"
     QString preset;           // "obj.bmp"
     // What the empty view says before the first Load.
-    QString welcome_hint = QStringLiteral("Load a map: File > Load (Ctrl+O), or drop an obj.bmp here.");
+    QString welcome_hint =
+        QCoreApplication::translate("MapWindow", "Load a map: File > Load (Ctrl+O), or drop an obj.bmp here.");
     QString blank_caption_before;                          // entry 0 before the first palette build
     QString blank_caption_after;                           // entry 0 after a build
     int overlay_above = MapRenderer::kObjectOverlayAbove;  // cell pictures above this zoom
     PaletteSource palette_source;
     QString close_title = QStringLiteral("Groundloom");
-    QString close_text = QStringLiteral("Do you want to save your work ?");
+    QString close_text = QCoreApplication::translate("MapWindow", "Do you want to save your work ?");
     // View > Unused Tiles…: the title of the list of palette entries no
     // cell uses.
-    QString unused_title = QStringLiteral("Unused Tiles");
+    QString unused_title = QCoreApplication::translate("MapWindow", "Unused Tiles");
 };
 
 class MapWindow : public QMainWindow {

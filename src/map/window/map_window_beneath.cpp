@@ -33,15 +33,15 @@ void MapWindow::show_beneath(MapWindow* other) {
         });
     }
     if (!m_beneath_bar) {
-        m_beneath_bar = new QToolBar(QStringLiteral("Textures Beneath"), this);
+        m_beneath_bar = new QToolBar(tr("Textures Beneath"), this);
         m_beneath_bar->setObjectName(QStringLiteral("beneath_bar"));
-        auto* label = new QLabel(QStringLiteral("Objects "), m_beneath_bar);
+        auto* label = new QLabel(tr("Objects "), m_beneath_bar);
         auto* slider = new QSlider(Qt::Horizontal, m_beneath_bar);
         slider->setObjectName(QStringLiteral("beneath_opacity"));
         slider->setRange(0, 100);
         slider->setMaximumWidth(160);
         slider->setValue(static_cast<int>(std::lround(m_beneath_opacity * 100)));
-        slider->setToolTip(QStringLiteral("How much the objects cover the textures beneath them"));
+        slider->setToolTip(tr("How much the objects cover the textures beneath them"));
         label->setBuddy(slider);
         m_beneath_bar->addWidget(label);
         m_beneath_bar->addWidget(slider);

@@ -82,15 +82,14 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
 
 void MapWindow::show_not_loaded(const MapDocument::Loaded& loaded) {
     if (loaded.error.isEmpty()) {
-        tell(QStringLiteral("Not loaded: ") + loaded.refusal);
+        tell(tr("Not loaded: ") + loaded.refusal);
         return;
     }
     tell(loaded.error);
-    m_warnings->post(
-        Warning{kLoadTopic,
-                WarningKind::error,
-                loaded.error + (m_doc.empty() ? QString() : QStringLiteral(". The window keeps the map it shows.")),
-                {}});
+    m_warnings->post(Warning{kLoadTopic,
+                             WarningKind::error,
+                             loaded.error + (m_doc.empty() ? QString() : tr(". The window keeps the map it shows.")),
+                             {}});
 }
 
 void MapWindow::document_loaded(const QString& path) {
@@ -122,7 +121,7 @@ void MapWindow::document_loaded(const QString& path) {
     }
     redraw_view();
 
-    tell(QStringLiteral("Loaded %1: %2 x %3 pixels, %4 palette entries")
+    tell(tr("Loaded %1: %2 x %3 pixels, %4 palette entries")
              .arg(m_doc.name())
              .arg(map.width)
              .arg(map.height)
@@ -136,8 +135,8 @@ void MapWindow::show_file_in_caption(const QString& path) {
     if (path.isEmpty())
         setWindowTitle(tr("Restored %1 (no file: Save As… writes it)").arg(m_doc.name()) + QStringLiteral("[*]"));
     else
-        setWindowTitle(QStringLiteral("Contents of ") + path +
-                       (m_doc.read_only() ? QStringLiteral(" (read-only)") : QString()) + QStringLiteral("[*]"));
+        setWindowTitle(tr("Contents of ") + path + (m_doc.read_only() ? tr(" (read-only)") : QString()) +
+                       QStringLiteral("[*]"));
     setWindowModified(m_doc.unsaved());
 }
 
@@ -164,14 +163,14 @@ void MapWindow::fill_recent_menu() {
                                      this, [this, folder = r.folder] { open_recent_scenery(folder); });
         a->setObjectName(QStringLiteral("recent_map_%1").arg(i + 1));
     }
-    if (sceneries.empty()) m_recent_menu->addAction(QStringLiteral("(&none yet)"))->setEnabled(false);
+    if (sceneries.empty()) m_recent_menu->addAction(tr("(&none yet)"))->setEnabled(false);
 }
 
 void MapWindow::open_recent_scenery(const QString& folder) {
     if (!QFileInfo(folder).isDir()) {
         m_recent.remove(folder);
         fill_recent_menu();
-        tell(QStringLiteral("%1 is no longer there; taken off Recent Maps").arg(QDir::toNativeSeparators(folder)));
+        tell(tr("%1 is no longer there; taken off Recent Maps").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     open_scenery_folder(folder, true);
@@ -180,7 +179,7 @@ void MapWindow::open_recent_scenery(const QString& folder) {
 void MapWindow::open_scenery() {
     FileDialogSpec spec;
     spec.kind = FileDialogSpec::Kind::Folder;
-    spec.title = QStringLiteral("Open a scenery folder");
+    spec.title = tr("Open a scenery folder");
     if (!m_doc.path().isEmpty()) spec.directory = QFileInfo(m_doc.path()).absolutePath();
     if (const std::optional<QString> folder = m_dialogs.choose_file(this, spec)) open_scenery_folder(*folder);
 }
@@ -203,7 +202,7 @@ bool MapWindow::open_scenery_folder(const QString& folder, bool remembered) {
     if (!map) {
         warn(Warning{kLoadTopic,
                      WarningKind::error,
-                     QStringLiteral("%1 holds no %2.").arg(QDir::toNativeSeparators(folder), m_config.preset),
+                     tr("%1 holds no %2.").arg(QDir::toNativeSeparators(folder), m_config.preset),
                      {}});
         return false;
     }
@@ -237,7 +236,7 @@ void MapWindow::dropEvent(QDropEvent* event) {
 
 bool MapWindow::save() {
     if (m_doc.empty()) {
-        tell(QStringLiteral("Nothing to save: no map is loaded"));
+        tell(tr("Nothing to save: no map is loaded"));
         return false;
     }
     // Restored work with no file goes only where the user chooses.
@@ -246,25 +245,25 @@ bool MapWindow::save() {
     const DocumentFile::SaveCheck check = m_doc.check_save();
     if (check == DocumentFile::SaveCheck::read_only_here || check == DocumentFile::SaveCheck::read_only_file) {
         const QString text = check == DocumentFile::SaveCheck::read_only_here
-                                 ? QStringLiteral("%1 is open read-only here: it was not replaced.").arg(name)
-                                 : QStringLiteral("%1 is read-only: it was not replaced.").arg(name);
+                                 ? tr("%1 is open read-only here: it was not replaced.").arg(name)
+                                 : tr("%1 is read-only: it was not replaced.").arg(name);
         tell(text);
-        const int chosen = m_dialogs.ask(this, Question{m_config.close_title,
-                                                        text,
-                                                        QStringLiteral("Save the map under another name?"),
-                                                        {QStringLiteral("Save As…"), QStringLiteral("Cancel")}});
+        const int chosen = m_dialogs.ask(
+            this,
+            Question{
+                m_config.close_title, text, tr("Save the map under another name?"), {tr("Save As…"), tr("Cancel")}});
         return chosen == 0 && save_as();
     }
     if (check == DocumentFile::SaveCheck::changed_on_disk) {
-        const int chosen = m_dialogs.ask(
-            this, Question{m_config.close_title,
-                           QStringLiteral("%1 was changed by another program since it was loaded.").arg(name),
-                           QStringLiteral("Overwrite replaces it with the map shown here."),
-                           {QStringLiteral("Overwrite"), QStringLiteral("Save As…"), QStringLiteral("Cancel")},
-                           2});  // Enter must not replace another program's work
+        const int chosen =
+            m_dialogs.ask(this, Question{m_config.close_title,
+                                         tr("%1 was changed by another program since it was loaded.").arg(name),
+                                         tr("Overwrite replaces it with the map shown here."),
+                                         {tr("Overwrite"), tr("Save As…"), tr("Cancel")},
+                                         2});  // Enter must not replace another program's work
         if (chosen == 1) return save_as();
         if (chosen != 0) {
-            tell(QStringLiteral("Not saved: %1 was changed by another program").arg(name));
+            tell(tr("Not saved: %1 was changed by another program").arg(name));
             return false;
         }
     }
@@ -273,7 +272,7 @@ bool MapWindow::save() {
 
 bool MapWindow::save_as() {
     if (m_doc.empty()) {
-        tell(QStringLiteral("Nothing to save: no map is loaded"));
+        tell(tr("Nothing to save: no map is loaded"));
         return false;
     }
     const std::optional<QString> path = choose(true);
@@ -285,7 +284,7 @@ bool MapWindow::save_as() {
 
 bool MapWindow::save_map(const QString& path) {
     if (m_doc.empty()) {
-        tell(QStringLiteral("Nothing to save: no map is loaded"));
+        tell(tr("Nothing to save: no map is loaded"));
         return false;
     }
     const QString folder_before = QFileInfo(m_doc.path()).absolutePath();
@@ -310,26 +309,25 @@ bool MapWindow::save_map(const QString& path) {
     m_view.drag_cols = 0;
     m_view.drag_rows = 0;
     redraw_view();
-    tell(saved.ownership.isEmpty() ? QStringLiteral("Saved %1").arg(path) : saved.ownership);
+    tell(saved.ownership.isEmpty() ? tr("Saved %1").arg(path) : saved.ownership);
     return true;
 }
 
 void MapWindow::warn_save_failed(const QString& path, const DocumentFile::Saved& saved) {
     if (!saved.holder.isEmpty()) {
         // Another file was to become the window's: it is another window's.
-        const QString text =
-            QStringLiteral("%1 is open in %2: it was not written.").arg(file_name_of(path), saved.holder);
-        warn(Warning{kSaveTopic, WarningKind::error, text, {{QStringLiteral("Save As…"), [this] { save_as(); }}}});
+        const QString text = tr("%1 is open in %2: it was not written.").arg(file_name_of(path), saved.holder);
+        warn(Warning{kSaveTopic, WarningKind::error, text, {{tr("Save As…"), [this] { save_as(); }}}});
         return;
     }
     Warning failed{kSaveTopic, WarningKind::error, saved.error, {}};
-    failed.actions.push_back({QStringLiteral("Try Again"), [this, path] {
+    failed.actions.push_back({tr("Try Again"), [this, path] {
                                   if (path == m_doc.path())
                                       save();
                                   else
                                       save_map(path);
                               }});
-    failed.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+    failed.actions.push_back({tr("Save As…"), [this] { save_as(); }});
     warn(std::move(failed));
 }
 
@@ -338,7 +336,7 @@ void MapWindow::warn_save_failed(const QString& path, const DocumentFile::Saved&
 bool MapWindow::confirm_close() {
     if (!m_doc.unsaved()) return true;
     switch (m_dialogs.ask_save(this, m_config.close_title, m_config.close_text,
-                               QStringLiteral("%1 has unsaved changes.").arg(m_doc.name()))) {
+                               tr("%1 has unsaved changes.").arg(m_doc.name()))) {
         case Dialogs::Answer::No:
             return true;
         case Dialogs::Answer::Cancel:
@@ -357,48 +355,45 @@ void MapWindow::map_changed_on_disk() {
     const QString shown = QDir::toNativeSeparators(m_doc.path());
     Warning warning{kDiskTopic, WarningKind::warning, {}, {}};
     const auto reload = [this] {
-        if (reload_map()) tell(QStringLiteral("%1 loaded again").arg(file_name_of(m_doc.path())));
+        if (reload_map()) tell(tr("%1 loaded again").arg(file_name_of(m_doc.path())));
     };
     if (!QFileInfo(m_doc.path()).isFile()) {
-        warning.text = QStringLiteral(
-                           "%1 was removed or renamed by another program. The window keeps the map; Save "
-                           "writes it there again.")
+        warning.text = tr("%1 was removed or renamed by another program. The window keeps the map; Save "
+                          "writes it there again.")
                            .arg(shown);
-        warning.actions.push_back({QStringLiteral("Save"), [this] { save(); }});
-        warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+        warning.actions.push_back({tr("Save"), [this] { save(); }});
+        warning.actions.push_back({tr("Save As…"), [this] { save_as(); }});
         warn(std::move(warning));
         return;
     }
     if (m_doc.unsaved()) {
-        tell(QStringLiteral("%1 was changed by another program; Save will ask before replacing it").arg(name));
-        warning.text = QStringLiteral(
-                           "%1 was changed by another program while this window has unsaved changes. "
-                           "Reload drops them for the file's new content; Keep Mine keeps them, and Save "
-                           "will then replace the file.")
+        tell(tr("%1 was changed by another program; Save will ask before replacing it").arg(name));
+        warning.text = tr("%1 was changed by another program while this window has unsaved changes. "
+                          "Reload drops them for the file's new content; Keep Mine keeps them, and Save "
+                          "will then replace the file.")
                            .arg(shown);
-        warning.actions.push_back({QStringLiteral("Reload"), reload});
-        warning.actions.push_back({QStringLiteral("Keep Mine"), [this] { keep_mine(); }});
-        warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+        warning.actions.push_back({tr("Reload"), reload});
+        warning.actions.push_back({tr("Keep Mine"), [this] { keep_mine(); }});
+        warning.actions.push_back({tr("Save As…"), [this] { save_as(); }});
         m_warnings->post(std::move(warning));
         return;
     }
     // The author keeps looking where they were.
     QString error;
     if (!m_doc.reload(&error)) {
-        warning.text = QStringLiteral(
-                           "%1 was changed by another program and cannot be read (%2); the window keeps "
-                           "the map as it was.")
+        warning.text = tr("%1 was changed by another program and cannot be read (%2); the window keeps "
+                          "the map as it was.")
                            .arg(name, error);
-        warning.actions.push_back({QStringLiteral("Reload"), reload});
-        warning.actions.push_back({QStringLiteral("Keep Mine"), [this] { keep_mine(); }});
-        warning.actions.push_back({QStringLiteral("Save As…"), [this] { save_as(); }});
+        warning.actions.push_back({tr("Reload"), reload});
+        warning.actions.push_back({tr("Keep Mine"), [this] { keep_mine(); }});
+        warning.actions.push_back({tr("Save As…"), [this] { save_as(); }});
         warn(std::move(warning));
         return;
     }
     warning.kind = WarningKind::information;
-    warning.text = QStringLiteral("%1 was changed by another program and was loaded again.").arg(shown);
+    warning.text = tr("%1 was changed by another program and was loaded again.").arg(shown);
     m_warnings->post(std::move(warning));
-    tell(QStringLiteral("%1 was changed by another program: loaded again").arg(name));
+    tell(tr("%1 was changed by another program: loaded again").arg(name));
 }
 
 bool MapWindow::reload_map() {
@@ -412,5 +407,5 @@ void MapWindow::keep_mine() {
     // The user has seen the file's new content and chose the window's map:
     // what is on disk now may be replaced by the next Save without asking.
     if (!m_doc.keep_mine()) return;
-    tell(QStringLiteral("Keeping the map shown; Save replaces %1").arg(file_name_of(m_doc.path())));
+    tell(tr("Keeping the map shown; Save replaces %1").arg(file_name_of(m_doc.path())));
 }

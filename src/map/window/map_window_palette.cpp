@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <bitset>
+#include <climits>
 
 namespace {
 
@@ -40,8 +41,8 @@ const QRgb kHighlightFill = qRgba(255, 0, 255, 110);
 const QRgb kHighlightEdge = qRgba(255, 0, 255, 255);
 
 QString cells_text(long long n) {
-    return QStringLiteral("%1 %2").arg(QLocale(QLocale::English).toString(n),
-                                       n == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+    const int count = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    return QCoreApplication::translate("MapWindow", "%Ln cells", nullptr, count);
 }
 
 QString rgb_text(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
@@ -98,7 +99,7 @@ void MapWindow::refresh_palette() {
     if (m_config.palette_source.forget) m_config.palette_source.forget({});
     const int entries = apply_palette(QFileInfo(m_doc.path()).absolutePath());
     redraw_view();
-    tell(QStringLiteral("Palette files changed: %1 palette entries").arg(entries));
+    tell(tr("Palette files changed: %1 palette entries").arg(entries));
 }
 
 void MapWindow::palette_file_written(const QString& path) {
@@ -203,7 +204,7 @@ void MapWindow::draw_palette_in_idle() {
         if (!e.readable) bad << QFileInfo(e.file_path).fileName();
     if (bad.isEmpty() || m_doc.map().empty()) return;
     const int entries = static_cast<int>(m_palette.entries.size());
-    tell(QStringLiteral("Palette of %1: %2 entries, %3 unreadable (see their tooltips)")
+    tell(tr("Palette of %1: %2 entries, %3 unreadable (see their tooltips)")
              .arg(QFileInfo(m_doc.path()).fileName())
              .arg(entries)
              .arg(bad.size()));
@@ -212,8 +213,8 @@ void MapWindow::draw_palette_in_idle() {
         bad.mid(0, kNamed).join(QStringLiteral(", ")) + (bad.size() > kNamed ? QStringLiteral(", …") : QString());
     m_warnings->post(Warning{kPaletteTopic,
                              WarningKind::warning,
-                             QStringLiteral("%1 of the %2 palette files cannot be drawn: %3. Their buttons show "
-                                            "why in their tooltips.")
+                             tr("%1 of the %2 palette files cannot be drawn: %3. Their buttons show "
+                                "why in their tooltips.")
                                  .arg(bad.size())
                                  .arg(entries)
                                  .arg(names),
@@ -253,11 +254,11 @@ std::vector<int> MapWindow::unused_entries() {
 
 QString MapWindow::palette_tooltip(int number) {
     if (number == 0) {
-        QString tip = QStringLiteral("Blank entry: clears the cell");
+        QString tip = tr("Blank entry: clears the cell");
         if (m_doc.map().empty()) return tip;
-        tip += QStringLiteral("\nValue-0 cells are drawn in %1 in this map")
-                   .arg(rgb_text(MapRenderer::cell_colour(m_doc.map(), 0)));
-        tip += QStringLiteral("\n%1 hold 0").arg(cells_text(cells_using(0)));
+        tip +=
+            tr("\nValue-0 cells are drawn in %1 in this map").arg(rgb_text(MapRenderer::cell_colour(m_doc.map(), 0)));
+        tip += tr("\n%1 hold 0").arg(cells_text(cells_using(0)));
         return tip;
     }
     const auto it = m_entry_index.find(number);
@@ -267,8 +268,7 @@ QString MapWindow::palette_tooltip(int number) {
     QString tip = e.tooltip;
     if (!m_doc.map().empty()) {
         const long long used = cells_using(number);
-        tip += QLatin1Char('\n') +
-               (used == 0 ? QStringLiteral("No cell uses it") : QStringLiteral("Used by %1").arg(cells_text(used)));
+        tip += QLatin1Char('\n') + (used == 0 ? tr("No cell uses it") : tr("Used by %1").arg(cells_text(used)));
     }
     if (e.readable && m_config.palette_source.describe) {
         auto d = m_descriptions.find(number);
@@ -289,33 +289,31 @@ void MapWindow::palette_entry_menu(int number) {
     const QString caption = palette_caption(number);
     const long long used = m_doc.map().empty() ? 0 : cells_using(number);
 
-    QAction* highlight = m_palette_menu->addAction(QStringLiteral("Highlight Cells"));
+    QAction* highlight = m_palette_menu->addAction(tr("Highlight Cells"));
     highlight->setObjectName(QStringLiteral("highlight_cells"));
     highlight->setCheckable(true);
     highlight->setChecked(m_highlight == number);
     highlight->setEnabled(!m_doc.map().empty());
-    highlight->setStatusTip(
-        QStringLiteral("Outlines the %1 holding %2 until turned off").arg(cells_text(used), caption));
+    highlight->setStatusTip(tr("Outlines the %1 holding %2 until turned off").arg(cells_text(used), caption));
     connect(highlight, &QAction::toggled, this,
             [this, number](bool on) { highlight_cells(on ? std::optional<int>(number) : std::nullopt); });
 
-    QAction* select = m_palette_menu->addAction(QStringLiteral("Select Cells"));
+    QAction* select = m_palette_menu->addAction(tr("Select Cells"));
     select->setObjectName(QStringLiteral("select_cells"));
     select->setEnabled(used > 0);
-    select->setStatusTip(
-        QStringLiteral("Selects the %1 holding %2, for Delete, Copy or painting").arg(cells_text(used), caption));
+    select->setStatusTip(tr("Selects the %1 holding %2, for Delete, Copy or painting").arg(cells_text(used), caption));
     connect(select, &QAction::triggered, this, [this, number] { select_cells_of(number); });
 
-    QAction* replace = m_palette_menu->addAction(QStringLiteral("Replace With Current"));
+    QAction* replace = m_palette_menu->addAction(tr("Replace With Current"));
     replace->setObjectName(QStringLiteral("replace_with_current"));
     replace->setEnabled(used > 0 && number != current_entry());
-    replace->setStatusTip(QStringLiteral("Gives the %1 holding %2 the current entry, %3, as one undo step")
+    replace->setStatusTip(tr("Gives the %1 holding %2 the current entry, %3, as one undo step")
                               .arg(cells_text(used), caption, palette_caption(current_entry())));
     connect(replace, &QAction::triggered, this, [this, number] { replace_with_current(number); });
 
     const QString file = palette_file(number);
     if (on_edit_palette_file && !file.isEmpty()) {
-        QAction* open = m_palette_menu->addAction(QStringLiteral("Open in Tile Editor"));
+        QAction* open = m_palette_menu->addAction(tr("Open in Tile Editor"));
         open->setObjectName(QStringLiteral("open_in_tile_editor"));
         connect(open, &QAction::triggered, this, [this, file] {
             if (on_edit_palette_file) on_edit_palette_file(file);
@@ -334,10 +332,10 @@ void MapWindow::highlight_cells(std::optional<int> value) {
     m_highlight_picture = QImage();
     m_view_widget->update();
     if (value)
-        tell(QStringLiteral("Highlighting the %1 holding %2; its menu's Highlight Cells turns it off")
+        tell(tr("Highlighting the %1 holding %2; its menu's Highlight Cells turns it off")
                  .arg(cells_text(cells_using(*value)), palette_caption(*value)));
     else
-        tell(QStringLiteral("Highlight off"));
+        tell(tr("Highlight off"));
     mark_highlight_in_overview();
     emit highlight_changed();
 }
@@ -372,16 +370,15 @@ long long MapWindow::replace_with_current(int value) {
     if (m_doc.map().empty() || value < 0 || value > 255) return 0;
     const int to = current_entry();
     if (value == to) {
-        tell(QStringLiteral("%1 is the current entry: nothing to replace").arg(palette_caption(value)));
+        tell(tr("%1 is the current entry: nothing to replace").arg(palette_caption(value)));
         return 0;
     }
-    m_doc.journal().begin(QStringLiteral("Replace %1 with %2").arg(palette_caption(value), palette_caption(to)));
+    m_doc.journal().begin(tr("Replace %1 with %2").arg(palette_caption(value), palette_caption(to)));
     const long long written =
         replace_value(m_doc.journal(), m_doc.grid(), static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(to));
     m_doc.journal().end();
     flush_and_show_tool();
-    tell(QStringLiteral("Replaced %1 with %2 in %3")
-             .arg(palette_caption(value), palette_caption(to), cells_text(written)));
+    tell(tr("Replaced %1 with %2 in %3").arg(palette_caption(value), palette_caption(to), cells_text(written)));
     return written;
 }
 
@@ -470,7 +467,7 @@ void MapWindow::build_usage_commands() {
     QAction* unused =
         m_view_menu->addAction(m_config.unused_title + QStringLiteral("…"), this, &MapWindow::show_unused_entries);
     unused->setObjectName(QStringLiteral("unused_entries"));
-    unused->setStatusTip(QStringLiteral("Lists the palette entries no cell uses"));
+    unused->setStatusTip(tr("Lists the palette entries no cell uses"));
 }
 
 void MapWindow::show_unused_entries() {
@@ -514,13 +511,12 @@ void MapWindow::fill_unused_list() {
         item->setIcon(QIcon(QPixmap::fromImage(entry_picture(number))));
     }
     if (m_doc.map().empty())
-        summary->setText(QStringLiteral("No map is loaded."));
+        summary->setText(tr("No map is loaded."));
     else if (unused.empty())
-        summary->setText(
-            QStringLiteral("Every one of the %1 palette entries is used by some cell.").arg(m_palette.entries.size()));
+        summary->setText(tr("Every one of the %1 palette entries is used by some cell.").arg(m_palette.entries.size()));
     else
-        summary->setText(QStringLiteral("%1 of the %2 palette entries are used by no cell of %3. A double click makes "
-                                        "one current.")
+        summary->setText(tr("%1 of the %2 palette entries are used by no cell of %3. A double click makes "
+                            "one current.")
                              .arg(unused.size())
                              .arg(m_palette.entries.size())
                              .arg(QFileInfo(m_doc.path()).fileName()));

@@ -82,25 +82,23 @@ void MapWindow::build_tools() {
         flush_and_show_tool();
     };
     m_tool_actions->on_stamp = [this](bool on) { paint_with_block(on); };
-    m_tools_menu = menuBar()->addMenu(QStringLiteral("Tools"));
+    m_tools_menu = menuBar()->addMenu(tr("Tools"));
     m_tools_menu->setObjectName(QStringLiteral("tools"));
-    m_tool_bar = addToolBar(QStringLiteral("Tools"));
+    m_tool_bar = addToolBar(tr("Tools"));
     m_tool_bar->setObjectName(QStringLiteral("tool_bar"));
     m_tool_bar->setMovable(false);
     m_tool_bar->setIconSize(QSize(24, 24));
     m_tool_actions->add_to(m_tools_menu, m_tool_bar);
 
     m_edit_menu->addSeparator();
-    QAction* cut = add_command(m_edit_menu, QStringLiteral("Cut"), "cut", QKeySequence::keyBindings(QKeySequence::Cut));
-    QAction* copy =
-        add_command(m_edit_menu, QStringLiteral("Copy"), "copy", QKeySequence::keyBindings(QKeySequence::Copy));
-    QAction* paste =
-        add_command(m_edit_menu, QStringLiteral("Paste"), "paste", QKeySequence::keyBindings(QKeySequence::Paste));
-    QAction* clear = add_command(m_edit_menu, QStringLiteral("Delete"), "delete", {QKeySequence(Qt::Key_Delete)});
+    QAction* cut = add_command(m_edit_menu, tr("Cut"), "cut", QKeySequence::keyBindings(QKeySequence::Cut));
+    QAction* copy = add_command(m_edit_menu, tr("Copy"), "copy", QKeySequence::keyBindings(QKeySequence::Copy));
+    QAction* paste = add_command(m_edit_menu, tr("Paste"), "paste", QKeySequence::keyBindings(QKeySequence::Paste));
+    QAction* clear = add_command(m_edit_menu, tr("Delete"), "delete", {QKeySequence(Qt::Key_Delete)});
     m_edit_menu->addSeparator();
-    QAction* all = add_command(m_edit_menu, QStringLiteral("Select All"), "select_all",
-                               QKeySequence::keyBindings(QKeySequence::SelectAll));
-    QAction* none = add_command(m_edit_menu, QStringLiteral("Deselect"), "deselect", {QKeySequence(Qt::Key_Escape)});
+    QAction* all =
+        add_command(m_edit_menu, tr("Select All"), "select_all", QKeySequence::keyBindings(QKeySequence::SelectAll));
+    QAction* none = add_command(m_edit_menu, tr("Deselect"), "deselect", {QKeySequence(Qt::Key_Escape)});
     connect(cut, &QAction::triggered, this, &MapWindow::cut_cells);
     connect(copy, &QAction::triggered, this, &MapWindow::copy_cells);
     connect(paste, &QAction::triggered, this, &MapWindow::paste_cells);
@@ -226,9 +224,8 @@ void MapWindow::palette_entry_added(int number) {
     set.add(static_cast<std::uint8_t>(number));
     if (m_router->brush().stamp()) paint_with_block(false);
     show_random_set();
-    tell(set.random()
-             ? QStringLiteral("Painting at random with %1 (a plain click returns to one entry)").arg(set.text())
-             : QStringLiteral("Ctrl+click another entry to paint at random among them"));
+    tell(set.random() ? tr("Painting at random with %1 (a plain click returns to one entry)").arg(set.text())
+                      : tr("Ctrl+click another entry to paint at random among them"));
 }
 
 void MapWindow::show_random_set() {
@@ -241,20 +238,18 @@ void MapWindow::show_random_set() {
 }
 
 QString MapWindow::current_text() const {
-    if (m_tool_context.random_set.random()) return QStringLiteral("Random: ") + m_tool_context.random_set.text();
+    if (m_tool_context.random_set.random()) return tr("Random: ") + m_tool_context.random_set.text();
     const int number = m_tool_context.current;
-    if (number == 0) return QStringLiteral("Current: ") + m_config.blank_caption_after;
+    if (number == 0) return tr("Current: ") + m_config.blank_caption_after;
     const auto file = m_entry_files.find(number);
-    return QStringLiteral("Current: %1 %2")
+    return tr("Current: %1 %2")
         .arg(palette_caption(number), file == m_entry_files.end() ? QString() : file->second)
         .trimmed();
 }
 
 void MapWindow::update_undo_texts() {
-    m_undo->setText(m_doc.journal().can_undo() ? QStringLiteral("Undo ") + m_doc.journal().undo_name()
-                                               : QStringLiteral("Undo <<"));
-    m_redo->setText(m_doc.journal().can_redo() ? QStringLiteral("Redo ") + m_doc.journal().redo_name()
-                                               : QStringLiteral("Redo >>"));
+    m_undo->setText(m_doc.journal().can_undo() ? tr("Undo %1").arg(m_doc.journal().undo_name()) : tr("Undo <<"));
+    m_redo->setText(m_doc.journal().can_redo() ? tr("Redo %1").arg(m_doc.journal().redo_name()) : tr("Redo >>"));
 }
 
 // ---- selection and clipboard -------------------------------------------------
@@ -262,18 +257,18 @@ void MapWindow::update_undo_texts() {
 void MapWindow::copy_cells() {
     const CellBlock block = m_router->select().copy();
     if (block.empty()) {
-        tell(QStringLiteral("Nothing to copy: select cells first (Select S, Magic Wand W)"));
+        tell(tr("Nothing to copy: select cells first (Select S, Magic Wand W)"));
         return;
     }
     QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_doc.map().colour_table));
-    tell(QStringLiteral("Copied %1")
-             .arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + QStringLiteral(" cells")
+    tell(tr("Copied %1")
+             .arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + tr(" cells")
                                      : cells_text(m_tool_context.selection.count())));
 }
 
 void MapWindow::cut_cells() {
     if (m_tool_context.selection.empty()) {
-        tell(QStringLiteral("Nothing to cut: select cells first (Select S, Magic Wand W)"));
+        tell(tr("Nothing to cut: select cells first (Select S, Magic Wand W)"));
         return;
     }
     const CellBlock block = m_router->select().cut();
@@ -283,7 +278,7 @@ void MapWindow::cut_cells() {
 
 void MapWindow::delete_cells() {
     if (m_tool_context.selection.empty()) {
-        tell(QStringLiteral("Nothing to delete: select cells first (Select S, Magic Wand W)"));
+        tell(tr("Nothing to delete: select cells first (Select S, Magic Wand W)"));
         return;
     }
     m_router->select().clear_selection();
@@ -295,7 +290,7 @@ void MapWindow::paint_with_block(bool on) {
     if (on) {
         CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
         if (!decoded.block) {
-            tell(QStringLiteral("Nothing to paint with: ") + decoded.refusal + QStringLiteral("; copy cells first"));
+            tell(tr("Nothing to paint with: ") + decoded.refusal + tr("; copy cells first"));
         } else {
             block = std::move(decoded.block);
         }
@@ -308,12 +303,12 @@ void MapWindow::paint_with_block(bool on) {
 
 void MapWindow::paste_cells() {
     if (m_doc.map().empty()) {
-        tell(QStringLiteral("Load a map before pasting on it"));
+        tell(tr("Load a map before pasting on it"));
         return;
     }
     CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
     if (!decoded.block) {
-        tell(QStringLiteral("Nothing to paste: ") + decoded.refusal);
+        tell(tr("Nothing to paste: ") + decoded.refusal);
         return;
     }
     choose_tool(ToolKind::Select);
@@ -327,8 +322,7 @@ void MapWindow::select_cells_of(int value) {
     m_tool_context.selection.select_value(m_doc.grid(), m_doc.grid().editable_columns(), m_doc.grid().editable_rows(),
                                           static_cast<std::uint8_t>(value), SelectMode::Replace);
     flush_and_show_tool();
-    tell(QStringLiteral("Selected %1 holding %2")
-             .arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
+    tell(tr("Selected %1 holding %2").arg(cells_text(m_tool_context.selection.count()), palette_caption(value)));
 }
 
 void MapWindow::select_cells(const CellSelection& cells, const QString& what) {

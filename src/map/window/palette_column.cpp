@@ -152,7 +152,7 @@ PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QW
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &PaletteColumn::clicked);
     connect(m_scroll, &QScrollBar::valueChanged, this, &PaletteColumn::restack);
-    add_button(0, blank_caption, QImage(), QStringLiteral("Blank entry: clears the cell"));
+    add_button(0, blank_caption, QImage(), tr("Blank entry: clears the cell"));
     restack();
 }
 

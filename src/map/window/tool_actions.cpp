@@ -32,10 +32,10 @@ ToolActions::ToolActions(QWidget* window) : QObject(window) {
     }
     action(ToolKind::Pan)->setChecked(true);
 
-    m_smaller = new QAction(QStringLiteral("Smaller Brush"), window);
+    m_smaller = new QAction(tr("Smaller Brush"), window);
     m_smaller->setObjectName(QStringLiteral("brush_smaller"));
     m_smaller->setShortcut(QKeySequence(Qt::Key_BracketLeft));
-    m_larger = new QAction(QStringLiteral("Larger Brush"), window);
+    m_larger = new QAction(tr("Larger Brush"), window);
     m_larger->setObjectName(QStringLiteral("brush_larger"));
     m_larger->setShortcut(QKeySequence(Qt::Key_BracketRight));
     for (auto [a, step] : {std::pair{m_smaller, -1}, std::pair{m_larger, 1}}) {
@@ -46,12 +46,11 @@ ToolActions::ToolActions(QWidget* window) : QObject(window) {
         });
     }
 
-    m_stamp = new QAction(QStringLiteral("Paint With Copied Block"), window);
+    m_stamp = new QAction(tr("Paint With Copied Block"), window);
     m_stamp->setObjectName(QStringLiteral("paint_with_block"));
     m_stamp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     m_stamp->setCheckable(true);
-    m_stamp->setStatusTip(
-        QStringLiteral("The Brush paints the copied block at each step (Shift: on the block's grid)"));
+    m_stamp->setStatusTip(tr("The Brush paints the copied block at each step (Shift: on the block's grid)"));
     window->addAction(m_stamp);
     connect(m_stamp, &QAction::triggered, this, [this](bool on) {
         if (on_stamp) on_stamp(on);

@@ -57,11 +57,11 @@ void SceneView::initializeGL() {
     QString missing;
     if (!m_gl.resolve([ctx](const char* name) { return reinterpret_cast<void*>(ctx->getProcAddress(name)); },
                       &missing)) {
-        m_problem = QStringLiteral("OpenGL here lacks %1").arg(missing);
+        m_problem = tr("OpenGL here lacks %1").arg(missing);
         return;
     }
     if (gl_version(m_gl) < 33) {
-        m_problem = QStringLiteral("OpenGL %1 is older than 3.3").arg(gl_description(m_gl));
+        m_problem = tr("OpenGL %1 is older than 3.3").arg(gl_description(m_gl));
         return;
     }
     m_renderer = std::make_unique<SceneRenderer>(m_gl);

@@ -36,23 +36,23 @@ View3DWindow::~View3DWindow() {
 }
 
 void View3DWindow::build_menus() {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar()->addMenu(tr("View"));
     view->setObjectName(QStringLiteral("view"));
-    QAction* home_action = view->addAction(QStringLiteral("Home"), this, &View3DWindow::home);
+    QAction* home_action = view->addAction(tr("Home"), this, &View3DWindow::home);
     home_action->setObjectName(QStringLiteral("view_home"));
     home_action->setShortcut(QKeySequence(Qt::Key_Home));
-    m_fly = view->addAction(QStringLiteral("Fly mode"));
+    m_fly = view->addAction(tr("Fly mode"));
     m_fly->setObjectName(QStringLiteral("view_fly"));
     m_fly->setCheckable(true);
     m_fly->setShortcut(QKeySequence(Qt::Key_F));
-    m_fly->setStatusTip(QStringLiteral("W, A, S, D, Q and E move the eye, a left drag looks around"));
+    m_fly->setStatusTip(tr("W, A, S, D, Q and E move the eye, a left drag looks around"));
     connect(m_fly, &QAction::toggled, this, &View3DWindow::set_flying);
     view->addSeparator();
-    m_follow = view->addAction(QStringLiteral("Follow map window"));
+    m_follow = view->addAction(tr("Follow map window"));
     m_follow->setObjectName(QStringLiteral("view_follow"));
     m_follow->setCheckable(true);
     m_follow->setChecked(true);
-    m_highlight = view->addAction(QStringLiteral("Highlight current tile"));
+    m_highlight = view->addAction(tr("Highlight current tile"));
     m_highlight->setObjectName(QStringLiteral("view_highlight"));
     m_highlight->setCheckable(true);
     m_highlight->setShortcut(QKeySequence(Qt::Key_H));
@@ -95,8 +95,7 @@ void View3DWindow::add_setting_actions(QMenu& view) {
 
 void View3DWindow::show_scenery() {
     const QString& folder = m_scene.folder();
-    setWindowTitle(folder.isEmpty() ? QStringLiteral("3D View")
-                                    : QStringLiteral("3D View - %1").arg(QDir::toNativeSeparators(folder)));
+    setWindowTitle(folder.isEmpty() ? tr("3D View") : tr("3D View - %1").arg(QDir::toNativeSeparators(folder)));
     home();
 }
 
@@ -136,14 +135,14 @@ void View3DWindow::show_status() {
     const FrameStats& f = m_view->last_frame();
     QString text;
     if (!m_view->problem().isEmpty()) {
-        text = QStringLiteral("Cannot draw: %1").arg(m_view->problem());
+        text = tr("Cannot draw: %1").arg(m_view->problem());
     } else {
-        text = QStringLiteral("Centre %1, %2   %3 triangles, %4 lights")
+        text = tr("Centre %1, %2   %3 triangles, %4 lights")
                    .arg(int(std::floor(centre.x())))
                    .arg(int(std::floor(centre.y())))
                    .arg(QLocale().toString(f.triangles))
                    .arg(QLocale().toString(f.points));
-        if (m_view->controller().mode() == CameraController::Mode::fly) text += QStringLiteral("   Fly mode");
+        if (m_view->controller().mode() == CameraController::Mode::fly) text += tr("   Fly mode");
     }
     m_status->setText(text);
 }
