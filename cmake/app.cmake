@@ -9,6 +9,7 @@ add_library(gl_app STATIC
   src/app/scenery_editor.cpp
   src/app/scenery_editor_recovery.cpp
   src/app/conflicts_view.cpp
+  src/app/geo_actions.cpp
   src/app/scenery_window.cpp
   src/app/map_views.cpp
   src/app/dock_list.cpp
@@ -19,7 +20,8 @@ add_library(gl_app STATIC
   src/app/user_guide.cpp
   src/app/app_identity.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_merge_window gl_ui Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_window gl_merge_window gl_geo_window
+                              gl_geo_scenery gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_app)
 target_compile_definitions(gl_app PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 # The window icon at each size of the icon theme (scripts/make-icons.sh
@@ -49,12 +51,16 @@ groundloom_add_test(test_app
     tests/app/scenery_docks_test.cpp
     tests/app/new_scenery_test.cpp
     tests/app/layout_memory_test.cpp
+    tests/app/geo_actions_test.cpp
   LIBS gl_app gl_startup gl_cli)
 if(TARGET test_app)
   # The startup test also runs the editor itself.
   add_dependencies(test_app groundloom)
+  # The georeference's side files are read back by gdalinfo where gdal-bin is installed.
+  find_program(GDALINFO_PROGRAM gdalinfo)
   target_compile_definitions(test_app PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GROUNDLOOM_VERSION="${PROJECT_VERSION}"
-                                              GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")
+                                              GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>"
+                                              GDALINFO_PROGRAM="${GDALINFO_PROGRAM}")
 endif()
 
 # The editor itself killed while it is being used, on a display of the

@@ -1,7 +1,7 @@
 # Geodata: a scenery's georeference and the import of real places (GDAL,
-# OGR and PROJ), widget-free in gl_geo; its dialogs in gl_geo_window. Only
-# these two, the command-line tool and their tests link GDAL: the editor's
-# build does not grow with it.
+# OGR and PROJ), widget-free in gl_geo; the import into the documents an
+# editor holds in gl_geo_scenery; the dialogs in gl_geo_window, which the
+# editor opens from its File menu.
 find_package(GDAL REQUIRED)
 
 add_library(gl_geo STATIC
@@ -34,6 +34,11 @@ target_include_directories(gl_geo PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_merge gl_rules gl_common
                              GDAL::GDAL Qt6::Core Qt6::Gui)
 
+# The import into a scenery's open documents: read from their cells,
+# applied through their journals.
+add_library(gl_geo_scenery STATIC src/geo/scenery_import.cpp)
+target_link_libraries(gl_geo_scenery PUBLIC gl_geo gl_document)
+
 groundloom_add_test(test_geo
   SOURCES
     tests/geo/georeference_test.cpp
@@ -41,7 +46,8 @@ groundloom_add_test(test_geo
     tests/geo/geo_import_test.cpp
     tests/geo/rasterize_accuracy_test.cpp
     tests/geo/line_cells_test.cpp
-  LIBS gl_geo)
+    tests/geo/scenery_import_test.cpp
+  LIBS gl_geo gl_geo_scenery)
 if(TARGET test_geo)
   find_program(GDALINFO_PROGRAM gdalinfo)
   find_program(GDAL_RASTERIZE_PROGRAM gdal_rasterize)

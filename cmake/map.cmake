@@ -12,6 +12,8 @@ add_library(gl_map_model STATIC
   src/map/model/cell_block_codec.cpp
   src/map/model/cell_selection.cpp
   src/map/model/cell_usage.cpp
+  src/map/model/row_bits.cpp
+  src/map/model/flood_bits.cpp
 )
 target_include_directories(gl_map_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_map_model PUBLIC gl_common Qt6::Gui)

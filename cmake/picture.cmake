@@ -16,4 +16,4 @@ target_link_libraries(gl_picture PUBLIC gl_common Qt6::Core Qt6::Gui PRIVATE Pkg
 
 groundloom_add_test(test_picture
   SOURCES tests/picture/picture_file_test.cpp
-  LIBS gl_picture)
+  LIBS gl_picture ZLIB::ZLIB)

@@ -280,10 +280,517 @@ Groundloom wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JED
     </message>
 </context>
 <context>
-    <name>GroundBurner</name>
+    <name>GeoActions</name>
+    <message>
+        <source>Import Geodata…</source>
+        <translation>Geodaten importieren…</translation>
+    </message>
+    <message>
+        <source>Brings ground, roads, woods and buildings from OpenStreetMap or GIS data into the scenery</source>
+        <translation>Bringt Boden, Straßen, Wälder und Gebäude aus OpenStreetMap- oder GIS-Daten in die Szenerie</translation>
+    </message>
+    <message>
+        <source>Georeference…</source>
+        <translation>Georeferenz…</translation>
+    </message>
+    <message>
+        <source>Ties the scenery to the Earth: its coordinate system, corner and cell size</source>
+        <translation>Verortet die Szenerie auf der Erde: ihr Koordinatensystem, ihre Ecke und ihre Zellgröße</translation>
+    </message>
+    <message>
+        <source>The scenery&apos;s place on the Earth cannot be shown: %1. File &gt; Georeference… sets it anew.</source>
+        <translation>Der Ort der Szenerie auf der Erde kann nicht angezeigt werden: %1. Datei &gt; Georeferenz… legt ihn neu fest.</translation>
+    </message>
+    <message>
+        <source>Import geodata into a scenery folder</source>
+        <translation>Geodaten in einen Szenerie-Ordner importieren</translation>
+    </message>
+    <message>
+        <source>The scenery is tied to the Earth: its georeference is written beside the maps</source>
+        <translation>Die Szenerie ist auf der Erde verortet: ihre Georeferenz liegt neben den Karten</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>%1 cells of %2 changed</source>
+        <translation>%1 Zellen von %2 geändert</translation>
+    </message>
+    <message>
+        <source>, %1 changed by hand kept</source>
+        <translation>, %1 von Hand geänderte behalten</translation>
+    </message>
+    <message>
+        <source>, %1 changed by both selected for review</source>
+        <translation>, %1 von beiden geänderte zum Durchsehen ausgewählt</translation>
+    </message>
+    <message>
+        <source>Imported as one step (%1): Undo takes it back, Save keeps it</source>
+        <translation>Als ein Schritt importiert (%1): Rückgängig nimmt ihn zurück, Speichern behält ihn</translation>
+    </message>
+    <message>
+        <source>Imported (%1): the maps are written</source>
+        <translation>Importiert (%1): die Karten sind geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>GeoText</name>
+    <message>
+        <source>vector</source>
+        <translation>Vektor</translation>
+    </message>
+    <message>
+        <source>land cover</source>
+        <translation>Landbedeckung</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>Luftbild</translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation>kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>no data file given</source>
+        <translation>keine Datendatei angegeben</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are not of one size (%3 and %4 cells a side)</source>
+        <translation>%1 und %2 sind nicht gleich groß (%3 und %4 Zellen je Seite)</translation>
+    </message>
+    <message>
+        <source>the scenery&apos;s maps are %1 cells a side: a side is only given for new maps</source>
+        <translation>die Karten der Szenerie haben %1 Zellen je Seite: eine Seitenlänge gibt es nur für neue Karten</translation>
+    </message>
+    <message>
+        <source> (remove it to import anew)</source>
+        <translation> (entfernen, um neu zu importieren)</translation>
+    </message>
+    <message>
+        <source>%1 records an import into maps that are gone: this import starts anew</source>
+        <translation>%1 hält einen Import in Karten fest, die nicht mehr da sind: dieser Import beginnt neu</translation>
+    </message>
+    <message>
+        <source>%1: recorded for maps of %2 cells a side, but they are of %3 (remove it to import anew)</source>
+        <translation>%1: festgehalten für Karten mit %2 Zellen je Seite, aber sie haben %3 (entfernen, um neu zu importieren)</translation>
+    </message>
+    <message>
+        <source>the data has no extent to place the scenery on: give the bounds</source>
+        <translation>die Daten haben keine Ausdehnung, über der die Szenerie liegen könnte: die Grenzen angeben</translation>
+    </message>
+    <message>
+        <source>the scenery is tied to the Earth already: its side and cell size stay as they are</source>
+        <translation>die Szenerie ist schon auf der Erde verortet: ihre Seitenlänge und Zellgröße bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>the bounds lie outside the scenery</source>
+        <translation>die Grenzen liegen außerhalb der Szenerie</translation>
+    </message>
+    <message>
+        <source>%1 to %2° E, %3 to %4° N</source>
+        <translation>%1 bis %2° O, %3 bis %4° N</translation>
+    </message>
+    <message>
+        <source>%1: holds no data</source>
+        <translation>%1: enthält keine Daten</translation>
+    </message>
+    <message>
+        <source>%1: all its data lies outside the bounds (%2; the scenery&apos;s area is %3)</source>
+        <translation>%1: alle ihre Daten liegen außerhalb der Grenzen (%2; das Gebiet der Szenerie ist %3)</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>%1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>%1: nothing in it matches the mapping</source>
+        <translation>%1: nichts darin passt zur Zuordnung</translation>
+    </message>
+    <message>
+        <source>Composing the ground</source>
+        <translation>Der Boden wird zusammengesetzt</translation>
+    </message>
+    <message>
+        <source>%1: the mapping gives a photo no swatch: left out</source>
+        <translation>%1: die Zuordnung gibt einem Luftbild kein Texturbild: ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: the import&apos;s cells do not fit the map</source>
+        <translation>%1: die Zellen des Imports passen nicht zur Karte</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>a mapping</source>
+        <translation>eine Zuordnung</translation>
+    </message>
+    <message>
+        <source>%1 appeared since the import began: nothing written</source>
+        <translation>%1 ist seit Beginn des Imports erschienen: nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 holds conflicts still to review: review them in the editor (or remove it) before importing again; nothing written</source>
+        <translation>%1 enthält noch durchzusehende Konflikte: sehen Sie sie im Editor durch (oder entfernen Sie die Datei), bevor Sie erneut importieren; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since the import read it: nothing written</source>
+        <translation>%1 wurde auf der Festplatte geändert, seit der Import sie gelesen hat: nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>its coordinate system is not one PROJ knows (%1)</source>
+        <translation>ihr Koordinatensystem kennt PROJ nicht (%1)</translation>
+    </message>
+    <message>
+        <source>it has no coordinate system</source>
+        <translation>sie hat kein Koordinatensystem</translation>
+    </message>
+    <message>
+        <source>no way to longitude and latitude</source>
+        <translation>kein Weg zu Länge und Breite</translation>
+    </message>
+    <message>
+        <source>%1: too large to import (%2; at most %3)</source>
+        <translation>%1: zu groß zum Importieren (%2; höchstens %3)</translation>
+    </message>
+    <message>
+        <source>%1: GDAL cannot read it (%2)</source>
+        <translation>%1: GDAL kann sie nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>no driver knows the format</source>
+        <translation>kein Treiber kennt das Format</translation>
+    </message>
+    <message>
+        <source>%1: its coordinate system is not one PROJ knows (%2)</source>
+        <translation>%1: ihr Koordinatensystem kennt PROJ nicht (%2)</translation>
+    </message>
+    <message>
+        <source>%1: layer %2: %3</source>
+        <translation>%1: Ebene %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: it is not placed on the Earth (no geotransform)</source>
+        <translation>%1: sie ist nicht auf der Erde verortet (keine Geotransformation)</translation>
+    </message>
+    <message>
+        <source>%1: holds no layer and no raster</source>
+        <translation>%1: enthält keine Ebene und kein Raster</translation>
+    </message>
+    <message>
+        <source>%1: GDAL cannot read it through (%2)</source>
+        <translation>%1: GDAL kann sie nicht ganz lesen (%2)</translation>
+    </message>
+    <message>
+        <source>%1: its extent cannot be put into other coordinates (%2)</source>
+        <translation>%1: ihre Ausdehnung lässt sich nicht in andere Koordinaten umrechnen (%2)</translation>
+    </message>
+    <message>
+        <source>no coordinate system given</source>
+        <translation>kein Koordinatensystem angegeben</translation>
+    </message>
+    <message>
+        <source>the coordinate system &quot;%1&quot; is not one PROJ knows (%2)</source>
+        <translation>das Koordinatensystem „%1“ kennt PROJ nicht (%2)</translation>
+    </message>
+    <message>
+        <source>not understood</source>
+        <translation>nicht verstanden</translation>
+    </message>
+    <message>
+        <source>the coordinate system %1 is not projected: a scenery&apos;s cells are measured in metres</source>
+        <translation>das Koordinatensystem %1 ist nicht projiziert: die Zellen einer Szenerie werden in Metern gemessen</translation>
+    </message>
+    <message>
+        <source>the coordinate system %1 measures in %2, not metres</source>
+        <translation>das Koordinatensystem %1 misst in %2, nicht in Metern</translation>
+    </message>
+    <message>
+        <source>the cell size must be a positive number of metres and the corner finite</source>
+        <translation>die Zellgröße muss eine positive Zahl von Metern und die Ecke endlich sein</translation>
+    </message>
+    <message>
+        <source>no way from %1 to longitude and latitude (%2)</source>
+        <translation>kein Weg von %1 zu Länge und Breite (%2)</translation>
+    </message>
+    <message>
+        <source>PROJ found none</source>
+        <translation>PROJ fand keinen</translation>
+    </message>
+    <message>
+        <source>the bounds are empty</source>
+        <translation>die Grenzen sind leer</translation>
+    </message>
+    <message>
+        <source>the bounds cannot be projected into %1</source>
+        <translation>die Grenzen lassen sich nicht nach %1 projizieren</translation>
+    </message>
+    <message>
+        <source>%1 E %2 N m</source>
+        <translation>%1 O %2 N m</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>%1, %2 · %3</source>
+        <translation>%1, %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1: not GDAL&apos;s side file (%2): it is left as it is</source>
+        <translation>%1: keine Begleitdatei von GDAL (%2): sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>no PAMDataset element</source>
+        <translation>kein Element PAMDataset</translation>
+    </message>
+    <message>
+        <source>GDAL&apos;s side file</source>
+        <translation>Begleitdatei von GDAL</translation>
+    </message>
+    <message>
+        <source>a world file</source>
+        <translation>eine World-Datei</translation>
+    </message>
+    <message>
+        <source>%1: not a world file (six numbers, one a line)</source>
+        <translation>%1: keine World-Datei (sechs Zahlen, eine je Zeile)</translation>
+    </message>
+    <message>
+        <source>%1: the map is turned or its cells are not square (Groundloom&apos;s cells are square, north up)</source>
+        <translation>%1: die Karte ist gedreht oder ihre Zellen sind nicht quadratisch (die Zellen von Groundloom sind quadratisch, Norden oben)</translation>
+    </message>
+    <message>
+        <source>%1 places the map, but %2, which names its coordinate system, is missing</source>
+        <translation>%1 verortet die Karte, aber %2, die ihr Koordinatensystem nennt, fehlt</translation>
+    </message>
+    <message>
+        <source>%1: names no coordinate system</source>
+        <translation>%1: nennt kein Koordinatensystem</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number of metres</source>
+        <translation>%1 „%2“ ist keine Zahl von Metern</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the scenery has no map to tie to the Earth yet</source>
+        <translation>die Szenerie hat noch keine Karte, die sich auf der Erde verorten ließe</translation>
+    </message>
     <message>
         <source>GDAL could not burn the features (%1)</source>
         <translation>GDAL konnte die Objekte nicht in das Raster brennen (%1)</translation>
+    </message>
+    <message>
+        <source>give %1 and one list of numbers (&quot;7,8,14-26&quot; or &quot;-&quot;)</source>
+        <translation>%1 und eine Liste von Zahlen angeben („7,8,14-26“ oder „-“)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no list of numbers from 1 to 200 (&quot;7,8,14-26&quot; or &quot;-&quot;)</source>
+        <translation>„%1“ ist keine Liste von Zahlen von 1 bis 200 („7,8,14-26“ oder „-“)</translation>
+    </message>
+    <message>
+        <source>unknown line &quot;%1&quot; (class, match, raster, roads or photo)</source>
+        <translation>unbekannte Zeile „%1“ (class, match, raster, roads oder photo)</translation>
+    </message>
+    <message>
+        <source>a raster value cannot be a road</source>
+        <translation>ein Rasterwert kann keine Straße sein</translation>
+    </message>
+    <message>
+        <source>unknown class &apos;%1&apos;</source>
+        <translation>unbekannte Klasse „%1“</translation>
+    </message>
+    <message>
+        <source>give the class&apos;s name</source>
+        <translation>den Namen der Klasse angeben</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no class name (small letters, digits, &apos;-&apos; and &apos;_&apos;; not &quot;road&quot;)</source>
+        <translation>„%1“ ist kein Klassenname (Kleinbuchstaben, Ziffern, „-“ und „_“; nicht „road“)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value</source>
+        <translation>„%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>swatch &quot;%1&quot;: give one number from 1 to 200, or -</source>
+        <translation>swatch „%1“: eine Zahl von 1 bis 200 oder - angeben</translation>
+    </message>
+    <message>
+        <source>tiles &quot;%1&quot;: give numbers from 1 to 200 (&quot;9,27-29&quot;), or -</source>
+        <translation>tiles „%1“: Zahlen von 1 bis 200 („9,27-29“) oder - angeben</translation>
+    </message>
+    <message>
+        <source>unknown word &quot;%1&quot; (swatch or tiles)</source>
+        <translation>unbekanntes Wort „%1“ (swatch oder tiles)</translation>
+    </message>
+    <message>
+        <source>give match KEY=VALUE TARGET [lines] (TARGET a class, road or -)</source>
+        <translation>match SCHLÜSSEL=WERT ZIEL [Zeilen] angeben (ZIEL eine Klasse, road oder -)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no KEY=VALUE (VALUE * for any)</source>
+        <translation>„%1“ ist kein SCHLÜSSEL=WERT (WERT * für jeden)</translation>
+    </message>
+    <message>
+        <source>give raster VALUE TARGET (a whole number, then a class or -)</source>
+        <translation>raster WERT ZIEL angeben (eine ganze Zahl, dann eine Klasse oder -)</translation>
+    </message>
+    <message>
+        <source>repeats line %1</source>
+        <translation>wiederholt Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 classes</source>
+        <translation>%1: mehr als %2 Klassen</translation>
+    </message>
+    <message>
+        <source>%1: swatch %2: the scenery has no swatch %3 that reads</source>
+        <translation>%1: Texturbild %2: die Szenerie hat kein lesbares Texturbild %3</translation>
+    </message>
+    <message>
+        <source>%1: tile %2: the scenery has no tile file %3 that reads</source>
+        <translation>%1: Kachel %2: die Szenerie hat keine lesbare Kacheldatei %3</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>roads</source>
+        <translation>Straßen</translation>
+    </message>
+    <message>
+        <source>roads: tile %1: %2 has no road that leaves its cell</source>
+        <translation>Straßen: Kachel %1: %2 hat keine Straße, die ihre Zelle verlässt</translation>
+    </message>
+    <message>
+        <source>a map&apos;s cells are missing</source>
+        <translation>die Zellen einer Karte fehlen</translation>
+    </message>
+    <message>
+        <source>a map&apos;s cells are not %1 x %1 cells</source>
+        <translation>die Zellen einer Karte sind nicht %1 x %1 Zellen</translation>
+    </message>
+    <message>
+        <source>not a record of an import (%1)</source>
+        <translation>kein Protokoll eines Imports (%1)</translation>
+    </message>
+    <message>
+        <source>not a record of an import in a format this version reads (&quot;%1&quot;)</source>
+        <translation>kein Protokoll eines Imports in einem Format, das diese Version liest („%1“)</translation>
+    </message>
+    <message>
+        <source>its georeference is incomplete</source>
+        <translation>seine Georeferenz ist unvollständig</translation>
+    </message>
+    <message>
+        <source>its side is no power of two from 1 to 1024</source>
+        <translation>seine Seitenlänge ist keine Zweierpotenz von 1 bis 1024</translation>
+    </message>
+    <message>
+        <source>its seed is no whole number from 0 to 4294967295</source>
+        <translation>sein Startwert ist keine ganze Zahl von 0 bis 4294967295</translation>
+    </message>
+    <message>
+        <source>a record of an import</source>
+        <translation>ein Protokoll eines Imports</translation>
+    </message>
+    <message>
+        <source>%1: GDAL could not warp it onto the scenery (%2)</source>
+        <translation>%1: GDAL konnte sie nicht auf die Szenerie umprojizieren (%2)</translation>
+    </message>
+    <message>
+        <source>%1: GDAL could not read what it warped</source>
+        <translation>%1: GDAL konnte nicht lesen, was es umprojiziert hat</translation>
+    </message>
+    <message>
+        <source>%1 was opened in the editor since the import read it: preview the import again; nothing written</source>
+        <translation>%1 wurde im Editor geöffnet, seit der Import sie gelesen hat: zeigen Sie die Vorschau des Imports erneut an; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is no longer open in the editor: preview the import again; nothing written</source>
+        <translation>%1 ist nicht mehr im Editor geöffnet: zeigen Sie die Vorschau des Imports erneut an; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: nothing written</source>
+        <translation>%1 ist schreibgeschützt geöffnet: nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 changed in the editor since the import read it: preview the import again; nothing written</source>
+        <translation>%1 wurde im Editor geändert, seit der Import sie gelesen hat: zeigen Sie die Vorschau des Imports erneut an; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: too large for %2 (more than %3 bytes)</source>
+        <translation>%1: zu groß für %2 (mehr als %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>way %1</source>
+        <translation>Weg %1</translation>
+    </message>
+    <message>
+        <source>relation %1</source>
+        <translation>Relation %1</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>Knoten %1</translation>
+    </message>
+    <message>
+        <source>feature %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source> near %1° %2, %3° %4</source>
+        <translation> nahe %1° %2, %3° %4</translation>
+    </message>
+    <message>
+        <source>%1: layer %2: its coordinates cannot be put into the scenery&apos;s (%3)</source>
+        <translation>%1: Ebene %2: ihre Koordinaten lassen sich nicht in die der Szenerie umrechnen (%3)</translation>
+    </message>
+    <message>
+        <source>%1: layer %2, %3: %4%5</source>
+        <translation>%1: Ebene %2, %3: %4%5</translation>
+    </message>
+    <message>
+        <source>the polygon is not valid (%1)</source>
+        <translation>das Polygon ist ungültig (%1)</translation>
+    </message>
+    <message>
+        <source>its outline crosses itself, or its rings overlap</source>
+        <translation>sein Umriss kreuzt sich selbst oder seine Ringe überlappen sich</translation>
+    </message>
+    <message>
+        <source>it cannot be put into the scenery&apos;s coordinate system</source>
+        <translation>es lässt sich nicht in das Koordinatensystem der Szenerie umrechnen</translation>
+    </message>
+    <message>
+        <source>%1: all its data lies outside the scenery&apos;s area</source>
+        <translation>%1: alle ihre Daten liegen außerhalb des Gebiets der Szenerie</translation>
     </message>
 </context>
 <context>
@@ -2627,21 +3134,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>vector</source>
-        <translation>Vektor</translation>
-    </message>
-    <message>
-        <source>land cover</source>
-        <translation>Landbedeckung</translation>
-    </message>
-    <message>
-        <source>photo</source>
-        <translation>Luftbild</translation>
-    </message>
-</context>
-<context>
     <name>RecoveryText</name>
     <message>
         <source>not a recovery file</source>
@@ -3399,6 +3891,10 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>Restore brings a file&apos;s work back into its view; Discard removes it. Later keeps what is left for the next start.</source>
         <translation>Wiederherstellen holt die Arbeit an einer Datei in ihre Ansicht zurück; Verwerfen entfernt sie. Später behält, was übrig ist, für den nächsten Start.</translation>
     </message>
+    <message>
+        <source>Import Geodata…</source>
+        <translation>Geodaten importieren…</translation>
+    </message>
 </context>
 <context>
     <name>SceneryWindow</name>
@@ -3449,13 +3945,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>%1[*]%2 — %3 — Groundloom</source>
         <translation>%1[*]%2 — %3 — Groundloom</translation>
-    </message>
-</context>
-<context>
-    <name>SmallFile</name>
-    <message>
-        <source>%1: too large for %2 (more than %3 bytes)</source>
-        <translation>%1: zu groß für %2 (mehr als %3 Bytes)</translation>
     </message>
 </context>
 <context>
@@ -4155,307 +4644,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
 </context>
 <context>
-    <name>geo</name>
-    <message>
-        <source>vector</source>
-        <translation>Vektor</translation>
-    </message>
-    <message>
-        <source>land cover</source>
-        <translation>Landbedeckung</translation>
-    </message>
-    <message>
-        <source>photo</source>
-        <translation>Luftbild</translation>
-    </message>
-    <message>
-        <source>a mapping</source>
-        <translation>eine Zuordnung</translation>
-    </message>
-    <message>
-        <source>%1 appeared since the import began: nothing written</source>
-        <translation>%1 ist seit Beginn des Imports erschienen: nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 holds conflicts still to review: review them in the editor (or remove it) before importing again; nothing written</source>
-        <translation>%1 enthält noch durchzusehende Konflikte: sehen Sie sie im Editor durch (oder entfernen Sie die Datei), bevor Sie erneut importieren; nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 changed on disk since the import read it: nothing written</source>
-        <translation>%1 wurde auf der Festplatte geändert, seit der Import sie gelesen hat: nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>its coordinate system is not one PROJ knows (%1)</source>
-        <translation>ihr Koordinatensystem kennt PROJ nicht (%1)</translation>
-    </message>
-    <message>
-        <source>it has no coordinate system</source>
-        <translation>sie hat kein Koordinatensystem</translation>
-    </message>
-    <message>
-        <source>no way to longitude and latitude</source>
-        <translation>kein Weg zu Länge und Breite</translation>
-    </message>
-    <message>
-        <source>no coordinate system given</source>
-        <translation>kein Koordinatensystem angegeben</translation>
-    </message>
-    <message>
-        <source>the coordinate system &quot;%1&quot; is not one PROJ knows (%2)</source>
-        <translation>das Koordinatensystem „%1“ kennt PROJ nicht (%2)</translation>
-    </message>
-    <message>
-        <source>not understood</source>
-        <translation>nicht verstanden</translation>
-    </message>
-    <message>
-        <source>the coordinate system %1 is not projected: a scenery&apos;s cells are measured in metres</source>
-        <translation>das Koordinatensystem %1 ist nicht projiziert: die Zellen einer Szenerie werden in Metern gemessen</translation>
-    </message>
-    <message>
-        <source>the coordinate system %1 measures in %2, not metres</source>
-        <translation>das Koordinatensystem %1 misst in %2, nicht in Metern</translation>
-    </message>
-    <message>
-        <source>the bounds are empty</source>
-        <translation>die Grenzen sind leer</translation>
-    </message>
-    <message>
-        <source>the bounds cannot be projected into %1</source>
-        <translation>die Grenzen lassen sich nicht nach %1 projizieren</translation>
-    </message>
-    <message>
-        <source>%1 E %2 N m</source>
-        <translation>%1 O %2 N m</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>%1, %2 · %3</source>
-        <translation>%1, %2 · %3</translation>
-    </message>
-    <message>
-        <source>%1: not GDAL&apos;s side file (%2): it is left as it is</source>
-        <translation>%1: keine Begleitdatei von GDAL (%2): sie bleibt, wie sie ist</translation>
-    </message>
-    <message>
-        <source>no PAMDataset element</source>
-        <translation>kein Element PAMDataset</translation>
-    </message>
-    <message>
-        <source>GDAL&apos;s side file</source>
-        <translation>Begleitdatei von GDAL</translation>
-    </message>
-    <message>
-        <source>a world file</source>
-        <translation>eine World-Datei</translation>
-    </message>
-    <message>
-        <source>%1: not a world file (six numbers, one a line)</source>
-        <translation>%1: keine World-Datei (sechs Zahlen, eine je Zeile)</translation>
-    </message>
-    <message>
-        <source>%1: the map is turned or its cells are not square (Groundloom&apos;s cells are square, north up)</source>
-        <translation>%1: die Karte ist gedreht oder ihre Zellen sind nicht quadratisch (die Zellen von Groundloom sind quadratisch, Norden oben)</translation>
-    </message>
-    <message>
-        <source>%1 places the map, but %2, which names its coordinate system, is missing</source>
-        <translation>%1 verortet die Karte, aber %2, die ihr Koordinatensystem nennt, fehlt</translation>
-    </message>
-    <message>
-        <source>%1: names no coordinate system</source>
-        <translation>%1: nennt kein Koordinatensystem</translation>
-    </message>
-    <message>
-        <source>repeats line %1</source>
-        <translation>wiederholt Zeile %1</translation>
-    </message>
-    <message>
-        <source>%1: more than %2 classes</source>
-        <translation>%1: mehr als %2 Klassen</translation>
-    </message>
-    <message>
-        <source>%1: swatch %2: the scenery has no swatch %3 that reads</source>
-        <translation>%1: Texturbild %2: die Szenerie hat kein lesbares Texturbild %3</translation>
-    </message>
-    <message>
-        <source>%1: tile %2: the scenery has no tile file %3 that reads</source>
-        <translation>%1: Kachel %2: die Szenerie hat keine lesbare Kacheldatei %3</translation>
-    </message>
-    <message>
-        <source>class %1</source>
-        <translation>Klasse %1</translation>
-    </message>
-    <message>
-        <source>roads</source>
-        <translation>Straßen</translation>
-    </message>
-    <message>
-        <source>roads: tile %1: %2 has no road that leaves its cell</source>
-        <translation>Straßen: Kachel %1: %2 hat keine Straße, die ihre Zelle verlässt</translation>
-    </message>
-    <message>
-        <source>a map&apos;s cells are missing</source>
-        <translation>die Zellen einer Karte fehlen</translation>
-    </message>
-    <message>
-        <source>a map&apos;s cells are not %1 x %1 cells</source>
-        <translation>die Zellen einer Karte sind nicht %1 x %1 Zellen</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>not a record of an import (%1)</source>
-        <translation>kein Protokoll eines Imports (%1)</translation>
-    </message>
-    <message>
-        <source>not a record of an import in a format this version reads (&quot;%1&quot;)</source>
-        <translation>kein Protokoll eines Imports in einem Format, das diese Version liest („%1“)</translation>
-    </message>
-    <message>
-        <source>its georeference is incomplete</source>
-        <translation>seine Georeferenz ist unvollständig</translation>
-    </message>
-    <message>
-        <source>its side is no power of two from 1 to 1024</source>
-        <translation>seine Seitenlänge ist keine Zweierpotenz von 1 bis 1024</translation>
-    </message>
-    <message>
-        <source>its seed is no whole number from 0 to 4294967295</source>
-        <translation>sein Startwert ist keine ganze Zahl von 0 bis 4294967295</translation>
-    </message>
-    <message>
-        <source>a record of an import</source>
-        <translation>ein Protokoll eines Imports</translation>
-    </message>
-    <message>
-        <source>%1: GDAL could not warp it onto the scenery (%2)</source>
-        <translation>%1: GDAL konnte sie nicht auf die Szenerie umprojizieren (%2)</translation>
-    </message>
-    <message>
-        <source>%1: GDAL could not read what it warped</source>
-        <translation>%1: GDAL konnte nicht lesen, was es umprojiziert hat</translation>
-    </message>
-    <message>
-        <source>way %1</source>
-        <translation>Weg %1</translation>
-    </message>
-    <message>
-        <source>relation %1</source>
-        <translation>Relation %1</translation>
-    </message>
-    <message>
-        <source>node %1</source>
-        <translation>Knoten %1</translation>
-    </message>
-    <message>
-        <source>feature %1</source>
-        <translation>Objekt %1</translation>
-    </message>
-    <message>
-        <source> near %1° %2, %3° %4</source>
-        <translation> nahe %1° %2, %3° %4</translation>
-    </message>
-    <message>
-        <source>%1: layer %2: its coordinates cannot be put into the scenery&apos;s (%3)</source>
-        <translation>%1: Ebene %2: ihre Koordinaten lassen sich nicht in die der Szenerie umrechnen (%3)</translation>
-    </message>
-    <message>
-        <source>%1: layer %2, %3: %4%5</source>
-        <translation>%1: Ebene %2, %3: %4%5</translation>
-    </message>
-    <message>
-        <source>the polygon is not valid (%1)</source>
-        <translation>das Polygon ist ungültig (%1)</translation>
-    </message>
-    <message>
-        <source>its outline crosses itself, or its rings overlap</source>
-        <translation>sein Umriss kreuzt sich selbst oder seine Ringe überlappen sich</translation>
-    </message>
-    <message>
-        <source>it cannot be put into the scenery&apos;s coordinate system</source>
-        <translation>es lässt sich nicht in das Koordinatensystem der Szenerie umrechnen</translation>
-    </message>
-    <message>
-        <source>%1: GDAL cannot read it through (%2)</source>
-        <translation>%1: GDAL kann sie nicht ganz lesen (%2)</translation>
-    </message>
-    <message>
-        <source>%1: all its data lies outside the scenery&apos;s area</source>
-        <translation>%1: alle ihre Daten liegen außerhalb des Gebiets der Szenerie</translation>
-    </message>
-</context>
-<context>
-    <name>geo::GeoFrame</name>
-    <message>
-        <source>the cell size must be a positive number of metres and the corner finite</source>
-        <translation>die Zellgröße muss eine positive Zahl von Metern und die Ecke endlich sein</translation>
-    </message>
-    <message>
-        <source>no way from %1 to longitude and latitude (%2)</source>
-        <translation>kein Weg von %1 zu Länge und Breite (%2)</translation>
-    </message>
-    <message>
-        <source>PROJ found none</source>
-        <translation>PROJ fand keinen</translation>
-    </message>
-</context>
-<context>
-    <name>geo::GeoSource</name>
-    <message>
-        <source>%1: too large to import (%2; at most %3)</source>
-        <translation>%1: zu groß zum Importieren (%2; höchstens %3)</translation>
-    </message>
-    <message>
-        <source>%1: GDAL cannot read it (%2)</source>
-        <translation>%1: GDAL kann sie nicht lesen (%2)</translation>
-    </message>
-    <message>
-        <source>no driver knows the format</source>
-        <translation>kein Treiber kennt das Format</translation>
-    </message>
-    <message>
-        <source>%1: its coordinate system is not one PROJ knows (%2)</source>
-        <translation>%1: ihr Koordinatensystem kennt PROJ nicht (%2)</translation>
-    </message>
-    <message>
-        <source>%1: layer %2: %3</source>
-        <translation>%1: Ebene %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: it is not placed on the Earth (no geotransform)</source>
-        <translation>%1: sie ist nicht auf der Erde verortet (keine Geotransformation)</translation>
-    </message>
-    <message>
-        <source>%1: holds no layer and no raster</source>
-        <translation>%1: enthält keine Ebene und kein Raster</translation>
-    </message>
-    <message>
-        <source>%1: GDAL cannot read it through (%2)</source>
-        <translation>%1: GDAL kann sie nicht ganz lesen (%2)</translation>
-    </message>
-    <message>
-        <source>%1: its extent cannot be put into other coordinates (%2)</source>
-        <translation>%1: ihre Ausdehnung lässt sich nicht in andere Koordinaten umrechnen (%2)</translation>
-    </message>
-</context>
-<context>
     <name>geo::GeoreferenceDialog</name>
     <message>
         <source>Georeference</source>
@@ -4488,25 +4676,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>Georeference from a data file&apos;s extent</source>
         <translation>Georeferenz aus der Ausdehnung einer Datendatei</translation>
-    </message>
-</context>
-<context>
-    <name>geo::GeoreferenceForm</name>
-    <message>
-        <source>%1 &quot;%2&quot; is no number of metres</source>
-        <translation>%1 „%2“ ist keine Zahl von Metern</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1: holds no data</source>
-        <translation>%1: enthält keine Daten</translation>
-    </message>
-    <message>
-        <source>the scenery has no map to tie to the Earth yet</source>
-        <translation>die Szenerie hat noch keine Karte, die sich auf der Erde verorten ließe</translation>
     </message>
 </context>
 <context>
@@ -4651,9 +4820,12 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>not counted</source>
         <translation>nicht gezählt</translation>
     </message>
-    <message>
-        <source>%1 features</source>
-        <translation>%1 Objekte</translation>
+    <message numerus="yes">
+        <source>%Ln features</source>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
+        </translation>
     </message>
     <message>
         <source>The bounds are empty: west must lie below east and south below north</source>
@@ -4718,148 +4890,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
 </context>
 <context>
-    <name>geo::ImportWork</name>
-    <message>
-        <source>no such folder</source>
-        <translation>kein solcher Ordner</translation>
-    </message>
-    <message>
-        <source>no data file given</source>
-        <translation>keine Datendatei angegeben</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are not of one size (%3 and %4 cells a side)</source>
-        <translation>%1 und %2 sind nicht gleich groß (%3 und %4 Zellen je Seite)</translation>
-    </message>
-    <message>
-        <source>the scenery&apos;s maps are %1 cells a side: a side is only given for new maps</source>
-        <translation>die Karten der Szenerie haben %1 Zellen je Seite: eine Seitenlänge gibt es nur für neue Karten</translation>
-    </message>
-    <message>
-        <source> (remove it to import anew)</source>
-        <translation> (entfernen, um neu zu importieren)</translation>
-    </message>
-    <message>
-        <source>%1 records an import into maps that are gone: this import starts anew</source>
-        <translation>%1 hält einen Import in Karten fest, die nicht mehr da sind: dieser Import beginnt neu</translation>
-    </message>
-    <message>
-        <source>%1: recorded for maps of %2 cells a side, but they are of %3 (remove it to import anew)</source>
-        <translation>%1: festgehalten für Karten mit %2 Zellen je Seite, aber sie haben %3 (entfernen, um neu zu importieren)</translation>
-    </message>
-    <message>
-        <source>the data has no extent to place the scenery on: give the bounds</source>
-        <translation>die Daten haben keine Ausdehnung, über der die Szenerie liegen könnte: die Grenzen angeben</translation>
-    </message>
-    <message>
-        <source>the scenery is tied to the Earth already: its side and cell size stay as they are</source>
-        <translation>die Szenerie ist schon auf der Erde verortet: ihre Seitenlänge und Zellgröße bleiben, wie sie sind</translation>
-    </message>
-    <message>
-        <source>the bounds lie outside the scenery</source>
-        <translation>die Grenzen liegen außerhalb der Szenerie</translation>
-    </message>
-    <message>
-        <source>%1 to %2° E, %3 to %4° N</source>
-        <translation>%1 bis %2° O, %3 bis %4° N</translation>
-    </message>
-    <message>
-        <source>%1: holds no data</source>
-        <translation>%1: enthält keine Daten</translation>
-    </message>
-    <message>
-        <source>%1: all its data lies outside the bounds (%2; the scenery&apos;s area is %3)</source>
-        <translation>%1: alle ihre Daten liegen außerhalb der Grenzen (%2; das Gebiet der Szenerie ist %3)</translation>
-    </message>
-    <message>
-        <source>Reading %1</source>
-        <translation>%1 wird gelesen</translation>
-    </message>
-    <message>
-        <source>%1: nothing in it matches the mapping</source>
-        <translation>%1: nichts darin passt zur Zuordnung</translation>
-    </message>
-    <message>
-        <source>Composing the ground</source>
-        <translation>Der Boden wird zusammengesetzt</translation>
-    </message>
-    <message>
-        <source>%1: the mapping gives a photo no swatch: left out</source>
-        <translation>%1: die Zuordnung gibt einem Luftbild kein Texturbild: ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1: the import&apos;s cells do not fit the map</source>
-        <translation>%1: die Zellen des Imports passen nicht zur Karte</translation>
-    </message>
-    <message>
-        <source>Reading</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-</context>
-<context>
-    <name>geo::LineReader</name>
-    <message>
-        <source>give %1 and one list of numbers (&quot;7,8,14-26&quot; or &quot;-&quot;)</source>
-        <translation>%1 und eine Liste von Zahlen angeben („7,8,14-26“ oder „-“)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no list of numbers from 1 to 200 (&quot;7,8,14-26&quot; or &quot;-&quot;)</source>
-        <translation>„%1“ ist keine Liste von Zahlen von 1 bis 200 („7,8,14-26“ oder „-“)</translation>
-    </message>
-    <message>
-        <source>unknown line &quot;%1&quot; (class, match, raster, roads or photo)</source>
-        <translation>unbekannte Zeile „%1“ (class, match, raster, roads oder photo)</translation>
-    </message>
-    <message>
-        <source>a raster value cannot be a road</source>
-        <translation>ein Rasterwert kann keine Straße sein</translation>
-    </message>
-    <message>
-        <source>unknown class &apos;%1&apos;</source>
-        <translation>unbekannte Klasse „%1“</translation>
-    </message>
-    <message>
-        <source>give the class&apos;s name</source>
-        <translation>den Namen der Klasse angeben</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is no class name (small letters, digits, &apos;-&apos; and &apos;_&apos;; not &quot;road&quot;)</source>
-        <translation>„%1“ ist kein Klassenname (Kleinbuchstaben, Ziffern, „-“ und „_“; nicht „road“)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; needs a value</source>
-        <translation>„%1“ braucht einen Wert</translation>
-    </message>
-    <message>
-        <source>swatch &quot;%1&quot;: give one number from 1 to 200, or -</source>
-        <translation>swatch „%1“: eine Zahl von 1 bis 200 oder - angeben</translation>
-    </message>
-    <message>
-        <source>tiles &quot;%1&quot;: give numbers from 1 to 200 (&quot;9,27-29&quot;), or -</source>
-        <translation>tiles „%1“: Zahlen von 1 bis 200 („9,27-29“) oder - angeben</translation>
-    </message>
-    <message>
-        <source>unknown word &quot;%1&quot; (swatch or tiles)</source>
-        <translation>unbekanntes Wort „%1“ (swatch oder tiles)</translation>
-    </message>
-    <message>
-        <source>give match KEY=VALUE TARGET [lines] (TARGET a class, road or -)</source>
-        <translation>match SCHLÜSSEL=WERT ZIEL [Zeilen] angeben (ZIEL eine Klasse, road oder -)</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no KEY=VALUE (VALUE * for any)</source>
-        <translation>„%1“ ist kein SCHLÜSSEL=WERT (WERT * für jeden)</translation>
-    </message>
-    <message>
-        <source>give raster VALUE TARGET (a whole number, then a class or -)</source>
-        <translation>raster WERT ZIEL angeben (eine ganze Zahl, dann eine Klasse oder -)</translation>
-    </message>
-</context>
-<context>
     <name>geo::MappingTable</name>
     <message>
         <source>Known once previewed</source>
@@ -4888,13 +4918,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>Tiles &quot;%1&quot;: give numbers from 1 to 200 (&quot;9,27-29&quot;), or -</source>
         <translation>Kacheln „%1“: Zahlen von 1 bis 200 („9,27-29“) oder - angeben</translation>
-    </message>
-</context>
-<context>
-    <name>geo::PhotoBand</name>
-    <message>
-        <source>%1: GDAL could not read what it warped</source>
-        <translation>%1: GDAL konnte nicht lesen, was es umprojiziert hat</translation>
     </message>
 </context>
 </TS>

@@ -294,4 +294,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>geo::ImportDialog</name>
+    <message numerus="yes">
+        <source>%Ln features</source>
+        <translation>
+            <numerusform>%Ln feature</numerusform>
+            <numerusform>%Ln features</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

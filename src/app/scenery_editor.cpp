@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/conflicts_view.h"
+#include "app/geo_actions.h"
 #include "app/new_map_dialog.h"
 #include "app/scenery_map_config.h"
 #include "app/tile_editor_dock.h"
@@ -48,9 +49,11 @@ SceneryEditor::SceneryEditor(Dialogs& dialogs, QSettings* settings)
         return true;
     };
     MapWindow& w = *m_objects;
+    m_geo = new GeoActions(*this, dialogs);
     for (MapWindow* view : {m_objects, m_textures}) {
         view->on_exit = [this] { exit_program(); };
         join(*view);
+        m_geo->join(*view);
         connect(view, &MapWindow::map_loaded, this, [this, view] {
             if (!view->reloading()) scenery_shown();
         });
@@ -261,7 +264,8 @@ void SceneryEditor::open_scenery(const QString& folder, bool remembered) {
                     WarningKind::error,
                     tr("%1 holds neither %2 nor %3: it is no scenery folder.")
                         .arg(QDir::toNativeSeparators(folder), w.config().preset, m_textures->config().preset),
-                    {}});
+                    // Tiles and swatches without maps: geodata can make them.
+                    {{tr("Import Geodata…"), [this, folder] { m_geo->import_geodata_into(folder); }}}});
         return;
     }
     // Each map after its own view's question, neither bringing the other.

@@ -27,6 +27,7 @@
 #include <memory>
 
 class AboutBox;
+class GeoActions;
 class NewMapDialog;
 class QSettings;
 class View3DWindow;
@@ -116,6 +117,9 @@ public:
     TileEditWindow* tile_window() const;
     View3DWindow* view3d_window() const;
     AboutBox* about_box() const { return m_about; }
+    // File > Import Geodata…, File > Georeference… and the status bar's
+    // place on the Earth.
+    GeoActions& geo_actions() const { return *m_geo; }
     QMenu* help_menu() const { return m_help_menu; }
 
     // How a page is opened (open_with_desktop by default): the second
@@ -178,6 +182,7 @@ private:
     MapWindow* m_textures = nullptr;
     std::unique_ptr<SceneryWindow> m_window;
     AboutBox* m_about = nullptr;
+    GeoActions* m_geo = nullptr;
     QMenu* m_help_menu = nullptr;
     QAction* m_textures_beneath = nullptr;
     QAction* m_follow_here = nullptr;

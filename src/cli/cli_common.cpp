@@ -83,11 +83,10 @@ bool save_picture(const QImage& image, const QString& path, QString* error, QStr
                                        band.first_line = 0;
                                        band.lines = rgb.height();
                                        band.repeats.clear();
-                                       band.bytes.resize(layout.line_bytes() * static_cast<std::size_t>(rgb.height()));
+                                       band.make_room(layout.line_bytes());
                                        for (int y = 0; y < rgb.height(); ++y)
-                                           pack_line(
-                                               reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
-                                               band.bytes.data() + layout.line_bytes() * static_cast<std::size_t>(y));
+                                           pack_line(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), rgb.width(),
+                                                     band.line(y, layout.line_bytes()));
                                    }};
     return write_picture_file(path, *encoder, whole_picture, error, warning);
 }

@@ -143,7 +143,7 @@ void MapViewBands::write_indices(PictureBand& band, const Viewport& band_view) c
     const int editable_to = std::clamp(m_grid.editable_columns() - c0, editable_from, cols);
     for (int top = 0; top < band.lines; top += zoom) {
         const int r = band_view.first_row + top / zoom;
-        std::uint8_t* line = band.bytes.data() + line_bytes * static_cast<std::size_t>(top);
+        std::uint8_t* line = band.line(top, line_bytes);
         const auto cell = [&](int i) {
             const int v = MapRenderer::cell_value(m_grid, m_map, c0 + i, r);
             const int x = i * zoom;
@@ -201,7 +201,7 @@ void MapViewBands::make(int index, int worker_index, PictureBand& band) {
     band.first_line = index * band_lines;
     band.lines = std::min(band_lines, m_size.height() - band.first_line);
     const std::size_t line_bytes = m_layout.line_bytes();
-    band.bytes.resize(line_bytes * static_cast<std::size_t>(band.lines));
+    band.make_room(line_bytes);
     const int width = m_size.width();
     // The band's rows of cells, the last perhaps cut off at the picture's edge.
     Viewport band_view = m_view;
@@ -209,8 +209,8 @@ void MapViewBands::make(int index, int worker_index, PictureBand& band) {
     if (m_layout.palette.isEmpty()) {
         // Drawn straight into the band's lines.
         const auto form = m_layout.blue_first ? MapRenderer::LineForm::bgr24 : MapRenderer::LineForm::rgb24;
-        worker.renderer.render_lines(band.bytes.data(), line_bytes, form, QSize(width, band.lines), band_view, m_grid,
-                                     m_map, &band.repeats);
+        worker.renderer.render_lines(band.line(0, line_bytes), band.stride(line_bytes), form, QSize(width, band.lines),
+                                     band_view, m_grid, m_map, &band.repeats);
         return;
     }
     band.repeats.resize(static_cast<std::size_t>(band.lines));
@@ -232,7 +232,7 @@ void MapViewBands::make(int index, int worker_index, PictureBand& band) {
                                      y > 0 && worker.repeats[static_cast<std::size_t>(y)]);
             if (repeat) continue;
             const auto* src = reinterpret_cast<const QRgb*>(worker.frame.constScanLine(y));
-            std::uint8_t* dst = band.bytes.data() + line_bytes * static_cast<std::size_t>(top + y);
+            std::uint8_t* dst = band.line(top + y, line_bytes);
             for (int x = 0; x < width; ++x) dst[x] = index_of(worker, src[x]);
         }
     }

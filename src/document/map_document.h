@@ -112,6 +112,10 @@ public:
     // there is no list (or it does not belong to the map: review_failed()
     // said why).
     ConflictReview* review() const { return m_review.get(); }
+    // Reads the conflict list beside the file again, the map staying as it
+    // is (an import wrote the list while the map is open): review_changed()
+    // follows.
+    void read_review() { find_review(); }
 
 signals:
     // The document holds no map any more (unload()).

@@ -4,6 +4,7 @@
 #include "common/file_verdict.h"
 #include "geo/gdal_session.h"
 #include "geo/geo_source.h"
+#include "geo/geo_text.h"
 #include "geo/georeference_files.h"
 #include "geo/ground_burner.h"
 #include "geo/import_rules.h"
@@ -20,7 +21,6 @@
 #include "rules/rules_file.h"
 #include "tile/tile_palette.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -33,8 +33,6 @@
 namespace geo {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("GeoImport", text); }
 
 constexpr qint64 kMaxMappingBytes = 1024 * 1024;
 
@@ -57,11 +55,11 @@ private:
 QString source_kind_name(SourceKind kind) {
     switch (kind) {
         case SourceKind::vector:
-            return tr("vector");
+            return GeoText::tr("vector");
         case SourceKind::land_cover:
-            return tr("land cover");
+            return GeoText::tr("land cover");
         case SourceKind::photo:
-            return tr("photo");
+            return GeoText::tr("photo");
     }
     return {};
 }
@@ -89,7 +87,8 @@ QVector<QRgb> object_colours(const SceneryStock& stock) {
 // The file of the map: as it is on disk, or new with `side` cells.
 std::optional<MapFile> map_file(const MapOutcome& map, int side, const SceneryStock& stock, QStringList& errors) {
     MapLoadResult loaded =
-        map.created
+        map.held ? parse_map_file(*map.held, map.name)
+        : map.created
             ? parse_map_file(new_map_bytes(side, map.name == QLatin1String("texture.bmp") ? texture_colours(stock)
                                                                                           : object_colours(stock)),
                              map.name)
@@ -101,12 +100,13 @@ std::optional<MapFile> map_file(const MapOutcome& map, int side, const ScenerySt
 // Finds the map `name` in the folder (a new one where there is none) and
 // its side; its bytes are read again when they are needed, so that they
 // take no room while the data streams.
-bool find_map(const QString& folder, const QString& name, int side, const SceneryStock& stock, MapOutcome& out,
-              QStringList& errors) {
+bool find_map(const QString& folder, const QString& name, const std::optional<QByteArray>& held, int side,
+              const SceneryStock& stock, MapOutcome& out, QStringList& errors) {
     out.name = name;
     const auto path = find_name_ignoring_case(folder, name);
     out.path = path.value_or(QDir(folder).filePath(name));
-    out.created = !path;
+    out.held = held;
+    out.created = !path && !held;
     const std::optional<MapFile> file = map_file(out, side, stock, errors);
     if (file) out.side = file->side();
     return file.has_value();
@@ -191,7 +191,7 @@ bool ImportWork::prepare() {
     const FileVerdict folder = file_verdict(r.folder);
     if (folder.kind != FileKind::folder) {
         m_errors << QDir::toNativeSeparators(m_request.scenery) + QStringLiteral(": ") +
-                        (folder.kind == FileKind::missing ? tr("no such folder") : folder.reason);
+                        (folder.kind == FileKind::missing ? GeoText::tr("no such folder") : folder.reason);
         return false;
     }
     r.stock = read_scenery_stock(r.folder);
@@ -199,7 +199,7 @@ bool ImportWork::prepare() {
     m_errors << mapping.errors;
     r.mapping = std::move(mapping.mapping);
     m_errors << check_mapping(r.mapping, r.stock);
-    if (m_request.data.isEmpty()) m_errors << tr("no data file given");
+    if (m_request.data.isEmpty()) m_errors << GeoText::tr("no data file given");
     for (const QString& path : m_request.data) {
         QString error;
         std::unique_ptr<GeoSource> source = GeoSource::open(path, &error);
@@ -215,19 +215,21 @@ bool ImportWork::prepare() {
 bool ImportWork::find_maps() {
     ImportResult& r = *m_result;
     const int side = m_request.side.value_or(kDefaultSide);
-    if (!find_map(r.folder, QStringLiteral("texture.bmp"), side, r.stock, r.texture, m_errors) ||
-        !find_map(r.folder, QStringLiteral("obj.bmp"), side, r.stock, r.objects, m_errors))
+    if (!find_map(r.folder, QStringLiteral("texture.bmp"), m_request.texture_held, side, r.stock, r.texture,
+                  m_errors) ||
+        !find_map(r.folder, QStringLiteral("obj.bmp"), m_request.objects_held, side, r.stock, r.objects, m_errors))
         return false;
     r.side = std::max(r.texture.side, r.objects.side);
     if (r.texture.side != r.objects.side) {
-        m_errors << tr("%1 and %2 are not of one size (%3 and %4 cells a side)")
+        m_errors << GeoText::tr("%1 and %2 are not of one size (%3 and %4 cells a side)")
                         .arg(r.objects.name, r.texture.name)
                         .arg(r.objects.side)
                         .arg(r.texture.side);
         return false;
     }
     if (!r.texture.created && !r.objects.created && m_request.side && *m_request.side != r.side) {
-        m_errors << tr("the scenery's maps are %1 cells a side: a side is only given for new maps").arg(r.side);
+        m_errors
+            << GeoText::tr("the scenery's maps are %1 cells a side: a side is only given for new maps").arg(r.side);
         return false;
     }
     return true;
@@ -238,17 +240,18 @@ bool ImportWork::read_record() {
     ImportResult& r = *m_result;
     RecordRead record = read_import_record(r.folder);
     if (!record.error.isEmpty()) {
-        m_errors << record.error + tr(" (remove it to import anew)");
+        m_errors << record.error + GeoText::tr(" (remove it to import anew)");
         return false;
     }
     if (!record.record) return true;
     if (r.texture.created || r.objects.created) {
-        r.warnings
-            << tr("%1 records an import into maps that are gone: this import starts anew").arg(kImportRecordName);
+        r.warnings << GeoText::tr("%1 records an import into maps that are gone: this import starts anew")
+                          .arg(kImportRecordName);
         return true;
     }
     if (record.record->side != r.side) {
-        m_errors << tr("%1: recorded for maps of %2 cells a side, but they are of %3 (remove it to import anew)")
+        m_errors << GeoText::tr(
+                        "%1: recorded for maps of %2 cells a side, but they are of %3 (remove it to import anew)")
                         .arg(kImportRecordName)
                         .arg(record.record->side)
                         .arg(r.side);
@@ -281,7 +284,7 @@ bool ImportWork::new_georeference() {
     }
     if (!m_errors.isEmpty()) return false;
     if (!bounds || !bounds->valid()) {
-        m_errors << tr("the data has no extent to place the scenery on: give the bounds");
+        m_errors << GeoText::tr("the data has no extent to place the scenery on: give the bounds");
         return false;
     }
     const QString crs = utm_crs_for(bounds->centre());
@@ -296,7 +299,7 @@ bool ImportWork::new_georeference() {
         if (extent) area = area ? area->united(*extent) : *extent;
     }
     if (!area) {
-        m_errors << tr("the data has no extent to place the scenery on: give the bounds");
+        m_errors << GeoText::tr("the data has no extent to place the scenery on: give the bounds");
         return false;
     }
     r.georef = georeference_square(*area, r.side, m_request.cell_size, crs);
@@ -312,7 +315,7 @@ bool ImportWork::place() {
         return false;
     }
     if (existing.georef && (m_request.side || m_request.cell_size)) {
-        m_errors << tr("the scenery is tied to the Earth already: its side and cell size stay as they are");
+        m_errors << GeoText::tr("the scenery is tied to the Earth already: its side and cell size stay as they are");
         return false;
     }
     if (existing.georef) {
@@ -330,7 +333,7 @@ bool ImportWork::place() {
     if (m_request.bounds && !r.georef_new) {
         const std::optional<QRect> area = area_of(*m_frame, *m_request.bounds, r.side);
         if (!area) {
-            m_errors << tr("the bounds lie outside the scenery");
+            m_errors << GeoText::tr("the bounds lie outside the scenery");
             return false;
         }
         r.area = *area;
@@ -345,7 +348,7 @@ bool ImportWork::sources_within() {
         r.georef.west + r.area.left() * r.georef.cell_size, r.georef.north - (r.area.bottom() + 1) * r.georef.cell_size,
         r.area.width() * r.georef.cell_size, r.area.height() * r.georef.cell_size));
     const auto degrees = [](const LonLatBounds& b) {
-        return tr("%1 to %2° E, %3 to %4° N")
+        return GeoText::tr("%1 to %2° E, %3 to %4° N")
             .arg(b.west, 0, 'f', 4)
             .arg(b.east, 0, 'f', 4)
             .arg(b.south, 0, 'f', 4)
@@ -357,9 +360,9 @@ bool ImportWork::sources_within() {
         if (!error.isEmpty())
             m_errors << error;
         else if (!extent)
-            m_errors << tr("%1: holds no data").arg(source->name());
+            m_errors << GeoText::tr("%1: holds no data").arg(source->name());
         else if (area && !extent->intersects(*area))
-            m_errors << tr("%1: all its data lies outside the bounds (%2; the scenery's area is %3)")
+            m_errors << GeoText::tr("%1: all its data lies outside the bounds (%2; the scenery's area is %3)")
                             .arg(source->name(), degrees(*extent), degrees(*area));
     }
     return m_errors.isEmpty();
@@ -384,8 +387,9 @@ bool ImportWork::read_sources() {
     auto roads = std::make_unique<RoadLayer>(*m_frame, r.area, *m_objects, table);
     GroundBurner burner(*m_frame, r.area, *m_ranks, static_cast<int>(r.mapping.classes.size()));
     for (std::size_t i = 0; i < m_sources.size(); ++i)
-        if (!read_source(*m_sources[i], steps.step(static_cast<int>(i), tr("Reading %1").arg(m_sources[i]->name())),
-                         burner, *roads))
+        if (!read_source(*m_sources[i],
+                         steps.step(static_cast<int>(i), GeoText::tr("Reading %1").arg(m_sources[i]->name())), burner,
+                         *roads))
             return false;
     if (!burner.finish(&error)) {
         m_errors << error;
@@ -432,7 +436,7 @@ bool ImportWork::read_source(GeoSource& source, const ProgressFn& progress, Grou
         outcome.roads = counts.roads;
         outcome.left_out = counts.left_out;
         if (ok && counts.ground + counts.roads == 0)
-            r.warnings << tr("%1: nothing in it matches the mapping").arg(source.name());
+            r.warnings << GeoText::tr("%1: nothing in it matches the mapping").arg(source.name());
     } else if (source.kind() == SourceKind::land_cover) {
         ok = read_land_cover(source, r.mapping, *m_frame, r.area, *m_ranks, progress, &outcome.ground, &error);
         outcome.read = outcome.ground;
@@ -446,7 +450,7 @@ bool ImportWork::read_source(GeoSource& source, const ProgressFn& progress, Grou
 bool ImportWork::compose_texture() {
     ImportResult& r = *m_result;
     const Steps steps(m_progress, m_steps);
-    const ProgressFn progress = steps.step(m_steps - 2, tr("Composing the ground"));
+    const ProgressFn progress = steps.step(m_steps - 2, GeoText::tr("Composing the ground"));
     const std::optional<MapFile> file = map_file(r.texture, r.side, r.stock, m_errors);
     if (!file) return false;
     std::unique_ptr<CellGrid> beneath = canvas(*file, m_record ? &m_record->texture : nullptr, r.area, r.side);
@@ -465,7 +469,7 @@ bool ImportWork::compose_texture() {
     for (const auto& source : m_sources) {
         if (source->kind() != SourceKind::photo) continue;
         if (photo_labs.empty()) {
-            r.warnings << tr("%1: the mapping gives a photo no swatch: left out").arg(source->name());
+            r.warnings << GeoText::tr("%1: the mapping gives a photo no swatch: left out").arg(source->name());
             continue;
         }
         photos.push_back(std::make_unique<PhotoBand>(*source, *m_frame, photo_labs));
@@ -528,7 +532,7 @@ bool ImportWork::merge(MapOutcome& map, std::unique_ptr<CellGrid> imported, cons
     const std::optional<CellMergeResult> merged =
         merge_cells(grid_plane(base), grid_plane(*map.cells), grid_plane(*imported), grid_plane(*map.cells));
     if (!merged) {
-        m_errors << tr("%1: the import's cells do not fit the map").arg(map.name);
+        m_errors << GeoText::tr("%1: the import's cells do not fit the map").arg(map.name);
         return false;
     }
     m_taken = cell_spans::without(merged->theirs, merged->ours);
@@ -544,7 +548,8 @@ ImportRun ImportWork::run() {
     // What GDAL says goes into the messages of the import, never to the
     // terminal by itself.
     GdalErrors quiet;
-    const bool done = prepare() && place() && !stopped(tr("Reading"), 0) && read_sources() && compose_texture();
+    const bool done =
+        prepare() && place() && !stopped(GeoText::tr("Reading"), 0) && read_sources() && compose_texture();
     if (done && merge(m_result->texture, std::move(m_texture), m_record ? &m_record->texture : nullptr) &&
         merge(m_result->objects, std::move(m_objects), m_record ? &m_record->objects : nullptr)) {
         // Objects on the imported ground come from the scenery's rules.
@@ -552,7 +557,7 @@ ImportRun ImportWork::run() {
         apply_import_rules(r.rules, m_taken, *r.texture.cells, *r.objects.cells, r.area, tile_road_table(r.folder),
                            m_request.seed);
         r.seed = m_request.seed;
-        if (!stopped(tr("Done"), 1)) out.result = std::move(m_result);
+        if (!stopped(GeoText::tr("Done"), 1)) out.result = std::move(m_result);
     }
     out.errors = m_errors;
     out.stopped = !out.result && m_errors.isEmpty();
@@ -571,7 +576,7 @@ MappingRead import_mapping_for(const ImportRequest& request, const SceneryStock&
     if (request.mapping_file.isEmpty()) return out;
     QString error;
     const std::optional<QByteArray> text =
-        read_small_file(request.mapping_file, kMaxMappingBytes, tr("a mapping"), &error);
+        read_small_file(request.mapping_file, kMaxMappingBytes, GeoText::tr("a mapping"), &error);
     if (!text) {
         out.errors << error;
         return out;
@@ -607,26 +612,28 @@ bool write_rules_and_marks(const ImportResult& r, QString* error, QStringList* w
 
 bool import_still_fits(const ImportResult& r, QString* error) {
     if (r.rules.made && file_verdict(r.rules.rules_path).kind != FileKind::missing) {
-        *error =
-            tr("%1 appeared since the import began: nothing written").arg(QFileInfo(r.rules.rules_path).fileName());
+        *error = GeoText::tr("%1 appeared since the import began: nothing written")
+                     .arg(QFileInfo(r.rules.rules_path).fileName());
         return false;
     }
     for (const MapOutcome* map : {&r.texture, &r.objects}) {
         if (!map->conflicts.runs.empty() && file_verdict(sidecar_path(map->path)).kind != FileKind::missing) {
-            *error = tr("%1 holds conflicts still to review: review them in the editor (or remove it) before "
-                        "importing again; nothing written")
+            *error = GeoText::tr(
+                         "%1 holds conflicts still to review: review them in the editor (or remove it) before "
+                         "importing again; nothing written")
                          .arg(QFileInfo(sidecar_path(map->path)).fileName());
             return false;
         }
+        if (map->held) continue;
         if (map->created) {
             if (file_verdict(map->path).kind == FileKind::missing) continue;
-            *error = tr("%1 appeared since the import began: nothing written").arg(map->name);
+            *error = GeoText::tr("%1 appeared since the import began: nothing written").arg(map->name);
             return false;
         }
         QFile f(map->path);
         if (!f.open(QIODevice::ReadOnly) || f.read(kMaxMapFileBytes + 1) != map->file->bytes) {
-            *error =
-                tr("%1 changed on disk since the import read it: nothing written").arg(QFileInfo(map->path).fileName());
+            *error = GeoText::tr("%1 changed on disk since the import read it: nothing written")
+                         .arg(QFileInfo(map->path).fileName());
             return false;
         }
     }

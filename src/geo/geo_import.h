@@ -52,6 +52,11 @@ struct ImportRequest {
     std::optional<ImportMapping> mapping;
     QString mapping_file;
     std::optional<std::uint32_t> seed;
+    // The maps as an editor holds them (their file's bytes with the cells
+    // as they are now), read in place of the files on disk, so that the
+    // import merges with the work not yet saved.
+    std::optional<QByteArray> texture_held;
+    std::optional<QByteArray> objects_held;
 };
 
 inline constexpr int kDefaultSide = 1024;
@@ -65,6 +70,8 @@ struct MapOutcome {
     QString name;  // "obj.bmp"
     QString path;  // where it is or is to be
     bool created = false;
+    // Read from what an editor holds (ImportRequest), not from the file.
+    std::optional<QByteArray> held;
     int side = 0;
     std::optional<MapFile> file;      // as read (or as made new)
     std::unique_ptr<CellGrid> cells;  // what it is to hold
@@ -124,9 +131,10 @@ MappingRead import_mapping_for(const ImportRequest& request, const SceneryStock&
 bool write_import(const ImportResult& result, QString* error, QStringList* warnings = nullptr);
 
 // The parts of write_import(): whether nothing on disk changed under the
-// import since it read (else the reason), and everything it writes but
-// the maps (for an editor that applies the maps' cells through its
-// journals, import_apply.h, and saves the maps itself).
+// import since it read (else the reason; a map read from what an editor
+// holds is the editor's to check), and everything it writes but the maps
+// (for an editor that applies the maps' cells through its journals,
+// import_apply.h, and saves the maps itself).
 bool import_still_fits(const ImportResult& result, QString* error);
 bool write_import_beside(const ImportResult& result, QString* error, QStringList* warnings = nullptr);
 

@@ -2,8 +2,8 @@
 
 #include "common/file_verdict.h"
 #include "geo/gdal_session.h"
+#include "geo/geo_text.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,8 +24,6 @@ struct GeoSource::OwnExtent {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("GeoSource", text); }
-
 std::unique_ptr<OGRSpatialReference> lonlat_srs() {
     auto srs = std::make_unique<OGRSpatialReference>();
     srs->importFromEPSG(4326);
@@ -41,13 +39,13 @@ QString size_text(qint64 bytes) {
 // said while reading it.
 QString unusable_crs(const OGRSpatialReference* srs, const GdalErrors& errors) {
     if (!srs && !errors.last().isEmpty())
-        return tr("its coordinate system is not one PROJ knows (%1)").arg(errors.last());
-    if (!srs) return tr("it has no coordinate system");
+        return GeoText::tr("its coordinate system is not one PROJ knows (%1)").arg(errors.last());
+    if (!srs) return GeoText::tr("it has no coordinate system");
     const auto lonlat = lonlat_srs();
     std::unique_ptr<OGRCoordinateTransformation> t(OGRCreateCoordinateTransformation(srs, lonlat.get()));
     if (!t)
-        return tr("its coordinate system is not one PROJ knows (%1)")
-            .arg(errors.last(tr("no way to longitude and latitude")));
+        return GeoText::tr("its coordinate system is not one PROJ knows (%1)")
+            .arg(errors.last(GeoText::tr("no way to longitude and latitude")));
     return {};
 }
 
@@ -73,7 +71,8 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
         return nullptr;
     }
     if (const qint64 size = QFileInfo(path).size(); size > kMaxDataBytes) {
-        *error = tr("%1: too large to import (%2; at most %3)").arg(name, size_text(size), size_text(kMaxDataBytes));
+        *error = GeoText::tr("%1: too large to import (%2; at most %3)")
+                     .arg(name, size_text(size), size_text(kMaxDataBytes));
         return nullptr;
     }
     GdalErrors errors;
@@ -81,13 +80,14 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
     auto* ds = static_cast<GDALDataset*>(
         GDALOpenEx(native.constData(), GDAL_OF_VECTOR | GDAL_OF_RASTER | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
     if (!ds) {
-        *error = tr("%1: GDAL cannot read it (%2)").arg(name, errors.last(tr("no driver knows the format")));
+        *error = GeoText::tr("%1: GDAL cannot read it (%2)")
+                     .arg(name, errors.last(GeoText::tr("no driver knows the format")));
         return nullptr;
     }
     // A coordinate system the file names but PROJ does not know: the
     // driver says so and goes on without it (GeoJSON then takes WGS 84).
     if (errors.last().startsWith(QLatin1String("PROJ:"))) {
-        *error = tr("%1: its coordinate system is not one PROJ knows (%2)").arg(name, errors.last());
+        *error = GeoText::tr("%1: its coordinate system is not one PROJ knows (%2)").arg(name, errors.last());
         GDALClose(ds);
         return nullptr;
     }
@@ -101,7 +101,7 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
             const QString layer_name = QString::fromUtf8(layer->GetName());
             const OGRSpatialReference* srs = layer->GetSpatialRef();
             if (const QString why = unusable_crs(srs, errors); !why.isEmpty()) {
-                *error = tr("%1: layer %2: %3").arg(name, layer_name, why);
+                *error = GeoText::tr("%1: layer %2: %3").arg(name, layer_name, why);
                 return nullptr;
             }
             const long long count = layer->GetFeatureCount(FALSE);
@@ -116,13 +116,13 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
         }
         double t[6];
         if (ds->GetGeoTransform(t) != CE_None) {
-            *error = tr("%1: it is not placed on the Earth (no geotransform)").arg(name);
+            *error = GeoText::tr("%1: it is not placed on the Earth (no geotransform)").arg(name);
             return nullptr;
         }
         const bool bytes = ds->GetRasterBand(1)->GetRasterDataType() == GDT_Byte;
         source->m_kind = ds->GetRasterCount() >= 3 && bytes ? SourceKind::photo : SourceKind::land_cover;
     } else {
-        *error = tr("%1: holds no layer and no raster").arg(name);
+        *error = GeoText::tr("%1: holds no layer and no raster").arg(name);
         return nullptr;
     }
     return source;
@@ -172,7 +172,7 @@ const std::vector<GeoSource::OwnExtent>& GeoSource::own_extents() {
         for (const OwnExtent& own : found)
             if (own.srs) m_own.push_back(own);
         if (!errors.last().isEmpty())
-            m_read_error = tr("%1: GDAL cannot read it through (%2)").arg(name(), errors.last());
+            m_read_error = GeoText::tr("%1: GDAL cannot read it through (%2)").arg(name(), errors.last());
     }
     m_dataset->ResetReading();
     return m_own;
@@ -191,7 +191,7 @@ std::optional<QRectF> GeoSource::extent_in(const OGRSpatialReference& srs, QStri
         double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
         if (!t || !t->TransformBounds(own.envelope.MinX, own.envelope.MinY, own.envelope.MaxX, own.envelope.MaxY, &xmin,
                                       &ymin, &xmax, &ymax, 21)) {
-            *error = tr("%1: its extent cannot be put into other coordinates (%2)").arg(name(), errors.last());
+            *error = GeoText::tr("%1: its extent cannot be put into other coordinates (%2)").arg(name(), errors.last());
             return std::nullopt;
         }
         const QRectF r(QPointF(xmin, ymin), QPointF(xmax, ymax));

@@ -1,8 +1,8 @@
 #include "geo/georeference.h"
 
 #include "geo/gdal_session.h"
+#include "geo/geo_text.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <ogr_spatialref.h>
@@ -12,8 +12,6 @@
 namespace geo {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("Georeference", text); }
 
 std::unique_ptr<OGRCoordinateTransformation> transformation(const OGRSpatialReference& from,
                                                             const OGRSpatialReference& to) {
@@ -41,12 +39,12 @@ std::unique_ptr<OGRSpatialReference> read_crs(const QString& text, QString* erro
     auto srs = std::make_unique<OGRSpatialReference>();
     const QByteArray utf8 = text.trimmed().toUtf8();
     if (utf8.isEmpty()) {
-        *error = tr("no coordinate system given");
+        *error = GeoText::tr("no coordinate system given");
         return nullptr;
     }
     if (srs->SetFromUserInput(utf8.constData(), OGRSpatialReference::SET_FROM_USER_INPUT_LIMITATIONS) != OGRERR_NONE) {
-        *error = tr("the coordinate system \"%1\" is not one PROJ knows (%2)")
-                     .arg(text.trimmed().left(80), errors.last(tr("not understood")));
+        *error = GeoText::tr("the coordinate system \"%1\" is not one PROJ knows (%2)")
+                     .arg(text.trimmed().left(80), errors.last(GeoText::tr("not understood")));
         return nullptr;
     }
     srs->SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
@@ -57,14 +55,14 @@ std::unique_ptr<OGRSpatialReference> read_scenery_crs(const QString& text, QStri
     auto srs = read_crs(text, error);
     if (!srs) return nullptr;
     if (!srs->IsProjected()) {
-        *error = tr("the coordinate system %1 is not projected: a scenery's cells are measured in metres")
+        *error = GeoText::tr("the coordinate system %1 is not projected: a scenery's cells are measured in metres")
                      .arg(crs_label(*srs));
         return nullptr;
     }
     const char* unit = nullptr;
     const double metres = srs->GetLinearUnits(&unit);
     if (std::fabs(metres - 1.0) > 1e-9) {
-        *error = tr("the coordinate system %1 measures in %2, not metres")
+        *error = GeoText::tr("the coordinate system %1 measures in %2, not metres")
                      .arg(crs_label(*srs), QString::fromUtf8(unit ? unit : "?"));
         return nullptr;
     }
@@ -86,7 +84,7 @@ QString crs_label(const OGRSpatialReference& srs) {
 std::optional<GeoFrame> GeoFrame::make(const Georeference& georef, QString* error) {
     if (!(georef.cell_size > 0) || !std::isfinite(georef.cell_size) || !std::isfinite(georef.west) ||
         !std::isfinite(georef.north)) {
-        *error = tr("the cell size must be a positive number of metres and the corner finite");
+        *error = GeoText::tr("the cell size must be a positive number of metres and the corner finite");
         return std::nullopt;
     }
     GeoFrame frame;
@@ -98,8 +96,8 @@ std::optional<GeoFrame> GeoFrame::make(const Georeference& georef, QString* erro
     frame.m_to_lonlat = transformation(*frame.m_srs, *frame.m_wgs84);
     frame.m_from_lonlat = transformation(*frame.m_wgs84, *frame.m_srs);
     if (!frame.m_to_lonlat || !frame.m_from_lonlat) {
-        *error = tr("no way from %1 to longitude and latitude (%2)")
-                     .arg(crs_label(*frame.m_srs), errors.last(tr("PROJ found none")));
+        *error = GeoText::tr("no way from %1 to longitude and latitude (%2)")
+                     .arg(crs_label(*frame.m_srs), errors.last(GeoText::tr("PROJ found none")));
         return std::nullopt;
     }
     return frame;
@@ -160,7 +158,7 @@ std::optional<LonLatBounds> GeoFrame::lonlat(const QRectF& r) const {
 std::optional<Georeference> georeference_over(const LonLatBounds& bounds, int side, std::optional<double> cell_size,
                                               const QString& crs, QString* error) {
     if (!bounds.valid()) {
-        *error = tr("the bounds are empty");
+        *error = GeoText::tr("the bounds are empty");
         return std::nullopt;
     }
     Georeference georef;
@@ -171,7 +169,7 @@ std::optional<Georeference> georeference_over(const LonLatBounds& bounds, int si
     if (!frame) return std::nullopt;
     const std::optional<QRectF> area = frame->projected(bounds);
     if (!area || !area->isValid()) {
-        *error = tr("the bounds cannot be projected into %1").arg(georef.crs);
+        *error = GeoText::tr("the bounds cannot be projected into %1").arg(georef.crs);
         return std::nullopt;
     }
     return georeference_square(*area, side, cell_size, georef.crs);
@@ -195,14 +193,16 @@ QString cell_place_text(const GeoFrame& frame, int col, int row) {
     const QPointF p = frame.cell_centre(col, row);
     const std::optional<LonLat> ll = frame.lonlat(p);
     const QLocale locale;
-    QString metres =
-        tr("%1 E %2 N m").arg(locale.toString(std::round(p.x()), 'f', 0), locale.toString(std::round(p.y()), 'f', 0));
+    QString metres = GeoText::tr("%1 E %2 N m")
+                         .arg(locale.toString(std::round(p.x()), 'f', 0), locale.toString(std::round(p.y()), 'f', 0));
     if (!ll) return metres;
-    const QString lat =
-        QStringLiteral("%1° %2").arg(std::fabs(ll->lat), 0, 'f', 5).arg(ll->lat >= 0 ? tr("N") : tr("S"));
-    const QString lon =
-        QStringLiteral("%1° %2").arg(std::fabs(ll->lon), 0, 'f', 5).arg(ll->lon >= 0 ? tr("E") : tr("W"));
-    return tr("%1, %2 · %3").arg(lat, lon, metres);
+    const QString lat = QStringLiteral("%1° %2")
+                            .arg(std::fabs(ll->lat), 0, 'f', 5)
+                            .arg(ll->lat >= 0 ? GeoText::tr("N") : GeoText::tr("S"));
+    const QString lon = QStringLiteral("%1° %2")
+                            .arg(std::fabs(ll->lon), 0, 'f', 5)
+                            .arg(ll->lon >= 0 ? GeoText::tr("E") : GeoText::tr("W"));
+    return GeoText::tr("%1, %2 · %3").arg(lat, lon, metres);
 }
 
 }  // namespace geo

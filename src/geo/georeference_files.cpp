@@ -3,11 +3,11 @@
 #include "common/file_save.h"
 #include "common/file_verdict.h"
 #include "geo/gdal_session.h"
+#include "geo/geo_text.h"
 #include "geo/small_file.h"
 #include "geo/vsi_memory.h"
 #include "map/palette/palette.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +21,6 @@
 namespace geo {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("Georeference", text); }
 
 constexpr qint64 kMaxWorldFileBytes = 4096;
 constexpr qint64 kMaxAuxXmlBytes = 1024 * 1024;
@@ -48,8 +46,8 @@ std::optional<QByteArray> aux_xml_bytes(const OGRSpatialReference& srs, const st
         root = CPLParseXMLString(old->constData());
         if (!root || root->eType != CXT_Element || QByteArray(root->pszValue) != "PAMDataset") {
             if (root) CPLDestroyXMLNode(root);
-            *error = tr("%1: not GDAL's side file (%2): it is left as it is")
-                         .arg(name, errors.last(tr("no PAMDataset element")));
+            *error = GeoText::tr("%1: not GDAL's side file (%2): it is left as it is")
+                         .arg(name, errors.last(GeoText::tr("no PAMDataset element")));
             return std::nullopt;
         }
     } else {
@@ -106,7 +104,7 @@ bool write_georeference(const QString& map_path, const Georeference& georef, QSt
     const QString aux = aux_xml_path(map_path);
     std::optional<QByteArray> old;
     if (file_verdict(aux).kind != FileKind::missing) {
-        old = read_small_file(aux, kMaxAuxXmlBytes, tr("GDAL's side file"), error);
+        old = read_small_file(aux, kMaxAuxXmlBytes, GeoText::tr("GDAL's side file"), error);
         if (!old) return false;
     }
     const std::optional<QByteArray> aux_bytes = aux_xml_bytes(frame->srs(), old, file_name(aux), error);
@@ -128,38 +126,39 @@ GeoreferenceRead read_georeference(const QString& map_path) {
     }
     if (!world) return out;
     const std::optional<QByteArray> world_bytes =
-        read_small_file(*world, kMaxWorldFileBytes, tr("a world file"), &out.error);
+        read_small_file(*world, kMaxWorldFileBytes, GeoText::tr("a world file"), &out.error);
     if (!world_bytes) return out;
     ensure_gdal();
     double t[6] = {};
     {
         VsiMemoryFile copy(QStringLiteral("map.wld"), *world_bytes);
         if (!GDALLoadWorldFile(copy.path().constData(), t)) {
-            out.error = tr("%1: not a world file (six numbers, one a line)").arg(file_name(*world));
+            out.error = GeoText::tr("%1: not a world file (six numbers, one a line)").arg(file_name(*world));
             return out;
         }
     }
     const double size = t[1];
     if (std::fabs(t[2]) > 1e-9 * size || std::fabs(t[4]) > 1e-9 * size || !(size > 0) ||
         std::fabs(size + t[5]) > 1e-6 * size) {
-        out.error = tr("%1: the map is turned or its cells are not square (Groundloom's cells are square, north up)")
-                        .arg(file_name(*world));
+        out.error =
+            GeoText::tr("%1: the map is turned or its cells are not square (Groundloom's cells are square, north up)")
+                .arg(file_name(*world));
         return out;
     }
     const std::optional<QString> aux = existing(folder, info.fileName() + QStringLiteral(".aux.xml"));
     if (!aux) {
-        out.error = tr("%1 places the map, but %2, which names its coordinate system, is missing")
+        out.error = GeoText::tr("%1 places the map, but %2, which names its coordinate system, is missing")
                         .arg(file_name(*world), file_name(aux_xml_path(map_path)));
         return out;
     }
     const std::optional<QByteArray> aux_bytes =
-        read_small_file(*aux, kMaxAuxXmlBytes, tr("GDAL's side file"), &out.error);
+        read_small_file(*aux, kMaxAuxXmlBytes, GeoText::tr("GDAL's side file"), &out.error);
     if (!aux_bytes) return out;
     CPLXMLNode* root = CPLParseXMLString(aux_bytes->constData());
     const QString wkt = QString::fromUtf8(root ? CPLGetXMLValue(root, "=PAMDataset.SRS", "") : "");
     if (root) CPLDestroyXMLNode(root);
     if (wkt.isEmpty()) {
-        out.error = tr("%1: names no coordinate system").arg(file_name(*aux));
+        out.error = GeoText::tr("%1: names no coordinate system").arg(file_name(*aux));
         return out;
     }
     QString reason;

@@ -1,10 +1,9 @@
 #include "geo/georeference_form.h"
 
 #include "geo/geo_source.h"
+#include "geo/geo_text.h"
 #include "geo/georeference_files.h"
 #include "map/file/map_file.h"
-
-#include <QCoreApplication>
 
 #include <ogr_spatialref.h>
 
@@ -14,14 +13,12 @@ namespace geo {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("GeoreferenceForm", text); }
-
 QString degrees(const LonLat& p) {
     return QStringLiteral("%1° %2, %3° %4")
         .arg(std::fabs(p.lat), 0, 'f', 5)
-        .arg(p.lat >= 0 ? tr("N") : tr("S"))
+        .arg(p.lat >= 0 ? GeoText::tr("N") : GeoText::tr("S"))
         .arg(std::fabs(p.lon), 0, 'f', 5)
-        .arg(p.lon >= 0 ? tr("E") : tr("W"));
+        .arg(p.lon >= 0 ? GeoText::tr("E") : GeoText::tr("W"));
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ std::optional<Georeference> GeoreferenceForm::georef(QString* error) const {
         bool ok = false;
         *f.value = f.text.trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(*f.value)) {
-            *error = tr("%1 \"%2\" is no number of metres").arg(tr(f.name), f.text);
+            *error = GeoText::tr("%1 \"%2\" is no number of metres").arg(GeoText::tr(f.name), f.text);
             return std::nullopt;
         }
     }
@@ -89,7 +86,8 @@ QString GeoreferenceForm::corners_text() const {
                    {"South-west", QPointF(e.left(), e.top())},
                    {"South-east", QPointF(e.right(), e.top())}};
     for (const auto& c : corners)
-        if (const std::optional<LonLat> p = frame->lonlat(c.point)) lines << tr("%1: %2").arg(tr(c.name), degrees(*p));
+        if (const std::optional<LonLat> p = frame->lonlat(c.point))
+            lines << GeoText::tr("%1: %2").arg(GeoText::tr(c.name), degrees(*p));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -98,7 +96,7 @@ bool GeoreferenceForm::from_data_file(const QString& path, QString* error) {
     if (!source) return false;
     const std::optional<LonLatBounds> extent = source->extent(error);
     if (!extent) {
-        if (error->isEmpty()) *error = tr("%1: holds no data").arg(source->name());
+        if (error->isEmpty()) *error = GeoText::tr("%1: holds no data").arg(source->name());
         return false;
     }
     const QString zone = utm_crs_for(extent->centre());
@@ -113,7 +111,7 @@ bool GeoreferenceForm::write(QString* error) const {
     const std::optional<Georeference> g = georef(error);
     if (!g) return false;
     if (scenery_maps(m_scenery).isEmpty()) {
-        *error = tr("the scenery has no map to tie to the Earth yet");
+        *error = GeoText::tr("the scenery has no map to tie to the Earth yet");
         return false;
     }
     return write_scenery_georeference(m_scenery, *g, error);

@@ -1,9 +1,8 @@
 #include "geo/ground_burner.h"
 
 #include "geo/gdal_session.h"
+#include "geo/geo_text.h"
 #include "geo/memory_raster.h"
-
-#include <QCoreApplication>
 
 #include <gdal_alg.h>
 #include <gdal_priv.h>
@@ -81,7 +80,7 @@ bool GroundBurner::burn(int index, Batch& batch, QString* error) {
                                            handles.data(), nullptr, nullptr, burn.data(), nullptr, nullptr,
                                            nullptr) == CE_None;
         if (!ok) {
-            *error = QCoreApplication::translate("GroundBurner", "GDAL could not burn the features (%1)")
+            *error = GeoText::tr("GDAL could not burn the features (%1)")
                          .arg(errors.last(QStringLiteral("no memory raster")));
             break;
         }

@@ -28,12 +28,14 @@ QRect write_differences(const CellGrid& cells, const CellGrid& grid, EditJournal
 
 }  // namespace
 
-ImportApplied apply_import_cells(const ImportResult& r, const CellGrid& texture_cells, EditJournal& texture,
-                                 const CellGrid& object_cells, EditJournal& objects, const QString& name) {
+ImportApplied apply_import_cells(const ImportResult& r, MapJournal texture, MapJournal objects, const QString& name) {
     ImportApplied applied;
-    JointGesture gesture({&texture, &objects}, name);
-    applied.texture = write_differences(*r.texture.cells, texture_cells, texture);
-    applied.objects = write_differences(*r.objects.cells, object_cells, objects);
+    std::vector<EditJournal*> journals;
+    for (const MapJournal& m : {texture, objects})
+        if (m.journal) journals.push_back(m.journal);
+    JointGesture gesture(journals, name);
+    if (texture.journal) applied.texture = write_differences(*r.texture.cells, *texture.cells, *texture.journal);
+    if (objects.journal) applied.objects = write_differences(*r.objects.cells, *objects.cells, *objects.journal);
     gesture.end();
     return applied;
 }

@@ -11,14 +11,20 @@
 
 namespace geo {
 
+// A map's grid and the journal that edits it; both null when that map is
+// not applied through a journal.
+struct MapJournal {
+    const CellGrid* cells = nullptr;
+    EditJournal* journal = nullptr;
+};
+
 // The cells written, per map: texture first.
 struct ImportApplied {
     QRect texture;
     QRect objects;
 };
 
-// `texture_cells` and `object_cells` are the grids the journals edit.
-ImportApplied apply_import_cells(const ImportResult& result, const CellGrid& texture_cells, EditJournal& texture,
-                                 const CellGrid& object_cells, EditJournal& objects, const QString& name);
+ImportApplied apply_import_cells(const ImportResult& result, MapJournal texture, MapJournal objects,
+                                 const QString& name);
 
 }  // namespace geo

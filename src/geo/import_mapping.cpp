@@ -1,6 +1,7 @@
 #include "geo/import_mapping.h"
 
-#include <QCoreApplication>
+#include "geo/geo_text.h"
+
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -11,8 +12,6 @@
 namespace geo {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("ImportMapping", text); }
 
 const QRegularExpression& class_name_form() {
     static const QRegularExpression form(QStringLiteral("^[a-z][a-z0-9_-]*$"));
@@ -106,43 +105,46 @@ public:
         if (kind == QLatin1String("match")) return read_match(w);
         if (kind == QLatin1String("raster")) return read_raster(w);
         if (kind == QLatin1String("roads") || kind == QLatin1String("photo")) {
-            if (w.size() != 2) return tr("give %1 and one list of numbers (\"7,8,14-26\" or \"-\")").arg(kind);
+            if (w.size() != 2) return GeoText::tr("give %1 and one list of numbers (\"7,8,14-26\" or \"-\")").arg(kind);
             const auto list = parse_number_list(w[1], 1, 200);
-            if (!list) return tr("\"%1\" is no list of numbers from 1 to 200 (\"7,8,14-26\" or \"-\")").arg(w[1]);
+            if (!list)
+                return GeoText::tr("\"%1\" is no list of numbers from 1 to 200 (\"7,8,14-26\" or \"-\")").arg(w[1]);
             (kind == QLatin1String("roads") ? m.road_tiles : m.photo_swatches) = *list;
             return {};
         }
-        return tr("unknown line \"%1\" (class, match, raster, roads or photo)").arg(kind);
+        return GeoText::tr("unknown line \"%1\" (class, match, raster, roads or photo)").arg(kind);
     }
 
     // Targets can name classes defined by later lines: checked once all are read.
     QString check_target(const QString& target, bool road_allowed) const {
         if (target.isEmpty()) return {};
-        if (target == kRoadTarget) return road_allowed ? QString() : tr("a raster value cannot be a road");
-        if (m.class_index(target) < 0) return tr("unknown class '%1'").arg(target);
+        if (target == kRoadTarget) return road_allowed ? QString() : GeoText::tr("a raster value cannot be a road");
+        if (m.class_index(target) < 0) return GeoText::tr("unknown class '%1'").arg(target);
         return {};
     }
 
 private:
     QString read_class(const QStringList& w) {
-        if (w.size() < 2) return tr("give the class's name");
+        if (w.size() < 2) return GeoText::tr("give the class's name");
         GroundClass c;
         c.name = w[1];
         if (!class_name_form().match(c.name).hasMatch() || c.name == kRoadTarget)
-            return tr("'%1' is no class name (small letters, digits, '-' and '_'; not \"road\")").arg(c.name);
+            return GeoText::tr("'%1' is no class name (small letters, digits, '-' and '_'; not \"road\")").arg(c.name);
         for (qsizetype i = 2; i < w.size(); i += 2) {
-            if (i + 1 >= w.size()) return tr("\"%1\" needs a value").arg(w[i]);
+            if (i + 1 >= w.size()) return GeoText::tr("\"%1\" needs a value").arg(w[i]);
             if (w[i] == QLatin1String("swatch")) {
                 if (w[i + 1] == QLatin1String("-")) continue;
                 const auto n = parse_number_list(w[i + 1], 1, 200);
-                if (!n || n->size() != 1) return tr("swatch \"%1\": give one number from 1 to 200, or -").arg(w[i + 1]);
+                if (!n || n->size() != 1)
+                    return GeoText::tr("swatch \"%1\": give one number from 1 to 200, or -").arg(w[i + 1]);
                 c.swatch = n->front();
             } else if (w[i] == QLatin1String("tiles")) {
                 const auto list = parse_number_list(w[i + 1], 1, 200);
-                if (!list) return tr("tiles \"%1\": give numbers from 1 to 200 (\"9,27-29\"), or -").arg(w[i + 1]);
+                if (!list)
+                    return GeoText::tr("tiles \"%1\": give numbers from 1 to 200 (\"9,27-29\"), or -").arg(w[i + 1]);
                 c.tiles = *list;
             } else {
-                return tr("unknown word \"%1\" (swatch or tiles)").arg(w[i]);
+                return GeoText::tr("unknown word \"%1\" (swatch or tiles)").arg(w[i]);
             }
         }
         const int at = m.class_index(c.name);
@@ -155,9 +157,10 @@ private:
 
     QString read_match(const QStringList& w) {
         const bool lines = w.size() == 4 && w[3] == QLatin1String("lines");
-        if (w.size() != 3 && !lines) return tr("give match KEY=VALUE TARGET [lines] (TARGET a class, road or -)");
+        if (w.size() != 3 && !lines)
+            return GeoText::tr("give match KEY=VALUE TARGET [lines] (TARGET a class, road or -)");
         const qsizetype eq = w[1].indexOf(QLatin1Char('='));
-        if (eq <= 0 || eq == w[1].size() - 1) return tr("\"%1\" is no KEY=VALUE (VALUE * for any)").arg(w[1]);
+        if (eq <= 0 || eq == w[1].size() - 1) return GeoText::tr("\"%1\" is no KEY=VALUE (VALUE * for any)").arg(w[1]);
         FeatureMatch match{w[1].left(eq), w[1].mid(eq + 1), w[2] == QLatin1String("-") ? QString() : w[2], lines};
         const auto same = std::find_if(m.matches.begin(), m.matches.end(), [&](const FeatureMatch& o) {
             return o.key.compare(match.key, Qt::CaseInsensitive) == 0 && o.value == match.value;
@@ -172,7 +175,7 @@ private:
     QString read_raster(const QStringList& w) {
         bool ok = false;
         const long long value = w.value(1).toLongLong(&ok);
-        if (w.size() != 3 || !ok) return tr("give raster VALUE TARGET (a whole number, then a class or -)");
+        if (w.size() != 3 || !ok) return GeoText::tr("give raster VALUE TARGET (a whole number, then a class or -)");
         RasterClass r{value, w[2] == QLatin1String("-") ? QString() : w[2]};
         const auto same =
             std::find_if(m.raster.begin(), m.raster.end(), [&](const RasterClass& o) { return o.value == value; });
@@ -311,7 +314,7 @@ MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, 
         };
         const QString key = line_key(words);
         if (const auto it = seen.find(key); it != seen.end()) {
-            fail(tr("repeats line %1").arg(it->second));
+            fail(GeoText::tr("repeats line %1").arg(it->second));
             continue;
         }
         seen[key] = number;
@@ -339,7 +342,7 @@ MappingRead override_mapping(const ImportMapping& base, const QByteArray& text, 
         if (const QString reason = reader.check_target(t.target, t.road_allowed); !reason.isEmpty())
             out.errors << QStringLiteral("%1:%2: %3").arg(file_name).arg(t.line).arg(reason);
     if (out.mapping.classes.size() > static_cast<std::size_t>(kMaxClasses))
-        out.errors << tr("%1: more than %2 classes").arg(file_name).arg(kMaxClasses);
+        out.errors << GeoText::tr("%1: more than %2 classes").arg(file_name).arg(kMaxClasses);
     if (!out.errors.isEmpty()) out.mapping = base;
     return out;
 }
@@ -348,30 +351,31 @@ QStringList check_mapping(const ImportMapping& m, const SceneryStock& stock) {
     QStringList problems;
     const auto missing_swatch = [&](int n, const QString& where) {
         if (!stock.swatch(n))
-            problems << tr("%1: swatch %2: the scenery has no swatch %3 that reads")
+            problems << GeoText::tr("%1: swatch %2: the scenery has no swatch %3 that reads")
                             .arg(where)
                             .arg(n)
                             .arg(SceneryStock::swatch_name(n));
     };
     const auto missing_tile = [&](int n, const QString& where) {
         if (!stock.tile(n))
-            problems << tr("%1: tile %2: the scenery has no tile file %3 that reads")
+            problems << GeoText::tr("%1: tile %2: the scenery has no tile file %3 that reads")
                             .arg(where)
                             .arg(n)
                             .arg(SceneryStock::tile_name(n));
     };
     for (const GroundClass& c : m.classes) {
-        const QString where = tr("class %1").arg(c.name);
+        const QString where = GeoText::tr("class %1").arg(c.name);
         if (c.swatch) missing_swatch(*c.swatch, where);
         for (const int t : c.tiles) missing_tile(t, where);
     }
     for (const int t : m.road_tiles) {
-        missing_tile(t, tr("roads"));
+        missing_tile(t, GeoText::tr("roads"));
         if (const StockTile* tile = stock.tile(t); tile && tile->roads.empty())
-            problems
-                << tr("roads: tile %1: %2 has no road that leaves its cell").arg(t).arg(SceneryStock::tile_name(t));
+            problems << GeoText::tr("roads: tile %1: %2 has no road that leaves its cell")
+                            .arg(t)
+                            .arg(SceneryStock::tile_name(t));
     }
-    for (const int s : m.photo_swatches) missing_swatch(s, tr("photo"));
+    for (const int s : m.photo_swatches) missing_swatch(s, GeoText::tr("photo"));
     return problems;
 }
 

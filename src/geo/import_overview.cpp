@@ -30,6 +30,22 @@ QPolygonF into_square(const QPolygonF& lonlat, const GeoFrame* frame, int side, 
     return out;
 }
 
+// The scenery's texture map as the import is to read it: as an editor
+// holds it (ImportSession::hold_maps), else its file; none when it has
+// none.
+std::optional<MapLoadResult> texture_map(const ImportSession& session) {
+    const QString name = QStringLiteral("texture.bmp");
+    if (session.hold_maps) {
+        ImportRequest request;
+        request.scenery = session.scenery();
+        session.hold_maps(request);
+        if (request.texture_held) return parse_map_file(*request.texture_held, name);
+    }
+    if (const std::optional<QString> path = find_name_ignoring_case(session.scenery(), name))
+        return load_map_file(*path);
+    return std::nullopt;
+}
+
 }  // namespace
 
 ImportOverview import_overview(const ImportSession& session) {
@@ -40,14 +56,11 @@ ImportOverview import_overview(const ImportSession& session) {
         QString error;
         frame = GeoFrame::make(*session.georef(), &error);
     }
-    if (const auto path = find_name_ignoring_case(session.scenery(), QStringLiteral("texture.bmp"))) {
-        const MapLoadResult loaded = load_map_file(*path);
-        if (loaded.map) {
-            auto grid = std::make_unique<CellGrid>();
-            read_map(*loaded.map, *grid);
-            side = grid->side;
-            o.ground = ground_picture(*grid, side, session.stock());
-        }
+    if (const std::optional<MapLoadResult> loaded = texture_map(session); loaded && loaded->map) {
+        auto grid = std::make_unique<CellGrid>();
+        read_map(*loaded->map, *grid);
+        side = grid->side;
+        o.ground = ground_picture(*grid, side, session.stock());
     }
     // Without a georeference the square is the data and the bounds.
     std::optional<LonLatBounds> scene = session.data_extent();

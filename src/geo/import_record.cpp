@@ -1,9 +1,9 @@
 #include "geo/import_record.h"
 
 #include "common/file_verdict.h"
+#include "geo/geo_text.h"
 #include "geo/small_file.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,8 +17,6 @@ namespace geo {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ImportRecord", text); }
-
 const QString kFormat = QStringLiteral("groundloom-import 1");
 
 QJsonObject map_json(const RecordedMap& m) {
@@ -30,7 +28,7 @@ bool is_side(int side) { return side >= 1 && side <= CellGrid::kSize && (side & 
 
 std::optional<RecordedMap> map_from(const QJsonValue& v, int side, QString* reason) {
     if (!v.isObject()) {
-        *reason = tr("a map's cells are missing");
+        *reason = GeoText::tr("a map's cells are missing");
         return std::nullopt;
     }
     const QJsonObject o = v.toObject();
@@ -39,7 +37,7 @@ std::optional<RecordedMap> map_from(const QJsonValue& v, int side, QString* reas
     m.imported = QByteArray::fromBase64(o.value(QStringLiteral("imported")).toString().toLatin1());
     CellGrid probe;
     if (!unpack_cells(m.under, side, probe) || !unpack_cells(m.imported, side, probe)) {
-        *reason = tr("a map's cells are not %1 x %1 cells").arg(side);
+        *reason = GeoText::tr("a map's cells are not %1 x %1 cells").arg(side);
         return std::nullopt;
     }
     return m;
@@ -90,15 +88,15 @@ QByteArray import_record_bytes(const ImportRecord& r) {
 
 std::optional<ImportRecord> parse_import_record(const QByteArray& bytes, const QString& name, QString* error) {
     const auto refuse = [&](const QString& reason) {
-        *error = tr("%1: %2").arg(name, reason);
+        *error = GeoText::tr("%1: %2").arg(name, reason);
         return std::nullopt;
     };
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
-    if (!doc.isObject()) return refuse(tr("not a record of an import (%1)").arg(parse.errorString()));
+    if (!doc.isObject()) return refuse(GeoText::tr("not a record of an import (%1)").arg(parse.errorString()));
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != kFormat)
-        return refuse(tr("not a record of an import in a format this version reads (\"%1\")").arg(kFormat));
+        return refuse(GeoText::tr("not a record of an import in a format this version reads (\"%1\")").arg(kFormat));
     ImportRecord r;
     r.written = root.value(QStringLiteral("written")).toString();
     const QJsonObject g = root.value(QStringLiteral("georeference")).toObject();
@@ -108,14 +106,15 @@ std::optional<ImportRecord> parse_import_record(const QByteArray& bytes, const Q
     r.georef.cell_size = g.value(QStringLiteral("cell_size")).toDouble(NAN);
     if (r.georef.crs.isEmpty() || !std::isfinite(r.georef.west) || !std::isfinite(r.georef.north) ||
         !(r.georef.cell_size > 0))
-        return refuse(tr("its georeference is incomplete"));
+        return refuse(GeoText::tr("its georeference is incomplete"));
     r.side = root.value(QStringLiteral("side")).toInt(0);
-    if (!is_side(r.side)) return refuse(tr("its side is no power of two from 1 to 1024"));
+    if (!is_side(r.side)) return refuse(GeoText::tr("its side is no power of two from 1 to 1024"));
     for (const QJsonValue s : root.value(QStringLiteral("sources")).toArray()) r.sources << s.toString();
     r.mapping = root.value(QStringLiteral("mapping")).toString().toUtf8();
     if (root.contains(QStringLiteral("seed"))) {
         const qint64 seed = root.value(QStringLiteral("seed")).toInteger(-1);
-        if (seed < 0 || seed > 0xffffffffLL) return refuse(tr("its seed is no whole number from 0 to 4294967295"));
+        if (seed < 0 || seed > 0xffffffffLL)
+            return refuse(GeoText::tr("its seed is no whole number from 0 to 4294967295"));
         r.seed = static_cast<std::uint32_t>(seed);
     }
     QString reason;
@@ -133,7 +132,7 @@ RecordRead read_import_record(const QString& folder) {
     const QString path = import_record_path(folder);
     if (file_verdict(path).kind == FileKind::missing) return out;
     const std::optional<QByteArray> bytes =
-        read_small_file(path, kMaxImportRecordBytes, tr("a record of an import"), &out.error);
+        read_small_file(path, kMaxImportRecordBytes, GeoText::tr("a record of an import"), &out.error);
     if (!bytes) return out;
     out.record = parse_import_record(*bytes, kImportRecordName, &out.error);
     return out;

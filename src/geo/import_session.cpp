@@ -1,5 +1,6 @@
 #include "geo/import_session.h"
 
+#include "geo/geo_text.h"
 #include "geo/georeference_files.h"
 #include "geo/import_preview.h"
 
@@ -13,11 +14,11 @@ namespace {
 QString kind_name(SourceKind kind) {
     switch (kind) {
         case SourceKind::vector:
-            return QObject::tr("vector");
+            return GeoText::tr("vector");
         case SourceKind::land_cover:
-            return QObject::tr("land cover");
+            return GeoText::tr("land cover");
         case SourceKind::photo:
-            return QObject::tr("photo");
+            return GeoText::tr("photo");
     }
     return {};
 }
@@ -133,6 +134,7 @@ void ImportSession::preview() {
     request.side = m_has_maps ? std::nullopt : side;
     request.cell_size = m_has_maps ? std::nullopt : cell_size;
     request.mapping = m_mapping.mapping();
+    if (hold_maps) hold_maps(request);
     start([this, request] {
         ImportRun run = run_import(request, [this](const QString& stage, double done) { return report(stage, done); });
         auto shared = std::make_shared<ImportRun>(std::move(run));

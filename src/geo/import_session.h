@@ -78,6 +78,10 @@ public:
     // How a result is applied: by default written to the files
     // (write_import); the editor applies it through its journals.
     std::function<bool(const ImportResult&, QString*)> apply_with;
+    // Called as a run starts: an editor gives the maps it holds
+    // (ImportRequest::texture_held, objects_held), which the run reads in
+    // place of the files.
+    std::function<void(ImportRequest&)> hold_maps;
     // Called on the worker's thread at each step of a run's progress.
     std::function<void()> progress_observer;
 

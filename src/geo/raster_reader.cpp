@@ -1,9 +1,8 @@
 #include "geo/raster_reader.h"
 
 #include "geo/gdal_session.h"
+#include "geo/geo_text.h"
 #include "geo/memory_raster.h"
-
-#include <QCoreApplication>
 
 #include <cpl_string.h>
 #include <gdal_priv.h>
@@ -15,8 +14,6 @@
 namespace geo {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("RasterReader", text); }
 
 constexpr double kNoValue = INT_MIN;
 
@@ -36,7 +33,8 @@ bool warp(GeoSource& source, GDALDataset& dst, const char* resampling, bool alph
     int usage_error = FALSE;
     GDALDatasetH out = GDALWarp(nullptr, GDALDataset::ToHandle(&dst), 1, &src, options, &usage_error);
     GDALWarpAppOptionsFree(options);
-    if (!out) *error = tr("%1: GDAL could not warp it onto the scenery (%2)").arg(source.name(), errors.last());
+    if (!out)
+        *error = GeoText::tr("%1: GDAL could not warp it onto the scenery (%2)").arg(source.name(), errors.last());
     return out != nullptr;
 }
 
@@ -67,7 +65,7 @@ bool read_land_cover(GeoSource& source, const ImportMapping& mapping, const GeoF
         std::vector<std::int32_t> values(static_cast<std::size_t>(window.width()) * window.height());
         if (band->RasterIO(GF_Read, 0, 0, window.width(), window.height(), values.data(), window.width(),
                            window.height(), GDT_Int32, 0, 0, nullptr) != CE_None) {
-            *error = tr("%1: GDAL could not read what it warped").arg(source.name());
+            *error = GeoText::tr("%1: GDAL could not read what it warped").arg(source.name());
             return false;
         }
         for (int y = 0; y < window.height(); ++y) {
@@ -101,7 +99,7 @@ bool PhotoBand::read(QRect window, QString* error) {
     // Band interleaved: red of every cell, then green, blue and alpha.
     if (dst->RasterIO(GF_Read, 0, 0, window.width(), window.height(), rgba.data(), window.width(), window.height(),
                       GDT_Byte, 4, nullptr, 0, 0, 0, nullptr) != CE_None) {
-        *error = tr("%1: GDAL could not read what it warped").arg(m_source.name());
+        *error = GeoText::tr("%1: GDAL could not read what it warped").arg(m_source.name());
         return false;
     }
     m_nearest.assign(n, -1);

@@ -1,8 +1,8 @@
 #include "geo/small_file.h"
 
 #include "common/bounded_read.h"
+#include "geo/geo_text.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -14,8 +14,7 @@ std::optional<QByteArray> read_small_file(const QString& path, qint64 limit, con
     if (read.ok()) return std::move(read.bytes);
     if (read.too_large) {
         const QLocale locale;
-        *error = QCoreApplication::translate("SmallFile", "%1: too large for %2 (more than %3 bytes)")
-                     .arg(name, what, locale.toString(limit));
+        *error = GeoText::tr("%1: too large for %2 (more than %3 bytes)").arg(name, what, locale.toString(limit));
     } else {
         *error = name + QStringLiteral(": ") + read.error;
     }

@@ -1,10 +1,9 @@
 #include "geo/vector_reader.h"
 
 #include "geo/gdal_session.h"
+#include "geo/geo_text.h"
 #include "geo/ground_burner.h"
 #include "geo/road_layer.h"
-
-#include <QCoreApplication>
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
@@ -16,8 +15,6 @@
 namespace geo {
 
 namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("VectorReader", text); }
 
 // What the pass needs to know of one layer, worked out once.
 struct LayerPlan {
@@ -39,15 +36,15 @@ struct FeatureDeleter {
 
 QString feature_name(const LayerPlan& plan, OGRFeature& f) {
     if (plan.osm_way_id >= 0 && f.IsFieldSetAndNotNull(plan.osm_way_id))
-        return tr("way %1").arg(QString::fromUtf8(f.GetFieldAsString(plan.osm_way_id)));
+        return GeoText::tr("way %1").arg(QString::fromUtf8(f.GetFieldAsString(plan.osm_way_id)));
     if (plan.osm_id >= 0 && f.IsFieldSetAndNotNull(plan.osm_id)) {
         const QString id = QString::fromUtf8(f.GetFieldAsString(plan.osm_id));
         const QByteArray layer = plan.layer->GetName();
-        if (layer == "multipolygons") return tr("relation %1").arg(id);
-        if (layer == "points") return tr("node %1").arg(id);
-        return tr("way %1").arg(id);
+        if (layer == "multipolygons") return GeoText::tr("relation %1").arg(id);
+        if (layer == "points") return GeoText::tr("node %1").arg(id);
+        return GeoText::tr("way %1").arg(id);
     }
-    return tr("feature %1").arg(f.GetFID());
+    return GeoText::tr("feature %1").arg(f.GetFID());
 }
 
 QString place_text(const GeoFrame& frame, const LayerPlan& plan, const OGRGeometry& g) {
@@ -57,11 +54,11 @@ QString place_text(const GeoFrame& frame, const LayerPlan& plan, const OGRGeomet
     if (!plan.to_scenery->Transform(1, &x, &y)) return {};
     const std::optional<LonLat> ll = frame.lonlat(QPointF(x, y));
     if (!ll) return {};
-    return tr(" near %1° %2, %3° %4")
+    return GeoText::tr(" near %1° %2, %3° %4")
         .arg(std::fabs(ll->lon), 0, 'f', 5)
-        .arg(ll->lon >= 0 ? tr("E") : tr("W"))
+        .arg(ll->lon >= 0 ? GeoText::tr("E") : GeoText::tr("W"))
         .arg(std::fabs(ll->lat), 0, 'f', 5)
-        .arg(ll->lat >= 0 ? tr("N") : tr("S"));
+        .arg(ll->lat >= 0 ? GeoText::tr("N") : GeoText::tr("S"));
 }
 
 std::vector<LayerPlan> plan_layers(GeoSource& source, const VectorPass& pass, const FeatureClassifier& classifier,
@@ -87,7 +84,7 @@ std::vector<LayerPlan> plan_layers(GeoSource& source, const VectorPass& pass, co
             back.reset(OGRCreateCoordinateTransformation(&pass.frame->srs(), srs));
         }
         if (!plan.to_scenery || !back) {
-            *error = tr("%1: layer %2: its coordinates cannot be put into the scenery's (%3)")
+            *error = GeoText::tr("%1: layer %2: its coordinates cannot be put into the scenery's (%3)")
                          .arg(source.name(), QString::fromUtf8(plan.layer->GetName()), errors.last());
             return {};
         }
@@ -218,7 +215,7 @@ bool read_vector_source(GeoSource& source, const VectorPass& pass, VectorCounts*
             continue;
         }
         const auto fail = [&](const QString& reason) {
-            *error = tr("%1: layer %2, %3: %4%5")
+            *error = GeoText::tr("%1: layer %2, %3: %4%5")
                          .arg(source.name(), QString::fromUtf8(layer->GetName()), feature_name(plan, *f), reason,
                               place_text(*pass.frame, plan, *g));
             ds.ResetReading();
@@ -228,13 +225,13 @@ bool read_vector_source(GeoSource& source, const VectorPass& pass, VectorCounts*
         if (area) {
             GdalErrors geos;
             if (!geometry->IsValid())
-                return fail(tr("the polygon is not valid (%1)")
+                return fail(GeoText::tr("the polygon is not valid (%1)")
                                 .arg(geos.last_warning().isEmpty()
-                                         ? tr("its outline crosses itself, or its rings overlap")
+                                         ? GeoText::tr("its outline crosses itself, or its rings overlap")
                                          : geos.last_warning()));
         }
         if (geometry->transform(plan.to_scenery.get()) != OGRERR_NONE)
-            return fail(tr("it cannot be put into the scenery's coordinate system"));
+            return fail(GeoText::tr("it cannot be put into the scenery's coordinate system"));
         if (target == FeatureClassifier::kRoad) {
             pass.roads->add(*geometry);
             ++counts->roads;
@@ -246,11 +243,11 @@ bool read_vector_source(GeoSource& source, const VectorPass& pass, VectorCounts*
     }
     ds.ResetReading();
     if (!reading.last().isEmpty()) {
-        *error = tr("%1: GDAL cannot read it through (%2)").arg(source.name(), reading.last());
+        *error = GeoText::tr("%1: GDAL cannot read it through (%2)").arg(source.name(), reading.last());
         return false;
     }
     if (!any_near) {
-        *error = tr("%1: all its data lies outside the scenery's area").arg(source.name());
+        *error = GeoText::tr("%1: all its data lies outside the scenery's area").arg(source.name());
         return false;
     }
     return true;

@@ -63,14 +63,14 @@ QByteArray BmpEncoder::header() const {
     return out;
 }
 
-void BmpEncoder::encode(const PictureBand& band, EncodedBand& out) const {
+void BmpEncoder::encode(PictureBand& band, EncodedBand& out) const {
     const std::size_t line = m_layout.line_bytes();
     const std::size_t padded = stride();
     out.first_line = band.first_line;
     out.lines = band.lines;
     out.bytes.resize(static_cast<qsizetype>(padded) * band.lines);
     for (int y = 0; y < band.lines; ++y) {
-        const std::uint8_t* src = band.bytes.data() + line * static_cast<std::size_t>(y);
+        const std::uint8_t* src = band.line(y, line);
         // The band's bottom line is stored first.
         auto* dst =
             reinterpret_cast<std::uint8_t*>(out.bytes.data()) + padded * static_cast<std::size_t>(band.lines - 1 - y);
@@ -116,7 +116,7 @@ int BmpEncoder::write_band(int handle, const PictureBand& band) const {
         int own = y;  // a line that repeats the one above has no bytes of its own
         if (!band.repeats.empty())
             while (own > 0 && band.repeats[static_cast<std::size_t>(own)]) --own;
-        parts.push_back({const_cast<std::uint8_t*>(band.bytes.data() + line * static_cast<std::size_t>(own)), line});
+        parts.push_back({const_cast<std::uint8_t*>(band.line(own, line)), line});
         if (padding > 0) parts.push_back({const_cast<char*>(zeros), padding});
     }
     std::int64_t offset = offset_of(band.first_line, band.lines);

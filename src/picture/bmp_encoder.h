@@ -10,7 +10,7 @@ public:
 
     QByteArray header() const override;
     std::int64_t file_size() const override;
-    void encode(const PictureBand& band, EncodedBand& out) const override;
+    void encode(PictureBand& band, EncodedBand& out) const override;
     bool place(QIODevice& file, const EncodedBand& band) override;
     int write_band(int handle, const PictureBand& band) const override;
     bool finish(QIODevice& file) override;

@@ -7,12 +7,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Compression levels as zlib counts them: 0 stores, 1 is the fastest, 9
 // the smallest. Levels 1 to 3 use the fast igzip compressor, the others zlib.
 inline constexpr int kMinDeflateLevel = 0;
 inline constexpr int kMaxDeflateLevel = 9;
 
-// Raw deflate data (no zlib header or check sum) of `data`; `last` ends the
-// stream. `size` is below 2 GiB. Empty on failure.
-QByteArray deflate_part(const std::uint8_t* data, std::size_t size, int level, bool last);
+// A run of bytes of a part, which may lie anywhere.
+struct DeflatePiece {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+
+// Raw deflate data (no zlib header or check sum) of the pieces one after
+// the other into `out` from byte `at` on (`out` ends with it; its buffer is
+// reused); `last` ends the stream. The pieces together are below 2 GiB.
+// False on failure.
+bool deflate_part(const std::vector<DeflatePiece>& pieces, int level, bool last, QByteArray& out, qsizetype at);

@@ -53,21 +53,34 @@ struct UninitializedAllocator : std::allocator<T> {
 };
 using PictureBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
 
-// Lines first_line .. first_line + lines - 1, top line first, no padding.
+// Lines first_line .. first_line + lines - 1, top line first, no padding
+// but `prefix` bytes before each line that the encoder asked for and fills
+// itself (a PNG's filter byte: the lines are then deflated where they are).
 struct PictureBand {
     int first_line = 0;
     int lines = 0;
+    std::size_t prefix = 0;
     PictureBytes bytes;
     // One flag a line, nonzero where the line is the one above it in the
     // band; its bytes are then left unset. Empty when the source does not
     // know (encoders then compare lines).
     std::vector<std::uint8_t> repeats;
 
+    // From one line's bytes to the next's.
+    std::size_t stride(std::size_t line_bytes) const { return prefix + line_bytes; }
+    std::uint8_t* line(int y, std::size_t line_bytes) {
+        return bytes.data() + prefix + stride(line_bytes) * static_cast<std::size_t>(y);
+    }
+    const std::uint8_t* line(int y, std::size_t line_bytes) const {
+        return bytes.data() + prefix + stride(line_bytes) * static_cast<std::size_t>(y);
+    }
+    // Room for `lines` lines (and their prefixes).
+    void make_room(std::size_t line_bytes) { bytes.resize(stride(line_bytes) * static_cast<std::size_t>(lines)); }
+
     bool repeats_line_above(int y, std::size_t line_bytes) const {
         if (y == 0) return false;
         if (!repeats.empty()) return repeats[static_cast<std::size_t>(y)] != 0;
-        const std::uint8_t* at = bytes.data() + line_bytes * static_cast<std::size_t>(y);
-        return std::memcmp(at, at - line_bytes, line_bytes) == 0;
+        return std::memcmp(line(y, line_bytes), line(y - 1, line_bytes), line_bytes) == 0;
     }
 };
 
@@ -88,9 +101,13 @@ public:
     // The whole file's size when it is known before any band is encoded
     // (the file can then be given its room at once), else -1.
     virtual std::int64_t file_size() const { return -1; }
+    // The bytes it keeps before each line of a band (PictureBand::prefix).
+    virtual std::size_t line_prefix() const { return 0; }
     // One band in the file's form, into `out` (whose buffer an earlier band
-    // may have left to reuse). Safe to call from several threads at once.
-    virtual void encode(const PictureBand& band, EncodedBand& out) const = 0;
+    // may have left to reuse); the band's prefixes and the bytes of its
+    // repeated lines may be written on the way. Safe to call from several
+    // threads at once.
+    virtual void encode(PictureBand& band, EncodedBand& out) const = 0;
     // Writes encoded bands into `file`, called in line order.
     virtual bool place(QIODevice& file, const EncodedBand& band) = 0;
     // Writes `band` straight into the open file `handle` at its own place,

@@ -64,17 +64,28 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
 
     // Worker w makes and encodes bands w, w + workers, ... in its own slot;
     // this thread writes them in order, and a slot takes its next band once
-    // the last one is written.
+    // the last one is written. The workers' threads, and the slots' buffers
+    // of this thread, are kept from picture to picture: a band's bytes are
+    // then written where they were before, not on pages the system must
+    // find and clear again.
     const int workers = bands.workers > 0 ? std::min(bands.workers, picture_workers()) : picture_workers();
-    QThreadPool pool;
-    pool.setMaxThreadCount(workers);
+    QThreadPool& pool = *QThreadPool::globalInstance();
     struct Slot {
         PictureBand band;
         EncodedBand encoded;
         std::future<void> done;
         int written_errno = -1;  // 0 once the worker wrote the band itself
     };
-    std::vector<Slot> turns(static_cast<std::size_t>(workers));
+    thread_local std::vector<Slot> turns;
+    if (turns.size() < static_cast<std::size_t>(workers)) turns.resize(static_cast<std::size_t>(workers));
+    // However this ends, no worker is left at a slot.
+    struct WaitForWorkers {
+        std::vector<Slot>& turns;
+        ~WaitForWorkers() {
+            for (Slot& slot : turns)
+                if (slot.done.valid()) slot.done.wait();
+        }
+    } wait_for_workers{turns};
     if (!file.flush()) return file_error(PictureText::tr("could not write"));  // workers may write beside QFile
     const int handle = file.handle();
     // A file of known size gets all its room first: a full disk shows at
@@ -89,6 +100,7 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
         const int worker = index % workers;
         Slot* slot = &turns[static_cast<std::size_t>(worker)];
         auto task = std::make_shared<std::packaged_task<void()>>([&bands, &encoder, slot, index, worker, handle] {
+            slot->band.prefix = encoder.line_prefix();
             bands.make(index, worker, slot->band);
             slot->written_errno = encoder.write_band(handle, slot->band);
             if (slot->written_errno < 0) encoder.encode(slot->band, slot->encoded);
@@ -101,14 +113,14 @@ bool write_picture_file(const QString& path, PictureEncoder& encoder, const Band
     for (int i = 0; placed && i < bands.count; ++i) {
         Slot& slot = turns[static_cast<std::size_t>(i % workers)];
         slot.done.get();
-        if (slot.written_errno > 0) {
-            pool.waitForDone();
+        if (slot.written_errno > 0)
             return fail(error, shown, QString::fromLocal8Bit(std::strerror(slot.written_errno)));
-        }
         placed = slot.written_errno == 0 || encoder.place(file, slot.encoded);
         if (placed && i + workers < bands.count) start(i + workers);
     }
-    pool.waitForDone();  // after a failure, bands may still be in the making
+    // After a failure, bands may still be in the making.
+    for (Slot& slot : turns)
+        if (slot.done.valid()) slot.done.wait();
     if (!placed || !encoder.finish(file) || !file.flush())
         return file_error(PictureText::tr("could not encode the picture (out of memory?)"));
 

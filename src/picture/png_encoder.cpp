@@ -8,15 +8,18 @@
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <utility>
+#include <vector>
 
 namespace {
 
-enum Filter : std::uint8_t { kNone = 0, kSub = 1, kUp = 2 };
+enum Filter : std::uint8_t { kNone = 0, kUp = 2 };
+
+// Repeated lines of at least this many bytes in a run are deflated from the
+// kept block; shorter runs are written into the band.
+constexpr std::size_t kKeptZerosFrom = 64u << 10;
 
 void append_u32(QByteArray& out, std::uint32_t v) {
     const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -37,26 +40,34 @@ void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data
     append_chunk(out, type, data.constData(), static_cast<std::size_t>(data.size()));
 }
 
-// A line's "sub" filter: each byte less the one before it (the first as it
-// is), sixteen at a time.
-void sub_filter(const std::uint8_t* src, std::uint8_t* dst, std::size_t n) {
-    if (n == 0) return;
-    dst[0] = src[0];
-    std::size_t x = 1;
-#ifdef __SSE2__
-    for (; x + 16 <= n; x += 16) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x - 1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_sub_epi8(here, before));
+// The zlib check sum (Adler-32) as its two sums, so that a line of zeros
+// costs a multiplication instead of a pass.
+struct Adler {
+    static constexpr std::uint64_t kBase = 65521;
+    std::uint64_t a = 1, b = 0;
+    void add(const std::uint8_t* data, std::size_t n) {
+        const std::uint32_t sum = isal_adler32(static_cast<std::uint32_t>(b << 16 | a), data, n);
+        a = sum & 0xffff;
+        b = sum >> 16;
     }
-#endif
-    for (; x < n; ++x) dst[x] = static_cast<std::uint8_t>(src[x] - src[x - 1]);
-}
+    // `byte` and then `zeros` zero bytes.
+    void add_zeros_after(std::uint8_t byte, std::size_t zeros) {
+        a = (a + byte) % kBase;
+        b = (b + a + (zeros % kBase) * a) % kBase;
+    }
+    std::uint32_t value() const { return static_cast<std::uint32_t>(b << 16 | a); }
+};
 
 }  // namespace
 
 PngEncoder::PngEncoder(PictureLayout layout, int level) : m_layout(std::move(layout)), m_level(level) {
     Q_ASSERT(!m_layout.blue_first);  // PNG stores red, green, blue
+    // As many lines as fit in 256 KiB, from one to sixteen (a cell's lines
+    // at zoom 17 less the first).
+    const std::size_t stride = m_layout.line_bytes() + 1;
+    m_repeated_lines = static_cast<int>(std::clamp<std::size_t>((256u << 10) / stride, 1, 16));
+    m_repeated.assign(stride * static_cast<std::size_t>(m_repeated_lines), 0);
+    for (int y = 0; y < m_repeated_lines; ++y) m_repeated[stride * static_cast<std::size_t>(y)] = kUp;
 }
 
 QByteArray PngEncoder::header() const {
@@ -78,35 +89,83 @@ QByteArray PngEncoder::header() const {
     return out;
 }
 
-void PngEncoder::encode(const PictureBand& band, EncodedBand& out) const {
+void PngEncoder::encode(PictureBand& band, EncodedBand& out) const {
     const std::size_t line = m_layout.line_bytes();
-    const bool palette = !m_layout.palette.isEmpty();
-    // Kept by each encoding thread from band to band.
-    thread_local PictureBytes filtered;
-    filtered.resize((line + 1) * static_cast<std::size_t>(band.lines));
-    for (int y = 0; y < band.lines; ++y) {
-        const std::uint8_t* src = band.bytes.data() + line * static_cast<std::size_t>(y);
-        std::uint8_t* dst = filtered.data() + (line + 1) * static_cast<std::size_t>(y);
-        if (band.repeats_line_above(y, line)) {
-            dst[0] = kUp;
-            std::memset(dst + 1, 0, line);
-        } else if (palette) {
-            dst[0] = kSub;
-            sub_filter(src, dst + 1, line);
+    const std::size_t stride = line + 1;
+    // Which lines repeat the one above, told or found before any is
+    // written over.
+    thread_local std::vector<std::uint8_t> repeats;
+    repeats.resize(static_cast<std::size_t>(band.lines));
+    for (int y = 0; y < band.lines; ++y) repeats[static_cast<std::size_t>(y)] = band.repeats_line_above(y, line);
+    // The lines behind their filter bytes: where they are when the band
+    // left the room, else copied so (kept by each encoding thread).
+    thread_local PictureBytes copied;
+    std::uint8_t* rows = band.bytes.data();
+    if (band.prefix != 1) {
+        copied.resize(stride * static_cast<std::size_t>(band.lines));
+        for (int y = 0; y < band.lines; ++y)
+            if (!repeats[static_cast<std::size_t>(y)])
+                std::memcpy(copied.data() + stride * static_cast<std::size_t>(y) + 1, band.line(y, line), line);
+        rows = copied.data();
+    }
+    // What deflate reads: runs of the band's own lines, and for each long
+    // run of repeated lines the kept block of zeros. A short run is written
+    // in place (deflate takes each piece at a cost of its own).
+    thread_local std::vector<DeflatePiece> pieces;
+    pieces.clear();
+    const auto add_piece = [&](const std::uint8_t* at, std::size_t size) {
+        if (!pieces.empty() && pieces.back().data + pieces.back().size == at)
+            pieces.back().size += size;
+        else
+            pieces.push_back({at, size});
+    };
+    Adler adler;
+    for (int y = 0; y < band.lines;) {
+        std::uint8_t* at = rows + stride * static_cast<std::size_t>(y);
+        int end = y + 1;
+        if (repeats[static_cast<std::size_t>(y)]) {
+            while (end < band.lines && repeats[static_cast<std::size_t>(end)]) ++end;
+            for (int k = y; k < end; ++k) adler.add_zeros_after(kUp, line);
+            const std::size_t bytes = stride * static_cast<std::size_t>(end - y);
+            if (bytes < kKeptZerosFrom) {
+                for (int k = y; k < end; ++k) {
+                    std::uint8_t* repeated = rows + stride * static_cast<std::size_t>(k);
+                    repeated[0] = kUp;
+                    std::memset(repeated + 1, 0, line);
+                }
+                add_piece(at, bytes);
+            } else {
+                for (int k = y; k < end; k += m_repeated_lines)
+                    pieces.push_back(
+                        {m_repeated.data(), stride * static_cast<std::size_t>(std::min(m_repeated_lines, end - k))});
+            }
         } else {
-            dst[0] = kNone;
-            std::memcpy(dst + 1, src, line);
+            while (end < band.lines && !repeats[static_cast<std::size_t>(end)]) ++end;
+            for (int k = y; k < end; ++k) at[stride * static_cast<std::size_t>(k - y)] = kNone;
+            add_piece(at, stride * static_cast<std::size_t>(end - y));
+            adler.add(at, stride * static_cast<std::size_t>(end - y));
         }
+        y = end;
     }
     out.first_line = band.first_line;
     out.lines = band.lines;
-    out.raw_length = filtered.size();
-    out.check = isal_adler32(1, filtered.data(), filtered.size());
+    out.raw_length = stride * static_cast<std::size_t>(band.lines);
+    out.check = adler.value();
     const bool last = band.first_line + band.lines >= m_layout.height;
-    const QByteArray deflated = deflate_part(filtered.data(), filtered.size(), m_level, last);
+    // An IDAT chunk: the deflated lines behind its length and type, its CRC
+    // after them; deflated straight into the band's buffer of the last time.
     out.bytes.resize(0);  // keeps the buffer
-    // No bytes when deflate failed: place() then reports the failure.
-    if (!deflated.isEmpty()) append_chunk(out.bytes, "IDAT", deflated);
+    append_u32(out.bytes, 0);
+    out.bytes.append("IDAT", 4);
+    if (!deflate_part(pieces, m_level, last, out.bytes, 8)) {
+        out.bytes.resize(0);  // no bytes: place() reports the failure
+        return;
+    }
+    const auto size = static_cast<std::uint32_t>(out.bytes.size() - 8);
+    const char length[4] = {char(size >> 24), char(size >> 16), char(size >> 8), char(size)};
+    std::memcpy(out.bytes.data(), length, 4);
+    const auto* checked = reinterpret_cast<const unsigned char*>(out.bytes.constData() + 4);
+    append_u32(out.bytes, crc32_gzip_refl(0, checked, size + 4));
 }
 
 bool PngEncoder::place(QIODevice& file, const EncodedBand& band) {

@@ -13,7 +13,7 @@
 #include <QJsonObject>
 #include <QtEndian>
 
-#include <zlib.h>
+#include <isa-l/crc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -30,8 +30,8 @@ constexpr quint32 kMaxHeader = 64 * 1024;
 constexpr int kStartSize = kMagicSize + 8;
 
 quint32 crc_of(const char* data, qsizetype size) {
-    return static_cast<quint32>(
-        crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size)));
+    // The CRC-32 of zlib and gzip.
+    return crc32_gzip_refl(0, reinterpret_cast<const unsigned char*>(data), static_cast<std::uint64_t>(size));
 }
 
 template <typename T>

@@ -62,6 +62,18 @@ int pwrite_all(int fd, const QByteArray& bytes, qint64 at) {
     return 0;
 }
 
+// Writes `length` zero bytes at `at`; 0, or the error number.
+int write_zeros(int fd, qint64 at, qint64 length) {
+    static const QByteArray zeros(64 * 1024, '\0');
+    while (length > 0) {
+        const QByteArray part = length < zeros.size() ? zeros.left(length) : zeros;
+        if (const int error = pwrite_all(fd, part, at)) return error;
+        at += part.size();
+        length -= part.size();
+    }
+    return 0;
+}
+
 iovec part(const QByteArray& bytes) {
     return iovec{const_cast<char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
@@ -193,6 +205,10 @@ int RecoveryRecorder::make_room(qint64 bytes) {
         return 0;
     }
     if (error) return error;
+    // The room's zeros written into the file's pages too: records then land
+    // on pages the file already has, where a page of blocks only taken is
+    // read in by the first record on it (five times what the writing costs).
+    if (const int zeros = write_zeros(o.fd, o.room_end, end - o.room_end)) return zeros;
     o.room_end = end;
     if (o.map) ::munmap(o.map, static_cast<std::size_t>(o.map_size));
     const qint64 page = ::sysconf(_SC_PAGESIZE);
@@ -200,6 +216,7 @@ int RecoveryRecorder::make_room(qint64 bytes) {
     void* map = ::mmap(nullptr, static_cast<std::size_t>(end - at), PROT_READ | PROT_WRITE, MAP_SHARED, o.fd, at);
     // Without a mapping the records are written in place, into blocks taken.
     o.map = map == MAP_FAILED ? nullptr : static_cast<char*>(map);
+
     o.map_at = at;
     o.map_size = o.map ? end - at : 0;
     return 0;

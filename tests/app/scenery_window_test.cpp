@@ -70,11 +70,12 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
     EXPECT_EQ(captions(editor.window().menuBar()->actions()),
               (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Tools"),
                            QStringLiteral("View"), QStringLiteral("Help")}));
-    EXPECT_EQ(captions(w.file_menu()->actions()),
-              (QStringList{QStringLiteral("New Scenery…"), QStringLiteral("New Map…"), QStringLiteral("Load"),
-                           QStringLiteral("Open Scenery…"), QStringLiteral("Save"), QStringLiteral("Save As…"),
-                           QStringLiteral("Recent Maps"), QStringLiteral("Open Last Scenery at Start"),
-                           QStringLiteral("Exit")}));
+    EXPECT_EQ(
+        captions(w.file_menu()->actions()),
+        (QStringList{QStringLiteral("New Scenery…"), QStringLiteral("New Map…"), QStringLiteral("Load"),
+                     QStringLiteral("Open Scenery…"), QStringLiteral("Save"), QStringLiteral("Save As…"),
+                     QStringLiteral("Import Geodata…"), QStringLiteral("Georeference…"), QStringLiteral("Recent Maps"),
+                     QStringLiteral("Open Last Scenery at Start"), QStringLiteral("Exit")}));
     EXPECT_EQ(captions(w.edit_menu()->actions()),
               (QStringList{QStringLiteral("Undo <<"), QStringLiteral("Redo >>"), QStringLiteral("Cut"),
                            QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"),

@@ -444,8 +444,8 @@ TEST(GeoImport, AppliedThroughTheJournalsBothMapsAreOneUndoStep) {
     ASSERT_TRUE(run.result) << run.errors.join('\n').toStdString();
     CellGrid texture = *before_texture, objects = *before_objects;
     EditJournal texture_journal(texture), object_journal(objects);
-    const ImportApplied applied =
-        apply_import_cells(*run.result, texture, texture_journal, objects, object_journal, QStringLiteral("Import"));
+    const ImportApplied applied = apply_import_cells(*run.result, {&texture, &texture_journal},
+                                                     {&objects, &object_journal}, QStringLiteral("Import"));
     EXPECT_FALSE(applied.texture.isEmpty());
     EXPECT_FALSE(applied.objects.isEmpty());
     EXPECT_EQ(texture.cells, run.result->texture.cells->cells);

@@ -1,7 +1,8 @@
 // groundloom-cli speaks the locale's language: run from the build tree
-// under a German locale, its help, a command's help and its messages are
-// German; under a locale without a catalogue they stay English, with the
-// English plural forms.
+// under a German locale, its help, a command's help and its messages (the
+// geodata import's among them) are German; under a locale without a
+// catalogue they stay English, with the English plural forms.
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -33,6 +34,12 @@ TEST(CliLanguage, TheToolSpeaksTheLocalesLanguage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString missing = dir.filePath(QStringLiteral("nowhere"));
+    // Geodata no driver reads: the import's own message.
+    const QString unreadable = dir.filePath(QStringLiteral("bad.geojson"));
+    {
+        QFile f(unreadable);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("hello\n") == 6);
+    }
     const struct {
         const char* lang;
         QStringList args;
@@ -67,6 +74,12 @@ TEST(CliLanguage, TheToolSpeaksTheLocalesLanguage) {
          false,
          {"groundloom-cli: das zu schreibende Bild mit -o OUT angeben", "„groundloom-cli render --help“ sagt mehr."},
          "Try"},
+        {"de_DE.UTF-8",
+         {"import", dir.path(), unreadable},
+         1,
+         false,
+         {"bad.geojson: GDAL kann sie nicht lesen", "nichts geschrieben"},
+         "cannot read"},
         // No catalogue for French: English, one problem in the singular.
         {"fr_FR.UTF-8", {"check", missing}, 1, true, {missing + ": no such folder", "1 problem found."}, "problems"},
         {"C", {"--help"}, 0, true, {"Usage: groundloom-cli COMMAND [options]"}, "Aufruf"},

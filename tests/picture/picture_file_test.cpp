@@ -13,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -58,15 +61,38 @@ QRgb pixel_of(const Picture& p, int x, int y) {
     return qRgb(at[3 * x], at[3 * x + 1], at[3 * x + 2]);
 }
 
-// The picture's bands of `band_lines` lines each (the last perhaps shorter).
+// The picture's bands of `band_lines` lines each (the last perhaps shorter),
+// with the room before each line that the encoder asks for.
 BandSource bands_of(const Picture& p, int band_lines) {
     return {(p.layout.height + band_lines - 1) / band_lines, 0, [&p, band_lines](int index, int, PictureBand& band) {
                 band.first_line = index * band_lines;
                 band.lines = std::min(band_lines, p.layout.height - band.first_line);
                 const std::size_t line = p.layout.line_bytes();
-                band.bytes.assign(p.bytes.begin() + static_cast<std::ptrdiff_t>(line * band.first_line),
-                                  p.bytes.begin() + static_cast<std::ptrdiff_t>(line * (band.first_line + band.lines)));
+                band.make_room(line);
+                for (int y = 0; y < band.lines; ++y)
+                    std::memcpy(band.line(y, line),
+                                p.bytes.data() + line * static_cast<std::size_t>(band.first_line + y), line);
             }};
+}
+
+// Whether the PNG file's image data inflates whole to `raw_bytes` bytes
+// with its check sum right (readers of pictures may only warn about it).
+bool image_data_checks(const QString& path, std::size_t raw_bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray png = file.readAll();
+    QByteArray data;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto* b = reinterpret_cast<const unsigned char*>(png.constData() + at);
+        const qsizetype length = qsizetype(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
+        if (png.mid(at + 4, 4) == "IDAT") data += png.mid(at + 8, length);
+        at += 12 + length;
+    }
+    std::vector<Bytef> raw(raw_bytes + 1);
+    uLongf size = static_cast<uLongf>(raw.size());
+    return uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                      static_cast<uLong>(data.size())) == Z_OK &&
+           size == raw_bytes;
 }
 
 std::unique_ptr<PictureEncoder> encoder_for(const QByteArray& format, const PictureLayout& layout, int level) {
@@ -111,6 +137,9 @@ TEST_P(PictureReadBack, PixelForPixel) {
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) wrong += (back.pixel(x, y) | 0xff000000u) != pixel_of(picture, x, y);
     EXPECT_EQ(wrong, 0);
+    if (QByteArray(c.format) == "png") {
+        EXPECT_TRUE(image_data_checks(path, (picture.layout.line_bytes() + 1) * std::size_t(c.height)));
+    }
     // Nothing but the picture is left in the folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
@@ -149,6 +178,40 @@ TEST(PictureFile, IncompressibleWideLinesReadBack) {
         ASSERT_EQ(back.size(), QSize(12000, 6));
         EXPECT_EQ(back.pixel(11999, 5) | 0xff000000u, pixel_of(p, 11999, 5)) << level;
         EXPECT_EQ(back.pixel(5000, 2) | 0xff000000u, pixel_of(p, 5000, 2)) << level;
+    }
+}
+
+// Long runs of repeated lines, as a high zoom draws them: a run of 64 KiB
+// and more is deflated from the encoder's own block of zeros, a few lines
+// at a time, and its check sum is counted without its bytes. Runs that
+// cross a band's end, that fill a whole band and that end the picture.
+TEST(PictureFile, LongRunsOfRepeatedLinesReadBack) {
+    Picture p;
+    p.layout.width = 5000;
+    p.layout.height = 90;
+    for (int i = 0; i < 7; ++i) p.layout.palette.push_back(qRgb(30 * i, 255 - 30 * i, 7 * i));
+    const std::size_t line = p.layout.line_bytes();
+    p.bytes.resize(line * 90);
+    const int own_lines[] = {0, 1, 40, 41, 77};  // the others repeat the one above
+    for (const int y : own_lines)
+        for (std::size_t x = 0; x < line; ++x) p.bytes[line * y + x] = static_cast<std::uint8_t>((x / 3 + y) % 7);
+    for (int y = 1; y < 90; ++y)
+        if (std::find(std::begin(own_lines), std::end(own_lines), y) == std::end(own_lines))
+            std::memcpy(p.bytes.data() + line * y, p.bytes.data() + line * (y - 1), line);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("runs.png"));
+    for (const int level : {1, 6}) {
+        for (const int band_lines : {90, 30, 17}) {
+            PngEncoder encoder(p.layout, level);
+            ASSERT_TRUE(write_picture_file(path, encoder, bands_of(p, band_lines), nullptr));
+            EXPECT_TRUE(image_data_checks(path, (line + 1) * 90)) << level << " " << band_lines;
+            const QImage back(path);
+            ASSERT_EQ(back.size(), QSize(5000, 90));
+            int wrong = 0;
+            for (int y = 0; y < 90; ++y)
+                for (int x = 0; x < 5000; x += 7) wrong += back.pixel(x, y) != pixel_of(p, x, y);
+            EXPECT_EQ(wrong, 0) << level << " " << band_lines;
+        }
     }
 }
 

@@ -51,10 +51,9 @@ std::vector<QRect> flood_region(const CellGrid& grid, CellPos start, const CellS
     const std::uint8_t mark = static_cast<std::uint8_t>(grid.at(start.col, start.row) + 1);
     if (within) {
         for (int row = 0; row < rows; ++row) {
-            const std::uint8_t* selected = within->row(row);
             std::uint8_t* cells = scratch.data() + static_cast<std::size_t>(row) * kSize;
             for (int c = 0; c < cols; ++c)
-                if (!selected[c]) cells[c] = mark;
+                if (!within->contains(c, row)) cells[c] = mark;
         }
     }
     flood(scratch.data(), cols, rows, start, [&](int row, int first, int last) {

@@ -140,3 +140,35 @@ TEST(SceneryFiles, TilesAndSwatchesAreFoundAsThePalettesFindThem) {
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems.front().contains(QStringLiteral("txt005.bmp")));
 }
+
+TEST(SceneModel, ValuesReadARowAtATimeAreEachCellsOwn) {
+    // 21 x 13 cells: a square of 16 and the file's own cells beside and
+    // below it, blocks cut off at the picture's edges. Rows of values read
+    // inside the square, across its edge and past the picture's, and every
+    // block's cells, agree with the cells read one by one.
+    auto map = make_map(21, 13, [](int c, int r) { return (c * 7 + r * 3) % 5; });
+    SceneModel scene;
+    scene.set_object_map(&map->grid, &map->file);
+    for (int v = 1; v < 5; ++v) scene.set_tile(v, kTree);
+    for (int r = 0; r < 16; ++r) {
+        for (const auto& [col, n] :
+             {std::pair{0, 16}, std::pair{3, 8}, std::pair{12, 9}, std::pair{17, 4}, std::pair{18, 6}}) {
+            std::vector<std::uint8_t> objects(static_cast<std::size_t>(n)), ground(static_cast<std::size_t>(n));
+            scene.object_values(col, r, n, objects.data());
+            scene.ground_values(col, r, n, ground.data());
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(objects[std::size_t(i)], scene.object_value(col + i, r)) << col + i << "," << r;
+                EXPECT_EQ(ground[std::size_t(i)], scene.ground_value(col + i, r)) << col + i << "," << r;
+            }
+        }
+    }
+    constexpr int side = SceneModel::kBlockSide;
+    for (int by = 0; by < scene.block_extent().height(); ++by)
+        for (int bx = 0; bx < scene.block_extent().width(); ++bx) {
+            std::map<int, std::set<std::pair<int, int>>> expected;
+            for (int r = by * side; r < std::min(13, by * side + side); ++r)
+                for (int c = bx * side; c < std::min(21, bx * side + side); ++c)
+                    if (const int v = scene.object_value(c, r)) expected[v].insert({c, r});
+            EXPECT_EQ(cells_of(scene.block(bx, by), bx, by), expected) << bx << "," << by;
+        }
+}

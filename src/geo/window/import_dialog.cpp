@@ -20,6 +20,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 namespace geo {
 
 namespace {
@@ -211,8 +214,9 @@ void ImportDialog::files_changed() {
         for (const SourceLayer& layer : f.layers) {
             auto* child = new QTreeWidgetItem(item);
             child->setText(0, layer.name);
-            child->setText(1,
-                           layer.features < 0 ? tr("not counted") : tr("%1 features").arg(count_text(layer.features)));
+            child->setText(1, layer.features < 0 ? tr("not counted")
+                                                 : tr("%Ln features", nullptr,
+                                                      static_cast<int>(std::min<long long>(layer.features, INT_MAX))));
         }
         item->setExpanded(true);
     }
@@ -323,6 +327,11 @@ void ImportDialog::update_buttons() {
     m_apply->setEnabled(!running && m_session.result());
     m_cancel->setEnabled(running);
     m_table->setEnabled(!running);
+}
+
+void ImportDialog::showEvent(QShowEvent* event) {
+    show_bounds();
+    QDialog::showEvent(event);
 }
 
 void ImportDialog::closeEvent(QCloseEvent* event) {

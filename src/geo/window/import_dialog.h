@@ -35,6 +35,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The overview shows the ground as it is when the dialog shows (the
+    // maps an editor holds, ImportSession::hold_maps, set by then).
+    void showEvent(QShowEvent* event) override;
 
 private:
     void add_files();

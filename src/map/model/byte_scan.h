@@ -90,77 +90,27 @@ inline unsigned differing16(const std::uint8_t* a, const std::uint8_t* b, int at
 #endif
 }
 
-// Calls f(first, stop) for each run [first, stop) of positions below `n`
-// (a multiple of 16) where a and b differ, in order; sixteen bytes are
-// compared at a time, and runs are found from the bits of 64 at a time.
-template <typename F>
-void for_each_difference(const std::uint8_t* a, const std::uint8_t* b, int n, F f) {
-    int open = -1;  // where the run reaching into this word began
-    for (int at = 0; at < n; at += 64) {
-        std::uint64_t bits = 0;
-        for (int k = 0; k < 64 && at + k < n; k += 16) bits |= std::uint64_t(differing16(a, b, at + k)) << k;
-        if (open < 0 && bits == 0) continue;
-        if (open >= 0 && bits == ~std::uint64_t{0}) continue;
-        int i = 0;
-        while (i < 64) {
-            if (open < 0) {
-                const std::uint64_t rest = bits >> i;
-                if (rest == 0) break;
-                i += std::countr_zero(rest);
-                open = at + i;
-            }
-            const std::uint64_t rest = ~bits >> i;  // i is below 64 here
-            if (rest == 0) break;                   // the run goes on into the next word
-            i += std::countr_zero(rest);
-            f(open, at + i);
-            open = -1;
-        }
-    }
-    if (open >= 0) f(open, n);
-}
-
-// Writes `value` into row[i] for each i in [from, to) whose mask[i] is not
-// 0; returns how many.
-inline int blend(std::uint8_t* row, const std::uint8_t* mask, std::uint8_t value, int from, int to) {
-    int i = from;
-    int count = 0;
-#ifdef __SSE2__
-    const __m128i v = _mm_set1_epi8(static_cast<char>(value));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi8(1);
-    __m128i written = zero;  // written cells, summed in two halves
-    for (; i + 16 <= to; i += 16) {
-        const __m128i keep = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i)), zero);
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
-                         _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, v)));
-        written = _mm_add_epi64(written, _mm_sad_epu8(_mm_andnot_si128(keep, one), zero));
-    }
-    count = _mm_cvtsi128_si32(written) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(written, written));
-#endif
-    for (; i < to; ++i) {
-        if (!mask[i]) continue;
-        row[i] = value;
-        ++count;
-    }
-    return count;
-}
-
-// memset and memcpy for the short runs of a fragmented region, where a
-// call costs more than the bytes.
-inline void set_bytes(std::uint8_t* to, std::uint8_t value, std::size_t n) {
-    if (n > 32) {
-        std::memset(to, value, n);
-        return;
-    }
-    for (std::size_t i = 0; i < n; ++i) to[i] = value;
-}
+// memcpy for the short runs of a fragmented region, where a call costs more
+// than the bytes.
 inline void copy_bytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
     if (n > 32) {
         std::memcpy(to, from, n);
         return;
     }
     for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+}
+
+// A whole row of the grid (1024 bytes) copied sixteen bytes at a time: a
+// copy of known size would be a string instruction slow to start.
+inline void copy_row(std::uint8_t* to, const std::uint8_t* from) {
+    constexpr int kRow = 1024;
+#ifdef __SSE2__
+    for (int i = 0; i < kRow; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#else
+    std::memcpy(to, from, kRow);
+#endif
 }
 
 }  // namespace byte_scan

@@ -1,7 +1,6 @@
 #include "map/model/cell_selection.h"
 
-#include "map/model/byte_scan.h"
-#include "map/model/flood_spans.h"
+#include "map/model/flood_bits.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +9,12 @@
 
 namespace {
 constexpr int kSize = CellGrid::kSize;
+constexpr int kWords = row_bits::kWords;
+constexpr int kWordBits = row_bits::kWordBits;
+using row_bits::Word;
 const QRect kGridRect(0, 0, kSize, kSize);
+
+int ones(Word w) { return std::popcount(w); }
 }  // namespace
 
 void CellSelection::changed() {
@@ -19,42 +23,46 @@ void CellSelection::changed() {
 }
 
 void CellSelection::ensure_mask() {
-    if (m_mask.empty()) m_mask.assign(static_cast<std::size_t>(kSize) * kSize, 0);
+    if (m_mask.empty()) m_mask.assign(static_cast<std::size_t>(kSize) * kWords, 0);
 }
 
-std::uint8_t* CellSelection::mask_row(int row) { return m_mask.data() + static_cast<std::size_t>(row) * kSize; }
+Word* CellSelection::mask_row(int row) { return m_mask.data() + static_cast<std::size_t>(row) * kWords; }
 
 void CellSelection::clear() {
     if (!m_bounds.isEmpty())
         for (int r = m_bounds.top(); r <= m_bounds.bottom(); ++r)
-            std::memset(mask_row(r) + m_bounds.left(), 0, static_cast<std::size_t>(m_bounds.width()));
+            std::memset(mask_row(r) + m_bounds.left() / kWordBits, 0,
+                        sizeof(Word) *
+                            static_cast<std::size_t>(m_bounds.right() / kWordBits - m_bounds.left() / kWordBits + 1));
     m_bounds = QRect();
     m_count = 0;
     changed();
 }
 
 void CellSelection::recount(const QRect& reach) {
+    // Every selected cell lies inside `reach`, so whole words can be counted.
     const QRect r = reach & kGridRect;
     m_bounds = QRect();
     m_count = 0;
     if (r.isEmpty()) return;
-    int top = -1, bottom = -1, left = kSize, right = -1;
+    const int w0 = r.left() / kWordBits, w1 = r.right() / kWordBits;
+    Word columns[kWords] = {};
+    int top = -1, bottom = -1;
     for (int row = r.top(); row <= r.bottom(); ++row) {
-        const std::uint8_t* cells = mask_row(row);
-        long long n = 0;
-        for (int c = r.left(); c <= r.right(); ++c) n += cells[c];
-        if (n == 0) continue;
-        m_count += n;
+        const Word* m = mask_row(row);
+        Word any = 0;
+        for (int w = w0; w <= w1; ++w) {
+            any |= m[w];
+            columns[w] |= m[w];
+        }
+        if (any == 0) continue;
+        m_count += row_bits::count(m + w0, w1 - w0 + 1);
         if (top < 0) top = row;
         bottom = row;
-        int l = r.left();
-        while (!cells[l]) ++l;
-        int rr = r.right();
-        while (!cells[rr]) --rr;
-        left = std::min(left, l);
-        right = std::max(right, rr);
     }
-    if (m_count > 0) m_bounds = QRect(QPoint(left, top), QPoint(right, bottom));
+    int left = 0, right = -1;
+    if (m_count > 0 && row_bits::extent(columns, left, right))
+        m_bounds = QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void CellSelection::select_rect(const QRect& cells, SelectMode mode) { select_runs(std::vector<QRect>{cells}, mode); }
@@ -67,19 +75,18 @@ void CellSelection::select_runs(const std::vector<QRect>& runs, SelectMode mode)
         const QRect r = run & kGridRect;
         if (r.isEmpty()) continue;
         for (int row = r.top(); row <= r.bottom(); ++row) {
-            std::uint8_t* m = mask_row(row) + r.left();
-            const auto width = static_cast<std::size_t>(r.width());
+            Word* m = mask_row(row);
             // Counting what changes keeps the count right without a
             // second pass over the selection.
-            long long set = 0;
-            if (mode != SelectMode::Replace)
-                for (std::size_t i = 0; i < width; ++i) set += m[i];
-            if (mode == SelectMode::Remove) {
-                std::memset(m, 0, width);
-                m_count -= set;
-            } else {
-                std::memset(m, 1, width);
-                m_count += static_cast<long long>(width) - set;
+            for (int w = r.left() / kWordBits; w <= r.right() / kWordBits; ++w) {
+                const Word bits = row_bits::range_in_word(w, r.left(), r.right());
+                if (mode == SelectMode::Remove) {
+                    m_count -= ones(m[w] & bits);
+                    m[w] &= ~bits;
+                } else {
+                    m_count += ones(bits & ~m[w]);
+                    m[w] |= bits;
+                }
             }
         }
         if (mode != SelectMode::Remove) m_bounds |= r;
@@ -89,48 +96,58 @@ void CellSelection::select_runs(const std::vector<QRect>& runs, SelectMode mode)
     changed();
 }
 
-namespace {
-
-// The region's runs written straight into a selection's mask, which held
-// none of them: its count and bounds kept on the way.
-class SelectedCells : public flood_spans::MarkedCells {
-public:
-    SelectedCells(const CellGrid& grid, std::uint8_t* mask, int columns, std::uint8_t value)
-        : MarkedCells(grid.cells.data(), mask, columns, value) {}
-    void take(int row, int first, int last) {
-        MarkedCells::take(row, first, last);
-        count += last - first + 1;
-        top = std::min(top, row);
-        bottom = std::max(bottom, row);
-        left = std::min(left, first);
-        right = std::max(right, last);
+void CellSelection::combine(const flood_bits::Region& region, SelectMode mode) {
+    const int first = region.top(), last = region.bottom(), words = region.words();
+    if (mode == SelectMode::Replace || (mode == SelectMode::Add && empty())) {
+        // The region's rows copied whole (0 beyond its words), the old
+        // bounds' other rows made 0: each row written once.
+        const auto zero_rows = [&](int from, int to) {
+            if (from <= to)
+                std::memset(mask_row(from), 0, sizeof(Word) * kWords * static_cast<std::size_t>(to - from + 1));
+        };
+        if (!m_bounds.isEmpty()) {
+            zero_rows(m_bounds.top(), std::min(m_bounds.bottom(), first - 1));
+            zero_rows(std::max(m_bounds.top(), last + 1), m_bounds.bottom());
+        }
+        // The words that can hold cells of either, a row at a time when
+        // they are few.
+        const int end = m_bounds.isEmpty() ? words : std::max(words, m_bounds.right() / kWordBits + 1);
+        if (end * 4 > kWords) {
+            std::memcpy(mask_row(first), region.row(first),
+                        sizeof(Word) * kWords * static_cast<std::size_t>(last - first + 1));
+        } else {
+            for (int row = first; row <= last; ++row) {
+                Word* m = mask_row(row);
+                const Word* from = region.row(row);
+                for (int w = 0; w < end; ++w) m[w] = w < words ? from[w] : 0;
+            }
+        }
+        m_count = region.count();
+        m_bounds = region.bounds();
+        changed();
+        return;
     }
-    long long count = 0;
-    int top = kSize, bottom = -1, left = kSize, right = -1;
-};
-
-thread_local std::vector<flood_spans::Pending> t_pending;
-
-}  // namespace
+    for (int row = first; row <= last; ++row) {
+        Word* m = mask_row(row);
+        const Word* from = region.row(row);
+        if (mode == SelectMode::Add)
+            for (int w = 0; w < words; ++w) m[w] |= from[w];
+        else
+            for (int w = 0; w < words; ++w) m[w] &= ~from[w];
+    }
+    recount(mode == SelectMode::Add ? m_bounds | region.bounds() : m_bounds);
+    changed();
+}
 
 void CellSelection::select_region(const CellGrid& grid, int columns, int rows, int col, int row, SelectMode mode) {
     columns = std::clamp(columns, 0, kSize);
     rows = std::clamp(rows, 0, kSize);
     if (col < 0 || row < 0 || col >= columns || row >= rows) return;
     ensure_mask();
-    const std::uint8_t value = grid.at(col, row);
-    if (mode == SelectMode::Replace || (mode == SelectMode::Add && empty())) {
-        clear();  // the mask is all 0: the flood marks its cells in it
-        SelectedCells cells(grid, m_mask.data(), columns, value);
-        flood_spans::flood(cells, col, row, rows, t_pending);
-        m_count = cells.count;
-        m_bounds = QRect(QPoint(cells.left, cells.top), QPoint(cells.right, cells.bottom));
-        changed();
-        return;
-    }
-    // The region apart, in a scratch mask that is all 0 again afterwards.
-    std::uint8_t* const taken = flood_spans::scratch_mask();
-    select_runs(flood_spans::region_runs(grid.cells.data(), taken, columns, rows, col, row), mode);
+    if (mode == SelectMode::Remove && empty()) return;
+    flood_bits::Region& region = flood_bits::scratch();
+    region.flood(flood_bits::Area{grid.cells.data(), columns, rows, nullptr}, col, row);
+    combine(region, mode);
 }
 
 void CellSelection::select_value(const CellGrid& grid, int columns, int rows, std::uint8_t value, SelectMode mode) {
@@ -143,61 +160,53 @@ void CellSelection::select_value(const CellGrid& grid, int columns, int rows, st
         changed();
         return;
     }
+    const int words = row_bits::words_for(columns);
     const QRect area(0, 0, columns, rows);
     if (mode == SelectMode::Remove) {
         const QRect r = m_bounds & area;
         for (int row = r.top(); row <= r.bottom(); ++row) {
-            const std::uint8_t* cells = grid.cells.data() + static_cast<std::size_t>(row) * kSize;
-            std::uint8_t* m = mask_row(row);
-            for (int c = r.left(); c <= r.right(); ++c) m[c] = static_cast<std::uint8_t>(m[c] & (cells[c] != value));
+            Word bits[kWords];
+            row_bits::equal_bits(grid.cells.data() + static_cast<std::size_t>(row) * kSize, value, columns, bits);
+            Word* m = mask_row(row);
+            for (int w = 0; w < words; ++w) m[w] &= ~bits[w];
         }
         recount(m_bounds);
         changed();
         return;
     }
-    // One pass: each cell compared, its mask byte written, the count and
-    // the bounds kept on the way.
+    // One pass: each row's cells compared 64 at a time and its words
+    // written, the rows and columns they hold kept on the way.
     const bool add = mode == SelectMode::Add;
     const QRect before = m_bounds;
-    int top = -1, bottom = -1, left = kSize, right = -1;
+    Word any_column[kWords] = {};
+    int top = -1, bottom = -1;
     long long count = 0;
-    const std::uint64_t pattern = byte_scan::spread(value);
     for (int row = 0; row < rows; ++row) {
-        const std::uint8_t* cells = grid.cells.data() + static_cast<std::size_t>(row) * kSize;
-        std::uint8_t* m = mask_row(row);
-        unsigned n = 0;
-        int c = 0;
-        // Eight cells at a time: 1 in each byte whose cell holds the value.
-        for (; c + 8 <= columns; c += 8) {
-            std::uint64_t bits = byte_scan::equal_bytes(byte_scan::word(cells + c), pattern);
-            if (add) bits |= byte_scan::word(m + c);
-            std::memcpy(m + c, &bits, sizeof bits);
-            n += static_cast<unsigned>(std::popcount(bits));
+        Word* m = mask_row(row);
+        Word bits[kWords];
+        row_bits::equal_bits(grid.cells.data() + static_cast<std::size_t>(row) * kSize, value, columns, bits);
+        Word any = 0;
+        for (int w = 0; w < words; ++w) {
+            m[w] = add ? m[w] | bits[w] : bits[w];
+            any |= m[w];
+            any_column[w] |= m[w];
         }
-        for (; c < columns; ++c) {
-            const std::uint8_t bit = static_cast<std::uint8_t>((add && m[c]) || cells[c] == value);
-            m[c] = bit;
-            n += bit;
-        }
-        if (n == 0) continue;
-        count += n;
+        if (any == 0) continue;
+        count += row_bits::count(m, words);
         if (top < 0) top = row;
         bottom = row;
-        int l = 0;
-        while (!m[l]) ++l;
-        int r = columns - 1;
-        while (!m[r]) --r;
-        left = std::min(left, l);
-        right = std::max(right, r);
     }
-    if (add && !before.isEmpty() && !area.contains(before)) {
+    if (add && !before.isEmpty()) {
         // Cells selected outside the area stay selected.
-        recount(before | area);
+        recount(before | QRect(0, 0, words * kWordBits, rows));
         changed();
         return;
     }
     m_count = count;
-    m_bounds = count > 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+    int left = 0, right = -1;
+    m_bounds = count > 0 && row_bits::extent(any_column, left, right, words)
+                   ? QRect(QPoint(left, top), QPoint(right, bottom))
+                   : QRect();
     changed();
 }
 
@@ -207,9 +216,7 @@ CellSelection CellSelection::moved(int columns, int rows) const {
     out.ensure_mask();
     const QRect to = m_bounds.translated(columns, rows) & kGridRect;
     for (int row = to.top(); row <= to.bottom(); ++row)
-        std::memcpy(out.mask_row(row) + to.left(),
-                    m_mask.data() + static_cast<std::size_t>(row - rows) * kSize + (to.left() - columns),
-                    static_cast<std::size_t>(to.width()));
+        row_bits::shifted(this->row(row - rows), out.mask_row(row), columns);
     out.recount(to);
     out.changed();
     return out;
@@ -219,9 +226,10 @@ void CellSelection::clip(const QRect& cells) {
     if (empty() || cells.contains(m_bounds)) return;
     const QRect keep = cells & m_bounds;
     for (int row = m_bounds.top(); row <= m_bounds.bottom(); ++row) {
-        std::uint8_t* m = mask_row(row);
-        for (int c = m_bounds.left(); c <= m_bounds.right(); ++c)
-            if (!keep.contains(c, row)) m[c] = 0;
+        Word* m = mask_row(row);
+        const bool kept_row = row >= keep.top() && row <= keep.bottom();
+        for (int w = m_bounds.left() / kWordBits; w <= m_bounds.right() / kWordBits; ++w)
+            m[w] &= kept_row ? row_bits::range_in_word(w, keep.left(), keep.right()) : 0;
     }
     recount(keep);
     changed();
@@ -252,10 +260,10 @@ std::vector<QLine> CellSelection::outline(const QRect& cells) const {
     const auto load = [&](int row, std::vector<std::uint8_t>& into) {
         std::fill(into.begin(), into.end(), std::uint8_t{0});
         if (row < m_bounds.top() || row > m_bounds.bottom()) return;
-        const std::uint8_t* r = m_mask.data() + static_cast<std::size_t>(row) * kSize;
+        const Word* r = this->row(row);
         for (int i = 0; i < width + 2; ++i) {
             const int c = left - 1 + i;
-            if (c >= 0 && c < kSize) into[static_cast<std::size_t>(i)] = r[c];
+            if (c >= 0 && c < kSize) into[static_cast<std::size_t>(i)] = row_bits::test(r, c);
         }
     };
     // Vertical borders still running down from the row above: column -> first row.
@@ -299,10 +307,10 @@ std::vector<QLine> CellSelection::outline(const QRect& cells) const {
 
 bool CellSelection::operator==(const CellSelection& other) const {
     if (m_count != other.m_count || m_bounds != other.m_bounds) return false;
+    const int w0 = m_bounds.left() / kWordBits, w1 = m_bounds.right() / kWordBits;
     for (int row = m_bounds.top(); row <= m_bounds.bottom() && m_count > 0; ++row)
-        if (std::memcmp(m_mask.data() + static_cast<std::size_t>(row) * kSize + m_bounds.left(),
-                        other.m_mask.data() + static_cast<std::size_t>(row) * kSize + m_bounds.left(),
-                        static_cast<std::size_t>(m_bounds.width())) != 0)
+        if (std::memcmp(this->row(row) + w0, other.row(row) + w0,
+                        sizeof(Word) * static_cast<std::size_t>(w1 - w0 + 1)) != 0)
             return false;
     return true;
 }

@@ -6,15 +6,22 @@
 // of one value around a cell (the magic wand) and from every cell of one value (Select Same), each either
 // replacing what is selected, adding to it or taking from it. Only cells of
 // the 1024 x 1024 grid can be selected; the callers clip to the editable
-// cells. No widgets: the tools, the map window and the palette's menus all
-// select through this.
+// cells. The cells are kept as row masks (row_bits.h), a bit a cell. No
+// widgets: the tools, the map window and the palette's menus all select
+// through this.
 #include "map/model/cell_grid.h"
+#include "map/model/row_bits.h"
 
 #include <QLine>
 #include <QRect>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+namespace flood_bits {
+class Region;
+}
 
 enum class SelectMode { Replace, Add, Remove };
 
@@ -28,14 +35,14 @@ public:
     bool is_rectangle() const {
         return m_count == static_cast<long long>(m_bounds.width()) * m_bounds.height() && m_count > 0;
     }
-    bool contains(int col, int row) const {
-        return m_bounds.contains(col, row) && m_mask[static_cast<std::size_t>(row) * CellGrid::kSize + col] != 0;
+    bool contains(int col, int row) const { return m_bounds.contains(col, row) && row_bits::test(this->row(row), col); }
+    // Row `row`'s mask (row_bits::kWords words, a bit set for each selected
+    // cell); nullptr when nothing has ever been selected.
+    const row_bits::Word* row(int row) const {
+        return m_mask.empty() ? nullptr : m_mask.data() + static_cast<std::size_t>(row) * row_bits::kWords;
     }
-    // Row `row` of the mask: 1 for a selected cell, 0 otherwise; nullptr
-    // when nothing has ever been selected.
-    const std::uint8_t* row(int row) const {
-        return m_mask.empty() ? nullptr : m_mask.data() + static_cast<std::size_t>(row) * CellGrid::kSize;
-    }
+    // The whole mask, row after row, as row(0) gives it.
+    const row_bits::Word* mask() const { return m_mask.empty() ? nullptr : m_mask.data(); }
 
     void clear();
     // The cells of `cells` (clipped to the grid).
@@ -76,13 +83,15 @@ public:
 
 private:
     void changed();
-    std::uint8_t* mask_row(int row);
+    row_bits::Word* mask_row(int row);
     void ensure_mask();
     // Counts the selected cells and finds their bounds again, looking only
     // inside `reach` (the old bounds with what changed).
     void recount(const QRect& reach);
+    // This selection and a flood's region combined by `mode`.
+    void combine(const flood_bits::Region& region, SelectMode mode);
 
-    std::vector<std::uint8_t> m_mask;  // kSize x kSize once anything was selected
+    std::vector<row_bits::Word> m_mask;  // kSize rows of kWords once anything was selected
     QRect m_bounds;
     long long m_count = 0;
     std::uint64_t m_revision = 0;
@@ -93,11 +102,5 @@ void CellSelection::for_each_run(int row, int first, int last, F f) const {
     if (row < m_bounds.top() || row > m_bounds.bottom()) return;
     const int from = std::max(first, m_bounds.left());
     const int to = std::min(last, m_bounds.right());
-    const std::uint8_t* r = this->row(row);
-    for (int c = from; c <= to;) {
-        while (c <= to && !r[c]) ++c;
-        const int start = c;
-        while (c <= to && r[c]) ++c;
-        if (c > start) f(start, c - start);
-    }
+    if (from <= to) row_bits::for_each_run(this->row(row), from, to, f);
 }

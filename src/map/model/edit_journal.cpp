@@ -8,6 +8,8 @@
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -63,6 +65,8 @@ struct StepJoint {
 namespace {
 
 constexpr int kSize = CellGrid::kSize;
+// A kept row's boundaries of changed cells, and whether its last cell changed.
+constexpr int kBoundaryWords = row_bits::kWords + 1;
 
 // Calls f(start, length) for each run of the journal's own steps (start
 // counted in cells of the grid).
@@ -87,7 +91,9 @@ public:
     std::shared_ptr<StepJoint> joint;
 
     std::vector<std::uint8_t> runs;
-    std::vector<std::uint8_t> before;
+    std::size_t cells = 0;
+    std::vector<std::uint8_t> before;  // empty when every cell held `before_value`
+    std::uint8_t before_value = 0;
     std::vector<std::uint8_t> after;  // empty when every cell got `value`
     std::uint8_t value = 0;
     QRect bounds;
@@ -98,36 +104,32 @@ public:
             m_first = false;
             return;
         }
-        if (after.empty()) {
-            for_each_run(runs,
-                         [&](std::size_t at, std::uint32_t n) { std::memset(m_grid.cells.data() + at, value, n); });
-        } else {
-            put(after);
-        }
+        put(after, value);
         if (m_on_changed) m_on_changed(bounds);
         tell_step();
     }
 
     void undo() override {
-        put(before);
+        put(before, before_value);
         if (m_on_changed) m_on_changed(bounds);
-        if (m_on_step) m_on_step(CellChange{runs, before.size(), before, value});
+        if (m_on_step) m_on_step(CellChange{runs, cells, before, before_value});
     }
 
     // Tells on_step of the step's change as made: once pushed, and on Redo.
     void tell_step() const {
-        if (m_on_step) m_on_step(CellChange{runs, before.size(), after, value});
+        if (m_on_step) m_on_step(CellChange{runs, cells, after, value});
     }
 
-    std::vector<JournalEntry> cells() const {
+    std::vector<JournalEntry> cell_list() const {
         std::vector<JournalEntry> out;
         std::size_t k = 0;
         for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
             for (std::uint32_t i = 0; i < n; ++i, ++k) {
                 const auto cell = at + i;
-                out.push_back(JournalEntry{
-                    static_cast<std::int16_t>(cell % kSize), static_cast<std::int16_t>(cell / kSize),
-                    static_cast<std::int16_t>(after.empty() ? value : after[k]), static_cast<std::int16_t>(before[k])});
+                out.push_back(JournalEntry{static_cast<std::int16_t>(cell % kSize),
+                                           static_cast<std::int16_t>(cell / kSize),
+                                           static_cast<std::int16_t>(after.empty() ? value : after[k]),
+                                           static_cast<std::int16_t>(before.empty() ? before_value : before[k])});
             }
         });
         return out;
@@ -136,7 +138,12 @@ public:
     std::size_t bytes() const { return runs.capacity() + before.capacity() + after.capacity() + sizeof(*this); }
 
 private:
-    void put(const std::vector<std::uint8_t>& values) {
+    // Each cell's value, or `one` in every cell when there are none.
+    void put(const std::vector<std::uint8_t>& values, std::uint8_t one) {
+        if (values.empty()) {
+            for_each_run(runs, [&](std::size_t at, std::uint32_t n) { std::memset(m_grid.cells.data() + at, one, n); });
+            return;
+        }
         const std::uint8_t* from = values.data();
         for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
             std::memcpy(m_grid.cells.data() + at, from, n);
@@ -149,6 +156,100 @@ private:
     const std::function<void(const CellChange&)>& m_on_step;
     bool m_first = true;
 };
+
+// Bit k set where a[k] != b[k], for k below 64.
+row_bits::Word differing64(const std::uint8_t* a, const std::uint8_t* b) {
+    using row_bits::Word;
+    return Word(byte_scan::differing16(a, b, 0)) | Word(byte_scan::differing16(a, b, 16)) << 16 |
+           Word(byte_scan::differing16(a, b, 32)) << 32 | Word(byte_scan::differing16(a, b, 48)) << 48;
+}
+
+// The set bits of a byte as boundaries: how many, the first and the last,
+// and the distance from each to the next.
+struct alignas(16) ByteBoundaries {
+    std::uint8_t gaps[8] = {};
+    std::uint8_t count = 0, first = 0, last = 0;
+};
+
+constexpr std::array<ByteBoundaries, 256> byte_boundaries() {
+    std::array<ByteBoundaries, 256> table{};
+    for (int b = 1; b < 256; ++b) {
+        ByteBoundaries& e = table[static_cast<std::size_t>(b)];
+        int previous = -1;
+        for (int k = 0; k < 8; ++k) {
+            if (!((b >> k) & 1)) continue;
+            if (previous < 0)
+                e.first = static_cast<std::uint8_t>(k);
+            else
+                e.gaps[e.count - 1] = static_cast<std::uint8_t>(k - previous);
+            previous = k;
+            e.last = static_cast<std::uint8_t>(k);
+            ++e.count;
+        }
+    }
+    return table;
+}
+constexpr std::array<ByteBoundaries, 256> kByteBoundaries = byte_boundaries();
+
+// The runs of changed cells in the journal's compact form, from the kept
+// rows' boundaries (`rows` ascending; for each kBoundaryWords words in
+// `boundaries`, a bit set where a changed cell follows an unchanged one or
+// the other way round, the cell before column 0 being the last of the row
+// above when that row is the one before; the last word says whether the
+// row's last cell changed). Each number of the form is the distance from
+// one boundary to the next (the first from cell 0); `count` boundaries in all.
+void encode_runs(const std::vector<int>& rows, const std::vector<row_bits::Word>& boundaries, std::size_t count,
+                 std::vector<std::uint8_t>& out) {
+    // A number takes three bytes at most, and a byte's distances are
+    // written eight at a time.
+    out.resize(3 * (count + 1) + 16);
+    std::uint8_t* at = out.data();
+    std::size_t last = 0;  // the last boundary
+    const auto put = [&](std::size_t cell) {
+        const auto distance = static_cast<std::uint32_t>(cell - last);
+        if (distance < 0x80)
+            *at++ = static_cast<std::uint8_t>(distance);
+        else
+            at = cell_runs::put_number(at, distance);
+    };
+    bool open = false;  // the row before ended in a changed cell
+    int previous = -2;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
+        // A run at the end of a row ends there unless the next row goes on.
+        if (open && row != previous + 1) {
+            put(static_cast<std::size_t>(previous + 1) * kSize);
+            last = static_cast<std::size_t>(previous + 1) * kSize;
+        }
+        const row_bits::Word* t = boundaries.data() + i * kBoundaryWords;
+        const std::size_t base = static_cast<std::size_t>(row) * kSize;
+        for (int w = 0; w < row_bits::kWords; ++w) {
+            const row_bits::Word word = t[w];
+            if (word == 0) continue;
+            // Without a branch on whether a byte holds boundaries, which
+            // would go either way at random: one without any writes bytes
+            // that the next overwrites.
+            const std::size_t cells = base + static_cast<std::size_t>(w * row_bits::kWordBits);
+            for (int k = 0; k < 8; ++k) {
+                const ByteBoundaries& e = kByteBoundaries[(word >> (8 * k)) & 0xff];
+                const std::size_t cell = cells + static_cast<std::size_t>(8 * k);
+                const auto distance = static_cast<std::uint32_t>(cell + e.first - last);
+                if (distance >= 0x80 && e.count != 0) [[unlikely]]
+                    at = cell_runs::put_number(at, distance) - 1;
+                else
+                    *at = static_cast<std::uint8_t>(distance);
+                std::memcpy(at + 1, e.gaps, sizeof e.gaps);
+                at += e.count;
+                const std::size_t some = std::size_t{0} - std::size_t{e.count != 0};  // all ones when it has any
+                last = (last & ~some) | ((cell + e.last) & some);
+            }
+        }
+        open = t[row_bits::kWords] != 0;
+        previous = row;
+    }
+    if (open) put(static_cast<std::size_t>(previous + 1) * kSize);
+    out.resize(static_cast<std::size_t>(at - out.data()));
+}
 
 }  // namespace
 
@@ -176,7 +277,7 @@ void EditJournal::keep_row(int row) {
     if (m_row_kept[static_cast<std::size_t>(row)]) return;
     if (m_before.empty()) m_before.resize(static_cast<std::size_t>(kSize) * kSize);
     const std::size_t at = static_cast<std::size_t>(row) * kSize;
-    std::memcpy(m_before.data() + at, m_grid.cells.data() + at, kSize);
+    byte_scan::copy_row(m_before.data() + at, m_grid.cells.data() + at);
     m_row_kept[static_cast<std::size_t>(row)] = true;
     m_kept_rows.push_back(row);
 }
@@ -221,19 +322,21 @@ int EditJournal::write_values(int row, int col, const std::uint8_t* values, int 
     return last - first + 1;
 }
 
-int EditJournal::write_masked(int row, int first, int last, const std::uint8_t* mask, std::uint8_t value) {
-    int from = 0, to = 0;
-    if (!writable(row, first, static_cast<long long>(last) - first + 1, from, to)) return 0;
-    std::uint8_t* cells = m_grid.cells.data() + static_cast<std::size_t>(row) * kSize;
-    // The written cells' own columns, so that the reported rectangle holds no others.
-    while (from <= to && !mask[from]) ++from;
-    while (to >= from && !mask[to]) --to;
-    if (from > to) return 0;
+int EditJournal::write_bits(int row, const row_bits::Word* bits, std::uint8_t value) {
+    if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
+    const int columns = m_grid.editable_columns();
+    const int words = row_bits::words_for(columns);
+    row_bits::Word editable[row_bits::kWords];
+    for (int w = 0; w < words; ++w) editable[w] = bits[w] & row_bits::columns_in_word(w, columns);
+    int first = 0, last = -1;
+    if (!row_bits::extent(editable, first, last, words)) return 0;
     keep_row(row);
-    const int written = byte_scan::blend(cells, mask, value, from, to + 1);
+    std::uint8_t* cells = m_grid.cells.data() + static_cast<std::size_t>(row) * kSize;
+    for (int w = first / row_bits::kWordBits; w <= last / row_bits::kWordBits; ++w)
+        if (editable[w]) row_bits::write_where(cells + w * row_bits::kWordBits, editable[w], value);
     wrote(value);
-    touched(row, from, to);
-    return written;
+    touched(row, first, last);
+    return static_cast<int>(row_bits::count(editable, words));
 }
 
 QRect EditJournal::end() {
@@ -244,54 +347,79 @@ QRect EditJournal::end() {
     flush();
     std::sort(m_kept_rows.begin(), m_kept_rows.end());
 
-    // The changed cells: where each kept row differs from before the gesture.
-    std::vector<std::pair<std::size_t, std::uint32_t>>& found = m_found;  // start, length
-    found.clear();
-    std::size_t cells = 0;
-    int left = kSize, right = -1;
-    for (const int row : m_kept_rows) {
+    // The changed cells of each kept row as its mask (where it differs from
+    // before the gesture), turned into the boundaries of their runs; on the
+    // way, their columns, rows and number, and whether they all held one
+    // value.
+    m_boundaries.resize(m_kept_rows.size() * kBoundaryWords);
+    std::size_t cells = 0, boundaries = 0;
+    row_bits::Word columns[row_bits::kWords] = {};
+    int top = -1, bottom = -1;
+    bool one_before = true;
+    bool seen_before = false;
+    std::uint8_t before_value = 0;
+    int previous = -2;
+    row_bits::Word carry = 0;  // the last cell of the row before changed
+    for (std::size_t i = 0; i < m_kept_rows.size(); ++i) {
+        const int row = m_kept_rows[i];
         m_row_kept[static_cast<std::size_t>(row)] = false;
-        const std::size_t base = static_cast<std::size_t>(row) * kSize;
-        byte_scan::for_each_difference(m_before.data() + base, m_grid.cells.data() + base, kSize, [&](int c, int stop) {
-            left = std::min(left, c);
-            right = std::max(right, stop - 1);
-            if (!found.empty() && found.back().first + found.back().second == base + c)
-                found.back().second += static_cast<std::uint32_t>(stop - c);
-            else
-                found.emplace_back(base + c, static_cast<std::uint32_t>(stop - c));
-            cells += static_cast<std::size_t>(stop - c);
-        });
+        const std::uint8_t* old_cells = m_before.data() + static_cast<std::size_t>(row) * kSize;
+        const std::uint8_t* new_cells = m_grid.cells.data() + static_cast<std::size_t>(row) * kSize;
+        row_bits::Word* t = m_boundaries.data() + i * kBoundaryWords;
+        if (row != previous + 1) carry = 0;
+        row_bits::Word changed[row_bits::kWords];
+        row_bits::Word any = 0;
+        for (int w = 0; w < row_bits::kWords; ++w) {
+            const std::uint8_t* o = old_cells + w * row_bits::kWordBits;
+            const row_bits::Word d = changed[w] = differing64(o, new_cells + w * row_bits::kWordBits);
+            t[w] = d ^ ((d << 1) | carry);
+            carry = d >> 63;
+            if (d == 0) continue;
+            any |= d;
+            columns[w] |= d;
+            if (!one_before) continue;
+            if (!seen_before) before_value = o[std::countr_zero(d)];
+            seen_before = true;
+            one_before = (d & ~row_bits::equal64(o, before_value)) == 0;
+        }
+        t[row_bits::kWords] = carry;
+        previous = row;
+        boundaries += static_cast<std::size_t>(row_bits::count(t));
+        if (any == 0) continue;
+        cells += static_cast<std::size_t>(row_bits::count(changed));
+        if (top < 0) top = row;
+        bottom = row;
     }
-    m_kept_rows.clear();
-    if (cells == 0) return {};
-    const int top = static_cast<int>(found.front().first / kSize);
-    const int bottom = static_cast<int>((found.back().first + found.back().second - 1) / kSize);
+    if (cells == 0) {
+        m_kept_rows.clear();
+        return {};
+    }
+    int left = 0, right = -1;
+    row_bits::extent(columns, left, right);
     const QRect bounds(QPoint(left, top), QPoint(right, bottom));
     // Nothing kept without a history: the bounds are all there is to tell.
-    if (m_history == History::none) return bounds;
+    if (m_history == History::none) {
+        m_kept_rows.clear();
+        return bounds;
+    }
 
     auto* step = new JournalStep(m_grid, on_changed, on_step, step_name(m_name, static_cast<long long>(cells)));
-    std::size_t run_bytes = 0;
-    std::size_t previous_end = 0;
-    for (const auto& [start, length] : found) {
-        run_bytes +=
-            cell_runs::number_bytes(static_cast<std::uint32_t>(start - previous_end)) + cell_runs::number_bytes(length);
-        previous_end = start + length;
-    }
-    step->runs.resize(run_bytes);
-    step->before.resize(cells);
-    if (!m_one_value) step->after.resize(cells);
+    encode_runs(m_kept_rows, m_boundaries, boundaries + m_kept_rows.size() + 1, m_runs);
+    m_kept_rows.clear();
+    step->runs.assign(m_runs.begin(), m_runs.end());
+    step->cells = cells;
+    step->before_value = before_value;
     step->value = m_value;
-    std::uint8_t* runs = step->runs.data();
-    previous_end = 0;
-    std::size_t k = 0;
-    for (const auto& [start, length] : found) {
-        runs = cell_runs::put_number(runs, static_cast<std::uint32_t>(start - previous_end));
-        runs = cell_runs::put_number(runs, length);
-        previous_end = start + length;
-        byte_scan::copy_bytes(step->before.data() + k, m_before.data() + start, length);
-        if (!m_one_value) byte_scan::copy_bytes(step->after.data() + k, m_grid.cells.data() + start, length);
-        k += length;
+    // Each cell's own values only where they are not all one.
+    if (!one_before) step->before.resize(cells);
+    if (!m_one_value) step->after.resize(cells);
+    if (!one_before || !m_one_value) {
+        std::size_t k = 0;
+        for_each_run(step->runs, [&](std::size_t start, std::uint32_t length) {
+            if (!one_before) byte_scan::copy_bytes(step->before.data() + k, m_before.data() + start, length);
+            if (!m_one_value) byte_scan::copy_bytes(step->after.data() + k, m_grid.cells.data() + start, length);
+            k += length;
+        });
     }
     step->bounds = bounds;
     if (joint) {
@@ -396,7 +524,7 @@ int EditJournal::position() const { return m_stack.index(); }
 
 std::vector<JournalEntry> EditJournal::step_cells(int i) const {
     const auto* step = dynamic_cast<const JournalStep*>(m_stack.command(i));
-    return step ? step->cells() : std::vector<JournalEntry>{};
+    return step ? step->cell_list() : std::vector<JournalEntry>{};
 }
 
 std::size_t EditJournal::step_bytes(int i) const {

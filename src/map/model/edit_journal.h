@@ -6,9 +6,9 @@
 // undo step on a QUndoStack, named after the gesture and the number of
 // cells it changed ("Fill (3,412 cells)"). A gesture that changes nothing
 // makes no step. A step keeps only the cells it changed: their positions as
-// runs of neighbouring cells, their old values and, unless every changed
-// cell got the same value, their new ones - about one or two bytes per
-// changed cell.
+// runs of neighbouring cells, their old values unless all held one (a
+// fill's), and their new ones unless every changed cell got the same value
+// - about one or two bytes per changed cell.
 //
 // Only editable cells (CellGrid::editable) are written; anything else is
 // left alone and not journalled. The journal reports the bounding rectangle
@@ -34,6 +34,7 @@
 // changes and refusal() says why. A joined step whose partner is gone (its
 // journal was cleared by a Load) is undone alone, but not redone.
 #include "map/model/cell_grid.h"
+#include "map/model/row_bits.h"
 
 #include <QRect>
 #include <QString>
@@ -89,10 +90,10 @@ public:
     // Writes values[i] into cell (col + i, row) for i below `count`, the
     // editable ones only; returns how many were written.
     int write_values(int row, int col, const std::uint8_t* values, int count);
-    // Writes `value` into the cells of columns [first, last] of `row` whose
-    // byte of `mask` (the row's bytes from column 0) is not 0, the editable
-    // ones only; returns how many were written.
-    int write_masked(int row, int first, int last, const std::uint8_t* mask, std::uint8_t value);
+    // Writes `value` into the cells of `row` whose bit of `bits` (a row
+    // mask, row_bits.h) is set, the editable ones only; returns how many
+    // were written.
+    int write_bits(int row, const row_bits::Word* bits, std::uint8_t value);
     // Ends the gesture: one undo step when a cell changed. Returns the
     // bounding rectangle of the changed cells (empty: no step).
     QRect end();
@@ -193,8 +194,10 @@ private:
     // Written since the last report: rows and columns, empty when top > bottom.
     int m_pending_top = CellGrid::kSize, m_pending_bottom = -1;
     int m_pending_left = CellGrid::kSize, m_pending_right = -1;
-    // Scratch of end(): the changed cells as (first cell, length) runs.
-    std::vector<std::pair<std::size_t, std::uint32_t>> m_found;
+    // Scratch of end(): the boundaries of the kept rows' changed cells, and
+    // their runs in the steps' form.
+    std::vector<row_bits::Word> m_boundaries;
+    std::vector<std::uint8_t> m_runs;
     std::uint64_t m_revision = 0;
     std::shared_ptr<StepJoint> m_joining;  // the joint the open gesture's step joins
     QString m_refusal;

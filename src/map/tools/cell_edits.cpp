@@ -1,7 +1,7 @@
 #include "map/tools/cell_edits.h"
 
 #include "map/model/byte_scan.h"
-#include "map/model/flood_spans.h"
+#include "map/model/flood_bits.h"
 #include "map/tools/map_tool.h"
 
 #include <algorithm>
@@ -14,30 +14,6 @@ namespace {
 constexpr int kSize = CellGrid::kSize;
 
 const std::uint8_t* row_of(const std::uint8_t* cells, int row) { return cells + static_cast<std::size_t>(row) * kSize; }
-
-// The region marked in a scratch mask of the map's size, and for each row
-// the columns its cells span.
-class RowMask : public flood_spans::MarkedCells {
-public:
-    RowMask(const CellGrid& grid, std::uint8_t* taken, std::uint8_t value)
-        : MarkedCells(grid.cells.data(), taken, grid.editable_columns(), value) {
-        extent.fill({kSize, -1});
-    }
-    void take(int row, int first, int last) {
-        MarkedCells::take(row, first, last);
-        auto& [from, to] = extent[static_cast<std::size_t>(row)];
-        from = std::min(from, first);
-        to = std::max(to, last);
-        top = std::min(top, row);
-        bottom = std::max(bottom, row);
-        count += last - first + 1;
-    }
-    std::array<std::pair<int, int>, kSize> extent;
-    int top = kSize, bottom = -1;
-    long long count = 0;
-};
-
-thread_local std::vector<flood_spans::Pending> t_pending;
 
 }  // namespace
 
@@ -118,46 +94,27 @@ long long paint_line(Ink& ink, CellPos from, CellPos to, int size) {
 std::vector<QRect> flood_region(const CellGrid& grid, CellPos start, const CellSelection* within) {
     const int cols = grid.editable_columns();
     const int rows = grid.editable_rows();
-    std::vector<QRect> runs;
-    if (start.col < 0 || start.row < 0 || start.col >= cols || start.row >= rows) return runs;
+    if (start.col < 0 || start.row < 0 || start.col >= cols || start.row >= rows) return {};
     if (within && within->empty()) within = nullptr;
-    if (within && !within->contains(start.col, start.row)) return runs;
-    std::uint8_t* const taken = flood_spans::scratch_mask();
-    const QRect walls = within ? within->bounds().adjusted(-1, -1, 1, 1) & editable_area(grid) : QRect();
-    if (within) {
-        // Unselected cells are walls: taken before the flood. The flood
-        // stays within the selection's bounds, so the walls just around
-        // them are enough.
-        for (int row = walls.top(); row <= walls.bottom(); ++row) {
-            const std::uint8_t* selected = within->row(row);
-            std::uint8_t* t = taken + static_cast<std::size_t>(row) * kSize;
-            for (int c = walls.left(); c <= walls.right(); ++c) t[c] = static_cast<std::uint8_t>(!selected[c]);
-        }
-    }
-    runs = flood_spans::region_runs(grid.cells.data(), taken, cols, rows, start.col, start.row);
-    for (int row = walls.top(); row <= walls.bottom() && within; ++row)
-        std::memset(taken + static_cast<std::size_t>(row) * kSize + walls.left(), 0,
-                    static_cast<std::size_t>(walls.width()));
-    return runs;
+    if (within && !within->contains(start.col, start.row)) return {};
+    flood_bits::Region& region = flood_bits::scratch();
+    region.flood(flood_bits::Area{grid.cells.data(), cols, rows, within ? within->mask() : nullptr}, start.col,
+                 start.row);
+    return flood_bits::runs(region);
 }
 
 long long flood_fill(EditJournal& journal, const CellGrid& grid, CellPos start, std::uint8_t value) {
     if (!grid.editable(start.col, start.row) || !journal.in_gesture()) return 0;
-    const std::uint8_t old = grid.at(start.col, start.row);
-    // The region marked in a scratch mask, then written a row at a time.
-    std::uint8_t* const taken = flood_spans::scratch_mask();
-    RowMask region(grid, taken, old);
-    flood_spans::flood(region, start.col, start.row, grid.editable_rows(), t_pending);
+    // The region found whole, then written a row mask at a time.
+    flood_bits::Region& region = flood_bits::scratch();
+    region.flood(flood_bits::Area{grid.cells.data(), grid.editable_columns(), grid.editable_rows(), nullptr}, start.col,
+                 start.row);
     // Of the same value nothing would change; the region is still what the
     // edit covered.
-    long long written = old == value ? region.count : 0;
-    for (int row = region.top; row <= region.bottom; ++row) {
-        const auto [first, last] = region.extent[static_cast<std::size_t>(row)];
-        if (first > last) continue;
-        std::uint8_t* mask = taken + static_cast<std::size_t>(row) * kSize;
-        if (old != value) written += journal.write_masked(row, first, last, mask, value);
-        std::memset(mask + first, 0, static_cast<std::size_t>(last - first) + 1);
-    }
+    if (grid.at(start.col, start.row) == value) return region.count();
+    long long written = 0;
+    for (int row = region.top(); row <= region.bottom(); ++row)
+        written += journal.write_bits(row, region.row(row), value);
     return written;
 }
 
@@ -200,10 +157,8 @@ CellBlock copy_block(const CellGrid& grid, const QRect& cells, const CellSelecti
     }
     if (!within) return block;
     block.mask.reserve(block.cells.size());
-    for (int row = r.top(); row <= r.bottom(); ++row) {
-        const std::uint8_t* selected = within->row(row) + r.left();
-        block.mask.insert(block.mask.end(), selected, selected + r.width());
-    }
+    for (int row = r.top(); row <= r.bottom(); ++row)
+        for (int c = r.left(); c <= r.right(); ++c) block.mask.push_back(within->contains(c, row) ? 1 : 0);
     if (std::all_of(block.mask.begin(), block.mask.end(), [](std::uint8_t m) { return m != 0; })) {
         block.mask.clear();
     } else {

@@ -495,13 +495,16 @@ void MapWindow::show_cell_info(double x, double y) {
     const std::optional<CellPos> c = pick_cell(m_view, x, y);
     if (!c) {
         m_cell_label->clear();
+        emit pointer_cell_shown(std::nullopt);
         return;
     }
     if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
         !CellGrid::inside(c->col, c->row)) {
         m_cell_label->setText(tr("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
+        emit pointer_cell_shown(std::nullopt);
         return;
     }
+    emit pointer_cell_shown(c);
     m_cell_label->setText(tr("Column %1, row %2, value %3%4")
                               .arg(c->col)
                               .arg(c->row)

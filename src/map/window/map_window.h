@@ -425,6 +425,9 @@ signals:
     void view_changed();
     // A double click with the left button on the view's cell (col, row).
     void cell_double_clicked(int col, int row);
+    // The status bar named the cell under the pointer anew: `cell` is on
+    // the map, or nothing when the pointer is over no cell of it.
+    void pointer_cell_shown(const std::optional<CellPos>& cell);
     // The palette's pictures were made again (a Load, palette files changed).
     void pictures_changed();
     // Highlight Cells was turned on, off or to another value: views of

@@ -330,9 +330,9 @@ void SceneRenderer::upload_ground(SceneModel& scene, const SceneModel::Changes& 
         return;
     }
     std::vector<std::uint8_t> values(std::size_t(rect.width()) * std::size_t(rect.height()));
-    std::size_t k = 0;
     for (int r = rect.top(); r <= rect.bottom(); ++r)
-        for (int c = rect.left(); c <= rect.right(); ++c) values[k++] = std::uint8_t(scene.ground_value(c, r));
+        scene.ground_values(rect.left(), r, rect.width(),
+                            values.data() + std::size_t(r - rect.top()) * std::size_t(rect.width()));
     m_gl.BindTexture(GL_TEXTURE_2D, m_values);
     m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, rect.left(), rect.top(), rect.width(), rect.height(), GL_RED_INTEGER,
                        GL_UNSIGNED_BYTE, values.data());
@@ -370,9 +370,9 @@ void SceneRenderer::upload_objects(const SceneModel& scene, const QRect& cells) 
     }
     if (!rect.isEmpty()) {
         std::vector<std::uint8_t> values(std::size_t(rect.width()) * std::size_t(rect.height()));
-        std::size_t k = 0;
         for (int r = rect.top(); r <= rect.bottom(); ++r)
-            for (int c = rect.left(); c <= rect.right(); ++c) values[k++] = std::uint8_t(scene.object_value(c, r));
+            scene.object_values(rect.left(), r, rect.width(),
+                                values.data() + std::size_t(r - rect.top()) * std::size_t(rect.width()));
         m_gl.TexSubImage2D(GL_TEXTURE_2D, 0, rect.left(), rect.top(), rect.width(), rect.height(), GL_RED_INTEGER,
                            GL_UNSIGNED_BYTE, values.data());
     }

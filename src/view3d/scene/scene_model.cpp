@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -21,6 +23,22 @@ int SceneModel::MapRef::value(int col, int row) const {
     if (!grid || !map) return 0;
     const int v = MapRenderer::cell_value(*grid, *map, col, row);
     return v == MapRenderer::kOutside ? 0 : v;
+}
+
+const std::uint8_t* SceneModel::MapRef::cells_in_row(int col, int row, int n) const {
+    if (lone || !grid || !map) return nullptr;
+    const int side = std::clamp<int>(grid->side, 0, CellGrid::kSize);
+    if (col < 0 || row < 0 || row >= std::min(map->height, side) || col + n > std::min(map->width, side))
+        return nullptr;
+    return grid->cells.data() + static_cast<std::size_t>(row) * CellGrid::kSize + static_cast<std::size_t>(col);
+}
+
+void SceneModel::MapRef::values(int col, int row, int n, std::uint8_t* out) const {
+    if (const std::uint8_t* cells = cells_in_row(col, row, n)) {
+        std::memcpy(out, cells, static_cast<std::size_t>(n));
+        return;
+    }
+    for (int i = 0; i < n; ++i) out[i] = std::uint8_t(value(col + i, row));
 }
 
 SceneModel::SceneModel()
@@ -113,7 +131,13 @@ QSize SceneModel::extent() const { return object_extent().expandedTo(ground_exte
 
 int SceneModel::ground_value(int col, int row) const { return ground_map().value(col, row); }
 
+void SceneModel::ground_values(int col, int row, int n, std::uint8_t* out) const {
+    ground_map().values(col, row, n, out);
+}
+
 int SceneModel::object_value(int col, int row) const { return m_objects.value(col, row); }
+
+void SceneModel::object_values(int col, int row, int n, std::uint8_t* out) const { m_objects.values(col, row, n, out); }
 
 QRgb SceneModel::ground_colour(int value) const {
     const MapRef& ground = ground_map();
@@ -161,31 +185,43 @@ void SceneModel::update_blocks() {
 }
 
 void SceneModel::rebuild_block(int bx, int by, Block& b) {
-    // A counting sort of the block's cells by value.
-    std::array<std::uint8_t, kBlockSide * kBlockSide> value_of{};
-    std::array<std::uint16_t, 257> count{};
+    // A counting sort of the block's cells by value, the values present
+    // kept as bits so that only they are visited.
+    std::array<std::uint8_t, kBlockSide * kBlockSide> value_of;
+    std::array<std::uint16_t, 256> count{};
+    std::array<std::uint64_t, 4> present{};
     const QSize extent = object_extent();
     const int c0 = bx * kBlockSide, r0 = by * kBlockSide;
     for (int j = 0; j < kBlockSide; ++j) {
         const int row = r0 + j;
+        std::uint8_t* values = value_of.data() + j * kBlockSide;
+        if (const std::uint8_t* cells = m_objects.cells_in_row(c0, row, kBlockSide)) {
+            std::memcpy(values, cells, kBlockSide);
+        } else {
+            for (int i = 0; i < kBlockSide; ++i) {
+                const int col = c0 + i;
+                values[i] = std::uint8_t(col < extent.width() && row < extent.height() ? m_objects.value(col, row) : 0);
+            }
+        }
         for (int i = 0; i < kBlockSide; ++i) {
-            const int col = c0 + i;
-            const int v = col < extent.width() && row < extent.height() ? m_objects.value(col, row) : 0;
-            value_of[std::size_t(j) * kBlockSide + std::size_t(i)] = std::uint8_t(v);
-            ++count[std::size_t(v)];
+            ++count[values[i]];
+            present[values[i] >> 6] |= std::uint64_t{1} << (values[i] & 63);
         }
     }
+    present[0] &= ~std::uint64_t{1};  // cells of value 0 hold no tile
     b.values.clear();
     b.starts.clear();
     b.cells.resize(std::size_t(kBlockSide * kBlockSide - count[0]));
-    std::array<std::uint16_t, 256> next{};
+    std::array<std::uint16_t, 256> next;
     std::uint16_t at = 0;
-    for (int v = 1; v < 256; ++v) {
-        if (!count[std::size_t(v)]) continue;
-        b.values.push_back(std::uint8_t(v));
-        b.starts.push_back(at);
-        next[std::size_t(v)] = at;
-        at = std::uint16_t(at + count[std::size_t(v)]);
+    for (int w = 0; w < 4; ++w) {
+        for (std::uint64_t bits = present[std::size_t(w)]; bits != 0; bits &= bits - 1) {
+            const int v = w * 64 + std::countr_zero(bits);
+            b.values.push_back(std::uint8_t(v));
+            b.starts.push_back(at);
+            next[std::size_t(v)] = at;
+            at = std::uint16_t(at + count[std::size_t(v)]);
+        }
     }
     b.starts.push_back(at);
     for (int k = 0; k < kBlockSide * kBlockSide; ++k) {

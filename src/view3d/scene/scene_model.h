@@ -74,10 +74,14 @@ public:
     // The ground's value at a cell of ground_extent() (0..255), and the
     // colour a value shows without a swatch.
     int ground_value(int col, int row) const;
+    // The ground's values of cells col .. col + n - 1 of `row` into `out`.
+    void ground_values(int col, int row, int n, std::uint8_t* out) const;
     QRgb ground_colour(int value) const;
     const QImage& swatch(int value) const { return m_swatches[std::size_t(value & 255)]; }
     // The value of the object map at a cell of object_extent() (0 outside).
     int object_value(int col, int row) const;
+    // The object map's values of cells col .. col + n - 1 of `row` into `out`.
+    void object_values(int col, int row, int n, std::uint8_t* out) const;
 
     const TileShapes& shapes(int value) const { return m_tiles[std::size_t(value & 255)].shapes; }
     const TileMesh& mesh(int value) const { return m_tiles[std::size_t(value & 255)].mesh; }
@@ -129,6 +133,12 @@ private:
         bool lone = false;  // one cell of value 1, no map
         QSize extent() const;
         int value(int col, int row) const;
+        // The values of cells col .. col + n - 1 of `row` straight from the
+        // grid, where all of them lie inside both its square and the map's
+        // picture (else null: value() then tells each).
+        const std::uint8_t* cells_in_row(int col, int row, int n) const;
+        // value() of cells col .. col + n - 1 of `row` into `out`.
+        void values(int col, int row, int n, std::uint8_t* out) const;
     };
     struct Tile {
         TileShapes shapes;

@@ -88,6 +88,22 @@ TEST(CellSelection, MovedSelectionsDropCellsLeavingTheGrid) {
     EXPECT_EQ(cells_of(clipped), (std::set<std::pair<int, int>>{{1, 3}, {1, 4}}));
 }
 
+TEST(CellSelection, MovedSelectionsKeepEachCellAtItsOffset) {
+    // Cells on either side of the words' boundaries of a row (64 cells a word).
+    CellSelection s;
+    for (const int c : {0, 1, 62, 63, 64, 65, 127, 128, 500, 959, 960, 1023})
+        s.select_rect(QRect(c, 7, 1, 2), SelectMode::Add);
+    for (const int by : {1, -1, 3, 63, 64, 65, -64, -65, 130, -500, 1023, -1023}) {
+        SCOPED_TRACE(by);
+        std::set<std::pair<int, int>> expected;
+        for (const auto& [c, r] : cells_of(s))
+            if (c + by >= 0 && c + by < CellGrid::kSize) expected.insert({c + by, r + 2});
+        const CellSelection moved = s.moved(by, 2);
+        EXPECT_EQ(cells_of(moved), expected);
+        EXPECT_EQ(moved.count(), static_cast<long long>(expected.size()));
+    }
+}
+
 // The outline as a set of unit edges, whichever way the lines were joined.
 std::set<std::tuple<int, int, bool>> unit_edges(const std::vector<QLine>& lines) {
     std::set<std::tuple<int, int, bool>> out;  // (col, row, horizontal)

@@ -1,5 +1,7 @@
 #include "map/model/edit_journal.h"
 
+#include "map/model/cell_runs.h"
+
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -224,6 +226,94 @@ TEST(EditJournalStepNames, CountCellsWithGroupedDigits) {
 }
 
 // A step keeps a few bytes per changed cell, however the cells lie.
+// A step of each kind of gesture against the cells it changed, read cell by
+// cell: the step's cells, what on_step is told as it is made and on Undo,
+// and the grids Undo and Redo give back.
+TEST(EditJournalSteps, HoldExactlyTheCellsTheGestureChanged) {
+    auto grid = std::make_unique<CellGrid>();
+    grid->side = grid->width = grid->height = 1024;
+    QRandomGenerator random(5);
+    for (auto& v : grid->cells) v = static_cast<std::uint8_t>(random.bounded(1, 4));
+    EditJournal journal(*grid);
+    // What on_step was told last, cell by cell: (cell, value).
+    std::vector<std::pair<std::size_t, int>> told;
+    journal.on_step = [&](const CellChange& change) {
+        told.clear();
+        std::size_t k = 0;
+        ASSERT_TRUE(cell_runs::for_each_run(change.runs, grid->cells.size(), [&](std::size_t at, std::uint32_t n) {
+            for (std::uint32_t i = 0; i < n; ++i, ++k)
+                told.emplace_back(at + i, change.values.empty() ? change.value : change.values[k]);
+        }));
+        EXPECT_EQ(k, change.cells);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> gesture;
+    } cases[] = {
+        {"scattered cells, old and new values mixed, some written their own value",
+         [&] {
+             for (int i = 0; i < 5000; ++i)
+                 journal.write(random.bounded(1024), random.bounded(1024),
+                               static_cast<std::uint8_t>(random.bounded(1, 6)));
+         }},
+        {"a region of one old value, a row mask at a time",
+         [&] {
+             for (int r = 0; r < 1024; ++r) {
+                 row_bits::Word bits[row_bits::kWords];
+                 row_bits::equal_bits(grid->cells.data() + r * CellGrid::kSize, 2, 1024, bits);
+                 journal.write_bits(r, bits, 9);
+             }
+         }},
+        {"runs across the ends of rows, and one ending a row before a row left alone",
+         [&] {
+             for (int r = 100; r < 110; ++r) journal.write_span(r, 1000, 24, 8);
+             journal.write_span(110, 0, 5, 8);
+             journal.write_span(200, 1020, 4, 8);
+             journal.write_span(202, 0, 3, 8);
+             journal.write_span(1023, 1023, 1, 8);
+         }},
+        {"cells far apart",
+         [&] {
+             for (const auto& [c, r] : {std::pair{0, 0}, {130, 0}, {3, 700}, {900, 701}, {1023, 1023}})
+                 journal.write(c, r, 7);
+         }},
+        {"cells written twice, some back to what they held",
+         [&] {
+             for (int c = 0; c < 300; ++c) {
+                 const std::uint8_t old = grid->at(c, 5);
+                 journal.write(c, 5, 6);
+                 if (c % 3) journal.write(c, 5, old);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> before = grid->cells;
+        journal.begin(QStringLiteral("Gesture"));
+        c.gesture();
+        journal.end();
+        const std::vector<std::uint8_t> after = grid->cells;
+        std::vector<JournalEntry> changed;
+        std::vector<std::pair<std::size_t, int>> made, undone;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (before[i] == after[i]) continue;
+            changed.push_back(JournalEntry{static_cast<std::int16_t>(i % CellGrid::kSize),
+                                           static_cast<std::int16_t>(i / CellGrid::kSize), after[i], before[i]});
+            made.emplace_back(i, after[i]);
+            undone.emplace_back(i, before[i]);
+        }
+        ASSERT_FALSE(changed.empty());
+        EXPECT_EQ(journal.step_cells(journal.count() - 1), changed);
+        EXPECT_EQ(told, made);
+        journal.undo();
+        EXPECT_EQ(told, undone);
+        EXPECT_TRUE(grid->cells == before);
+        journal.redo();
+        EXPECT_EQ(told, made);
+        EXPECT_TRUE(grid->cells == after);
+    }
+}
+
 TEST(EditJournalMemory, AStepHoldsAFewBytesPerChangedCell) {
     auto grid = std::make_unique<CellGrid>();
     grid->side = grid->width = grid->height = 1024;

@@ -1,0 +1,135 @@
+// An import into a scenery the editor has open: it reads the maps as their
+// documents hold them (unsaved work counts as the author's), goes through
+// their journals as one step of both maps, lists the cells both changed
+// for the map's review, and is refused, nothing written, when a document
+// changed after the import read it.
+#include "geo/scenery_import.h"
+#include "geo_fixtures.h"
+#include "support/fake_asker.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace geo;
+using namespace geo_fixture;
+
+namespace {
+
+constexpr double kWest = 1.500, kSouth = 42.500;
+
+class SceneryImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        copy_demo_stock(dir.path());
+        // A first import makes the maps; the editor then opens them.
+        ASSERT_TRUE(write_file(path("forest.geojson"), geojson({{"\"landuse\":\"forest\"", "Polygon",
+                                                                 box(kWest, kSouth, kWest + 0.006, kSouth + 0.006)}})));
+        ImportRequest first;
+        first.scenery = dir.path();
+        first.data = {path("forest.geojson")};
+        first.side = 32;
+        ImportRun run = run_import(first);
+        ASSERT_TRUE(run.result) << run.errors.join('\n').toStdString();
+        QString error;
+        ASSERT_TRUE(write_import(*run.result, &error)) << error.toStdString();
+        ASSERT_TRUE(scenery.load(scenery.objects(), path("obj.bmp"), asker, QStringLiteral("Groundloom")).ok);
+        ASSERT_FALSE(scenery.textures().empty());
+        ASSERT_TRUE(
+            write_file(path("lake.geojson"),
+                       geojson({{"\"natural\":\"water\"", "Polygon", box(kWest, kSouth, kWest + 0.003, kSouth + 0.003)},
+                                {"\"highway\":\"primary\"", "LineString", "[[1.5,42.5045],[1.506,42.5045]]"}})));
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // The second import, read from the documents as they are now.
+    std::unique_ptr<ImportResult> lake() {
+        ImportRequest request;
+        request.scenery = dir.path();
+        request.data = {path("lake.geojson")};
+        hold_scenery_maps(scenery, request);
+        EXPECT_TRUE(request.texture_held && request.objects_held);
+        ImportRun run = run_import(request);
+        EXPECT_TRUE(run.result) << run.errors.join('\n').toStdString();
+        return std::move(run.result);
+    }
+    static void paint(MapDocument& map, int col, int row, std::uint8_t value) {
+        map.journal().begin(QStringLiteral("Brush"));
+        map.journal().write(col, row, value);
+        map.journal().end();
+    }
+
+    QTemporaryDir dir;
+    FakeAsker asker;
+    Scenery scenery;
+};
+
+TEST_F(SceneryImportTest, UnsavedWorkIsTheAuthorsAndTheImportIsOneStepOfBothMaps) {
+    const std::unique_ptr<ImportResult> probe = lake();
+    ASSERT_TRUE(probe);
+    // A cell of the lake, painted by hand and not saved.
+    const CellGrid& imported = *probe->texture.cells;
+    std::optional<CellPos> lake_cell;
+    for (int row = 0; row < 32 && !lake_cell; ++row)
+        for (int col = 0; col < 32 && !lake_cell; ++col)
+            if (imported.at(col, row) != scenery.textures().grid().at(col, row))
+                lake_cell = CellPos{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
+    ASSERT_TRUE(lake_cell);
+    // A value neither the last import nor this one gives the cell.
+    std::uint8_t by_hand = 1;
+    while (by_hand == imported.at(lake_cell->col, lake_cell->row) ||
+           by_hand == scenery.textures().grid().at(lake_cell->col, lake_cell->row))
+        ++by_hand;
+    paint(scenery.textures(), lake_cell->col, lake_cell->row, by_hand);
+    const CellGrid texture_before = scenery.textures().grid();
+    const CellGrid objects_before = scenery.objects().grid();
+    const QByteArray obj_on_disk = file_bytes(path("obj.bmp"));
+    const QByteArray record_before = file_bytes(path("groundloom-import.json"));
+
+    const std::unique_ptr<ImportResult> result = lake();
+    ASSERT_TRUE(result);
+    QString error;
+    const std::optional<SceneryImported> done =
+        apply_scenery_import(*result, scenery, QStringLiteral("Import"), &error);
+    ASSERT_TRUE(done) << error.toStdString();
+    EXPECT_TRUE(done->written.isEmpty());
+    EXPECT_EQ(scenery.textures().grid().at(lake_cell->col, lake_cell->row), by_hand);
+    EXPECT_NE(scenery.textures().grid().cells, texture_before.cells);
+    EXPECT_NE(scenery.objects().grid().cells, objects_before.cells);
+    // The maps are the author's to save; the record and the conflicts are
+    // written beside them, and the texture map's review shows the cell.
+    EXPECT_EQ(file_bytes(path("obj.bmp")), obj_on_disk);
+    EXPECT_NE(file_bytes(path("groundloom-import.json")), record_before);
+    ASSERT_NE(scenery.textures().review(), nullptr);
+    EXPECT_GT(scenery.textures().review()->open_count(), 0);
+
+    ASSERT_TRUE(scenery.objects().journal().undo());
+    EXPECT_EQ(scenery.textures().grid().cells, texture_before.cells);
+    EXPECT_EQ(scenery.objects().grid().cells, objects_before.cells);
+}
+
+TEST_F(SceneryImportTest, ADocumentChangedSinceTheImportReadItRefusesItNothingWritten) {
+    const struct Case {
+        const char* what;
+        std::function<void(Scenery&)> change;
+        const char* reason;
+    } cases[] = {
+        {"painted", [](Scenery& s) { paint(s.objects(), 0, 0, 7); }, "changed in the editor"},
+        {"closed", [](Scenery& s) { s.textures().unload(); }, "no longer open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<ImportResult> result = lake();
+        ASSERT_TRUE(result);
+        c.change(scenery);
+        const auto files = folder_files(dir.path());
+        const CellGrid objects = scenery.objects().grid();
+        QString error;
+        EXPECT_FALSE(apply_scenery_import(*result, scenery, QStringLiteral("Import"), &error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_EQ(folder_files(dir.path()), files);
+        EXPECT_EQ(scenery.objects().grid().cells, objects.cells);
+    }
+}
+
+}  // namespace
