@@ -24,6 +24,7 @@
 #include "rules/live_rules.h"
 #include "rules/material_painter.h"
 #include "rules/rules_file.h"
+#include "scenery_200_tiles.h"
 #include "support/bmp_writer.h"
 #include "tile/tile_palette.h"
 #include "ui/dialogs.h"
@@ -354,36 +355,7 @@ void zoom_frame(benchmark::State& state) {
     if (!stepped) state.SkipWithError("not one zoom step");
 }
 
-// A scenery folder: a 1024 x 1024 obj.bmp and p001.def .. p200.def beside it.
-struct Scenery {
-    Scenery() {
-        BmpSpec spec;
-        spec.width = kSide;
-        spec.height = kSide;
-        spec.pixels.resize(kSide * kSide);
-        for (int i = 0; i < kSide * kSide; ++i) spec.pixels[i] = static_cast<char>(i % 201);
-        write_bmp_file(map_path(), spec);
-        const char* kinds[] = {"Sphere", "Light", "Road", "Array", "House", "Thermal", "Patch", "Tower"};
-        for (int n = 1; n <= 200; ++n) {
-            QByteArray text = QByteArray::number(12) + "\r\n";
-            for (int i = 0; i < 12; ++i) {
-                text += QByteArray(kinds[(n + i) % 8]) + " " + QByteArray::number(0.05 + 0.07 * i) + " " +
-                        QByteArray::number(0.9 - 0.06 * i) + " 0.3 " + QByteArray::number(5 + i) + " 1.5 0.2 " +
-                        QByteArray::number(100 + 10 * i) + "\r\n";
-            }
-            text += "@\r\nThis file was made by Marrowdale.\r\n";
-            QFile f(dir.filePath(QStringLiteral("p%1.def").arg(n, 3, 10, QLatin1Char('0'))));
-            f.open(QIODevice::WriteOnly);
-            f.write(text);
-            files.push_back(f.fileName());
-        }
-        files.push_back(map_path());
-    }
-    QString map_path() const { return dir.filePath(QStringLiteral("obj.bmp")); }
-
-    QTemporaryDir dir;
-    QStringList files;
-};
+using Scenery = Scenery200Tiles;
 
 Scenery& scenery() {
     static Scenery s;

@@ -57,28 +57,67 @@ if(TARGET test_view3d_render)
   target_compile_definitions(test_view3d_render PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
 
-# The widgets: the 3D view itself, and whether OpenGL can be had.
+# The editor's side of the 3D view, which links no OpenGL: the interfaces
+# of the 3D view's module and its loading (src/view3d/module), and the 3D
+# View dock of the scenery window, whose contents the module makes. The editor starts without the OpenGL libraries: they come with the
+# module when a 3D view is first opened.
+add_library(gl_view3d_module STATIC
+  src/view3d/module/view3d_loader.cpp
+  src/view3d/module/view3d_dock.cpp
+)
+target_include_directories(gl_view3d_module PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_view3d_module PUBLIC gl_map_window gl_tile_editor gl_ui Qt6::Widgets)
+groundloom_widget_library(gl_view3d_module)
+include(GNUInstallDirs)
+set(GROUNDLOOM_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/groundloom)
+file(RELATIVE_PATH module_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBDIR}/groundloom/groundloom-view3d.so)
+target_compile_definitions(gl_view3d_module PRIVATE GROUNDLOOM_INSTALLED_VIEW3D_MODULE="${module_from_bindir}"
+                                                    GROUNDLOOM_VERSION="${PROJECT_VERSION}")
+
+# The module's code: the 3D view itself, its windows and whether OpenGL can
+# be had.
 add_library(gl_view3d_widgets STATIC
   src/view3d/window/gl_support.cpp
   src/view3d/window/scene_view.cpp
   src/view3d/window/view3d_settings.cpp
-)
-target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_ui Qt6::OpenGLWidgets Qt6::Widgets)
-groundloom_widget_library(gl_view3d_widgets)
-
-# The 3D View window of a scenery and its links to the map windows, and the
-# tile editor's 3D view.
-add_library(gl_view3d_window STATIC
   src/view3d/window/view3d_window.cpp
-  src/view3d/window/view3d_dock.cpp
   src/view3d/window/lone_tile_view.cpp
 )
-target_link_libraries(gl_view3d_window PUBLIC gl_view3d_widgets gl_map_window gl_tile_editor)
-groundloom_widget_library(gl_view3d_window)
+target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_view3d_module gl_ui Qt6::OpenGLWidgets Qt6::Widgets)
+groundloom_widget_library(gl_view3d_widgets)
 
+# The module, groundloom-view3d.so: beside the programs in the build tree,
+# in a folder of Groundloom's own among the libraries when installed. It
+# holds its own copy of what it needs of the libraries above and shows none
+# of their names; its metadata names the version the editor checks.
+configure_file(src/view3d/window/view3d_module.json.in ${PROJECT_BINARY_DIR}/view3d/view3d_module.json @ONLY)
+add_library(groundloom_view3d MODULE src/view3d/window/view3d_plugin.cpp)
+target_include_directories(groundloom_view3d PRIVATE ${PROJECT_BINARY_DIR}/view3d)
+target_link_libraries(groundloom_view3d PRIVATE gl_view3d_widgets)
+target_link_options(groundloom_view3d PRIVATE LINKER:--exclude-libs,ALL)
+if(NOT GROUNDLOOM_SANITIZE)
+  # Every symbol it needs is its own or a library's it names (the
+  # sanitizers' run time comes from the program instead).
+  target_link_options(groundloom_view3d PRIVATE LINKER:--no-undefined)
+endif()
+set_target_properties(groundloom_view3d PROPERTIES PREFIX "" OUTPUT_NAME groundloom-view3d
+                                                   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+groundloom_widget_library(groundloom_view3d)
+install(TARGETS groundloom_view3d LIBRARY DESTINATION ${GROUNDLOOM_MODULEDIR})
+
+if(GROUNDLOOM_BUILD_TESTS)
+  # The same module built into test programs (Q_IMPORT_PLUGIN), so that
+  # they reach its windows' insides.
+  add_library(gl_view3d_built_in STATIC src/view3d/window/view3d_plugin.cpp)
+  target_compile_definitions(gl_view3d_built_in PRIVATE QT_STATICPLUGIN)
+  target_include_directories(gl_view3d_built_in PRIVATE ${PROJECT_BINARY_DIR}/view3d)
+  target_link_libraries(gl_view3d_built_in PUBLIC gl_view3d_widgets)
+  groundloom_widget_library(gl_view3d_built_in)
+endif()
 
 # The windows with their OpenGL views: these need a display (xvfb-run).
 groundloom_add_test(test_view3d_window
-  SOURCES tests/view3d/view3d_window_test.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
-  LIBS gl_app
+  SOURCES tests/view3d/view3d_window_test.cpp tests/view3d/built_in_module.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
+  LIBS gl_app gl_view3d_built_in
   PLATFORM xcb)

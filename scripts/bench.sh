@@ -6,7 +6,8 @@
 # Machines are shared: each program runs pinned to the same few cores
 # (BENCH_CORES, a taskset list; the last four by default), every benchmark
 # three times (BENCH_REPETITIONS), and the median counts. The load average
-# is printed before and after. With BENCH_TMX=1 the renders are also set
+# is printed before and after. The editor's start (bench_start) runs on a
+# display of its own (xvfb-run). With BENCH_TMX=1 the renders are also set
 # against tmxrasterizer (bench/compare_tmxrasterizer.sh, which installs
 # Debian's tiled package for it). Arguments go to every benchmark program.
 set -euo pipefail
@@ -23,8 +24,10 @@ failed=()
 for b in build/bench_*; do
   [[ -x "$b" && -f "$b" ]] || continue
   echo "== $(basename "$b")"
-  taskset -c "$cores" "$b" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true "$@" ||
-    failed+=("$(basename "$b")")
+  run=(taskset -c "$cores" "$b" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true "$@")
+  # The editor's start is measured in whole windows, on a display of their own.
+  [[ $(basename "$b") == bench_start ]] && run=(xvfb-run -a -s '-screen 0 1920x1080x24' "${run[@]}")
+  "${run[@]}" || failed+=("$(basename "$b")")
 done
 if [[ -n ${BENCH_TMX:-} ]]; then
   BENCH_CORES=$cores bash bench/compare_tmxrasterizer.sh build || failed+=("compare_tmxrasterizer")

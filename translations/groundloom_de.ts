@@ -4612,6 +4612,30 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>   Fly mode</source>
         <translation>   Flugmodus</translation>
     </message>
+    <message>
+        <source>its module %1 is of Groundloom %2, not %3</source>
+        <translation>ihr Modul %1 gehört zu Groundloom %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>ihr Modul %1 ließ sich nicht laden (%2)</translation>
+    </message>
+    <message>
+        <source>its module is not installed (looked for %1)</source>
+        <translation>ihr Modul ist nicht installiert (gesucht: %1)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>The 3D view cannot be loaded: %1.</source>
+        <translation>Die 3D-Ansicht lässt sich nicht laden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WarningBar</name>

@@ -1,5 +1,7 @@
 #include "app/app_identity.h"
 
+#include "ui/first_frame.h"
+
 #include <QApplication>
 
 QIcon application_icon() {
@@ -12,5 +14,8 @@ QIcon application_icon() {
 void set_application_identity() {
     QApplication::setApplicationName(QStringLiteral("Groundloom"));
     QApplication::setDesktopFileName(kDesktopFileName);
-    QApplication::setWindowIcon(application_icon());
+}
+
+void give_window_icon_after(QWidget& first) {
+    first_frame::when_drawn(first, [] { QApplication::setWindowIcon(application_icon()); });
 }

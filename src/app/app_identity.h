@@ -4,6 +4,7 @@
 // with) and the icon of its windows.
 #include <QIcon>
 #include <QString>
+#include <QWidget>
 
 // The desktop file's name without ".desktop", also the id of the AppStream
 // metainfo.
@@ -14,6 +15,10 @@ inline const QString kDesktopFileName = QStringLiteral("org.groundloom.Groundloo
 // is not installed.
 QIcon application_icon();
 
-// Sets the application's name, desktop file name and window icon; called
-// once the QApplication exists.
+// Sets the application's name and desktop file name; called once the
+// QApplication exists.
 void set_application_identity();
+// Gives the windows their icon once `first` is on the screen: reading its
+// pictures is no work for the first frame, and a window manager takes a
+// later icon as well.
+void give_window_icon_after(QWidget& first);

@@ -3,7 +3,7 @@
 #include "app/tile_editor_dock.h"
 #include "map/window/map_docks.h"
 #include "map/window/tile_usage_view.h"
-#include "view3d/window/view3d_dock.h"
+#include "view3d/module/view3d_dock.h"
 
 const std::vector<const DockDescriptor*>& dock_list() {
     static const std::vector<const DockDescriptor*> docks = {

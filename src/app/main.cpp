@@ -5,11 +5,11 @@
 #include "app/startup.h"
 #include "l10n/translations.h"
 #include "ui/dialogs.h"
+#include "ui/first_frame.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
-#include <QTimer>
 
 namespace {
 
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     const StartupRequest start = parse_startup(QApplication::arguments());
     if (start.exit_code) return print(start);
     SceneryEditor editor(default_dialogs());
-    // The work a program that died left is offered once the windows show,
-    // over them, rather than by the Loads of the start.
+    // The work a program that died left is offered once the first window
+    // is on the screen, over it, rather than by the Loads of the start.
     editor.hold_recovery_offers(true);
     // What the command line names opens as if chosen from the menus: a map
     // with File > Load, a tile file in the tile editor, a folder with File >
@@ -52,9 +52,11 @@ int main(int argc, char** argv) {
     // (File > Open Last Scenery at Start).
     if (!start.open && editor.layouts().reopen_last()) editor.reopen_last_scenery();
     editor.show();
-    QTimer::singleShot(0, &editor, [&editor] {
+    give_window_icon_after(editor.map_window());
+    first_frame::when_drawn(editor.map_window(), [&editor] {
         editor.hold_recovery_offers(false);
         editor.offer_recovered_work();
     });
+    if (first_frame::asked()) first_frame::quit_when_drawn(editor.map_window());
     return app.exec();
 }

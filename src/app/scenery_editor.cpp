@@ -14,8 +14,7 @@
 #include "ui/mnemonics.h"
 #include "ui/warning_bar.h"
 #include "ui/window_placement.h"
-#include "view3d/window/view3d_dock.h"
-#include "view3d/window/view3d_window.h"
+#include "view3d/module/view3d_dock.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -318,8 +317,8 @@ TileEditWindow* SceneryEditor::tile_window() const {
     return qobject_cast<TileEditWindow*>(m_window->dock_contents(QString::fromLatin1(kTileEditorDock.object_name)));
 }
 
-View3DWindow* SceneryEditor::view3d_window() const {
-    return qobject_cast<View3DWindow*>(m_window->dock_contents(QString::fromLatin1(kView3DDock.object_name)));
+QWidget* SceneryEditor::view3d_contents() const {
+    return m_window->dock_contents(QString::fromLatin1(kView3DDock.object_name));
 }
 
 void SceneryEditor::show_tile_editor() {

@@ -30,7 +30,6 @@ class AboutBox;
 class GeoActions;
 class NewMapDialog;
 class QSettings;
-class View3DWindow;
 
 class SceneryEditor : public QObject {
     Q_OBJECT
@@ -112,10 +111,11 @@ public:
     // first, else the ones named obj.bmp and texture.bmp.
     void open_scenery(const QString& folder, bool remembered = false);
 
-    // The tile editor and the 3D view, or nullptr before their docks were
-    // first shown.
+    // The tile editor, and what the 3D view's dock holds (the module's
+    // View3DWindow, or what says why it cannot be had), or nullptr before
+    // their docks were first shown.
     TileEditWindow* tile_window() const;
-    View3DWindow* view3d_window() const;
+    QWidget* view3d_contents() const;
     AboutBox* about_box() const { return m_about; }
     // File > Import Geodata…, File > Georeference… and the status bar's
     // place on the Earth.

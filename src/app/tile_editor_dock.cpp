@@ -3,7 +3,7 @@
 #include "document/scenery.h"
 #include "tile/tile_edit_window.h"
 #include "ui/own_keys.h"
-#include "view3d/window/lone_tile_view.h"
+#include "view3d/module/view3d_loader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 DocumentFile::DocumentFile(RecoveryHeader::Kind kind, QString window, QObject* parent)
     : QObject(parent), m_kind(kind), m_window(std::move(window)) {
@@ -188,9 +189,13 @@ void DocumentFile::set_read_only(bool read_only) {
 }
 
 void DocumentFile::start_recording(const QByteArray& bytes) {
-    if (m_read_only)
+    if (m_read_only) {
         m_recovery.stop();
-    else
+    } else {
         m_recovery.start_from(m_kind, m_window, m_path, bytes);
+        // What the recovery file will say of the bytes is counted once the
+        // program is idle, not by the Load or the Save.
+        QTimer::singleShot(0, this, [this] { m_recovery.prepare(); });
+    }
     tell_recovery_state();
 }

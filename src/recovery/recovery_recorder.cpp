@@ -108,9 +108,14 @@ void RecoveryRecorder::start_from(RecoveryHeader::Kind kind, const QString& wind
     m_header.source = source;
     m_header.source_size = bytes.size();
     m_base = bytes;
+    m_base_counted = false;
     m_source = m_folder.isEmpty() ? QString() : source;
-    // Counted now, so that the first step pays only for the copy's writing.
-    if (!m_source.isEmpty()) m_header.source_crc32 = recovery_format::crc32_of(bytes);
+}
+
+void RecoveryRecorder::prepare() {
+    if (m_base_counted || m_source.isEmpty()) return;
+    m_header.source_crc32 = recovery_format::crc32_of(m_base);
+    m_base_counted = true;
 }
 
 void RecoveryRecorder::carry_on_from(const QString& orphan) { m_carried = orphan; }
@@ -260,6 +265,7 @@ int RecoveryRecorder::create(const QByteArray& first) {
             final_path = QDir(m_folder).filePath(QStringLiteral("%1-%2.recovery").arg(stem).arg(n));
     }
     m_header.replaces = m_carried.isEmpty() ? QString() : QFileInfo(m_carried).fileName();
+    prepare();
     const QByteArray temporary = QFile::encodeName(final_path + QStringLiteral(".part"));
     const QByteArray start = recovery_format::file_start(m_header, m_base.size());
     ::unlink(temporary.constData());  // left by this program's own power cut

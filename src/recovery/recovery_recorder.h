@@ -50,6 +50,11 @@ public:
     // removed. The recovery file keeps `bytes`, so that the work can come
     // back on what it was made on even when the file changed since.
     void start_from(RecoveryHeader::Kind kind, const QString& window, const QString& source, const QByteArray& bytes);
+    // Counts what the recovery file's header says of those bytes (their
+    // checksum), when it is not counted yet: in idle time after a Load, so
+    // that neither the Load nor the first step pays for it. The first step
+    // counts it itself when it comes first.
+    void prepare();
     // The work carries on that of the recovery file `orphan` (a restore):
     // this recorder's file names it as the one it replaces, and removes it
     // once it is itself on the disk, so the work is never offered twice.
@@ -152,7 +157,8 @@ private:
 
     QString m_folder;
     RecoveryHeader m_header;
-    QByteArray m_base;  // what the work starts from
+    QByteArray m_base;            // what the work starts from
+    bool m_base_counted = false;  // its checksum is in m_header
     QString m_source;
     QString m_file;
     QString m_carried;  // an orphan this work carries on, until it is removed

@@ -225,15 +225,20 @@ void TileEditWindow::build_menus() {
     m_show3d->setObjectName(QStringLiteral("view_3d"));
     m_show3d->setCheckable(true);
     m_show3d->setShortcut(QKeySequence(Qt::Key_F3));
-    if (!m_view3d_maker.available()) {
-        const QString why = m_view3d_maker.unavailable.isEmpty() ? tr("There is no 3D view in this program.")
-                                                                 : m_view3d_maker.unavailable;
-        m_show3d->setEnabled(false);
-        m_show3d->setStatusTip(why);
-        m_show3d->setToolTip(why);
-        view->setToolTipsVisible(true);
-    }
+    if (!m_view3d_maker.available())
+        refuse_3d(m_view3d_maker.unavailable.isEmpty() ? tr("There is no 3D view in this program.")
+                                                       : m_view3d_maker.unavailable);
     connect(m_show3d, &QAction::toggled, this, &TileEditWindow::show_3d);
+}
+
+void TileEditWindow::refuse_3d(const QString& why) {
+    m_view3d_maker.make = nullptr;
+    m_view3d_maker.unavailable = why;
+    m_show3d->setChecked(false);
+    m_show3d->setEnabled(false);
+    m_show3d->setStatusTip(why);
+    m_show3d->setToolTip(why);
+    if (auto* view = menuBar()->findChild<QMenu*>(QStringLiteral("view"))) view->setToolTipsVisible(true);
 }
 
 TileEditWindow::~TileEditWindow() {
@@ -253,10 +258,19 @@ void TileEditWindow::show_3d(bool on) {
     }
     if (!m_view3d_maker.available()) return;
     if (!m_dock3d) {
-        m_dock3d = new QDockWidget(tr("3D View"), this);
+        auto* dock = new QDockWidget(tr("3D View"), this);
+        QString why_not;
+        m_view3d = m_view3d_maker.make(dock, &why_not);
+        if (!m_view3d) {
+            // There can be none here after all: the command says why.
+            delete dock;
+            refuse_3d(why_not);
+            statusBar()->showMessage(why_not);
+            return;
+        }
+        m_dock3d = dock;
         m_dock3d->setObjectName(QStringLiteral("dock_3d"));
         m_dock3d->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-        m_view3d = m_view3d_maker.make(m_dock3d);
         QWidget* shown = m_view3d->widget();
         shown->setMinimumSize(280, 240);
         m_dock3d->setWidget(shown);

@@ -125,6 +125,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // View > 3D View cannot work here: the command is disabled and its tip
+    // says `why`.
+    void refuse_3d(const QString& why);
     void build_menus();
     void build_widgets(QWidget* area);
     void apply(TileEditModel::Changes changes);

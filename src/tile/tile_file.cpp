@@ -222,9 +222,13 @@ std::optional<TileReadError> read_tile_bytes(const QString& path, QByteArray& by
     QFile file;
     QString why;
     if (!open_ordinary_file(path, file, &why)) return TileReadError{file_name, 0, why};
-    if (file.size() > kMaxTileFileBytes) return too_large(file_name);
-    // One byte more than allowed tells a too-large stream from one that fits.
-    bytes = file.read(kMaxTileFileBytes + 1);
+    const qint64 size = file.size();
+    if (size > kMaxTileFileBytes) return too_large(file_name);
+    // The buffer is the file's size, never the limit's: one byte more tells
+    // a file that grew meanwhile, which is then read on to one byte past the
+    // limit (a too-large stream the parse refuses).
+    bytes = file.read(size + 1);
+    if (bytes.size() > size) bytes += file.read(kMaxTileFileBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError)
         return TileReadError{file_name, 0, TileText::tr("cannot read the file (%1)").arg(file.errorString())};
     return std::nullopt;

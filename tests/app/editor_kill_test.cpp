@@ -15,12 +15,12 @@
 #include "recovery/recovery_file.h"
 #include "support/bmp_writer.h"
 #include "support/map_window_fixture.h"
+#include "support/private_display.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
@@ -36,7 +36,7 @@
 namespace {
 
 constexpr int kSide = 64;
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = PrivateDisplay::kWaitMs;
 // The display's screen, which the editor's window fills on its first
 // start, and where the map view starts in it: below its menu bar, tool bar
 // and the tabs of its two maps, at its left edge. A 64-cell map is fitted
@@ -54,64 +54,6 @@ constexpr int kSpacing = 16;
 constexpr int kBand = 24;
 constexpr int kBlock = 128;
 constexpr int kBands = 18;
-
-// A display of the test's own, so that no other test's window is under the
-// pointer.
-class PrivateDisplay {
-public:
-    // The display's number is taken from a range of this process's own
-    // rather than the lowest free one, which a server of another test may
-    // have just given up and still be cleaning away. A server that does not
-    // come up, or that a client cannot reach (it can die of a keymap it
-    // could not compile on a loaded machine), is replaced by one on the next
-    // number, up to eight times.
-    PrivateDisplay() {
-        const int first = 200 + static_cast<int>(QCoreApplication::applicationPid() % 400) * 8;
-        for (int n = first; n < first + 8 && m_display.isEmpty(); ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-            m_display = QStringLiteral(":%1").arg(n);
-            if (start() && reachable()) break;
-            stop();
-            m_display.clear();
-        }
-    }
-    ~PrivateDisplay() { stop(); }
-    const QString& name() const { return m_display; }
-
-private:
-    bool start() {
-        m_server.setProgram(QStringLiteral("Xvfb"));
-        m_server.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"), kScreen,
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        m_server.start();
-        return m_server.waitForStarted(kWaitMs);
-    }
-    // Whether a client gets through to the server, asked until it does or
-    // the server has gone.
-    bool reachable() {
-        return QTest::qWaitFor(
-                   [&] {
-                       if (m_server.state() == QProcess::NotRunning) return true;
-                       QProcess probe;
-                       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-                       env.insert("DISPLAY", m_display);
-                       probe.setProcessEnvironment(env);
-                       probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
-                       return probe.waitForFinished(kWaitMs) && probe.exitStatus() == QProcess::NormalExit &&
-                              probe.exitCode() == 0;
-                   },
-                   kWaitMs) &&
-               m_server.state() != QProcess::NotRunning;
-    }
-    void stop() {
-        if (m_server.state() == QProcess::NotRunning) return;
-        m_server.terminate();
-        m_server.waitForFinished(kWaitMs);
-    }
-
-    QProcess m_server;
-    QString m_display;
-};
 
 class EditorKillTest : public ::testing::Test {
 protected:
@@ -143,13 +85,7 @@ protected:
     }
 
     // xdotool's output, trimmed; empty when it failed.
-    QString xdotool(const QStringList& args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xdotool"), args);
-        if (!p.waitForFinished(kWaitMs) || p.exitCode() != 0) return {};
-        return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
-    }
+    QString xdotool(const QStringList& args) { return run_xdotool(env, args); }
     // The first visible window of the editor whose caption matches `name`,
     // if there is one now.
     QString find(const QString& name) {
@@ -238,7 +174,7 @@ protected:
         return grid.cells;
     }
 
-    PrivateDisplay display;
+    PrivateDisplay display{kScreen};
     QTemporaryDir scenery, data;
     QString map_path;
     QByteArray base;

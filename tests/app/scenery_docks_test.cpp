@@ -125,6 +125,11 @@ TEST_F(SceneryDocksTest, TileUsageCountsTheCellsOfEachValueAndSelectsThem) {
         return out;
     };
     EXPECT_EQ(rows(), (QStringList{"000 blank unused", "001 p001.def 56", "002 p002.def 8", "003 p003.def unused"}));
+    // A row of an entry with a file shows its picture (asked for as it is drawn); the blank row none.
+    EXPECT_TRUE(usage->list()->topLevelItem(0)->icon(0).isNull());
+    const QImage shown = usage->list()->topLevelItem(1)->icon(0).pixmap(objects.entry_picture(1).size()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              objects.entry_picture(1).convertToFormat(QImage::Format_RGB32));
     // Edits show a moment later.
     std::unique_ptr<QMimeData> mime(objects.palette_mime(3));
     const QRectF cell(cells_on_view(QRect(4, 4, 1, 1), objects.viewport()));

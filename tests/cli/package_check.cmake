@@ -28,7 +28,7 @@ if(said)
 endif()
 
 execute_process(COMMAND dpkg-deb --field "${deb}" Depends OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE)
-foreach(library libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 qt6-qpa-plugins)
+foreach(library libqt6core6 libqt6gui6 libqt6widgets6 libqt6openglwidgets6 libstdc++6 libc6 qt6-qpa-plugins)
   string(FIND ", ${depends}," ", ${library} " with_version)
   string(FIND ", ${depends}," ", ${library}," without_version)
   if(with_version EQUAL -1 AND without_version EQUAL -1)
@@ -60,6 +60,11 @@ foreach(path
     message(FATAL_ERROR "the package lacks /${path}")
   endif()
 endforeach()
+# The 3D view's module, in Groundloom's own folder among the libraries.
+file(GLOB module "${root}/usr/lib/*/groundloom/groundloom-view3d.so")
+if(NOT module)
+  message(FATAL_ERROR "the package lacks /usr/lib/<triplet>/groundloom/groundloom-view3d.so")
+endif()
 foreach(program groundloom groundloom-cli)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${root}/usr/bin/${program}" --version
                   OUTPUT_VARIABLE said OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

@@ -5,10 +5,10 @@
 #include "support/map_window_fixture.h"
 #include "tile/tile_edit_window.h"
 #include "ui/surface_widget.h"
+#include "ui/warning_bar.h"
+#include "view3d/module/view3d_loader.h"
 #include "view3d/render/scene_renderer.h"
-#include "view3d/window/gl_support.h"
 #include "view3d/window/scene_view.h"
-#include "view3d/window/view3d_dock.h"
 #include "view3d/window/view3d_settings.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ protected:
         EXPECT_NE(command, nullptr);
         if (!command) return nullptr;
         command->trigger();
-        View3DWindow* view = editor.view3d_window();
+        auto* view = qobject_cast<View3DWindow*>(editor.view3d_contents());
         EXPECT_NE(view, nullptr);
         if (!view) return nullptr;
         // Floating at the size the view's pictures below are reckoned for.
@@ -105,7 +105,7 @@ TEST_F(View3DTest, ThreeDViewOpensOneWindowFromEitherMapWindowAndDrawsTheScenery
     ASSERT_NE(from_texture, nullptr);
     EXPECT_EQ(from_texture->shortcut(), QKeySequence(Qt::Key_F3));
     editor.show_view3d();
-    EXPECT_EQ(editor.view3d_window(), view);
+    EXPECT_EQ(editor.view3d_contents(), view);
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(editor.window().findChildren<View3DWindow*>().size(), 1);
 }
@@ -274,7 +274,7 @@ TEST(View3DWithoutOpenGL, TheCommandsAreDisabledAndSayWhy) {
         EXPECT_EQ(command->toolTip(), command->statusTip());
         command->trigger();
         editor.show_view3d();
-        EXPECT_EQ(editor.view3d_window(), nullptr);
+        EXPECT_EQ(editor.view3d_contents(), nullptr);
         editor.show_texture_window();
         EXPECT_FALSE(command_of(*editor.texture_window())->isEnabled());
         editor.show_tile_editor();
@@ -284,6 +284,49 @@ TEST(View3DWithoutOpenGL, TheCommandsAreDisabledAndSayWhy) {
         EXPECT_EQ(tile_command->statusTip(), command->statusTip());
         editor.tile_window()->show_3d(true);
         EXPECT_EQ(editor.tile_window()->view_3d(), nullptr);
+    }
+    force_opengl_support(std::nullopt);
+}
+
+// Nothing is loaded to know at the start whether OpenGL can be had: the
+// commands work until the first use finds that it cannot, and from then on
+// they are disabled and say why.
+TEST(View3DWithoutOpenGL, TheFirstUseFindsItOutAndTheCommandsThenSayWhy) {
+    force_opengl_support(std::nullopt);
+    ASSERT_FALSE(known_opengl_support());  // on this platform only the module can tell
+    FakeDialogs dialogs;
+    {
+        SceneryEditor editor(dialogs);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor.window(), kWait));
+        MapWindow& w = editor.map_window();
+        editor.show_texture_window();
+        editor.show_tile_editor();
+        QAction* command = command_of(w);
+        QAction* tile_command = editor.tile_window()->findChild<QAction*>(QStringLiteral("view_3d"));
+        ASSERT_NE(command, nullptr);
+        ASSERT_NE(tile_command, nullptr);
+        for (QAction* a : {command, command_of(*editor.texture_window()), tile_command}) EXPECT_TRUE(a->isEnabled());
+        EXPECT_FALSE(known_opengl_support());
+
+        force_opengl_support(GlSupport{false, QStringLiteral("no driver here")});
+        const QString why = QStringLiteral("The 3D view needs OpenGL 3.3: no driver here.");
+        editor.show_view3d();  // as F3 does, brought in front of the tile editor it shares a place with
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.view3d_contents() != nullptr; }, kWait));
+        EXPECT_EQ(qobject_cast<View3DWindow*>(editor.view3d_contents()), nullptr);
+        for (MapWindow* view : {&w, editor.texture_window()})
+            EXPECT_EQ(view->warning_bar()->text_of(QStringLiteral("view3d")), why);
+        QDockWidget* dock = editor.window().dock(QStringLiteral("view3d_dock"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dock->isVisible(); }, kWait));
+        for (QAction* a : {command, command_of(*editor.texture_window())}) {
+            EXPECT_FALSE(a->isEnabled());
+            EXPECT_EQ(a->toolTip(), why);
+        }
+        tile_command->trigger();
+        EXPECT_EQ(editor.tile_window()->view_3d(), nullptr);
+        EXPECT_FALSE(tile_command->isEnabled());
+        EXPECT_FALSE(tile_command->isChecked());
+        EXPECT_EQ(tile_command->statusTip(), why);
     }
     force_opengl_support(std::nullopt);
 }

@@ -5,11 +5,17 @@
 #include "common/unreadable_picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 
+#include <cstring>
 #include <map>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,7 +32,7 @@ struct FolderListing {
 
     // The entry called `name` whatever its case, of the wanted kind; an exact
     // match wins over others (folders on case-sensitive systems may hold
-    // both "p001.def" and "P001.DEF").
+    // both "p001.def" and "P001.DEF"), then the first in the order of names.
     std::optional<QString> find(const QString& name, Want want) const {
         const auto it = by_folded.constFind(name.toCaseFolded());
         if (it == by_folded.constEnd()) return std::nullopt;
@@ -34,11 +40,36 @@ struct FolderListing {
         for (const Name& n : *it) {
             if ((want == Want::folder && !n.is_dir) || (want == Want::file && !n.is_file)) continue;
             if (n.name == name) return n.name;
-            if (!found) found = n.name;
+            if (!found || n.name < *found) found = n.name;
         }
         return found;
     }
 };
+
+// Every name in `folder`, in the order the system lists them (find() picks
+// among names that differ only in case): what each is comes with the
+// listing, and only a link, or a name of a file system that does not tell,
+// is looked at (followed, as a link to a file counts as a file).
+void list_folder(const QString& folder, FolderListing& listing) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (std::strcmp(raw, ".") == 0 || std::strcmp(raw, "..") == 0) continue;
+        bool is_file = entry->d_type == DT_REG;
+        bool is_dir = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(::dirfd(dir), raw, &st, 0) == 0) {
+                is_file = S_ISREG(st.st_mode);
+                is_dir = S_ISDIR(st.st_mode);
+            }
+        }
+        const QString name = QFile::decodeName(raw);
+        listing.by_folded[name.toCaseFolded()].append({name, is_file, is_dir});
+    }
+    ::closedir(dir);
+}
 
 // Lists every folder once, however many names are looked up in it.
 class FolderIndex {
@@ -47,10 +78,7 @@ public:
         auto it = m_listings.find(folder);
         if (it != m_listings.end()) return it->second;
         FolderListing listing;
-        const QFileInfoList infos = QDir(folder).entryInfoList(
-            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QFileInfo& info : infos)
-            listing.by_folded[info.fileName().toCaseFolded()].append({info.fileName(), info.isFile(), info.isDir()});
+        list_folder(folder, listing);
         return m_listings.emplace(folder, std::move(listing)).first->second;
     }
 

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,7 +28,10 @@ void PaletteWatch::watch(const QString& map_folder, const PaletteSource& source)
 }
 
 void PaletteWatch::watch(const QString& map_folder, const PaletteSource& source, const std::vector<QString>& found) {
-    stop();
+    // The system keeps the files of the watch before until the new ones
+    // replace them (rewatch()); what they tell meanwhile is asked of the
+    // new files.
+    m_folders.clear();
     m_map_folder = QDir::cleanPath(QDir(map_folder).absolutePath());
     m_source = source;
     m_stamps = stamps_of(found);
@@ -38,8 +43,21 @@ void PaletteWatch::watch(const QString& map_folder, const PaletteSource& source,
     });
 }
 
+void PaletteWatch::hold(bool held) {
+    m_held = held;
+    if (held || !m_start_waits) return;
+    m_start_waits = false;
+    QTimer::singleShot(0, this, [this, generation = m_generation] {
+        if (generation == m_generation) start_watching();
+    });
+}
+
 void PaletteWatch::start_watching() {
     if (!watching()) return;
+    if (m_held) {
+        m_start_waits = true;
+        return;
+    }
     m_folders = palette_folders(m_map_folder, m_source);
     rewatch();
     std::vector<Stamp> now = stamps();
@@ -51,6 +69,7 @@ void PaletteWatch::start_watching() {
 
 void PaletteWatch::stop() {
     ++m_generation;
+    m_start_waits = false;
     m_watch.stop();
     m_map_folder.clear();
     m_folders.clear();
@@ -63,17 +82,33 @@ std::vector<PaletteWatch::Stamp> PaletteWatch::stamps() const {
 
 std::vector<PaletteWatch::Stamp> PaletteWatch::stamps_of(const std::vector<QString>& files) {
     std::vector<Stamp> out;
+    out.reserve(files.size());
+    // Each file asked of its folder, opened once: the system then does not
+    // walk the whole path again for each of the palette's 200 files.
+    QString open_folder;
+    int folder_fd = -1;
     for (const QString& path : files) {
         Stamp s;
         s.path = path;
-        struct stat st {};
-        if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
-            s.inode = st.st_ino;
-            s.size = st.st_size;
-            s.modified_ns = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0) {
+            const QString folder = path.left(slash + 1);
+            if (folder != open_folder) {
+                if (folder_fd >= 0) ::close(folder_fd);
+                open_folder = folder;
+                folder_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            }
+            struct stat st {};
+            if (folder_fd >= 0 &&
+                ::fstatat(folder_fd, QFile::encodeName(path.mid(slash + 1)).constData(), &st, 0) == 0) {
+                s.inode = st.st_ino;
+                s.size = st.st_size;
+                s.modified_ns = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+            }
         }
         out.push_back(std::move(s));
     }
+    if (folder_fd >= 0) ::close(folder_fd);
     return out;
 }
 
@@ -122,7 +157,8 @@ void PaletteWatch::rewatch() {
 }
 
 void PaletteWatch::settle() {
-    if (!watching()) return;
+    // Held, the start that waits looks at every change since watch().
+    if (!watching() || m_held) return;
     // The folders looked in may have appeared or gone too.
     m_folders = palette_folders(m_map_folder, m_source);
     rewatch();

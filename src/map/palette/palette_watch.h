@@ -5,7 +5,9 @@
 //
 // The folders the palette looks in (and, for one still missing, the folder
 // it would appear in) are watched, and the files found in them, from the
-// moment the program is next idle after watch(). Once the
+// moment the program is next idle after watch() (the files of the watch
+// before are given back to the system then too, not by the Load that
+// called watch()), or after hold(false) while held. Once the
 // events settle, changed() is emitted when the palette's files differ from
 // those of the last watch(): another file found for a number, or a found
 // file with another identity, size or time. Events that leave the palette's
@@ -30,6 +32,9 @@ public:
     void watch(const QString& map_folder, const PaletteSource& source, const std::vector<QString>& found);
     void stop();
     bool watching() const { return !m_map_folder.isEmpty(); }
+    // While held (a window not on the screen yet), the files are not handed
+    // to the system; they are once it is released and the program idle.
+    void hold(bool held);
     const QString& map_folder() const { return m_map_folder; }
 
     // Whether `path` is a file the palette uses or would use: a name of the
@@ -67,4 +72,6 @@ private:
     std::vector<QString> m_folders;  // absolute, existing or not
     std::vector<Stamp> m_stamps;
     unsigned m_generation = 0;  // which watch() a pending start belongs to
+    bool m_held = false;
+    bool m_start_waits = false;  // a start that came while held
 };

@@ -562,7 +562,7 @@ std::optional<int> MapWindow::palette_number(const QMimeData* mime) const {
     const quintptr window = parts[0].toULongLong(&ok_window, 16);
     const int number = parts[1].toInt(&ok_number);
     if (!ok_window || !ok_number || window != reinterpret_cast<quintptr>(this)) return std::nullopt;
-    if (!m_column->button(number)) return std::nullopt;
+    if (!m_column->has_entry(number)) return std::nullopt;
     return number;
 }
 
@@ -658,6 +658,7 @@ void MapWindow::showEvent(QShowEvent* e) {
     // Menus and entries added since the window was built get theirs too.
     give_mnemonics(*menuBar());
     QMainWindow::showEvent(e);
+    wait_for_first_frame();
 }
 
 void MapWindow::closeEvent(QCloseEvent* e) {

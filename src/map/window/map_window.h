@@ -445,6 +445,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The work of idle time (the palette's other pictures, watching its
+    // files) waits for the window's first frame on the screen: done before
+    // it, it only delays it. A window never shown does it at once.
+    void wait_for_first_frame();
     // Finds the palette's files around `map_folder`, shows their buttons
     // (pictures follow as they are needed) and watches them; the number of
     // entries.
@@ -548,6 +552,10 @@ private:
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
     std::map<int, QString> m_descriptions;     // what each entry's file holds, once asked
     QTimer* m_idle_drawing = nullptr;
+    // The window is shown and its first frame not drawn yet: the work of
+    // idle time waits for it (wait_for_first_frame()).
+    bool m_waiting_for_frame = false;
+    bool m_frame_drawn = false;
     std::optional<int> m_highlight;
     bool m_overview_marks_pending = false;
     QImage m_highlight_picture;  // the highlight as last painted, and what it showed

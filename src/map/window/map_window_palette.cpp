@@ -8,6 +8,7 @@
 #include "map/tools/pointer_router.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
+#include "ui/first_frame.h"
 #include "ui/mnemonics.h"
 #include "ui/surface_widget.h"
 #include "ui/warning_bar.h"
@@ -123,7 +124,8 @@ void MapWindow::redraw_entry(PaletteEntry& e) {
         m_tool_context.roads.set(e.number, e.roads, QFileInfo(e.file_path).completeBaseName());
     }
     draw_entry(e);
-    if (PaletteButton* b = m_column->button(e.number)) {
+    // A button not made yet asks for its picture when it is.
+    if (PaletteButton* b = m_column->made_button(e.number)) {
         b->clear_picture();
         b->update();
     }
@@ -185,7 +187,20 @@ int MapWindow::palette_drawn() const {
                                           [](const PaletteEntry& e) { return e.drawn; }));
 }
 
+void MapWindow::wait_for_first_frame() {
+    if (m_frame_drawn || m_waiting_for_frame) return;
+    m_waiting_for_frame = true;
+    m_palette_watch.hold(true);
+    first_frame::when_drawn(*this, [this] {
+        m_waiting_for_frame = false;
+        m_frame_drawn = true;
+        m_palette_watch.hold(false);
+        if (!palette_complete()) m_idle_drawing->start();
+    });
+}
+
 void MapWindow::draw_palette_in_idle() {
+    if (m_waiting_for_frame) return;  // started again after the first frame
     QElapsedTimer slice;
     slice.start();
     for (PaletteEntry& e : m_palette.entries) {
@@ -280,7 +295,7 @@ QString MapWindow::palette_tooltip(int number) {
 }
 
 void MapWindow::palette_entry_menu(int number) {
-    if (!m_column->button(number)) return;
+    if (!m_column->has_entry(number)) return;
     if (!m_palette_menu) {
         m_palette_menu = new QMenu(this);
         m_palette_menu->setObjectName(QStringLiteral("palette_menu"));

@@ -182,7 +182,7 @@ void MapWindow::redraw_cells(const QRect& cells) {
 void MapWindow::pick_entry(int value) {
     // The flag keeps the selection from acting as a user's click.
     m_picking = true;
-    const int number = m_column->button(value) ? value : 0;
+    const int number = m_column->has_entry(value) ? value : 0;
     m_column->select(number);
     m_picking = false;
     choose_single_entry(number);
@@ -196,7 +196,7 @@ void MapWindow::make_current(int number) {
         kept = PaintSet();
         bool first = true;
         for (const PaintSet::Entry& e : m_tool_context.random_set.entries()) {
-            if (!m_column->button(e.value)) continue;
+            if (!m_column->has_entry(e.value)) continue;
             for (int i = 0; i < e.weight; ++i) {
                 if (first)
                     kept.choose(e.value);
@@ -218,7 +218,7 @@ void MapWindow::choose_single_entry(int number) {
 }
 
 void MapWindow::palette_entry_added(int number) {
-    if (m_doc.map().empty() || !m_column->button(number)) return;
+    if (m_doc.map().empty() || !m_column->has_entry(number)) return;
     PaintSet& set = m_tool_context.random_set;
     if (!set.random() && set.first() != m_tool_context.current) set.choose(m_tool_context.current);
     set.add(static_cast<std::uint8_t>(number));

@@ -10,7 +10,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <set>
+#include <iterator>
 
 PaletteButton::PaletteButton(int number, QWidget* parent) : QAbstractButton(parent), m_number(number) {
     setCheckable(true);
@@ -152,78 +152,73 @@ PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QW
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &PaletteColumn::clicked);
     connect(m_scroll, &QScrollBar::valueChanged, this, &PaletteColumn::restack);
-    add_button(0, blank_caption, QImage(), tr("Blank entry: clears the cell"));
+    m_entries[0] = Entry{blank_caption, QImage(), tr("Blank entry: clears the cell")};
     restack();
 }
 
-PaletteButton* PaletteColumn::add_button(int number, const QString& caption, const QImage& picture,
-                                         const QString& tooltip) {
+PaletteButton* PaletteColumn::make_button(int number, const Entry& entry) {
     auto* b = new PaletteButton(number, m_area);
-    b->setText(caption);
-    if (!picture.isNull()) b->set_picture(picture);
+    b->setText(entry.caption);
+    if (!entry.picture.isNull()) b->set_picture(entry.picture);
     b->picture_of = [this](int n) { return picture_of ? picture_of(n) : QImage(); };
     b->tooltip_of = [this](int n) { return tooltip_of ? tooltip_of(n) : QString(); };
     b->on_menu = [this](int n) { emit menu_requested(n); };
-    b->setToolTip(tooltip);
+    b->setToolTip(entry.tooltip);
     b->on_drag = [this](int n) {
         if (on_drag) on_drag(n);
     };
     b->on_double_click = [this](int n) { emit double_clicked(n); };
     b->on_ctrl_click = [this](int n) { emit ctrl_clicked(n); };
+    if (const auto w = m_weights.find(number); w != m_weights.end()) b->set_weight(w->second);
     m_group->addButton(b, number);
     m_buttons[number] = b;
-    return b;  // shown by restack() when it is in view
+    place(*b);
+    return b;
 }
 
 void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blank_caption,
                                 const std::vector<PaletteEntry>& entries, int inner_height) {
+    Entry blank = m_entries.at(0);
+    blank.caption = blank_caption;
+    blank.picture = blank_picture;
+    m_entries.clear();
+    m_entries[0] = blank;
+    for (const PaletteEntry& e : entries)
+        if (e.number > 0) m_entries[e.number] = Entry{e.caption, e.picture, e.tooltip};
     // A button whose number comes again is kept and given its new entry
     // (another map of the same scenery loads without making its widgets
     // again); the others go.
-    std::set<int> wanted;
-    for (const PaletteEntry& e : entries)
-        if (e.number > 0) wanted.insert(e.number);
     for (auto it = m_buttons.begin(); it != m_buttons.end();) {
-        if (it->first == 0 || wanted.count(it->first)) {
-            ++it;
+        const auto entry = m_entries.find(it->first);
+        if (entry == m_entries.end()) {
+            m_group->removeButton(it->second);
+            delete it->second;
+            it = m_buttons.erase(it);
             continue;
         }
-        m_group->removeButton(it->second);
-        delete it->second;
-        it = m_buttons.erase(it);
-    }
-    PaletteButton* blank = m_buttons.at(0);
-    blank->setText(blank_caption);
-    if (blank_picture.isNull())
-        blank->clear_picture();
-    else
-        blank->set_picture(blank_picture);
-    for (const PaletteEntry& e : entries) {
-        if (e.number <= 0) continue;
-        if (PaletteButton* kept = button(e.number)) {
-            kept->setText(e.caption);
-            kept->setToolTip(e.tooltip);
-            if (e.picture.isNull())
-                kept->clear_picture();
-            else
-                kept->set_picture(e.picture);
-            continue;
-        }
-        add_button(e.number, e.caption, e.picture, e.tooltip);
+        PaletteButton* kept = it->second;
+        kept->setText(entry->second.caption);
+        kept->setToolTip(entry->second.tooltip);
+        if (entry->second.picture.isNull())
+            kept->clear_picture();
+        else
+            kept->set_picture(entry->second.picture);
+        ++it;
     }
     set_inner_height(inner_height);
     restack();
 }
 
-PaletteButton* PaletteColumn::button(int number) const {
-    const auto it = m_buttons.find(number);
-    return it == m_buttons.end() ? nullptr : it->second;
+PaletteButton* PaletteColumn::button(int number) {
+    if (PaletteButton* made = made_button(number)) return made;
+    const auto entry = m_entries.find(number);
+    return entry == m_entries.end() ? nullptr : make_button(number, entry->second);
 }
 
 std::vector<int> PaletteColumn::numbers() const {
     std::vector<int> out;
-    out.reserve(m_buttons.size());
-    for (const auto& [n, b] : m_buttons) out.push_back(n);
+    out.reserve(m_entries.size());
+    for (const auto& [n, e] : m_entries) out.push_back(n);
     return out;
 }
 
@@ -245,17 +240,37 @@ void PaletteColumn::set_inner_height(int inner_height) {
     if (s.small_step) m_scroll->setSingleStep(*s.small_step);
 }
 
+std::optional<int> PaletteColumn::top_of(int number) const {
+    const auto it = m_entries.find(number);
+    if (it == m_entries.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(std::distance(m_entries.begin(), it));
+    const std::vector<std::int16_t> tops = restack_tops(m_scroll->value(), static_cast<int>(index) + 1);
+    if (index >= tops.size()) return std::nullopt;  // a top that does not fit 16 bits
+    return tops[index];
+}
+
+void PaletteColumn::place(PaletteButton& b) const {
+    const std::optional<int> top = top_of(b.number());
+    const int bottom = m_area->height() > 0 ? m_area->height() : m_inner_height;
+    if (top) b.move(0, *top);
+    b.setVisible(top && *top + kPaletteButtonHeight > 0 && *top < bottom);
+}
+
 void PaletteColumn::restack() {
     const std::vector<std::int16_t> tops = restack_tops(m_scroll->value(), count());
-    std::size_t i = 0;
-    // Only the buttons in view are shown: a palette of 200 does not make
-    // 200 widgets visible (and a Load does not wait for it).
+    // Only the buttons in view are shown, and made when they first are: a
+    // palette of 200 does not make 200 widgets (and a Load does not wait
+    // for it).
     const int bottom = m_area->height() > 0 ? m_area->height() : m_inner_height;
-    for (const auto& [n, b] : m_buttons) {
-        if (i < tops.size()) {
+    std::size_t i = 0;
+    for (const auto& [n, entry] : m_entries) {
+        const bool in_view = i < tops.size() && tops[i] + kPaletteButtonHeight > 0 && tops[i] < bottom;
+        const auto made = m_buttons.find(n);
+        PaletteButton* b = made != m_buttons.end() ? made->second : in_view ? make_button(n, entry) : nullptr;
+        if (b && i < tops.size()) {
             b->move(0, tops[i]);
-            b->setVisible(tops[i] + kPaletteButtonHeight > 0 && tops[i] < bottom);
-        } else {
+            b->setVisible(in_view);
+        } else if (b) {
             b->hide();  // a top that does not fit 16 bits
         }
         ++i;
@@ -288,6 +303,7 @@ void PaletteColumn::wheelEvent(QWheelEvent* e) {
 }
 
 void PaletteColumn::show_weights(const std::map<int, int>& weights) {
+    m_weights = weights;
     for (const auto& [number, b] : m_buttons) {
         const auto it = weights.find(number);
         b->set_weight(it == weights.end() ? 0 : it->second);

@@ -4,7 +4,9 @@
 // time) stacked without gaps from the top of entry 0, and the scroll bar
 // "palette_scroll" to their right
 // that scrolls them. The column knows nothing of maps: the window gives it
-// entries and runs the drags that start from them.
+// entries and runs the drags that start from them. A button is made when it
+// first comes into view or is asked for (button()): a palette of 200
+// entries does not make 200 widgets for a Load.
 #include "map/palette/palette.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -88,11 +91,21 @@ public:
     void set_entries(const QImage& blank_picture, const QString& blank_caption,
                      const std::vector<PaletteEntry>& entries, int inner_height);
 
-    // Button `number`, or nullptr when the palette has none.
-    PaletteButton* button(int number) const;
-    // Numbers of the buttons in order, 0 first.
+    // Button `number` (made now if it was not yet), or nullptr when the
+    // palette has no such entry.
+    PaletteButton* button(int number);
+    // Button `number` when it has been made, else nullptr.
+    PaletteButton* made_button(int number) const {
+        const auto it = m_buttons.find(number);
+        return it == m_buttons.end() ? nullptr : it->second;
+    }
+    // Whether the palette has entry `number`, without making its button.
+    bool has_entry(int number) const { return m_entries.count(number) > 0; }
+    // Numbers of the entries in order, 0 first.
     std::vector<int> numbers() const;
-    int count() const { return static_cast<int>(m_buttons.size()); }
+    int count() const { return static_cast<int>(m_entries.size()); }
+    // How many buttons have been made so far.
+    int buttons_made() const { return static_cast<int>(m_buttons.size()); }
 
     // Selects button `number` as a click would, and runs the click handling
     // (clicked()); false when there is no such button.
@@ -135,11 +148,24 @@ protected:
     void wheelEvent(QWheelEvent*) override;
 
 private:
-    PaletteButton* add_button(int number, const QString& caption, const QImage& picture, const QString& tooltip);
+    // What a button shows, kept until the button is made.
+    struct Entry {
+        QString caption;
+        QImage picture;  // none yet: asked of picture_of when first painted
+        QString tooltip;
+    };
+    PaletteButton* make_button(int number, const Entry& entry);
+    // The top of entry `number`'s button in the strip, or nothing when it
+    // does not fit 16 bits.
+    std::optional<int> top_of(int number) const;
+    // Places `b` at its top, shown when it is in view.
+    void place(PaletteButton& b) const;
 
     QWidget* m_area = nullptr;  // the 40-pixel wide strip that holds the buttons
     QScrollBar* m_scroll = nullptr;
     QButtonGroup* m_group = nullptr;
-    std::map<int, PaletteButton*> m_buttons;  // by number; entry 0 always there
+    std::map<int, Entry> m_entries;           // by number; entry 0 always there
+    std::map<int, PaletteButton*> m_buttons;  // the buttons made, by number
+    std::map<int, int> m_weights;             // by number, for buttons made later too
     int m_inner_height = 0;
 };

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,16 +22,31 @@ namespace {
 constexpr int kValue = 0, kFile = 1, kCells = 2;  // the columns
 constexpr int kRefreshMs = 150;
 
-// Rows sort by the numbers they show, not by their texts.
+// Rows sort by the numbers they show, not by their texts. An entry's
+// picture is asked of its view when the row is first drawn: a palette of
+// 200 does not draw 200 pictures for a list that shows twenty.
 class UsageItem : public QTreeWidgetItem {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    UsageItem(QTreeWidget* list, MapWindow* pictured_by) : QTreeWidgetItem(list), m_pictured_by(pictured_by) {}
     bool operator<(const QTreeWidgetItem& other) const override {
         const int column = treeWidget() ? treeWidget()->sortColumn() : kValue;
         if (column == kFile) return text(kFile) < other.text(kFile);
         const int role = int(Qt::UserRole) + column;
         return data(kValue, role).toLongLong() < other.data(kValue, role).toLongLong();
     }
+    QVariant data(int column, int role) const override {
+        if (column == kValue && role == Qt::DecorationRole && m_pictured_by) {
+            const int value = QTreeWidgetItem::data(kValue, int(Qt::UserRole) + kValue).toInt();
+            m_icon = QIcon(QPixmap::fromImage(m_pictured_by->entry_picture(value)));
+            m_pictured_by = nullptr;
+        }
+        if (column == kValue && role == Qt::DecorationRole && !m_icon.isNull()) return m_icon;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    mutable QPointer<MapWindow> m_pictured_by;  // until the picture is had
+    mutable QIcon m_icon;
 };
 
 }  // namespace
@@ -52,6 +68,8 @@ TileUsageView::TileUsageView(Workspace& workspace, QWidget* parent) : QWidget(pa
     m_list->header()->setSectionResizeMode(kFile, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(kCells, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
+    // The columns fit the rows in view, not every row (and every picture).
+    m_list->header()->setResizeContentsPrecision(0);
     m_list->setIconSize(QSize(20, 20));
     m_list->setSortingEnabled(true);
     m_list->sortByColumn(kValue, Qt::AscendingOrder);
@@ -109,8 +127,8 @@ void TileUsageView::refresh() {
     const QLocale locale;
     for (const int value : values) {
         const long long cells = usage.count(value);
-        const bool has_entry = shown.palette_column()->button(value) != nullptr;
-        auto* item = new UsageItem(m_list);
+        const bool has_entry = shown.palette_column()->has_entry(value);
+        auto* item = new UsageItem(m_list, has_entry && value > 0 ? &shown : nullptr);
         item->setText(kValue, palette_caption(value));
         item->setData(kValue, int(Qt::UserRole) + kValue, value);
         item->setData(kValue, int(Qt::UserRole) + kCells, cells);
@@ -122,7 +140,6 @@ void TileUsageView::refresh() {
             item->setText(kFile, tr("no file"));
         item->setText(kCells, cells == 0 ? tr("unused") : locale.toString(cells));
         item->setTextAlignment(kCells, Qt::AlignRight | Qt::AlignVCenter);
-        if (has_entry && value > 0) item->setIcon(kValue, QIcon(QPixmap::fromImage(shown.entry_picture(value))));
         if (cells == 0) ++unused;
         if (!has_entry && value > 0) {
             ++missing;

@@ -1,7 +1,6 @@
 #include "view3d/window/lone_tile_view.h"
 
 #include "view3d/scene/scene_model.h"
-#include "view3d/window/gl_support.h"
 #include "view3d/window/scene_view.h"
 
 namespace {
@@ -27,12 +26,4 @@ private:
 
 }  // namespace
 
-TileView3DMaker lone_tile_view_maker() {
-    TileView3DMaker maker;
-    if (const GlSupport& gl = opengl_support(); !gl.ok) {
-        maker.unavailable = opengl_missing_text(gl);
-        return maker;
-    }
-    maker.make = [](QWidget* parent) -> std::unique_ptr<TileView3D> { return std::make_unique<LoneTileView>(parent); };
-    return maker;
-}
+std::unique_ptr<TileView3D> make_lone_tile_view(QWidget* parent) { return std::make_unique<LoneTileView>(parent); }

@@ -1,7 +1,7 @@
 #pragma once
 // The 3D View window of a scenery: the scene of its object map, its tiles
 // and its ground (a SceneryScene, which follows the scenery's documents),
-// shown by a SceneView. Its owner (SceneryView3D) links it to the map
+// shown by a SceneView. Its dock (make_view3d_dock) links it to the map
 // windows' views: where they look, a double click, the current tile.
 //
 // View menu: Home (back to the view it opened on), Fly mode, Follow map window (the
@@ -9,6 +9,7 @@
 // tile (the objects of the tile the palette has selected stand out),
 // Shadows and Smooth Edges (view3d_settings.h). The
 // status bar names the cell at the centre and what the last frame drew.
+#include "view3d/module/view3d_module.h"
 #include "view3d/scene/scenery_scene.h"
 
 #include <QMainWindow>
@@ -19,7 +20,7 @@ class QLabel;
 class QMenu;
 class SceneView;
 
-class View3DWindow : public QMainWindow {
+class View3DWindow : public QMainWindow, public Scenery3DView {
     Q_OBJECT
 public:
     // `scenery` must outlive the window.
@@ -28,14 +29,12 @@ public:
 
     SceneModel& scene() { return m_scene.model(); }
     SceneView* view() const { return m_view; }
-    // The map window's view now has `cell` (column, row, fractions
-    // allowed) at its centre: the 3D view's centre follows while Follow map
-    // window is on.
-    void map_view_moved(QPointF cell);
-    // Centres the view on the cell (a double click on a map window).
-    void centre_on_cell(int col, int row);
-    // The tile whose objects stand out while Highlight current tile is on.
-    void set_current_tile(int value);
+
+    // What its owner drives (Scenery3DView).
+    QWidget* widget() override { return this; }
+    void map_view_moved(QPointF cell) override;
+    void centre_on_cell(int col, int row) override;
+    void set_current_tile(int value) override;
 
     // View menu commands.
     void home();

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct Layout {
@@ -89,6 +91,16 @@ protected:
         map_path = dir.filePath(QStringLiteral("obj.bmp"));
         ASSERT_TRUE(write_bytes(map_path, square_map(16, [](int, int) { return 0; })));
     }
+    // A window on the screen that loaded the map beside tiles 1 to `tiles`.
+    std::unique_ptr<MapWindow> shown_with_tiles(int tiles) {
+        for (int n = 1; n <= tiles; ++n)
+            EXPECT_TRUE(write_tile(dir.filePath(QStringLiteral("p%1.def").arg(n, 3, 10, QLatin1Char('0')))));
+        auto w = std::make_unique<MapWindow>(scenery_map_config(), dialogs);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        EXPECT_TRUE(w->load_map(map_path));
+        return w;
+    }
     QTemporaryDir dir;
     QString map_path;
     FakeDialogs dialogs;
@@ -118,12 +130,8 @@ TEST_F(PaletteStackTest, FoundTilesStackWithoutGapsFromEntryZero) {
 }
 
 TEST_F(PaletteStackTest, ScrollBarMovesTheColumnAndResizeKeepsIt) {
-    for (int n = 1; n <= 12; ++n)
-        ASSERT_TRUE(write_tile(dir.filePath(QStringLiteral("p%1.def").arg(n, 3, 10, QLatin1Char('0')))));
-    MapWindow w(scenery_map_config(), dialogs);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_TRUE(w.load_map(map_path));
+    const std::unique_ptr<MapWindow> shown = shown_with_tiles(12);
+    MapWindow& w = *shown;
     PaletteColumn* column = w.palette_column();
     QScrollBar* bar = column->scroll_bar();
     EXPECT_EQ(bar->maximum(), 13 * 60 - w.centralWidget()->height());
@@ -137,6 +145,28 @@ TEST_F(PaletteStackTest, ScrollBarMovesTheColumnAndResizeKeepsIt) {
     EXPECT_EQ(column->button(0)->y(), -120);
     EXPECT_EQ(w.centralWidget()->height(), taller);
     EXPECT_EQ(bar->maximum(), 13 * 60 - taller);
+}
+
+// A button is made when it first comes into view (or is asked for), and
+// then shows what was given for it before: the weights of the random set.
+TEST_F(PaletteStackTest, ButtonsAreMadeAsTheyComeIntoView) {
+    const std::unique_ptr<MapWindow> shown = shown_with_tiles(40);
+    MapWindow& w = *shown;
+    PaletteColumn* column = w.palette_column();
+    const int in_view = w.centralWidget()->height() / 60 + 2;
+    EXPECT_EQ(column->count(), 41);
+    EXPECT_LE(column->buttons_made(), in_view);
+    column->show_weights({{40, 3}});
+    column->scroll_bar()->setValue(column->scroll_bar()->maximum());
+    EXPECT_LE(column->buttons_made(), 2 * in_view);
+    PaletteButton* forty = column->button(40);
+    EXPECT_TRUE(forty->isVisible());
+    EXPECT_EQ(forty->weight(), 3);
+    EXPECT_EQ(forty->y() + 60, w.centralWidget()->height());
+    // One out of view, asked for, is made where it belongs and stays hidden.
+    PaletteButton* five = column->button(5);
+    EXPECT_EQ(five->y(), 5 * 60 - column->scroll_bar()->value());
+    EXPECT_FALSE(five->isVisible());
 }
 
 }  // namespace
