@@ -96,6 +96,7 @@ add_library(gl_map_window STATIC
   src/map/window/tool_actions.cpp
   src/map/window/tool_icons.cpp
   src/map/window/palette_column.cpp
+  src/map/window/palette_access.cpp
   src/map/window/recent_maps.cpp
   src/map/window/cell_clipboard.cpp
   src/map/window/overview_widget.cpp

@@ -37,12 +37,17 @@ shots=(
   "refused-map     | Groundloom - Groundloom    | pointer 300 150"
   "cli-render      | -                          | cli render \"\$scenery/obj.bmp\" -o \"\$shot\" --zoom 2"
   "cli-tile        | -                          | cli tile render \"\$scenery/p004.def\" -o \"\$shot\" --front --size 320x320"
+  "seven-numbers   | -                          | cli tile render \"\$scenery/p099.def\" -o \"\$shot\" --size 400x400"
 )
 
 # Set-up for a shot before the editor starts, by name: changes to its copy
 # of the demo scenery.
 setup_broken-tile() { printf 'not a tile\n\x01\x02' > "$scenery/p003.def"; }
 setup_refused-map() { head -c 1000 examples/demo/obj.bmp > "$scenery/obj.bmp"; }
+# The guide's example of the seven numbers: one object of four kinds.
+setup_seven-numbers() {
+  printf ' 4 \r\nTreeSphere 0.25  0.72  0  12  0  0  0 \r\nRoad 0  0.3  1.04  80  0  0.6  0 \r\nHouseBox 0.72  0.72  0  0  30  20  20 \r\nLight 0.5  0.5  0  0  0  0  0 \r\n@\r\nThe seven numbers.\r\n' > "$scenery/p099.def"
+}
 
 # The menu bars' titles, left to right, for `menu` and `open_menu`.
 map_menus=(File Edit Tools View Help)

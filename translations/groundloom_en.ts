@@ -202,16 +202,6 @@
     </message>
 </context>
 <context>
-    <name>MapWindow</name>
-    <message numerus="yes">
-        <source>%Ln cells</source>
-        <translation>
-            <numerusform>%Ln cell</numerusform>
-            <numerusform>%Ln cells</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>RecoveryText</name>
     <message numerus="yes">
         <source>%n files have unsaved work</source>

@@ -1,5 +1,7 @@
 #include "tile/tile_edit_window.h"
 
+#include "tile/tile_palette.h"
+
 #include "tile/tile_drawing.h"
 #include "tile/tile_edit_layout.h"
 #include "tile/tile_pick_handles.h"
@@ -348,6 +350,22 @@ void TileEditWindow::redraw_tile_view() {
     setWindowModified(m_model.unsaved());
     emit caption_changed();
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
+    describe_drawing();
+}
+
+void TileEditWindow::describe_drawing() {
+    // What a screen reader tells of the drawing: whose it is, what it holds
+    // and which object is selected.
+    const QString file = QFileInfo(m_model.current_path()).fileName();
+    const QString name = file.isEmpty() ? tr("Drawing of a new tile") : tr("Drawing of %1").arg(file);
+    QString description = describe_objects(m_model.definition());
+    if (const int selected = m_model.selected(); selected >= 0)
+        description = tr("%1; object %2 selected: %3")
+                          .arg(description)
+                          .arg(selected + 1)
+                          .arg(QString::fromLatin1(m_model.definition().row(selected + 1).name));
+    if (m_view_widget->accessibleName() != name) m_view_widget->setAccessibleName(name);
+    if (m_view_widget->accessibleDescription() != description) m_view_widget->setAccessibleDescription(description);
 }
 
 void TileEditWindow::show_folder(const QString& folder) {
@@ -488,7 +506,7 @@ bool TileEditWindow::read_file(const QString& path) {
 }
 
 void TileEditWindow::tell_not_opened(const TileDocument::Opened& opened) {
-    statusBar()->showMessage(opened.error.isEmpty() ? tr("Not opened: ") + opened.refusal : opened.error);
+    statusBar()->showMessage(opened.error.isEmpty() ? tr("Not opened: %1").arg(opened.refusal) : opened.error);
 }
 
 void TileEditWindow::show_opened(TileEditModel::Changes changes) {

@@ -105,9 +105,10 @@ QString BrushTool::status_text() const {
 namespace {
 
 void draw_brush(QPainter& p) {
+    const QColor ink = tool_picture::ink(p);
     p.drawLine(20, 3, 11, 12);  // handle
     p.setBrush(tool_picture::kPaint);
-    p.setPen(QPen(tool_picture::kInk, 1.5));
+    p.setPen(QPen(ink, 1.5));
     QPainterPath tip;
     tip.moveTo(12, 10);
     tip.cubicTo(6, 10, 9, 18, 3, 21);

@@ -49,10 +49,11 @@ QString LineTool::status_text() const {
 namespace {
 
 void draw_line(QPainter& p) {
+    const QColor ink = tool_picture::ink(p);
     p.setPen(QPen(tool_picture::kPaint, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 20), QPointF(20, 4));
-    p.setPen(QPen(tool_picture::kInk, 2));
-    p.setBrush(tool_picture::kInk);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(ink);
     p.drawEllipse(QPointF(4, 20), 2, 2);
     p.drawEllipse(QPointF(20, 4), 2, 2);
 }

@@ -68,10 +68,11 @@ namespace {
 
 // A bend of road with its dashed middle line.
 void draw_road(QPainter& p) {
+    const QColor ink = tool_picture::ink(p);
     QPainterPath bend;
     bend.moveTo(2, 19);
     bend.cubicTo(12, 19, 19, 12, 19, 2);
-    p.setPen(QPen(tool_picture::kInk, 8, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(ink, 8, Qt::SolidLine, Qt::FlatCap));
     p.drawPath(bend);
     p.setPen(QPen(QColor(250, 220, 60), 1.5, Qt::DashLine, Qt::FlatCap));
     p.drawPath(bend);

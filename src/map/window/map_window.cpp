@@ -64,7 +64,8 @@ MapWindow::MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dia
 
     m_view_widget = new SurfaceWidget(kViewBackground, m_inner);
     m_view_widget->setObjectName(QStringLiteral("view"));
-    m_view_widget->installEventFilter(this);  // the wheel
+    m_view_widget->setAccessibleName(m_config.map_name);  // and the map's name once one is loaded
+    m_view_widget->installEventFilter(this);              // the wheel
     m_view_widget->setAcceptDrops(true);
     m_view_widget->accepts_drop = [this](const QMimeData* mime) { return palette_number(mime).has_value(); };
     connect(m_view_widget, &SurfaceWidget::mouse_down, this, &MapWindow::view_pressed);
@@ -493,23 +494,26 @@ void MapWindow::show_cell_info(double x, double y) {
     m_pointer = QPointF(x, y);
     if (m_doc.map().empty()) return;
     const std::optional<CellPos> c = pick_cell(m_view, x, y);
+    std::optional<CellPos> shown;  // a cell of the map
+    QString text;
     if (!c) {
-        m_cell_label->clear();
-        emit pointer_cell_shown(std::nullopt);
-        return;
+        // nothing under the pointer
+    } else if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
+               !CellGrid::inside(c->col, c->row)) {
+        text = tr("Column %1, row %2: outside the map").arg(c->col).arg(c->row);
+    } else {
+        shown = c;
+        text = tr("Column %1, row %2, value %3%4")
+                   .arg(c->col)
+                   .arg(c->row)
+                   .arg(m_doc.grid().at(c->col, c->row))
+                   .arg(m_doc.grid().editable(c->col, c->row) ? QString() : tr(" (cannot be edited)"));
     }
-    if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
-        !CellGrid::inside(c->col, c->row)) {
-        m_cell_label->setText(tr("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
-        emit pointer_cell_shown(std::nullopt);
-        return;
-    }
-    emit pointer_cell_shown(c);
-    m_cell_label->setText(tr("Column %1, row %2, value %3%4")
-                              .arg(c->col)
-                              .arg(c->row)
-                              .arg(m_doc.grid().at(c->col, c->row))
-                              .arg(m_doc.grid().editable(c->col, c->row) ? QString() : tr(" (cannot be edited)")));
+    emit pointer_cell_shown(shown);
+    m_cell_label->setText(text);
+    // A screen reader hears the cell under the pointer as the view's
+    // description (the change is told to it only when it differs).
+    if (m_view_widget->accessibleDescription() != text) m_view_widget->setAccessibleDescription(text);
 }
 
 // ---- view mouse ------------------------------------------------------------

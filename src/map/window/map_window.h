@@ -75,6 +75,10 @@ struct MapWindowConfig {
     // View > Unused Tiles…: the title of the list of palette entries no
     // cell uses.
     QString unused_title = QCoreApplication::translate("MapWindow", "Unused Tiles");
+    // What a screen reader calls the map view ("Object map") and a palette
+    // entry ("Tile %1": "Tile 001, p001.def: 3 spheres, 1 road").
+    QString map_name = QCoreApplication::translate("MapWindow", "Object map");
+    QString entry_name = QCoreApplication::translate("MapWindow", "Tile %1");
 };
 
 class MapWindow : public QMainWindow {
@@ -205,6 +209,8 @@ public:
     // The tooltip of palette button `number`: its file, the cells using it
     // and what the file holds ("3 spheres, 1 road").
     QString palette_tooltip(int number);
+    // The name a screen reader reads for palette entry `number`.
+    QString palette_accessible_name(int number);
     // Editable cells holding `value`, as of the last edit.
     long long cells_using(int value);
     // The cells counted by value, up to date (counted on first use after
@@ -563,6 +569,9 @@ private:
     bool m_roads_known = false;                // their road ends are in the tools' context
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
     std::map<int, QString> m_descriptions;     // what each entry's file holds, once asked
+    // What palette entry `number`'s file holds ("3 spheres, 1 road"), read
+    // once; empty for an entry that cannot be drawn or says nothing.
+    QString entry_description(int number);
     QTimer* m_idle_drawing = nullptr;
     // The window is shown and its first frame not drawn yet: the work of
     // idle time waits for it (wait_for_first_frame()).

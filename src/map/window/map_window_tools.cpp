@@ -249,9 +249,9 @@ void MapWindow::update_overlay() { m_view_widget->update(); }
 
 QString MapWindow::current_text() const {
     if (m_tool_context.material && !m_ink_name.isEmpty()) return m_ink_name;
-    if (m_tool_context.random_set.random()) return tr("Random: ") + m_tool_context.random_set.text();
+    if (m_tool_context.random_set.random()) return tr("Random: %1").arg(m_tool_context.random_set.text());
     const int number = m_tool_context.current;
-    if (number == 0) return tr("Current: ") + m_config.blank_caption_after;
+    if (number == 0) return tr("Current: %1").arg(m_config.blank_caption_after);
     const auto file = m_entry_files.find(number);
     return tr("Current: %1 %2")
         .arg(palette_caption(number), file == m_entry_files.end() ? QString() : file->second)
@@ -273,7 +273,7 @@ void MapWindow::copy_cells() {
     }
     QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_doc.map().colour_table));
     tell(tr("Copied %1")
-             .arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + tr(" cells")
+             .arg(block.mask.empty() ? tr("%1 cells").arg(size_text(QRect(0, 0, block.width, block.height)))
                                      : cells_text(m_tool_context.selection.count())));
 }
 
@@ -301,7 +301,7 @@ void MapWindow::paint_with_block(bool on) {
     if (on) {
         CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
         if (!decoded.block) {
-            tell(tr("Nothing to paint with: ") + decoded.refusal + tr("; copy cells first"));
+            tell(tr("Nothing to paint with: %1; copy cells first").arg(decoded.refusal));
         } else {
             block = std::move(decoded.block);
         }
@@ -319,7 +319,7 @@ void MapWindow::paste_cells() {
     }
     CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
     if (!decoded.block) {
-        tell(tr("Nothing to paste: ") + decoded.refusal);
+        tell(tr("Nothing to paste: %1").arg(decoded.refusal));
         return;
     }
     choose_tool(ToolKind::Select);
