@@ -32,7 +32,7 @@ LC_ALL=C.UTF-8 cmake --build build -j "$jobs"
 # the findings are printed: not each file's command line, nor the count of
 # warnings it left out as not ours.
 run-clang-tidy -p build -j "$jobs" -quiet "^$PWD/src/" 2>&1 |
-  sed -E '/^clang-tidy(-[0-9]+)? /d; /^[0-9]+ (warning|error)s?( and [0-9]+ errors?)? generated\.$/d'
+  sed -E '/^clang-tidy(-[0-9]+)? /d; /^(\x1b\[[0-9;]*m)*[0-9]+ (warning|error)s?( and [0-9]+ errors?)? generated\.$/d'
 
 run_tests build
 
