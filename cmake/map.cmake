@@ -92,6 +92,7 @@ add_library(gl_map_window STATIC
   src/map/window/map_window_beneath.cpp
   src/map/window/view_follow.cpp
   src/map/window/map_window_palette.cpp
+  src/map/window/map_window_colours.cpp
   src/map/window/map_window_recovery.cpp
   src/map/window/tool_actions.cpp
   src/map/window/tool_icons.cpp
@@ -113,6 +114,9 @@ groundloom_add_test(test_map_window
     tests/map/window/map_window_files_test.cpp
     tests/map/window/map_window_edit_test.cpp
     tests/map/window/map_window_tools_test.cpp
+    tests/map/window/map_window_selection_test.cpp
+    tests/map/window/map_window_colours_test.cpp
+    tests/map/window/map_window_preview_test.cpp
     tests/map/window/map_window_terrain_test.cpp
     tests/map/window/map_window_comforts_test.cpp
     tests/map/window/map_window_watch_test.cpp

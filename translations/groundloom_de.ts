@@ -2937,6 +2937,33 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>Nothing to paste: %1</source>
         <translation>Nichts einzufügen: %1</translation>
     </message>
+    <message>
+        <source>Cell Colours</source>
+        <translation>Zellfarben</translation>
+    </message>
+    <message>
+        <source>Each Entry&apos;s Own Colour</source>
+        <translation>Eigene Farbe jedes Eintrags</translation>
+    </message>
+    <message>
+        <source>Cells not shown as pictures take the mean colour of their palette entry&apos;s picture</source>
+        <translation>Zellen, die nicht als Bild erscheinen, zeigen die mittlere Farbe des Bildes ihres Paletteneintrags</translation>
+    </message>
+    <message>
+        <source>The Map&apos;s Colour Table</source>
+        <translation>Farbtabelle der Karte</translation>
+    </message>
+    <message>
+        <source>Cells not shown as pictures take their value&apos;s colour in the map file</source>
+        <translation>Zellen, die nicht als Bild erscheinen, zeigen die Farbe ihres Werts in der Kartendatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>The selection kept %n cell(s) from being painted: only selected cells change (Esc deselects)</source>
+        <translation>
+            <numerusform>Die Auswahl hat %n Zelle vor dem Malen bewahrt: nur ausgewählte Zellen ändern sich (Esc hebt die Auswahl auf)</numerusform>
+            <numerusform>Die Auswahl hat %n Zellen vor dem Malen bewahrt: nur ausgewählte Zellen ändern sich (Esc hebt die Auswahl auf)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MergeText</name>

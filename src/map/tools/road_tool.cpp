@@ -40,7 +40,11 @@ void RoadTool::write_changes() {
     path().take_changes(m_changes);
     const CellSelection& selection = m_context.selection;
     if (!selection.empty())
-        std::erase_if(m_changes, [&](const RoadPlacement& c) { return !selection.contains(c.cell.col, c.cell.row); });
+        std::erase_if(m_changes, [&](const RoadPlacement& c) {
+            if (selection.contains(c.cell.col, c.cell.row)) return false;
+            if (m_context.grid.editable(c.cell.col, c.cell.row)) ++m_context.held_back;
+            return true;
+        });
     if (m_material) {
         m_material->lay(m_changes);
     } else {
@@ -53,6 +57,7 @@ void RoadTool::write_changes() {
 }
 
 ToolPreview RoadTool::preview() const {
+    // The pieces themselves show as they are laid: a press alone lays none.
     ToolPreview preview;
     if (m_hovering) preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;

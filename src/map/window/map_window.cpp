@@ -18,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -298,6 +299,7 @@ void MapWindow::build_view_menu() {
     statusBar()->addPermanentWidget(m_zoom_label);
     add_pan_keys();
     build_overview();
+    build_cell_colours_menu();
 }
 
 void MapWindow::build_overview() {
@@ -311,6 +313,7 @@ void MapWindow::build_overview() {
     m_overview_dock->hide();
     m_overview->on_move_to = [this](QPointF point) { centre_view_on(point.x(), point.y()); };
     m_overview->on_wheel = [this](int steps) { zoom_around_centre(steps); };
+    m_overview->show_selection(&m_tool_context.selection);
     QAction* show = m_overview_dock->toggleViewAction();
     show->setObjectName(QStringLiteral("show_overview"));
     show->setText(tr("Overview"));
@@ -429,6 +432,14 @@ void MapWindow::show_grid(bool on) {
 void MapWindow::redraw_view() {
     if (m_zoom_label) m_zoom_label->setText(tr("Zoom %1").arg(zoom_text(m_view)));
     if (m_doc.map().empty()) return;  // nothing loaded: the view stays grey
+    draw_view_picture();
+    // The cell under the pointer is another one now.
+    if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
+    if (m_overview) m_overview->show_view(m_view, view_size());
+    emit view_changed();
+}
+
+void MapWindow::draw_view_picture() {
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
     prepare_pictures(QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1));
@@ -436,10 +447,6 @@ void MapWindow::redraw_view() {
     m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_doc.grid(), m_doc.map());
     s.changed();
     m_previewing = false;
-    // The cell under the pointer is another one now.
-    if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
-    if (m_overview) m_overview->show_view(m_view, view_size());
-    emit view_changed();
 }
 
 QPointF MapWindow::centre_cell() const {
@@ -523,6 +530,7 @@ void MapWindow::view_pressed(int button, double x, double y) {
     m_anchor.reset();           // the map stays where the user found it
     if (m_router->press(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
+    tell_held_back();
 }
 
 void MapWindow::view_moved(int buttons, double x, double y) {
@@ -534,12 +542,17 @@ void MapWindow::view_moved(int buttons, double x, double y) {
 void MapWindow::view_wheeled(int steps, double x, double y) {
     // The map point under the pointer stays under it.
     if (wheel_zoom(m_view, x, y, steps)) redraw_view();
-    show_cell_info(x, y);
+    // The tool's preview follows to the cell now under the pointer.
+    // (Qt's button bits are the view's: left 1, right 2, middle 4.)
+    const Qt::MouseButtons held =
+        QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    view_moved(static_cast<int>(held.toInt()), x, y);
 }
 
 void MapWindow::view_released(int button, double x, double y) {
     if (m_router->release(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
+    tell_held_back();
 }
 
 void MapWindow::palette_entry_clicked(int index) {

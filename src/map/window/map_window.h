@@ -429,7 +429,21 @@ public:
     // The map file a drag from a file manager carries: one local .bmp file.
     static std::optional<QString> dropped_map(const QMimeData* mime);
 
+    // View > Cell Colours: what cells show where their pictures are not
+    // drawn (below the overlay zoom): the colours of the map's colour
+    // table, or each palette entry's own colour, the mean of its picture
+    // (map_window_colours.cpp). The overview shows the same.
+    enum class CellColours { table, own };
+    CellColours cell_colours() const { return m_cell_colours; }
+    void set_cell_colours(CellColours colours);
+    // "table", "own": the choice as the settings keep it, and back (an
+    // unknown name gives the default, own).
+    static QString cell_colours_name(CellColours colours);
+    static CellColours cell_colours_named(const QString& name);
+
 signals:
+    // View > Cell Colours was changed (by the user or set_cell_colours()).
+    void cell_colours_changed(CellColours colours);
     // The journal changed these cells (an edit, an Undo or Redo, a paste).
     void cells_changed(const QRect& cells);
     // A map was loaded from `path` (a Load, a drop, Recent Maps, Open
@@ -490,6 +504,15 @@ private:
     void fill_unused_list();
     // The highlighted cells over the view (painted over its picture).
     void paint_highlight(QPainter& painter);
+    // What is drawn over the view: the active tool's preview, and the
+    // selection whichever tool is active.
+    ToolPreview shown_preview() const;
+    // How the preview's values look: as the view's cells (their colours,
+    // or their pictures at the view's zoom).
+    PreviewLook preview_look() const;
+    // Says so in the status bar when the gesture just ended left cells
+    // unpainted because they lie outside the selection.
+    void tell_held_back();
     // The highlighted cells marked on the overview, once the program is
     // idle (a stroke's steps mark them once).
     void mark_highlight_in_overview();
@@ -523,6 +546,15 @@ private:
     // The keys that move the view, as actions of the window.
     void add_pan_keys();
     void build_overview();
+    void build_cell_colours_menu();
+    // The view's picture drawn again where it stands, as redraw_view()
+    // draws it, without telling that the view moved.
+    void draw_view_picture();
+    // The entries' own colours as the palette's pictures drawn so far give
+    // them, handed to the view and the overview when they changed; the
+    // view is drawn again with them unless `draw` is false (its next
+    // redraw draws it whole).
+    void apply_cell_colours(bool draw = true);
     // The Tools menu, the tool bar, the Edit menu's cell commands and the
     // tools' hold on the view (map_window_tools.cpp).
     void build_tools();
@@ -638,4 +670,9 @@ private:
     std::optional<ViewAnchor> m_anchor;
     void place_by_anchor();
     std::uint64_t m_selection_shown = 0;  // the selection's revision last told
+    CellColours m_cell_colours = CellColours::own;
+    QAction* m_colours_table = nullptr;
+    QAction* m_colours_own = nullptr;
+    std::vector<std::pair<int, QRgb>> m_value_colours;  // as last handed to the renderer
+    bool m_colours_pending = false;                     // apply_cell_colours() is queued
 };

@@ -77,7 +77,8 @@ int MapWindow::apply_palette(const QString& map_folder) {
     m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_column->height());
     if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
     m_renderer.clear_pictures();
-    m_frame.forget();  // the cells' pictures change
+    m_frame.forget();           // the cells' pictures change
+    apply_cell_colours(false);  // none drawn yet: the table's until they are
     make_current(std::max(0, m_column->selected()));
     if (map_folder.isEmpty())
         m_palette_watch.stop();
@@ -125,6 +126,7 @@ void MapWindow::redraw_entry(PaletteEntry& e) {
         b->update();
     }
     redraw_cells_of(e.number);
+    apply_cell_colours();
     emit pictures_changed();
 }
 
@@ -160,6 +162,18 @@ void MapWindow::draw_entry(PaletteEntry& e) {
     if (e.drawn) return;
     draw_palette_entry(e, m_config.palette_source);
     m_renderer.set_picture(e.number, e.picture);
+    // Its own colour joins the cells' colours once the program is idle: the
+    // pictures drawn together are handed over in one go.
+    if (m_cell_colours == CellColours::own && !m_colours_pending) {
+        m_colours_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_colours_pending = false;
+                apply_cell_colours();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 const QImage& MapWindow::entry_picture(int number) {

@@ -29,6 +29,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 QAction* add_command(QMenu* menu, const QString& text, const char* name, const QList<QKeySequence>& keys) {
@@ -119,7 +122,7 @@ void MapWindow::build_tools() {
         if (m_doc.map().empty()) return;
         paint_highlight(p);
         if (paint_overlay) paint_overlay(p, m_view);
-        paint_preview(p, m_router->tool().preview(), m_view, m_doc.map().colour_table);
+        paint_preview(p, shown_preview(), m_view, preview_look());
     };
     connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
     flush_and_show_tool();
@@ -157,14 +160,38 @@ void MapWindow::flush_and_show_tool() {
     }
     // Repaint where the preview was and where it is now; the view's picture
     // itself does not change.
-    const QRegion now = m_doc.map().empty() ? QRegion() : preview_region(tool.preview(), m_view);
+    const QRegion now = m_doc.map().empty() ? QRegion() : preview_region(shown_preview(), m_view);
     const QRegion dirty = (m_preview_pixels | now) & m_view_widget->rect();
     if (!dirty.isEmpty()) m_view_widget->update(dirty);
     m_preview_pixels = now;
     if (const std::uint64_t revision = m_tool_context.selection.revision(); revision != m_selection_shown) {
         m_selection_shown = revision;
+        if (m_overview) m_overview->selection_changed();
         emit selection_changed();
     }
+}
+
+PreviewLook MapWindow::preview_look() const {
+    PreviewLook look;
+    look.colours.resize(256);
+    for (int v = 0; v < 256; ++v) look.colours[v] = MapRenderer::cell_colour(m_doc.map(), v);
+    for (const auto& [value, colour] : m_value_colours) look.colours[value] = colour;
+    look.pictures = m_view.zoom > m_renderer.overlay_above();
+    look.picture = [this](int value) { return m_renderer.picture(value); };
+    return look;
+}
+
+ToolPreview MapWindow::shown_preview() const {
+    ToolPreview preview = m_router->tool().preview();
+    if (!preview.selection) preview.selection = &m_tool_context.selection;
+    return preview;
+}
+
+void MapWindow::tell_held_back() {
+    if (m_doc.journal().in_gesture() || m_tool_context.held_back == 0) return;
+    tell(tr("The selection kept %n cell(s) from being painted: only selected cells change (Esc deselects)", nullptr,
+            static_cast<int>(std::min<long long>(m_tool_context.held_back, INT_MAX))));
+    m_tool_context.held_back = 0;
 }
 
 void MapWindow::redraw_cells(const QRect& cells) {
