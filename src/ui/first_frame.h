@@ -18,10 +18,14 @@
 
 namespace first_frame {
 
-// Calls `then` in the turn of the event loop after `window`'s first expose
-// (an expose is drawn while it is handled); at the next turn when the
-// window is exposed already. Nothing when the window goes first.
-inline void when_drawn(QWidget& window, std::function<void()> then) {
+// Calls `then` in the turn of the event loop after the first expose of
+// `widget`'s window (an expose is drawn while it is handled); at the next
+// turn when the window is exposed already. Nothing when the widget goes
+// first. Only the top-level window is watched: a child given a window
+// system's window of its own would be left out of the window's drawing
+// through OpenGL once a 3D view joins it (it stays black).
+inline void when_drawn(QWidget& widget, std::function<void()> then) {
+    QWidget& window = *widget.window();
     class Watch : public QObject {
     public:
         Watch(QObject* parent, std::function<void()> then) : QObject(parent), m_then(std::move(then)) {}
@@ -43,7 +47,7 @@ inline void when_drawn(QWidget& window, std::function<void()> then) {
     };
     window.winId();  // the window system's window, to watch
     QWindow* handle = window.windowHandle();
-    auto* watch = new Watch(&window, std::move(then));
+    auto* watch = new Watch(&widget, std::move(then));
     if (handle && handle->isExposed())
         watch->later();
     else if (handle)

@@ -9,6 +9,7 @@
 #include "map/window/palette_column.h"
 #include "map/window/tile_usage_view.h"
 #include "support/map_window_fixture.h"
+#include "ui/first_frame.h"
 #include "ui/surface_widget.h"
 
 #include <QAction>
@@ -192,3 +193,16 @@ TEST_F(SceneryDocksTest, KeysGoToThePartThatHasTheFocus) {
 }
 
 }  // namespace
+
+// What waits for the window's first frame (the start's own work, the
+// palette's idle drawing) watches the window itself: a child of it made a
+// window of the window system's own would stay black once the 3D view
+// turns the window over to drawing through OpenGL.
+TEST_F(SceneryDocksTest, WaitingForTheFirstFrameMakesNoChildANativeWindow) {
+    bool drawn = false;
+    first_frame::when_drawn(objects, [&drawn] { drawn = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn; }, kWaitMs));
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow))
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
+}
