@@ -179,6 +179,14 @@ TEST_F(SceneryImportTest, ADocumentChangedSinceTheImportReadItRefusesItNothingWr
         const char* reason;
     } cases[] = {
         {"painted", [](Scenery& s) { paint(s.objects(), 0, 0, 7); }, "changed in the editor"},
+        {"zoned",
+         [](Scenery& s) {
+             s.objects().journal().begin(QStringLiteral("Zone"));
+             s.objects().marks()->zone_journal().write(0, 0, 1);
+             s.objects().journal().end();
+         },
+         "obj.marks changed in the editor"},
+        // Last: the texture map stays closed.
         {"closed", [](Scenery& s) { s.textures().unload(); }, "no longer open"},
     };
     for (const Case& c : cases) {
