@@ -119,5 +119,5 @@ endif()
 # The windows with their OpenGL views: these need a display (xvfb-run).
 groundloom_add_test(test_view3d_window
   SOURCES tests/view3d/view3d_window_test.cpp tests/view3d/built_in_module.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
-  LIBS gl_app gl_view3d_built_in
+  LIBS gl_app gl_view3d_built_in gl_test_l10n
   PLATFORM xcb)

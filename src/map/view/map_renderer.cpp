@@ -138,7 +138,17 @@ QRgb MapRenderer::cell_colour(const MapFile& map, int value) {
 }
 
 void MapRenderer::prepare_colours(const MapFile& map) {
-    for (int v = 0; v < 256; ++v) m_colours[static_cast<std::size_t>(v)] = cell_colour(map, v);
+    for (std::size_t v = 0; v < 256; ++v)
+        m_colours[v] = m_value_coloured.test(v) ? m_value_colours[v] : cell_colour(map, static_cast<int>(v));
+}
+
+void MapRenderer::set_value_colours(const std::vector<std::pair<int, QRgb>>& colours) {
+    m_value_coloured.reset();
+    for (const auto& [value, colour] : colours) {
+        if (value < 0 || value > 255) continue;
+        m_value_colours[static_cast<std::size_t>(value)] = colour | 0xff000000u;
+        m_value_coloured.set(static_cast<std::size_t>(value));
+    }
 }
 
 QImage MapRenderer::render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map) {
