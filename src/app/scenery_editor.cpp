@@ -312,7 +312,7 @@ NewMapDialog* SceneryEditor::new_map() {
     const QString here = scenery_folder();
     m_new_dialog = new NewMapDialog(NewMapDialog::Kind::map, m_dialogs, here.isEmpty() ? QDir::homePath() : here,
                                     view.config().preset, m_window.get());
-    m_new_dialog->on_write = [this, v = &view](const std::vector<NewMap>& maps) {
+    m_new_dialog->on_write = [v = &view](const std::vector<NewMap>& maps) {
         QString error;
         if (!write_new_maps(maps, &error)) return error;
         v->load_map(maps.front().path);
@@ -406,7 +406,7 @@ void SceneryEditor::show_user_guide() {
                                                {tr("OK")}});
         return;
     }
-    const QString path = *guide;
+    const QString& path = *guide;
     open_url(QUrl::fromLocalFile(path), [editor = QPointer<SceneryEditor>(this), path](bool shown) {
         if (shown || !editor) return;
         editor->m_dialogs.ask(editor->m_window.get(),

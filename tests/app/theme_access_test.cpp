@@ -182,13 +182,9 @@ TEST_F(DarkThemeTest, ListsAndLabelsFollowADarkPalette) {
         EXPECT_EQ(colours.color(QPalette::WindowText), dark.color(QPalette::WindowText));
         EXPECT_GE(contrast(colours.color(QPalette::Window), colours.color(QPalette::WindowText)), 4.5);
     }
-    // The tile editor's own lists and captions go to the palette's colours
-    // in a change of their own; its dock is drawn here, its lists and labels
-    // are not looked at yet.
-    const QWidget* tile_editor = editor().tile_window();
-    const auto looked_at = [&](const QWidget* top, const QWidget* w) {
-        return w->isVisibleTo(top) && !tile_editor->isAncestorOf(w);
-    };
+    // The tile editor's dock, its lists and captions included, is looked at
+    // with the rest.
+    const auto looked_at = [](const QWidget* top, const QWidget* w) { return w->isVisibleTo(top); };
     for (QWidget* top : {static_cast<QWidget*>(&window()), static_cast<QWidget*>(editor().about_box())}) {
         SCOPED_TRACE(top->objectName().toStdString());
         EXPECT_FALSE(top->grab().isNull());  // drawn through, as the screen shows it

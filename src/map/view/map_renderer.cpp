@@ -417,7 +417,7 @@ void MapRenderer::write_row(const Lines& frame, const RowSpan& span, int y0, boo
     const std::uint8_t* first = frame.line(y0 + body) + span.left * span.bytes;
     for (int py = body + 1; py < h; ++py) {
         if (repeats) {
-            (*repeats)[static_cast<std::size_t>(y0 + py)] = 1;
+            (*repeats)[static_cast<std::size_t>(y0) + static_cast<std::size_t>(py)] = 1;
         } else {
             std::memcpy(frame.line(y0 + py) + span.left * span.bytes, first,
                         static_cast<std::size_t>(span.line_width) * span.bytes);

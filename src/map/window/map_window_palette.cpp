@@ -311,7 +311,7 @@ QString MapWindow::entry_description(int number) {
 }
 
 QString MapWindow::palette_accessible_name(int number) {
-    const QString entry = m_config.entry_name.arg(palette_caption(number));
+    QString entry = m_config.entry_name.arg(palette_caption(number));
     if (number == 0) return tr("%1, blank: clears the cell").arg(entry);
     const auto it = m_entry_index.find(number);
     if (it == m_entry_index.end()) return entry;

@@ -13,11 +13,11 @@ public:
     QString text(QAccessible::Text t) const override {
         const PaletteButton* b = button();
         if (t == QAccessible::Name && b->accessible_name_of) {
-            const QString name = b->accessible_name_of(b->number());
+            QString name = b->accessible_name_of(b->number());
             if (!name.isEmpty()) return name;
         }
         if (t == QAccessible::Description && b->tooltip_of) {
-            const QString tip = b->tooltip_of(b->number());
+            QString tip = b->tooltip_of(b->number());
             if (!tip.isEmpty()) return tip;
         }
         if (t == QAccessible::Name && b->accessibleName().isEmpty()) return b->text();
