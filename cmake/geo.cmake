@@ -47,7 +47,7 @@ groundloom_add_test(test_geo
     tests/geo/rasterize_accuracy_test.cpp
     tests/geo/line_cells_test.cpp
     tests/geo/scenery_import_test.cpp
-  LIBS gl_geo gl_geo_scenery)
+  LIBS gl_geo gl_geo_scenery gl_rules_scenery)
 if(TARGET test_geo)
   find_program(GDALINFO_PROGRAM gdalinfo)
   find_program(GDAL_RASTERIZE_PROGRAM gdal_rasterize)

@@ -58,6 +58,12 @@ public:
     // What it holds now may be replaced by the next save without asking.
     void keep_mine();
 
+    // While set, the gestures open write the marks of their own cells (an
+    // import, whose rules already ran): whoever marks the author's cells or
+    // applies rules to what is written stands aside.
+    void set_writing_own_marks(bool own) { m_own_marks = own; }
+    bool writing_own_marks() const { return m_own_marks; }
+
     // For recovery: each layer from empty to what it held as the work
     // began (the last Load or Save), and to what it holds now.
     std::vector<CellDifference> at_start() const;
@@ -78,6 +84,7 @@ private:
     EditJournal m_mark_journal{m_marks};
     EditJournal m_zone_journal{m_zones};
     bool m_active = false;
+    bool m_own_marks = false;
     QString m_path;
     QString m_error;
     std::optional<QByteArray> m_read;  // what the file held when read or written; none: no file

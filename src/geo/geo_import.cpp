@@ -410,8 +410,8 @@ bool ImportWork::read_sources() {
 
 bool ImportWork::read_rules() {
     QString error;
-    std::optional<ImportRules> rules =
-        read_import_rules(m_result->folder, m_result->mapping, *m_objects, m_request.seed, &error);
+    std::optional<ImportRules> rules = read_import_rules(m_result->folder, m_result->mapping, *m_objects,
+                                                         m_request.seed, m_request.marks_held, &error);
     if (!rules) {
         m_errors << error;
         return false;
@@ -598,6 +598,8 @@ bool write_rules_and_marks(const ImportResult& r, QString* error, QStringList* w
         if (!save_file(r.rules.rules_path, rules::rules_file_bytes(*r.rules.rules), error, {}, &warning)) return false;
         if (warnings && !warning.isEmpty()) *warnings << warning;
     }
+    // Marks read from an editor's document go back into it: its Save writes them.
+    if (r.rules.marks_held) return true;
     if (!r.rules.marks_found && !rules::any_marks(*r.rules.marks, *r.rules.zones)) return true;
     const CellGrid& objects = *r.objects.cells;
     const QByteArray bytes =

@@ -57,6 +57,10 @@ struct ImportRequest {
     // import merges with the work not yet saved.
     std::optional<QByteArray> texture_held;
     std::optional<QByteArray> objects_held;
+    // The object map's marks and zones as the editor holds them (a mark
+    // file's bytes, rules/marks_file.h), read in place of obj.marks; the
+    // editor then takes the import's marks into its document.
+    std::optional<QByteArray> marks_held;
 };
 
 inline constexpr int kDefaultSide = 1024;
@@ -134,7 +138,8 @@ bool write_import(const ImportResult& result, QString* error, QStringList* warni
 // import since it read (else the reason; a map read from what an editor
 // holds is the editor's to check), and everything it writes but the maps
 // (for an editor that applies the maps' cells through its journals,
-// import_apply.h, and saves the maps itself).
+// import_apply.h, and saves the maps itself; marks read from what it holds
+// are its own to take in and save too).
 bool import_still_fits(const ImportResult& result, QString* error);
 bool write_import_beside(const ImportResult& result, QString* error, QStringList* warnings = nullptr);
 

@@ -28,7 +28,8 @@ QRect write_differences(const CellGrid& cells, const CellGrid& grid, EditJournal
 
 }  // namespace
 
-ImportApplied apply_import_cells(const ImportResult& r, MapJournal texture, MapJournal objects, const QString& name) {
+ImportApplied apply_import_cells(const ImportResult& r, MapJournal texture, MapJournal objects, const QString& name,
+                                 MarkJournals layers) {
     ImportApplied applied;
     std::vector<EditJournal*> journals;
     for (const MapJournal& m : {texture, objects})
@@ -36,6 +37,8 @@ ImportApplied apply_import_cells(const ImportResult& r, MapJournal texture, MapJ
     JointGesture gesture(journals, name);
     if (texture.journal) applied.texture = write_differences(*r.texture.cells, *texture.cells, *texture.journal);
     if (objects.journal) applied.objects = write_differences(*r.objects.cells, *objects.cells, *objects.journal);
+    if (layers.marks.journal) write_differences(*r.rules.marks, *layers.marks.cells, *layers.marks.journal);
+    if (layers.zones.journal) write_differences(*r.rules.zones, *layers.zones.cells, *layers.zones.journal);
     gesture.end();
     return applied;
 }

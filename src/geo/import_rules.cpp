@@ -50,7 +50,7 @@ rules::RuleSet rules_from_mapping(const ImportMapping& mapping, std::uint32_t se
 
 std::optional<ImportRules> read_import_rules(const QString& folder, const ImportMapping& mapping,
                                              const CellGrid& objects, std::optional<std::uint32_t> seed,
-                                             QString* error) {
+                                             const std::optional<QByteArray>& marks_held, QString* error) {
     ImportRules r;
     rules::SceneryRules found = rules::read_scenery_rules(folder);
     if (!found.path.isEmpty() && !found.rules) {
@@ -71,10 +71,15 @@ std::optional<ImportRules> read_import_rules(const QString& folder, const Import
     rules::fit_marks(objects, *r.marks);
     rules::fit_marks(objects, *r.zones);
     r.marks_path = rules::marks_path(folder);
-    r.marks_found = QFileInfo::exists(r.marks_path) || QFileInfo(r.marks_path).isSymLink();
+    r.marks_held = marks_held;
+    r.marks_found = marks_held || QFileInfo::exists(r.marks_path) || QFileInfo(r.marks_path).isSymLink();
     if (r.marks_found) {
-        if (const auto e = rules::read_marks_file(r.marks_path, objects.editable_columns(), objects.editable_rows(),
-                                                  *r.marks, *r.zones)) {
+        const int columns = objects.editable_columns();
+        const int rows = objects.editable_rows();
+        const std::optional<QString> e = marks_held
+                                             ? rules::parse_marks(*marks_held, columns, rows, *r.marks, *r.zones)
+                                             : rules::read_marks_file(r.marks_path, columns, rows, *r.marks, *r.zones);
+        if (e) {
             *error = *e;
             return std::nullopt;
         }

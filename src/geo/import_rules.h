@@ -34,6 +34,9 @@ struct ImportRules {
     bool made = false;                    // made from the mapping: written with the import
     QString marks_path;
     bool marks_found = false;
+    // Read from what an editor holds (ImportRequest::marks_held), not from
+    // the file: the marks go back into its document, never beside the map.
+    std::optional<QByteArray> marks_held;
     std::unique_ptr<CellGrid> marks = std::make_unique<CellGrid>();
     std::unique_ptr<CellGrid> zones = std::make_unique<CellGrid>();
     long long placed = 0;  // cells the rules changed
@@ -44,10 +47,11 @@ rules::RuleSet rules_from_mapping(const ImportMapping& mapping, std::uint32_t se
 
 // The scenery's rules (or those made from the mapping) and its marks, fit
 // to `objects`, the object map as read. Nothing, with the reason naming the
-// file, when the rules file or the mark file does not read.
+// file, when the rules file or the mark file does not read. `marks_held`,
+// when given, is read in place of the mark file.
 std::optional<ImportRules> read_import_rules(const QString& folder, const ImportMapping& mapping,
                                              const CellGrid& objects, std::optional<std::uint32_t> seed,
-                                             QString* error);
+                                             const std::optional<QByteArray>& marks_held, QString* error);
 
 // The cells of `objects` the rules made take `base`'s value (0 without a
 // base) and lose their mark.

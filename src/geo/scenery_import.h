@@ -18,8 +18,8 @@
 namespace geo {
 
 // Puts the maps of `request.scenery` that the scenery's documents hold
-// (obj.bmp, texture.bmp, with their cells as they are now) into the
-// request.
+// (obj.bmp, texture.bmp, with their cells as they are now, and the object
+// map's marks and zones) into the request.
 void hold_scenery_maps(const Scenery& scenery, ImportRequest& request);
 
 struct SceneryImported {
@@ -32,10 +32,14 @@ struct SceneryImported {
 // and nothing written, when a map the import read from a document is not
 // that document's any more, is open read-only or changed since, when a map
 // the import read from disk was opened since, or when import_still_fits()
-// refuses. Then the maps no document holds are written, then what goes
-// beside the maps (write_import_beside()), and last the documents' cells,
-// as one step named `name`; a document whose map got conflicts reads their
-// list, and its review shows them.
+// refuses, or when the marks it read from the object map's document
+// changed since. Then the maps no document holds are written, then what
+// goes beside the maps (write_import_beside(); obj.marks only when the
+// marks were not the document's), and last the documents' cells, with the
+// object map's marks and zones, as one step named `name`: its cells are not
+// marked as the author's, and the live rules do not run on them (the
+// import applied the rules itself). A document whose map got conflicts
+// reads their list, and its review shows them.
 std::optional<SceneryImported> apply_scenery_import(const ImportResult& result, Scenery& scenery, const QString& name,
                                                     QString* error);
 

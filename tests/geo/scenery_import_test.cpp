@@ -5,6 +5,9 @@
 // changed after the import read it.
 #include "geo/scenery_import.h"
 #include "geo_fixtures.h"
+#include "rules/cell_marks.h"
+#include "rules/marks_file.h"
+#include "rules/scenery/live_scenery.h"
 #include "support/fake_asker.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +111,67 @@ TEST_F(SceneryImportTest, UnsavedWorkIsTheAuthorsAndTheImportIsOneStepOfBothMaps
     EXPECT_EQ(scenery.objects().grid().cells, objects_before.cells);
 }
 
+TEST_F(SceneryImportTest, TheImportsMarksGoIntoTheDocumentWithItsCellsAndTheLiveRulesStandAside) {
+    rules::LiveScenery live(scenery);
+    ASSERT_TRUE(live.live()) << live.not_live_reason().toStdString();
+    MapDocument& objects = scenery.objects();
+    const MarkLayers& layers = *objects.marks();
+    const std::unique_ptr<ImportResult> probe = lake();
+    ASSERT_TRUE(probe);
+    // A house placed by hand, not saved, on a cell the import changes.
+    std::optional<CellPos> house;
+    for (int row = 0; row < 32 && !house; ++row)
+        for (int col = 0; col < 32 && !house; ++col)
+            if (probe->objects.cells->at(col, row) != objects.grid().at(col, row))
+                house = CellPos{static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)};
+    ASSERT_TRUE(house);
+    const std::uint8_t by_hand = probe->objects.cells->at(house->col, house->row) == 9 ? 10 : 9;
+    paint(objects, house->col, house->row, by_hand);
+    ASSERT_EQ(layers.marks().at(house->col, house->row), rules::kMarkHand);
+    const CellGrid objects_before = objects.grid();
+    const CellGrid marks_before = layers.marks();
+    const QByteArray marks_on_disk = file_bytes(path("obj.marks"));
+
+    const std::unique_ptr<ImportResult> result = lake();
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result->rules.marks_held);
+    QString error;
+    ASSERT_TRUE(apply_scenery_import(*result, scenery, QStringLiteral("Import"), &error)) << error.toStdString();
+    // The document holds the import's cells and marks, no more: the rules
+    // did not run again, and no cell of it is the author's but the house.
+    EXPECT_EQ(objects.grid().cells, result->objects.cells->cells);
+    EXPECT_EQ(layers.marks().cells, result->rules.marks->cells);
+    EXPECT_EQ(layers.zones().cells, result->rules.zones->cells);
+    EXPECT_EQ(objects.grid().at(house->col, house->row), by_hand);
+    long long imported = 0;
+    for (int row = 0; row < 32; ++row)
+        for (int col = 0; col < 32; ++col) {
+            if (objects.grid().at(col, row) == objects_before.at(col, row)) continue;
+            ++imported;
+            EXPECT_NE(rules::cell_owner(layers.marks().at(col, row), objects.grid().at(col, row)), rules::Owner::hand)
+                << col << "," << row;
+        }
+    EXPECT_GT(imported, 0);
+    EXPECT_EQ(layers.marks().at(house->col, house->row), rules::kMarkHand);
+    EXPECT_EQ(file_bytes(path("obj.marks")), marks_on_disk);
+
+    // Undo takes back the marks with the cells; Redo brings both.
+    ASSERT_TRUE(objects.journal().undo());
+    EXPECT_EQ(objects.grid().cells, objects_before.cells);
+    EXPECT_EQ(layers.marks().cells, marks_before.cells);
+    ASSERT_TRUE(objects.journal().redo());
+    EXPECT_EQ(layers.marks().cells, result->rules.marks->cells);
+
+    // Save writes obj.marks, nothing having changed it under the document.
+    EXPECT_EQ(objects.check_save(), DocumentFile::SaveCheck::clear);
+    ASSERT_TRUE(objects.save_to(objects.path()).ok);
+    CellGrid saved_marks, saved_zones;
+    ASSERT_FALSE(rules::parse_marks(file_bytes(path("obj.marks")), 32, 32, saved_marks, saved_zones));
+    for (int row = 0; row < 32; ++row)
+        for (int col = 0; col < 32; ++col)
+            ASSERT_EQ(saved_marks.at(col, row), result->rules.marks->at(col, row)) << col << "," << row;
+}
+
 TEST_F(SceneryImportTest, ADocumentChangedSinceTheImportReadItRefusesItNothingWritten) {
     const struct Case {
         const char* what;
@@ -115,6 +179,14 @@ TEST_F(SceneryImportTest, ADocumentChangedSinceTheImportReadItRefusesItNothingWr
         const char* reason;
     } cases[] = {
         {"painted", [](Scenery& s) { paint(s.objects(), 0, 0, 7); }, "changed in the editor"},
+        {"zoned",
+         [](Scenery& s) {
+             s.objects().journal().begin(QStringLiteral("Zone"));
+             s.objects().marks()->zone_journal().write(0, 0, 1);
+             s.objects().journal().end();
+         },
+         "obj.marks changed in the editor"},
+        // Last: the texture map stays closed.
         {"closed", [](Scenery& s) { s.textures().unload(); }, "no longer open"},
     };
     for (const Case& c : cases) {

@@ -151,7 +151,9 @@ void LiveScenery::stop_following() {
 }
 
 void LiveScenery::written(const QRect& cells, const EditJournal& journal) {
-    if (!m_live_now || m_rules_writing || !journal.in_gesture() || !m_objects.journal().in_gesture()) return;
+    if (!m_live_now || m_rules_writing || m_layers.writing_own_marks() || !journal.in_gesture() ||
+        !m_objects.journal().in_gesture())
+        return;
     if (!m_live) m_live = std::make_unique<LiveRules>(engine(), m_cells);
     m_rules_writing = true;
     m_live->apply(cells);
@@ -167,7 +169,7 @@ void LiveScenery::retire_inks() {
 }
 
 void LiveScenery::mark_by_hand(int row, int first, int last, const row_bits::Word* bits) {
-    if (m_rules_writing) return;
+    if (m_rules_writing || m_layers.writing_own_marks()) return;
     EditJournal& marks = m_layers.mark_journal();
     if (bits)
         marks.write_bits(row, bits, kMarkHand);

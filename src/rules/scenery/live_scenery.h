@@ -14,6 +14,8 @@
 //    its own step (a road placed changes what "near 1 road" sees);
 //  - every cell a tool writes into the object map is marked as the
 //    author's, so that no rule changes it again, whatever the rules become.
+// Both stand aside while a gesture writes its own marks
+// (MarkLayers::writing_own_marks(): an import, whose rules already ran).
 //
 // It also paints: the current material (a MaterialPainter over both
 // documents) or zone (ZoneInk) is what Brush, Rectangle, Fill, Line and
