@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's benchmark table from the output of scripts/bench.sh (files
 # given, or standard input): one row a figure, its description cut at " / "
-# into the figure and its baseline, then its goal and its headline ratio,
+# into the figure (with its name, which tells the zooms and sides of one
+# kind apart) and its baseline, then its goal and its headline ratio,
 # the one each program prints on the figure's own line (processor time
 # where the two sides keep different numbers of threads busy; the wall
 # time's ratio on the line below it is left out). A figure that missed its
@@ -29,7 +30,7 @@ awk '
     floor = cut ? substr(description, cut + 3) : "-"
     if (what == "") what = $1
     if (!($1 in row)) order[++count] = $1
-    row[$1] = "| " what " | " floor " | " goal " | " ratio " |"
+    row[$1] = "| " what " (`" $1 "`) | " floor " | " goal " | " ratio " |"
   }
   END {
     print "| figure | baseline | goal | ratio |"

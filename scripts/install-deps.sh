@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-tidy
   libisal-dev zlib1g-dev
   libgdal-dev gdal-bin
-  xvfb xauth xdotool fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core imagemagick x11-utils openbox
   help2man cmark-gfm bash-completion dpkg-dev file ccache git
   debhelper lintian appstream desktop-file-utils shared-mime-info
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

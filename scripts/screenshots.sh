@@ -8,11 +8,13 @@
 #
 # Usage: bash scripts/screenshots.sh [NAME...]   (default: every shot)
 # GROUNDLOOM_BIN=DIR takes the programs from a build folder already made
-# instead of building them in build-run/.
+# instead of building them in build-run/; GROUNDLOOM_IMAGES=DIR writes the
+# pictures there instead of docs/images (the test command's run, which only
+# asks that every shot completes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-images=$root/docs/images
+images=${GROUNDLOOM_IMAGES:-$root/docs/images}
 
 # ---------------------------------------------------------------------------
 # The shots, one a line: the picture's name | the window it shows (a pattern

@@ -36,6 +36,10 @@ run-clang-tidy -p build -j "$jobs" -quiet "^$PWD/src/" 2>&1 |
 
 run_tests build
 
+# The guide's pictures taken from the programs just built, into a folder of
+# their own: every shot must complete (the pictures are not compared).
+GROUNDLOOM_BIN=build GROUNDLOOM_IMAGES=$(mktemp -d) bash scripts/screenshots.sh >/dev/null
+
 # The Debian package, built and checked (lintian, appstreamcli, the files).
 GROUNDLOOM_CMAKE_OPTIONS="${options[*]}" bash scripts/package.sh
 
