@@ -21,7 +21,7 @@ add_library(gl_app STATIC
   src/app/app_identity.cpp
 )
 target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_module gl_merge_window gl_geo_module
-                              gl_ui Qt6::Widgets)
+                              gl_rules_window gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_app)
 target_compile_definitions(gl_app PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 # The window icon at each size of the icon theme (scripts/make-icons.sh
@@ -53,6 +53,7 @@ groundloom_add_test(test_app
     tests/app/scenery_docks_test.cpp
     tests/app/new_scenery_test.cpp
     tests/app/layout_memory_test.cpp
+    tests/app/rules_docks_test.cpp
     tests/app/geo_actions_test.cpp
     tests/geo/built_in_module.cpp
   LIBS gl_app gl_startup gl_cli gl_view3d_scene groundloom_geo_built_in)

@@ -8,10 +8,12 @@ add_library(gl_document STATIC
   src/document/map_document.cpp
   src/document/tile_document.cpp
   src/document/scenery.cpp
+  src/document/mark_layers.cpp
 )
 target_include_directories(gl_document PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(gl_document PUBLIC gl_map_file gl_map_model gl_map_palette gl_texture gl_tile_file gl_tile_edit_model gl_recovery gl_merge gl_common Qt6::Core Qt6::Gui)
+target_link_libraries(gl_document PUBLIC gl_map_file gl_map_model gl_map_palette gl_texture gl_tile_file gl_tile_edit_model gl_recovery gl_merge gl_rules gl_common Qt6::Core Qt6::Gui)
 
 groundloom_add_test(test_document
   SOURCES tests/document/map_document_test.cpp tests/document/tile_document_test.cpp tests/document/scenery_test.cpp
+    tests/document/mark_layers_test.cpp
   LIBS gl_document)

@@ -21,6 +21,7 @@ target_link_libraries(gl_map_model PUBLIC gl_common Qt6::Gui)
 add_library(gl_map_palette STATIC
   src/map/palette/palette.cpp
   src/map/palette/palette_watch.cpp
+  src/map/palette/missing_files.cpp
 )
 target_link_libraries(gl_map_palette PUBLIC gl_terrain gl_common Qt6::Gui)
 

@@ -3734,6 +3734,142 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>texture %1 has no swatch %2 in this scenery</source>
         <translation>Textur %1 hat kein Texturbild %2 in dieser Szenerie</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>No scenery is open.</source>
+        <translation>Keine Szenerie ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 does not read: mend it in a text editor first.</source>
+        <translation>%1 lässt sich nicht lesen: bessern Sie sie zuerst in einem Texteditor aus.</translation>
+    </message>
+    <message>
+        <source>Groundloom</source>
+        <translation>Groundloom</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was read.</source>
+        <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Overwrite replaces it with the rules shown here and this edit.</source>
+        <translation>Überschreiben ersetzt sie durch die hier gezeigten Regeln und diese Änderung.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not written: %1 was changed by another program</source>
+        <translation>Nicht geschrieben: %1 wurde von einem anderen Programm geändert</translation>
+    </message>
+    <message>
+        <source>Not written: %1 appeared meanwhile</source>
+        <translation>Nicht geschrieben: %1 ist inzwischen entstanden</translation>
+    </message>
+    <message>
+        <source>No such zone.</source>
+        <translation>Diese Zone gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>a name holds no &quot;#&quot; and no line break</source>
+        <translation>ein Name enthält kein „#“ und keinen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>No object map is loaded.</source>
+        <translation>Keine Objektkarte ist geladen.</translation>
+    </message>
+    <message>
+        <source>Rules work on a scenery&apos;s obj.bmp.</source>
+        <translation>Regeln wirken auf die obj.bmp einer Szenerie.</translation>
+    </message>
+    <message>
+        <source>The rules stay still: %1</source>
+        <translation>Die Regeln ruhen: %1</translation>
+    </message>
+    <message>
+        <source>The scenery has no rules file yet: the materials are suggestions.</source>
+        <translation>Die Szenerie hat noch keine Regeldatei: die Materialien sind Vorschläge.</translation>
+    </message>
+    <message>
+        <source>The rules file holds no rules.</source>
+        <translation>Die Regeldatei enthält keine Regeln.</translation>
+    </message>
+    <message>
+        <source>The rules read the ground: load the texture map.</source>
+        <translation>Die Regeln lesen den Boden: laden Sie die Texturkarte.</translation>
+    </message>
+    <message>
+        <source>no zone</source>
+        <translation>keine Zone</translation>
+    </message>
+    <message>
+        <source>zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 Zelle</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>none can stand for it</source>
+        <translation>keine kann dafür stehen</translation>
+    </message>
+    <message>
+        <source>%1: %2 hold %3, which has no %4 (%5); the first at column %6, row %7</source>
+        <translation>%1: %2 enthalten %3, zu dem es keine %4 gibt (%5); die erste in Spalte %6, Zeile %7</translation>
+    </message>
+    <message>
+        <source>tile file</source>
+        <translation>Kacheldatei</translation>
+    </message>
+    <message>
+        <source>swatch</source>
+        <translation>Texturbild</translation>
+    </message>
+    <message>
+        <source>%1 the rules made no longer follow the rules; the first at column %2, row %3</source>
+        <translation>%1, die die Regeln gesetzt haben, folgen den Regeln nicht mehr; die erste in Spalte %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1 where the rules place now are empty; the first at column %2, row %3</source>
+        <translation>%1, in die die Regeln jetzt setzen, sind leer; die erste in Spalte %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>No road join is broken.</source>
+        <translation>Kein Straßenanschluss ist unterbrochen.</translation>
+    </message>
+    <message>
+        <source>Nothing mended: %1 is open read-only here.</source>
+        <translation>Nichts ausgebessert: %1 ist hier schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Mended %1 by changing %2.</source>
+        <translation>%1 ausgebessert, indem %2 geändert wurden.</translation>
+    </message>
+    <message>
+        <source>1 road end</source>
+        <translation>1 Straßenende</translation>
+    </message>
+    <message>
+        <source>%1 road ends</source>
+        <translation>%1 Straßenenden</translation>
+    </message>
+    <message>
+        <source>Could not mend column %1, row %2: %3</source>
+        <translation>Spalte %1, Zeile %2 ließ sich nicht ausbessern: %3</translation>
+    </message>
 </context>
 <context>
     <name>SceneView</name>
@@ -4676,6 +4812,18 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>3D View</source>
         <translation>3D-Ansicht</translation>
     </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
 </context>
 <context>
     <name>geo::GeoreferenceDialog</name>
@@ -4952,6 +5100,285 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>Tiles &quot;%1&quot;: give numbers from 1 to 200 (&quot;9,27-29&quot;), or -</source>
         <translation>Kacheln „%1“: Zahlen von 1 bis 200 („9,27-29“) oder - angeben</translation>
+    </message>
+</context>
+<context>
+    <name>rules::BlockEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Press Enter to rename</source>
+        <translation>Zum Umbenennen Eingabe drücken</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Show over the map what the edited text would change</source>
+        <translation>Über der Karte zeigen, was der geänderte Text ändern würde</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Groundloom</source>
+        <translation>Groundloom</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>rules::MaterialsDock</name>
+    <message>
+        <source>ground %1</source>
+        <translation>Boden %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2 of cells</source>
+        <translation>%1 auf %2 der Zellen</translation>
+    </message>
+    <message>
+        <source>road of every road tile</source>
+        <translation>Straße aus jeder Straßenkachel</translation>
+    </message>
+    <message>
+        <source>road of %1 pieces</source>
+        <translation>Straße aus %1 Stücken</translation>
+    </message>
+    <message>
+        <source>New Material</source>
+        <translation>Neues Material</translation>
+    </message>
+    <message>
+        <source>Palette entry (no material)</source>
+        <translation>Paletteneintrag (kein Material)</translation>
+    </message>
+    <message>
+        <source>Suggested from the scenery&apos;s own files: an edit keeps them in scenery.rules.</source>
+        <translation>Aus den eigenen Dateien der Szenerie vorgeschlagen: eine Änderung hält sie in scenery.rules fest.</translation>
+    </message>
+    <message>
+        <source>Load a scenery to paint with its materials.</source>
+        <translation>Laden Sie eine Szenerie, um mit ihren Materialien zu malen.</translation>
+    </message>
+    <message>
+        <source>Written to %1.</source>
+        <translation>In %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Delete the material %1?</source>
+        <translation>Das Material %1 löschen?</translation>
+    </message>
+    <message>
+        <source>It goes from %1; what it painted stays.</source>
+        <translation>Es wird aus %1 entfernt; was es gemalt hat, bleibt.</translation>
+    </message>
+    <message>
+        <source>The scenery has no swatch for a material&apos;s ground.</source>
+        <translation>Die Szenerie hat kein Texturbild für den Boden eines Materials.</translation>
+    </message>
+    <message>
+        <source>New material</source>
+        <translation>Neues Material</translation>
+    </message>
+    <message>
+        <source>New material %1</source>
+        <translation>Neues Material %1</translation>
+    </message>
+</context>
+<context>
+    <name>rules::ProblemsDock</name>
+    <message>
+        <source>Fix</source>
+        <translation>Beheben</translation>
+    </message>
+    <message>
+        <source>Mend every broken road join with the Road tool&apos;s pieces, as one step</source>
+        <translation>Jeden unterbrochenen Straßenanschluss mit den Stücken des Straßen-Werkzeugs ausbessern, in einem Schritt</translation>
+    </message>
+    <message>
+        <source>Look Again</source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Broken road join</source>
+        <translation>Unterbrochener Straßenanschluss</translation>
+    </message>
+    <message>
+        <source>No file</source>
+        <translation>Keine Datei</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>1 problem</source>
+        <translation>1 Problem</translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation>%1 Probleme</translation>
+    </message>
+    <message>
+        <source>1 broken road join</source>
+        <translation>1 unterbrochener Straßenanschluss</translation>
+    </message>
+    <message>
+        <source>%1 broken road joins</source>
+        <translation>%1 unterbrochene Straßenanschlüsse</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>rules::RulesDock</name>
+    <message>
+        <source>1 cell</source>
+        <translation>1 Zelle</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Cells made</source>
+        <translation>Gesetzte Zellen</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>Apply Rules</source>
+        <translation>Regeln anwenden</translation>
+    </message>
+    <message>
+        <source>Apply the rules to the whole map again, as one step</source>
+        <translation>Die Regeln erneut auf die ganze Karte anwenden, in einem Schritt</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Zone Brush</source>
+        <translation>Zonenpinsel</translation>
+    </message>
+    <message>
+        <source>Paint the chosen zone with Brush, Rectangle, Fill, Line and Road</source>
+        <translation>Die gewählte Zone mit Pinsel, Rechteck, Füllen, Linie und Straße malen</translation>
+    </message>
+    <message>
+        <source>New Zone</source>
+        <translation>Neue Zone</translation>
+    </message>
+    <message>
+        <source>No zone (takes cells out of theirs)</source>
+        <translation>Keine Zone (nimmt Zellen aus ihrer heraus)</translation>
+    </message>
+    <message>
+        <source>The rules follow every stroke.</source>
+        <translation>Die Regeln folgen jedem Strich.</translation>
+    </message>
+    <message>
+        <source>%1; the rules changed %2.</source>
+        <translation>%1; die Regeln haben %2 geändert.</translation>
+    </message>
+    <message>
+        <source>%1; the map already follows the rules.</source>
+        <translation>%1; die Karte folgt den Regeln bereits.</translation>
+    </message>
+    <message>
+        <source>%1 is on</source>
+        <translation>%1 ist an</translation>
+    </message>
+    <message>
+        <source>%1 is off</source>
+        <translation>%1 ist aus</translation>
+    </message>
+    <message>
+        <source>Written to %1</source>
+        <translation>In %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>The edit would change no cell.</source>
+        <translation>Die Änderung würde keine Zelle ändern.</translation>
+    </message>
+    <message>
+        <source>The edit would place %1 and empty %2 (green and red over the map); Apply writes it.</source>
+        <translation>Die Änderung würde %1 setzen und %2 leeren (grün und rot über der Karte); Anwenden schreibt sie.</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Delete the rule %1?</source>
+        <translation>Die Regel %1 löschen?</translation>
+    </message>
+    <message>
+        <source>It goes from %1, and the cells it made with it.</source>
+        <translation>Sie wird aus %1 entfernt, und mit ihr die Zellen, die sie gesetzt hat.</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>A rule places tiles: give a material objects first, or write the rule in %1.</source>
+        <translation>Eine Regel setzt Kacheln: geben Sie zuerst einem Material Objekte, oder schreiben Sie die Regel in %1.</translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation>Neue Regel</translation>
+    </message>
+    <message>
+        <source>New rule %1</source>
+        <translation>Neue Regel %1</translation>
+    </message>
+    <message>
+        <source>The rules changed %1.</source>
+        <translation>Die Regeln haben %1 geändert.</translation>
+    </message>
+    <message>
+        <source>The map already follows the rules.</source>
+        <translation>Die Karte folgt den Regeln bereits.</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation>Zone %1</translation>
+    </message>
+</context>
+<context>
+    <name>rules::RulesDocks</name>
+    <message>
+        <source>Zone brush: %1</source>
+        <translation>Zonenpinsel: %1</translation>
+    </message>
+    <message>
+        <source>Material: %1</source>
+        <translation>Material: %1</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "app/tile_editor_dock.h"
 #include "app/user_guide.h"
 #include "map/palette/palette.h"
+#include "rules/window/rules_docks.h"
 #include "texture/texture_window.h"
 #include "tile/tile_edit_window.h"
 #include "ui/dialogs.h"
@@ -39,6 +40,8 @@ SceneryEditor::SceneryEditor(Dialogs& dialogs, QSettings* settings)
       m_textures(make_texture_window(m_scenery.textures(), m_scenery.swatch_files(), dialogs)),
       m_window(std::make_unique<SceneryWindow>(m_scenery, *m_objects, *m_textures, dialogs)) {
     build_menus();
+    // The scenery's rules follow the strokes from the start.
+    rules::RulesDocks::of(m_window->workspace());
     open_url = open_with_desktop;
     program_dir = QCoreApplication::applicationDirPath();
     m_window->on_close = [this] {

@@ -150,6 +150,10 @@ void SceneryWindow::build_docks() {
                             QDockWidget::DockWidgetFloatable);
         QAction* toggle = widget->toggleViewAction();
         toggle->setObjectName(QString::fromLatin1(d->action_name));
+        // Shown from the View menu, a dock in tabs comes above the others.
+        connect(toggle, &QAction::triggered, widget, [widget](bool shown) {
+            if (shown) widget->raise();
+        });
         toggle->setText(dock_title(*d));
         if (d->key != QKeyCombination(Qt::Key_unknown)) toggle->setShortcut(QKeySequence(d->key));
         const QString unavailable = d->unavailable ? d->unavailable() : QString();

@@ -5,6 +5,7 @@
 // do the cells the rules made still follow the rules? With `fix`, broken
 // road joins are mended as the Road tool would join them.
 #include "map/model/viewport.h"
+#include "map/palette/missing_files.h"
 #include "terrain/road_joins.h"
 
 #include <QByteArray>
@@ -16,13 +17,6 @@
 namespace cli {
 
 // A value used by a map's cells that no palette file stands for.
-struct MissingValue {
-    int value = 0;
-    QString file_name;  // the file that would stand for it ("p020.def"); empty above 200
-    int count = 0;      // cells holding it
-    int first_col = 0;  // first such cell, rows from the top, columns left to right
-    int first_row = 0;
-};
 
 struct MapCheck {
     QString kind;  // "obj.bmp" or "texture.bmp"

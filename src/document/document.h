@@ -31,7 +31,7 @@ public:
 
     // What writing the document to its own file meets (the questions a
     // Save asks).
-    DocumentFile::SaveCheck check_save() const { return m_file.check_save(); }
+    virtual DocumentFile::SaveCheck check_save() const { return m_file.check_save(); }
     // The views close with the work saved or dropped: nothing is left to
     // recover, and the file is free for other windows.
     void close() { m_file.close(); }

@@ -8,8 +8,9 @@
 
 #include <cstring>
 
-MapDocument::MapDocument(QString window, QObject* parent)
+MapDocument::MapDocument(QString window, Beside beside, QObject* parent)
     : Document(RecoveryHeader::Kind::map, std::move(window), parent) {
+    if (beside == Beside::marks) m_marks = std::make_unique<MarkLayers>(m_grid, m_journal);
     m_journal.on_changed = [this](const QRect& cells) {
         m_usage.update(m_grid, cells);
         emit cells_changed(cells);
@@ -17,6 +18,11 @@ MapDocument::MapDocument(QString window, QObject* parent)
     m_journal.on_step = [this](const CellChange& change) { record_step(change); };
     // A recorder that had to stop starts again with the work as a whole.
     m_file.recovery().whole_cells = [this] { return work_so_far(); };
+    m_file.recovery().whole_layers = [this] {
+        if (!m_marks) return std::vector<CellDifference>{};
+        m_layers_file = m_file.recovery().file();
+        return m_marks->now();
+    };
     connect(&m_journal.stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         // Back at the saved state, there is nothing to recover.
         if (clean) m_file.discard_recovery();
@@ -31,6 +37,14 @@ MapDocument::~MapDocument() {
     m_journal.on_changed = nullptr;
     m_journal.on_step = nullptr;
     m_file.recovery().whole_cells = nullptr;
+    m_file.recovery().whole_layers = nullptr;
+}
+
+DocumentFile::SaveCheck MapDocument::check_save() const {
+    const DocumentFile::SaveCheck check = m_file.check_save();
+    if (check == DocumentFile::SaveCheck::clear && m_marks && m_marks->changed_on_disk())
+        return DocumentFile::SaveCheck::changed_on_disk;
+    return check;
 }
 
 const CellUsage& MapDocument::usage() {
@@ -60,7 +74,7 @@ bool MapDocument::reload(QString* error) {
         return false;
     }
     m_reloading = true;
-    take_map(std::move(*read.map));
+    take_map(std::move(*read.map), path());
     m_file.reopened(m_map.bytes);
     find_review();
     emit loaded(path());
@@ -68,15 +82,16 @@ bool MapDocument::reload(QString* error) {
     return true;
 }
 
-void MapDocument::take_map(MapFile map) {
+void MapDocument::take_map(MapFile map, const QString& path) {
     m_map = std::move(map);
     read_map(m_map, m_grid);
     m_journal.clear();
+    if (m_marks) m_marks->load(path);
     m_usage.forget();  // counted when first asked for
 }
 
 void MapDocument::show(const QString& path, MapFile map, DocumentFile::Lock lock, bool from_file) {
-    take_map(std::move(map));
+    take_map(std::move(map), path);
     m_file.opened(path, std::move(lock), m_map.bytes);
     m_journal.set_read_only(m_file.read_only());
     find_review(from_file);
@@ -90,7 +105,7 @@ bool MapDocument::show_unnamed(const recovery_store::Orphan& orphan, const Recov
         *error = base.error;
         return false;
     }
-    take_map(std::move(*base.map));
+    take_map(std::move(*base.map), QString());  // no file, no marks beside it
     m_file.opened_unnamed(orphan.header.source, m_map.bytes);
     m_journal.set_read_only(false);
     find_review(false);  // no list lies beside no file
@@ -112,13 +127,17 @@ DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFact
     const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
     const DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
         DocumentFile::Written written;
-        written.ok = save_file(target, bytes, &written.error, make_file, &written.ownership);
+        // The marks first: a map whose marks could not be written is not
+        // saved either, and the save can be tried again whole.
+        written.ok = (!m_marks || m_marks->save(target, &written.error)) &&
+                     save_file(target, bytes, &written.error, make_file, &written.ownership);
         written.bytes = bytes;
         return written;
     });
     if (!result.ok) return result;
     // The held file is now the written one: same headers, the grid's pixels.
     m_map.bytes = bytes;
+    if (m_marks) m_marks->started_anew();
     m_journal.mark_saved();
     emit saved(m_file.path());
     // The conflicts still open go beside the file written, or the list goes.
@@ -128,7 +147,11 @@ DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFact
     return result;
 }
 
-bool MapDocument::keep_mine() { return !empty() && m_file.keep_mine(kMaxMapFileBytes); }
+bool MapDocument::keep_mine() {
+    if (empty() || !m_file.keep_mine(kMaxMapFileBytes)) return false;
+    if (m_marks) m_marks->keep_mine();
+    return true;
+}
 
 void MapDocument::give_up_file() {
     if (!empty()) m_file.give_up();
@@ -146,6 +169,7 @@ void MapDocument::unload() {
     m_map = MapFile{};
     m_grid.clear();
     m_journal.clear();
+    if (m_marks) m_marks->clear();
     m_usage.forget();
     find_review(false);
     emit unloaded();
@@ -154,9 +178,23 @@ void MapDocument::unload() {
 void MapDocument::record_step(const CellChange& change) {
     RecoveryRecorder& recorder = m_file.recovery();
     if (!recorder.recording()) return;
-    // A step that cannot be kept stops the recorder, which the views are
+    // The first step of the layers beside the map in a recovery file comes
+    // after what they held as the work began: their steps go on from it. A
+    // step that cannot be kept stops the recorder, which the views are
     // told of; it starts again with the whole work.
-    if (recorder.record_cells(change) && recorder.needs_compacting()) recorder.compact_cells(work_so_far().change());
+    if (change.layer != 0 && !recorder.stopped() && (recorder.file().isEmpty() || recorder.file() != m_layers_file)) {
+        for (const CellDifference& layer : m_marks->at_start())
+            if (!recorder.record_cells(layer.change())) {
+                m_file.step_recorded();
+                return;
+            }
+        m_layers_file = recorder.file();
+    }
+    if (recorder.record_cells(change) && recorder.needs_compacting()) {
+        // Written anew, the file holds the layers whole.
+        recorder.compact_cells(work_so_far().change(), m_marks ? m_marks->now() : std::vector<CellDifference>{});
+        if (m_marks) m_layers_file = recorder.file();
+    }
     m_file.step_recorded();
 }
 
@@ -199,7 +237,10 @@ MapDocument::Restored MapDocument::restore(const recovery_store::Orphan& orphan,
     std::vector<std::uint8_t> cells = m_grid.cells;
     result.replayed = replay_cells(content, cells);
     result.lost = content.lost + static_cast<int>(content.records.size()) - result.replayed;
-    const bool differs = cells != m_grid.cells;
+    // Work on the marks or zones alone is work too.
+    const bool differs =
+        cells != m_grid.cells ||
+        (m_marks && (holds_layer(content, MarkLayers::marks_layer) || holds_layer(content, MarkLayers::zones_layer)));
     // This document's recovery file carries the work on: the old one goes
     // once the new one, naming it, is on the disk. Work that changes
     // nothing in a file that holds it all has nothing to carry on.
@@ -207,14 +248,15 @@ MapDocument::Restored MapDocument::restore(const recovery_store::Orphan& orphan,
         m_file.recovery().carry_on_from(orphan.file);
     else
         QFile::remove(orphan.file);
-    if (differs) write_difference(QStringLiteral("Restore"), cells);
+    if (differs) write_difference(QStringLiteral("Restore"), cells, &content);
     recovery_store::remove_carried(orphan);
     if (result.kind != RestoreKind::into_file) m_journal.mark_never_saved();
     result.ok = true;
     return result;
 }
 
-void MapDocument::write_difference(const QString& name, const std::vector<std::uint8_t>& cells) {
+void MapDocument::write_difference(const QString& name, const std::vector<std::uint8_t>& cells,
+                                   const RecoveryContent* content) {
     constexpr int kSize = CellGrid::kSize;
     const int columns = m_grid.editable_columns();
     m_journal.begin(name);
@@ -223,5 +265,6 @@ void MapDocument::write_difference(const QString& name, const std::vector<std::u
         if (std::memcmp(cells.data() + at, m_grid.cells.data() + at, static_cast<std::size_t>(columns)) != 0)
             m_journal.write_values(r, 0, cells.data() + at, columns);
     }
+    if (m_marks && content) m_marks->restore(*content);
     m_journal.end();
 }

@@ -11,11 +11,15 @@
 // state. A map window is one view of a document; the 3D view and the
 // texture window's Textures Beneath are others.
 //
+// An object map's document also holds the layers beside it (MarkLayers:
+// the marks and zones of obj.marks), loaded, saved and recovered with it.
+//
 // A map that a merge left with conflicts (a conflict list beside it) has
 // its ConflictReview here, made anew with each Load and each read after a
 // change on disk, gone with the map; a Save writes the list anew. The
 // Conflicts dock is a view of it.
 #include "document/document.h"
+#include "document/mark_layers.h"
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
 #include "map/model/cell_usage.h"
@@ -39,7 +43,9 @@ class MapDocument : public Document {
 public:
     // `window` names the kind of map in recovery files and Recent Maps
     // ("map_edit": an object map, "txt_des": a texture map).
-    explicit MapDocument(QString window, QObject* parent = nullptr);
+    // What a map keeps beside it: nothing, or its marks and zones.
+    enum class Beside { nothing, marks };
+    explicit MapDocument(QString window, Beside beside = Beside::nothing, QObject* parent = nullptr);
     ~MapDocument() override;
 
     // "map_edit" or "txt_des".
@@ -47,6 +53,11 @@ public:
     const CellGrid& grid() const { return m_grid; }
     EditJournal& journal() { return m_journal; }
     const EditJournal& journal() const { return m_journal; }
+    // The marks and zones beside an object map; nullptr for other maps.
+    MarkLayers* marks() { return m_marks.get(); }
+    const MarkLayers* marks() const { return m_marks.get(); }
+    // Another program changed the map's file or the mark file beside it.
+    DocumentFile::SaveCheck check_save() const override;
     // The file as last loaded or saved; empty before the first Load.
     const MapFile& map() const { return m_map; }
     bool empty() const { return m_map.empty(); }
@@ -145,7 +156,7 @@ private:
     bool show_unnamed(const recovery_store::Orphan& orphan, const RecoveryContent& content, const QString& name,
                       QString* error);
     // The cells of `map` shown, the journal and the counts started anew.
-    void take_map(MapFile map);
+    void take_map(MapFile map, const QString& path);
     // The review of the list beside the file (none with `beside_file`
     // false), the one before dropped.
     void find_review(bool beside_file = true);
@@ -154,11 +165,15 @@ private:
     // The steps so far in one: the cells that differ from the file as the
     // work began.
     CellDifference work_so_far() const;
-    // Writes the cells of `cells` that differ from the grid as one step.
-    void write_difference(const QString& name, const std::vector<std::uint8_t>& cells);
+    // Writes the cells of `cells` that differ from the grid as one step,
+    // with what `content` recorded of the layers beside.
+    void write_difference(const QString& name, const std::vector<std::uint8_t>& cells,
+                          const RecoveryContent* content = nullptr);
 
     CellGrid m_grid;
     EditJournal m_journal{m_grid};
+    std::unique_ptr<MarkLayers> m_marks;
+    QString m_layers_file;  // the recovery file that holds the layers' start
     MapFile m_map;
     CellUsage m_usage;
     bool m_reloading = false;

@@ -78,7 +78,7 @@ signals:
 private:
     void pair(MapDocument& map, Asker& asker, const QString& title);
 
-    MapDocument m_objects{kObjectMap};
+    MapDocument m_objects{kObjectMap, MapDocument::Beside::marks};
     MapDocument m_textures{kTextureMap};
     std::shared_ptr<TileFiles> m_tiles = std::make_shared<TileFiles>();
     std::shared_ptr<SwatchFiles> m_swatches = std::make_shared<SwatchFiles>();

@@ -7,8 +7,12 @@
 
 namespace {
 
+bool of_layer(const RecoveryRecord& record, int layer) {
+    return layer == 0 ? record.kind == RecoveryRecord::Kind::cells
+                      : record.kind == RecoveryRecord::Kind::layer_cells && record.layer == layer;
+}
+
 bool replay_one(const RecoveryRecord& record, std::vector<std::uint8_t>& cells) {
-    if (record.kind != RecoveryRecord::Kind::cells) return false;
     // The runs must cover exactly the cells the record gives values for.
     std::size_t covered = 0;
     if (!cell_runs::for_each_run(record.runs, cells.size(), [&](std::size_t, std::uint32_t n) { covered += n; }) ||
@@ -49,11 +53,22 @@ CellDifference difference_of(const std::vector<std::uint8_t>& base, const std::v
     return d;
 }
 
-int replay_cells(const RecoveryContent& content, std::vector<std::uint8_t>& cells) {
+int replay_cells(const RecoveryContent& content, std::vector<std::uint8_t>& cells, int layer) {
     int done = 0;
     for (const RecoveryRecord& record : content.records) {
-        if (!replay_one(record, cells)) break;
+        const bool cells_of_some_layer =
+            record.kind == RecoveryRecord::Kind::cells || record.kind == RecoveryRecord::Kind::layer_cells;
+        if (cells_of_some_layer && !of_layer(record, layer)) {
+            ++done;
+            continue;
+        }
+        if (!of_layer(record, layer) || !replay_one(record, cells)) break;
         ++done;
     }
     return done;
+}
+
+bool holds_layer(const RecoveryContent& content, int layer) {
+    return std::any_of(content.records.begin(), content.records.end(),
+                       [layer](const RecoveryRecord& r) { return of_layer(r, layer); });
 }

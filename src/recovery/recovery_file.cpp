@@ -147,8 +147,16 @@ bool parse_record(const char* data, qsizetype size, RecoveryRecord& out) {
         out.definition = QByteArray(r.here(), r.left());
         return true;
     }
-    if (kind != static_cast<std::uint8_t>(RecoveryRecord::Kind::cells)) return false;
-    out.kind = RecoveryRecord::Kind::cells;
+    if (kind == static_cast<std::uint8_t>(RecoveryRecord::Kind::layer_cells)) {
+        std::uint8_t layer = 0;
+        if (!r.get(layer) || layer == 0) return false;
+        out.kind = RecoveryRecord::Kind::layer_cells;
+        out.layer = layer;
+    } else if (kind == static_cast<std::uint8_t>(RecoveryRecord::Kind::cells)) {
+        out.kind = RecoveryRecord::Kind::cells;
+    } else {
+        return false;
+    }
     quint32 run_bytes = 0;
     const char* runs = nullptr;
     std::uint8_t one = 0;
@@ -214,9 +222,11 @@ private:
 }  // namespace
 
 QByteArray cells_record(const CellChange& change, const QDateTime& made) {
-    RecordBuilder b(RecoveryRecord::Kind::cells, made,
-                    static_cast<qsizetype>(10 + change.runs.size() + change.values.size()));
+    const bool layer = change.layer != 0;
+    RecordBuilder b(layer ? RecoveryRecord::Kind::layer_cells : RecoveryRecord::Kind::cells, made,
+                    static_cast<qsizetype>(11 + change.runs.size() + change.values.size()));
     QByteArray& out = b.out();
+    if (layer) put<std::uint8_t>(out, static_cast<std::uint8_t>(change.layer));
     put<quint32>(out, static_cast<quint32>(change.runs.size()));
     out.append(reinterpret_cast<const char*>(change.runs.data()), static_cast<qsizetype>(change.runs.size()));
     put<quint32>(out, static_cast<quint32>(change.cells));

@@ -15,6 +15,10 @@
 //   u8 kind | i64 milliseconds since 1970 (UTC) | ...
 //   cells:      u32 run bytes | runs (map/model/cell_runs.h) | u32 cells |
 //               u8 1 and the one value, or u8 0 and a value per cell
+//   layer cells: u8 layer | the same as cells, for a layer beside the map
+//               (the marks and zones of an object map); a file's first
+//               records of a layer take an empty layer to what it held as
+//               the work began
 //   definition: a tile file's whole text
 //   stopped:    why the steps after it could not be kept (UTF-8): the
 //               last record, written into room kept for it when a step
@@ -59,8 +63,10 @@ struct RecoveryHeader {
 };
 
 struct RecoveryRecord {
-    enum class Kind : std::uint8_t { cells = 1, definition = 2, stopped = 3 };
+    enum class Kind : std::uint8_t { cells = 1, definition = 2, stopped = 3, layer_cells = 4 };
     Kind kind = Kind::cells;
+    // layer cells: the layer (1 and up); 0 for the map's own cells.
+    int layer = 0;
     QDateTime made;
     // cells: the runs, how many cells they cover, and either one value for
     // all (`values` empty) or a value per cell.
@@ -106,7 +112,7 @@ qint64 largest_source(RecoveryHeader::Kind kind);
 // The bytes that start a recovery file, before the base: the magic, the
 // header and the base's length (its CRC-32 is the header's).
 QByteArray file_start(const RecoveryHeader& header, qint64 base_size);
-// One record, framed.
+// One record, framed: of the map's cells, or of a layer's (change.layer).
 QByteArray cells_record(const CellChange& change, const QDateTime& made);
 QByteArray definition_record(const QByteArray& definition, const QDateTime& made);
 // The last record of a file whose recorder stopped; at most `room` bytes

@@ -140,9 +140,10 @@ bool RecoveryRecorder::record_definition(const QByteArray& definition) {
     return append(record);
 }
 
-bool RecoveryRecorder::compact_cells(const CellChange& change) {
+bool RecoveryRecorder::compact_cells(const CellChange& change, const std::vector<CellDifference>& layers) {
     if (!recording() || (m_open.fd < 0 && !m_stopped)) return false;
-    const QByteArray record = recovery_format::cells_record(change, clock());
+    QByteArray record = recovery_format::cells_record(change, clock());
+    for (const CellDifference& layer : layers) record += recovery_format::cells_record(layer.change(), clock());
     if (m_stopped) return start_again_with(record);
     // The file as it is still holds every step: it stays when this fails.
     const int error = create(record);
@@ -157,8 +158,11 @@ bool RecoveryRecorder::resume() {
         return start_again_with(recovery_format::definition_record(m_last_definition, clock()));
     }
     if (!whole_cells) return false;
-    const CellDifference whole = whole_cells();
-    return start_again_with(recovery_format::cells_record(whole.change(), clock()));
+    QByteArray records = recovery_format::cells_record(whole_cells().change(), clock());
+    if (whole_layers)
+        for (const CellDifference& layer : whole_layers())
+            records += recovery_format::cells_record(layer.change(), clock());
+    return start_again_with(records);
 }
 
 bool RecoveryRecorder::start_again_with(const QByteArray& record) {

@@ -69,10 +69,12 @@ public:
     // A tile's whole definition after a step. Once the file is larger than
     // compact_above it is written anew with this one alone.
     bool record_definition(const QByteArray& definition);
-    // A map's steps in one: `change` takes the work from its start to now.
-    // The file is written anew with it alone (the window does so once the
-    // file grew past needs_compacting()); a stopped recorder starts again.
-    bool compact_cells(const CellChange& change);
+    // A map's steps in one: `change` takes the work from its start to now,
+    // and `layers` each layer beside the map from empty to what it holds
+    // now. The file is written anew with them alone (the window does so
+    // once the file grew past needs_compacting()); a stopped recorder
+    // starts again.
+    bool compact_cells(const CellChange& change, const std::vector<CellDifference>& layers = {});
     // Whether the file has grown past compact_above.
     bool needs_compacting() const { return m_open.fd >= 0 && m_open.size > compact_above; }
 
@@ -93,6 +95,9 @@ public:
     // work began (difference_of). A map's recorder without it stays
     // stopped until the next start_from.
     std::function<CellDifference()> whole_cells;
+    // With it, the layers beside the map, each from empty to what it holds
+    // now (CellDifference::layer saying which).
+    std::function<std::vector<CellDifference>()> whole_layers;
 
     // Removes the recovery file; the next step starts a new one.
     void discard();

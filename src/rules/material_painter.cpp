@@ -31,16 +31,13 @@ void MaterialPainter::begin(const QString& name) {
     if (m_painted.empty()) m_painted.assign(static_cast<std::size_t>(CellGrid::kSize) * CellGrid::kSize / 64, 0);
     for (const std::size_t w : m_painted_words) m_painted[w] = 0;
     m_painted_words.clear();
-    for (EditJournal* j : {&m_cells.object_journal, &m_cells.ground_journal, &m_cells.mark_journal}) {
-        if (j->in_gesture()) continue;
-        j->begin(name);
-        m_opened.push_back(j);
-    }
+    m_gesture.reset();
+    m_gesture.emplace(
+        std::vector<EditJournal*>{&m_cells.object_journal, &m_cells.ground_journal, &m_cells.mark_journal}, name);
 }
 
 void MaterialPainter::end() {
-    for (EditJournal* j : m_opened) j->end();
-    m_opened.clear();
+    m_gesture.reset();  // ends it
     m_before.clear();
 }
 
@@ -58,6 +55,15 @@ MaterialPainter::CellPaint MaterialPainter::at(int col, int row) const {
     if (m_material.has_ground) p.ground = ground_at(col, row);
     if (m_material.has_objects) p.object = object_at(col, row);
     return p;
+}
+
+MaterialInk::CellLook MaterialPainter::look(int col, int row) const {
+    const CellPaint p = at(col, row);
+    const auto grey = [](std::uint8_t v) { return qRgb(v, v, v); };
+    CellLook look;
+    if (p.ground) look.ground = m_colours ? m_colours->ground[*p.ground] : grey(*p.ground);
+    if (p.object && *p.object != 0) look.object = m_colours ? m_colours->objects[*p.object] : grey(*p.object);
+    return look;
 }
 
 long long MaterialPainter::paint(int row, int col, int count) {

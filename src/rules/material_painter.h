@@ -11,18 +11,27 @@
 // over the object map, among its road tiles (every road tile of the palette
 // when it names none); the area tools lay only its ground.
 //
-// Writes go through the three journals of SceneryCells, inside gestures:
-// begin() opens those not open yet (a document's step may have opened them
-// all) and end() closes what it opened.
+// Writes go through the three journals of SceneryCells, inside one joint
+// gesture: begin() takes in the gesture a tool opened and opens the others
+// (a document's step may have opened them all), so that the stroke is one
+// undo step of both maps; end() closes what it opened.
 #include "map/tools/material_ink.h"
 #include "rules/rule_set.h"
 #include "rules/scenery_cells.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace rules {
+
+// The colours a preview shows values in: each texture's (its swatch's mean
+// colour) and each tile's (the object map's colour of its value).
+struct PreviewColours {
+    std::array<QRgb, 256> ground{};
+    std::array<QRgb, 256> objects{};
+};
 
 class MaterialPainter : public MaterialInk {
 public:
@@ -38,6 +47,11 @@ public:
     RoadPath& road() override { return m_path; }
     const RoadTable& road_pieces() const override { return m_pieces; }
     void lay(const std::vector<RoadPlacement>& pieces) override;
+    CellLook look(int col, int row) const override;
+    QString name() const override { return m_material.name; }
+    // The colours of look(); none (nullptr): shades of grey. It must
+    // outlive the painter.
+    void set_colours(const PreviewColours* colours) { m_colours = colours; }
 
     const Material& material() const { return m_material; }
     // What painting the cell lays: its ground, and its object (none for a
@@ -56,11 +70,12 @@ private:
     bool painted(std::size_t cell) const { return m_painted[cell >> 6] >> (cell & 63) & 1u; }
 
     SceneryCells& m_cells;
+    const PreviewColours* m_colours = nullptr;
     Material m_material;
     std::uint64_t m_who = 0;  // chooser_hash() of the seed and the material's name
     RoadTable m_pieces;
     RoadPath m_path;
-    std::vector<EditJournal*> m_opened;
+    std::optional<JointGesture> m_gesture;
     // What the cells the road reached held before the gesture.
     struct Before {
         std::uint8_t object = 0;

@@ -33,6 +33,21 @@ void each_file(const QString& folder, const PaletteSource& source, Take take) {
 
 }  // namespace
 
+namespace {
+
+// The first tile or texture `set` names that has no file in `folder`.
+std::optional<RulesError> missing_file(const QString& folder, const RuleSet& set) {
+    const PaletteSource tiles = tile_palette_source();
+    const PaletteSource swatches = swatch_palette_source();
+    const std::vector<QString> tile_files = find_palette_files(folder, tiles);
+    const std::vector<QString> swatch_files = find_palette_files(folder, swatches);
+    return check_named_values(
+        set, [&](int n) { return has_file(tile_files, tiles, n); },
+        [&](int n) { return has_file(swatch_files, swatches, n); });
+}
+
+}  // namespace
+
 SceneryRules read_scenery_rules(const QString& folder) {
     SceneryRules out;
     const auto path = find_name_ignoring_case(folder, kRulesFileName);
@@ -43,18 +58,22 @@ SceneryRules read_scenery_rules(const QString& folder) {
         out.error = read.error;
         return out;
     }
-    const PaletteSource tiles = tile_palette_source();
-    const PaletteSource swatches = swatch_palette_source();
-    const std::vector<QString> tile_files = find_palette_files(folder, tiles);
-    const std::vector<QString> swatch_files = find_palette_files(folder, swatches);
-    if (const auto missing = check_named_values(
-            *read.rules, [&](int n) { return has_file(tile_files, tiles, n); },
-            [&](int n) { return has_file(swatch_files, swatches, n); })) {
+    if (const auto missing = missing_file(folder, *read.rules)) {
         out.error = missing->text(QFileInfo(*path).fileName());
         return out;
     }
     out.rules = std::move(read.rules);
     return out;
+}
+
+RulesParse check_scenery_rules(const QString& folder, const QByteArray& bytes) {
+    RulesParse parsed = parse_rules(bytes);
+    if (!parsed.rules) return parsed;
+    if (const auto missing = missing_file(folder, *parsed.rules)) {
+        parsed.rules.reset();
+        parsed.error = *missing;
+    }
+    return parsed;
 }
 
 std::vector<TileSummary> tile_summaries(const QString& folder) {

@@ -5,6 +5,7 @@
 // The command line and the scenery's documents read a folder alike.
 #include "rules/material_suggestions.h"
 #include "rules/rule_set.h"
+#include "rules/rules_file.h"
 #include "terrain/road_ends.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ struct SceneryRules {
 // Reads the folder's rules file and checks that every tile and texture it
 // names has its file there.
 SceneryRules read_scenery_rules(const QString& folder);
+// The same for the text `bytes` of a rules file of `folder`: its rules,
+// or why they are refused, with the line.
+RulesParse check_scenery_rules(const QString& folder, const QByteArray& bytes);
 
 // What each readable tile file holds, and each readable swatch's colour.
 std::vector<TileSummary> tile_summaries(const QString& folder);

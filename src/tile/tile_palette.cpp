@@ -70,14 +70,20 @@ QString describe_objects(const TileDefinition& def) {
 }
 
 RoadTable tile_road_table(const QString& map_folder) {
+    TileFiles files;
+    return tile_road_table(map_folder, files);
+}
+
+RoadTable tile_road_table(const QString& map_folder, TileFiles& tiles) {
     RoadTable table;
     const PaletteSource source = tile_palette_source();
     const std::vector<QString> files = find_palette_files(map_folder, source);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i].isEmpty()) continue;
-        TileDefinition def;
-        if (read_tile_file(files[i], def)) continue;
-        table.set(source.first + static_cast<int>(i), tile_road_piece(def), QFileInfo(files[i]).completeBaseName());
+        const TileFiles::Tile& tile = tiles.read(files[i]);
+        if (!tile.ok()) continue;
+        table.set(source.first + static_cast<int>(i), tile_road_piece(tile.definition),
+                  QFileInfo(files[i]).completeBaseName());
     }
     return table;
 }

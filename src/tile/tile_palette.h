@@ -17,6 +17,8 @@ PaletteSource tile_palette_source(std::shared_ptr<TileFiles> files = nullptr);
 // number, named as the palette names them ("p012"); files that do not read
 // have none.
 RoadTable tile_road_table(const QString& map_folder);
+// The same, the files read through `files` (a scenery's, shared).
+RoadTable tile_road_table(const QString& map_folder, TileFiles& files);
 
 // The objects of `def` counted by kind, in the order of the kinds, the
 // kinds it has none of left out: "3 spheres, 1 road", "no objects".

@@ -87,13 +87,26 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                      QStringLiteral("Fill"), QStringLiteral("Pick"), QStringLiteral("Select"), QStringLiteral("Eraser"),
                      QStringLiteral("Line"), QStringLiteral("Road"), QStringLiteral("Magic Wand"),
                      QStringLiteral("Select Same"), QStringLiteral("Smaller Brush"), QStringLiteral("Larger Brush")}));
-    EXPECT_EQ(captions(w.view_menu()->actions()),
-              (QStringList{QStringLiteral("Object Map"), QStringLiteral("Texture Map"), QStringLiteral("Other Map"),
-                           QStringLiteral("Side by Side"), QStringLiteral("Palette"), QStringLiteral("Overview"),
-                           QStringLiteral("Tile Usage"), QStringLiteral("Tile Editor"), QStringLiteral("3D View"),
-                           QStringLiteral("Zoom In"), QStringLiteral("Zoom Out"), QStringLiteral("Fit Map"),
-                           QStringLiteral("Zoom 1:1"), QStringLiteral("Grid"), QStringLiteral("Unused Tiles…"),
-                           QStringLiteral("Textures Beneath"), QStringLiteral("Follow Other Window")}));
+    EXPECT_EQ(captions(w.view_menu()->actions()), (QStringList{QStringLiteral("Object Map"),
+                                                               QStringLiteral("Texture Map"),
+                                                               QStringLiteral("Other Map"),
+                                                               QStringLiteral("Side by Side"),
+                                                               QStringLiteral("Palette"),
+                                                               QStringLiteral("Overview"),
+                                                               QStringLiteral("Tile Usage"),
+                                                               QStringLiteral("Tile Editor"),
+                                                               QStringLiteral("3D View"),
+                                                               QStringLiteral("Materials"),
+                                                               QStringLiteral("Rules"),
+                                                               QStringLiteral("Problems"),
+                                                               QStringLiteral("Zoom In"),
+                                                               QStringLiteral("Zoom Out"),
+                                                               QStringLiteral("Fit Map"),
+                                                               QStringLiteral("Zoom 1:1"),
+                                                               QStringLiteral("Grid"),
+                                                               QStringLiteral("Unused Tiles…"),
+                                                               QStringLiteral("Textures Beneath"),
+                                                               QStringLiteral("Follow Other Window")}));
     EXPECT_EQ(captions(editor.help_menu()->actions()),
               (QStringList{QStringLiteral("User Guide"), QStringLiteral("About")}));
 }

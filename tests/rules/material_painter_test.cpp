@@ -70,7 +70,7 @@ protected:
     std::unique_ptr<ToolContext> context;
 };
 
-TEST_P(MaterialPainting, ABrushStrokeLaysGroundAndObjectsAsOneStepOfEachMap) {
+TEST_P(MaterialPainting, ABrushStrokeLaysGroundAndObjectsAsOneUndoStepOfBothMaps) {
     MaterialPainter woods = painter("Woods");
     context->material = &woods;
     BrushTool brush(*context);
@@ -95,6 +95,11 @@ TEST_P(MaterialPainting, ABrushStrokeLaysGroundAndObjectsAsOneStepOfEachMap) {
     brush.move(over(40, 10));
     brush.release(over(40, 10));
     for (EditJournal* j : {&s.object_journal, &s.ground_journal, &s.mark_journal}) EXPECT_EQ(j->count(), 1);
+    // One step: Undo in either map takes back all of it.
+    ASSERT_TRUE((GetParam() ? s.object_journal : s.ground_journal).undo());
+    EXPECT_EQ(count(*s.ground, painted), (std::map<int, int>{{1, painted.width() * painted.height()}}));
+    EXPECT_EQ(count(*s.objects, painted), (std::map<int, int>{{0, painted.width() * painted.height()}}));
+    EXPECT_EQ(count(*s.marks, painted), (std::map<int, int>{{kMarkNone, painted.width() * painted.height()}}));
 }
 
 // Every area tool paints the cells it covers and no other, in both maps.

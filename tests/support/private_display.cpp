@@ -18,9 +18,13 @@ bool PrivateDisplay::start() {
     // The server takes a free display itself and writes its number once it
     // can be reached: no other server (another test's, on this machine)
     // can take the same number between a look at its lock and the start.
+    // -noreset: when its last client goes (an editor killed between rounds)
+    // the server stays as it is, where a reset would refuse the next client
+    // for as long as it takes on a loaded machine.
     m_server.setProgram(QStringLiteral("Xvfb"));
     m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), m_screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                           QStringLiteral("0"), m_screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                           QStringLiteral("-noreset")});
     m_server.start();
     if (!m_server.waitForStarted(kWaitMs)) return false;
     QByteArray said;

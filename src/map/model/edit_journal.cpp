@@ -75,12 +75,46 @@ void for_each_run(const std::vector<std::uint8_t>& runs, F f) {
     cell_runs::for_each_run(runs, static_cast<std::size_t>(kSize) * kSize, f);
 }
 
-// One gesture's changed cells: Undo puts the old values back, Redo the new.
+}  // namespace
+
+// The cells one gesture changed in one grid: their runs, old values (none
+// when all held `before_value`) and new ones (none when every cell got
+// `value`).
+struct StepCells {
+    std::vector<std::uint8_t> runs;
+    std::size_t cells = 0;
+    std::vector<std::uint8_t> before;
+    std::uint8_t before_value = 0;
+    std::vector<std::uint8_t> after;
+    std::uint8_t value = 0;
+    QRect bounds;
+
+    bool empty() const { return cells == 0; }
+    // Each cell's value, or `one` in every cell when there are none.
+    void put(CellGrid& grid, const std::vector<std::uint8_t>& values, std::uint8_t one) const {
+        if (values.empty()) {
+            for_each_run(runs, [&](std::size_t at, std::uint32_t n) { std::memset(grid.cells.data() + at, one, n); });
+            return;
+        }
+        const std::uint8_t* from = values.data();
+        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
+            std::memcpy(grid.cells.data() + at, from, n);
+            from += n;
+        });
+    }
+    void put_before(CellGrid& grid) const { put(grid, before, before_value); }
+    void put_after(CellGrid& grid) const { put(grid, after, value); }
+    std::size_t bytes() const { return runs.capacity() + before.capacity() + after.capacity(); }
+};
+
+namespace {
+
+// One gesture's changed cells, its riders' with them: Undo puts the old
+// values back, Redo the new.
 class JournalStep : public QUndoCommand {
 public:
-    JournalStep(CellGrid& grid, const std::function<void(const QRect&)>& on_changed,
-                const std::function<void(const CellChange&)>& on_step, const QString& name)
-        : QUndoCommand(name), m_grid(grid), m_on_changed(on_changed), m_on_step(on_step) {}
+    JournalStep(EditJournal& journal, CellGrid& grid, const QString& name)
+        : QUndoCommand(name), m_journal(journal), m_grid(grid) {}
     ~JournalStep() override {
         if (joint) joint->remove(this);
     }
@@ -90,13 +124,14 @@ public:
     // The steps of other journals it was made with, if any.
     std::shared_ptr<StepJoint> joint;
 
-    std::vector<std::uint8_t> runs;
-    std::size_t cells = 0;
-    std::vector<std::uint8_t> before;  // empty when every cell held `before_value`
-    std::uint8_t before_value = 0;
-    std::vector<std::uint8_t> after;  // empty when every cell got `value`
-    std::uint8_t value = 0;
-    QRect bounds;
+    StepCells own;
+    struct Rider {
+        EditJournal* journal;
+        CellGrid* grid;
+        int layer;
+        StepCells cells;
+    };
+    std::vector<Rider> riders;
 
     void redo() override {
         // The gesture wrote its cells before the step was pushed.
@@ -104,56 +139,64 @@ public:
             m_first = false;
             return;
         }
-        put(after, value);
-        if (m_on_changed) m_on_changed(bounds);
+        own.put_after(m_grid);
+        for (const Rider& r : riders) r.cells.put_after(*r.grid);
+        tell_changed();
         tell_step();
     }
 
     void undo() override {
-        put(before, before_value);
-        if (m_on_changed) m_on_changed(bounds);
-        if (m_on_step) m_on_step(CellChange{runs, cells, before, before_value});
+        own.put_before(m_grid);
+        for (const Rider& r : riders) r.cells.put_before(*r.grid);
+        tell_changed();
+        tell(own, 0, true);
+        for (const Rider& r : riders) tell(r.cells, r.layer, true);
     }
 
     // Tells on_step of the step's change as made: once pushed, and on Redo.
     void tell_step() const {
-        if (m_on_step) m_on_step(CellChange{runs, cells, after, value});
+        tell(own, 0, false);
+        for (const Rider& r : riders) tell(r.cells, r.layer, false);
     }
 
     std::vector<JournalEntry> cell_list() const {
         std::vector<JournalEntry> out;
         std::size_t k = 0;
-        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
+        for_each_run(own.runs, [&](std::size_t at, std::uint32_t n) {
             for (std::uint32_t i = 0; i < n; ++i, ++k) {
                 const auto cell = at + i;
-                out.push_back(JournalEntry{static_cast<std::int16_t>(cell % kSize),
-                                           static_cast<std::int16_t>(cell / kSize),
-                                           static_cast<std::int16_t>(after.empty() ? value : after[k]),
-                                           static_cast<std::int16_t>(before.empty() ? before_value : before[k])});
+                out.push_back(
+                    JournalEntry{static_cast<std::int16_t>(cell % kSize), static_cast<std::int16_t>(cell / kSize),
+                                 static_cast<std::int16_t>(own.after.empty() ? own.value : own.after[k]),
+                                 static_cast<std::int16_t>(own.before.empty() ? own.before_value : own.before[k])});
             }
         });
         return out;
     }
 
-    std::size_t bytes() const { return runs.capacity() + before.capacity() + after.capacity() + sizeof(*this); }
-
-private:
-    // Each cell's value, or `one` in every cell when there are none.
-    void put(const std::vector<std::uint8_t>& values, std::uint8_t one) {
-        if (values.empty()) {
-            for_each_run(runs, [&](std::size_t at, std::uint32_t n) { std::memset(m_grid.cells.data() + at, one, n); });
-            return;
-        }
-        const std::uint8_t* from = values.data();
-        for_each_run(runs, [&](std::size_t at, std::uint32_t n) {
-            std::memcpy(m_grid.cells.data() + at, from, n);
-            from += n;
-        });
+    std::size_t bytes() const {
+        std::size_t n = own.bytes() + sizeof(*this);
+        for (const Rider& r : riders) n += r.cells.bytes() + sizeof(Rider);
+        return n;
     }
 
+private:
+    void tell_changed() const {
+        if (!own.empty() && m_journal.on_changed) m_journal.on_changed(own.bounds);
+        for (const Rider& r : riders)
+            if (r.journal->on_changed) r.journal->on_changed(r.cells.bounds);
+    }
+    // The journal's on_step hears what the step did to `cells` (of `layer`).
+    void tell(const StepCells& cells, int layer, bool undoing) const {
+        if (cells.empty() || !m_journal.on_step) return;
+        if (undoing)
+            m_journal.on_step(CellChange{cells.runs, cells.cells, cells.before, cells.before_value, layer});
+        else
+            m_journal.on_step(CellChange{cells.runs, cells.cells, cells.after, cells.value, layer});
+    }
+
+    EditJournal& m_journal;
     CellGrid& m_grid;
-    const std::function<void(const QRect&)>& m_on_changed;
-    const std::function<void(const CellChange&)>& m_on_step;
     bool m_first = true;
 };
 
@@ -265,12 +308,35 @@ QString EditJournal::step_name(const QString& gesture, long long cells) {
 }
 
 void EditJournal::begin(const QString& name) {
+    if (m_host) {
+        // A rider's gestures are its host's.
+        if (!m_host->m_open) m_host->begin(name);
+        return;
+    }
     if (m_open) end();
     if (m_read_only) return;
+    open(name);
+    for (EditJournal* rider : m_riders) rider->open(name);
+    if (m_partner && !m_partner->m_open) {
+        if (!m_joining) m_joining = std::make_shared<StepJoint>();
+        m_partner->m_joining = m_joining;
+        m_partner->begin(name);
+        m_brought = m_partner->m_open;
+        if (!m_brought) m_partner->m_joining.reset();
+    }
+}
+
+void EditJournal::open(const QString& name) {
     m_open = true;
     m_name = name;
     m_one_value = true;
     m_wrote = false;
+}
+
+void EditJournal::carry(EditJournal& rider, int layer) {
+    rider.m_host = this;
+    rider.m_layer = layer;
+    m_riders.push_back(&rider);
 }
 
 void EditJournal::keep_row(int row) {
@@ -307,6 +373,7 @@ int EditJournal::write_span(int row, int col, int count, std::uint8_t value) {
                 static_cast<std::size_t>(last - first + 1));
     wrote(value);
     touched(row, first, last);
+    if (on_written) on_written(row, first, last, nullptr);
     return last - first + 1;
 }
 
@@ -319,6 +386,7 @@ int EditJournal::write_values(int row, int col, const std::uint8_t* values, int 
                 static_cast<std::size_t>(last - first + 1));
     for (int i = 0; i <= last - first && m_one_value; ++i) wrote(from[i]);
     touched(row, first, last);
+    if (on_written) on_written(row, first, last, nullptr);
     return last - first + 1;
 }
 
@@ -326,7 +394,7 @@ int EditJournal::write_bits(int row, const row_bits::Word* bits, std::uint8_t va
     if (!m_open || row < 0 || row >= m_grid.editable_rows()) return 0;
     const int columns = m_grid.editable_columns();
     const int words = row_bits::words_for(columns);
-    row_bits::Word editable[row_bits::kWords];
+    row_bits::Word editable[row_bits::kWords] = {};
     for (int w = 0; w < words; ++w) editable[w] = bits[w] & row_bits::columns_in_word(w, columns);
     int first = 0, last = -1;
     if (!row_bits::extent(editable, first, last, words)) return 0;
@@ -336,15 +404,59 @@ int EditJournal::write_bits(int row, const row_bits::Word* bits, std::uint8_t va
         if (editable[w]) row_bits::write_where(cells + w * row_bits::kWordBits, editable[w], value);
     wrote(value);
     touched(row, first, last);
+    if (on_written) on_written(row, first, last, editable);
     return static_cast<int>(row_bits::count(editable, words));
 }
 
 QRect EditJournal::end() {
-    if (!m_open) return {};
+    if (m_host) return m_host->end();
+    if (!m_open || m_ending) return {};
+    // What was written is told while the gesture is still open: whoever
+    // hears it may write more into it (the rules following a stroke), or
+    // into the partner's, which ends after that.
+    m_ending = true;
+    flush();
+    if (m_brought) {
+        m_brought = false;
+        m_partner->end();
+    }
     m_open = false;
+    flush();
+    m_ending = false;
     // The joint this gesture's step joins, if any: this gesture's alone.
     const std::shared_ptr<StepJoint> joint = std::move(m_joining);
-    flush();
+
+    StepCells own;
+    const bool changed = collect(own);
+    std::vector<JournalStep::Rider> riders;
+    std::size_t rider_cells = 0;
+    for (EditJournal* rider : m_riders) {
+        rider->m_open = false;
+        rider->flush();
+        JournalStep::Rider r{rider, &rider->m_grid, rider->m_layer, {}};
+        if (!rider->collect(r.cells)) continue;
+        rider_cells += r.cells.cells;
+        riders.push_back(std::move(r));
+    }
+    if (!changed && riders.empty()) return {};
+    QRect bounds = own.bounds;
+    for (const JournalStep::Rider& r : riders) bounds |= r.cells.bounds;
+    if (m_history == History::none) return bounds;
+
+    const std::size_t cells = changed ? own.cells : rider_cells;
+    auto* step = new JournalStep(*this, m_grid, step_name(m_name, static_cast<long long>(cells)));
+    step->own = std::move(own);
+    step->riders = std::move(riders);
+    if (joint) {
+        step->joint = joint;
+        joint->members.push_back({this, step});
+    }
+    m_stack.push(step);  // the first redo() finds the cells already written
+    step->tell_step();
+    return bounds;
+}
+
+bool EditJournal::collect(StepCells& out) {
     std::sort(m_kept_rows.begin(), m_kept_rows.end());
 
     // The changed cells of each kept row as its mask (where it differs from
@@ -392,43 +504,36 @@ QRect EditJournal::end() {
     }
     if (cells == 0) {
         m_kept_rows.clear();
-        return {};
+        return false;
     }
     int left = 0, right = -1;
     row_bits::extent(columns, left, right);
-    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
+    out.bounds = QRect(QPoint(left, top), QPoint(right, bottom));
+    out.cells = cells;
     // Nothing kept without a history: the bounds are all there is to tell.
     if (m_history == History::none) {
         m_kept_rows.clear();
-        return bounds;
+        return true;
     }
 
-    auto* step = new JournalStep(m_grid, on_changed, on_step, step_name(m_name, static_cast<long long>(cells)));
     encode_runs(m_kept_rows, m_boundaries, boundaries + m_kept_rows.size() + 1, m_runs);
     m_kept_rows.clear();
-    step->runs.assign(m_runs.begin(), m_runs.end());
-    step->cells = cells;
-    step->before_value = before_value;
-    step->value = m_value;
+    out.runs.assign(m_runs.begin(), m_runs.end());
+    out.cells = cells;
+    out.before_value = before_value;
+    out.value = m_value;
     // Each cell's own values only where they are not all one.
-    if (!one_before) step->before.resize(cells);
-    if (!m_one_value) step->after.resize(cells);
+    if (!one_before) out.before.resize(cells);
+    if (!m_one_value) out.after.resize(cells);
     if (!one_before || !m_one_value) {
         std::size_t k = 0;
-        for_each_run(step->runs, [&](std::size_t start, std::uint32_t length) {
-            if (!one_before) byte_scan::copy_bytes(step->before.data() + k, m_before.data() + start, length);
-            if (!m_one_value) byte_scan::copy_bytes(step->after.data() + k, m_grid.cells.data() + start, length);
+        for_each_run(out.runs, [&](std::size_t start, std::uint32_t length) {
+            if (!one_before) byte_scan::copy_bytes(out.before.data() + k, m_before.data() + start, length);
+            if (!m_one_value) byte_scan::copy_bytes(out.after.data() + k, m_grid.cells.data() + start, length);
             k += length;
         });
     }
-    step->bounds = bounds;
-    if (joint) {
-        step->joint = joint;
-        joint->members.push_back({this, step});
-    }
-    m_stack.push(step);  // the first redo() finds the cells already written
-    step->tell_step();
-    return bounds;
+    return true;
 }
 
 bool EditJournal::place(int col, int row, std::uint8_t value) {
@@ -444,6 +549,7 @@ void EditJournal::report(const QRect& cells) {
 }
 
 void EditJournal::flush() {
+    for (EditJournal* rider : m_riders) rider->flush();
     if (m_pending_top > m_pending_bottom) return;
     const QRect pending(QPoint(m_pending_left, m_pending_top), QPoint(m_pending_right, m_pending_bottom));
     m_pending_top = m_pending_left = kSize;
@@ -471,11 +577,13 @@ bool EditJournal::redo() {
 
 void EditJournal::undo_step() {
     ++m_revision;
+    for (EditJournal* rider : m_riders) ++rider->m_revision;
     m_stack.undo();
 }
 
 void EditJournal::redo_step() {
     ++m_revision;
+    for (EditJournal* rider : m_riders) ++rider->m_revision;
     m_stack.redo();
 }
 
@@ -490,6 +598,15 @@ QString EditJournal::undo_name() const { return m_stack.undoText(); }
 QString EditJournal::redo_name() const { return m_stack.redoText(); }
 
 void EditJournal::clear() {
+    forget_gesture();
+    for (EditJournal* rider : m_riders) rider->forget_gesture();
+    m_brought = false;
+    m_joining.reset();
+    ++m_revision;
+    m_stack.clear();
+}
+
+void EditJournal::forget_gesture() {
     if (m_open) {
         m_open = false;
         for (const int row : m_kept_rows) m_row_kept[static_cast<std::size_t>(row)] = false;
@@ -497,9 +614,7 @@ void EditJournal::clear() {
         m_pending_top = m_pending_left = kSize;
         m_pending_bottom = m_pending_right = -1;
     }
-    m_joining.reset();
     ++m_revision;
-    m_stack.clear();
 }
 
 void EditJournal::mark_saved() {
@@ -532,11 +647,28 @@ std::size_t EditJournal::step_bytes(int i) const {
     return step ? step->bytes() : 0;
 }
 
-JointGesture::JointGesture(std::vector<EditJournal*> journals, const QString& name)
-    : m_journals(std::move(journals)), m_joint(std::make_shared<StepJoint>()) {
-    for (EditJournal* journal : m_journals) {
-        journal->begin(name);
-        if (journal->in_gesture()) journal->m_joining = m_joint;
+JointGesture::JointGesture(std::vector<EditJournal*> journals, const QString& name) {
+    // A rider's gestures are its host's.
+    for (EditJournal*& journal : journals)
+        if (journal->m_host) journal = journal->m_host;
+    // A gesture open already and joined to others: this one joins them.
+    for (EditJournal* journal : journals)
+        if (journal->m_open && journal->m_joining) m_joint = journal->m_joining;
+    if (!m_joint) m_joint = std::make_shared<StepJoint>();
+    for (EditJournal* journal : journals) {
+        if (std::find(m_journals.begin(), m_journals.end(), journal) != m_journals.end()) continue;
+        if (journal->m_open) {
+            if (journal->m_joining) continue;  // joined already; whoever began it ends it
+            journal->m_joining = m_joint;
+        } else {
+            journal->m_joining = m_joint;  // before it begins, so that its partner joins too
+            journal->begin(name);
+            if (!journal->m_open) {
+                journal->m_joining.reset();
+                continue;
+            }
+        }
+        m_journals.push_back(journal);
     }
 }
 
@@ -545,8 +677,12 @@ JointGesture::~JointGesture() { end(); }
 void JointGesture::end() {
     if (!m_open) return;
     m_open = false;
+    // Everything written is told first, while every gesture is open: what
+    // the rules write from one map's cells goes into the other's.
+    for (EditJournal* journal : m_journals)
+        if (journal->m_joining == m_joint) journal->flush();
     // A journal whose gesture was ended already (another began) made its
     // step then, joined or not.
-    for (EditJournal* journal : m_journals)
-        if (journal->m_joining == m_joint) journal->end();
+    for (auto it = m_journals.rbegin(); it != m_journals.rend(); ++it)
+        if ((*it)->m_joining == m_joint) (*it)->end();
 }

@@ -32,7 +32,23 @@
 // or Redo of any of them takes back or redoes all of them, and only while
 // each is the next step to undo (or redo) in its journal; else nothing
 // changes and refusal() says why. A joined step whose partner is gone (its
-// journal was cleared by a Load) is undone alone, but not redone.
+// journal was cleared by a Load) is undone alone, but not redone. A
+// JointGesture may take in gestures that are open already (a tool's, whose
+// material paints the other map too): they end with it.
+//
+// A journal may keep another in step with it (keep_in_step): each gesture
+// begun here begins one there too, joined, and it ends with this one's
+// (the texture map's strokes and the objects the rules place from them).
+//
+// A journal may carry riders: journals of grids beside its own (the marks
+// beside an object map) whose gestures open and end with its own, and
+// whose changes are part of its steps, undone and redone with them. Its
+// on_step hears a rider's changes with the rider's layer number.
+//
+// What a gesture writes is told as it is written (on_written), and what it
+// wrote so far is reported (on_changed) while the gesture is still open at
+// flush() and at end(): whoever hears it may write more into the gestures
+// open, as the rules do after a stroke.
 #include "map/model/cell_grid.h"
 #include "map/model/row_bits.h"
 
@@ -47,6 +63,7 @@
 #include <vector>
 
 struct StepJoint;
+struct StepCells;
 
 // What a whole step did to the cells: the changed cells' positions as runs
 // (map/model/cell_runs.h) and the value each now holds, in run order.
@@ -56,6 +73,8 @@ struct CellChange {
     // One value per changed cell; empty when every one got `value`.
     const std::vector<std::uint8_t>& values;
     std::uint8_t value = 0;
+    // Whose cells: 0 the journal's own grid, else a rider's layer.
+    int layer = 0;
 };
 
 // One changed cell of a step.
@@ -105,6 +124,10 @@ public:
 
     // Told the bounding rectangle (in cells) of cells written or restored.
     std::function<void(const QRect& cells)> on_changed;
+    // Told of each row of cells a gesture writes as it writes them: the
+    // columns from `first` to `last`, only those whose bit of `bits` (a row
+    // mask, row_bits.h) is set when it is given.
+    std::function<void(int row, int first, int last, const row_bits::Word* bits)> on_written;
     // Told what a step did to the cells: as it is made, on Undo and on Redo.
     std::function<void(const CellChange& change)> on_step;
     // Reports the cells written since the last report, if any.
@@ -156,6 +179,16 @@ public:
     // "Fill (3,412 cells)", "Place (1 cell)".
     static QString step_name(const QString& gesture, long long cells);
 
+    // `rider`, a journal of a grid beside this one's (of the same size),
+    // rides on this journal from now on as layer `layer` (1 and up): a
+    // gesture of either opens and ends both, and what the rider changed is
+    // part of this journal's step. It must outlive this journal's steps.
+    void carry(EditJournal& rider, int layer);
+    bool riding() const { return m_host != nullptr; }
+    // Each gesture begun here begins one in `partner` (unless one is open
+    // there), joined with it, and ends it with this one's; nullptr: none.
+    void keep_in_step(EditJournal* partner) { m_partner = partner; }
+
 private:
     friend class JointGesture;
     friend struct StepJoint;
@@ -164,6 +197,11 @@ private:
     void undo_step();
     void redo_step();
 
+    void open(const QString& name);
+    // The changed cells of the gesture that ends, as a step's cells (only
+    // their bounds without a history); false when none changed.
+    bool collect(StepCells& out);
+    void forget_gesture();
     void keep_row(int row);
     void touched(int row, int first_col, int last_col);
     void report(const QRect& cells);
@@ -201,6 +239,12 @@ private:
     std::uint64_t m_revision = 0;
     std::shared_ptr<StepJoint> m_joining;  // the joint the open gesture's step joins
     QString m_refusal;
+    bool m_ending = false;          // end() is telling what was written
+    EditJournal* m_host = nullptr;  // the journal this one rides on
+    int m_layer = 0;                // its layer there
+    std::vector<EditJournal*> m_riders;
+    EditJournal* m_partner = nullptr;  // kept in step with this one
+    bool m_brought = false;            // the partner's open gesture is this one's
 };
 
 // One gesture written into several journals, whose steps are joined (see
@@ -215,11 +259,12 @@ public:
     JointGesture& operator=(const JointGesture&) = delete;
 
     // Ends the gestures: each journal whose cells changed gets its step,
-    // the steps joined.
+    // the steps joined. A gesture that was open before it began (and so
+    // joined) ends too, unless it was joined to another already.
     void end();
 
 private:
-    std::vector<EditJournal*> m_journals;
+    std::vector<EditJournal*> m_journals;  // those it ends, riders standing for their host
     std::shared_ptr<StepJoint> m_joint;
     bool m_open = true;
 };

@@ -87,6 +87,7 @@ ToolPreview BrushTool::preview() const {
     if (!m_stroking) {
         preview.shaded.push_back(square & editable_area(m_context.grid));
         preview.value = m_erases ? 0 : m_context.paint().first();
+        if (!m_erases) preview.material = m_context.material;
     }
     return preview;
 }

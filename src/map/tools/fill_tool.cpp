@@ -24,6 +24,7 @@ ToolPreview FillTool::preview() const {
     }
     preview.shaded = m_region;
     preview.value = m_context.paint().first();
+    preview.material = m_context.material;
     preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;
 }

@@ -29,6 +29,7 @@ ToolPreview LineTool::preview() const {
     const QRect area = editable_area(m_context.grid);
     for (const CellPos& c : line_cells(from, m_at)) preview.shaded.push_back(brush_square(c, m_brush.size()) & area);
     preview.value = m_context.paint().first();
+    preview.material = m_context.material;
     preview.outlines.push_back(brush_square(m_at, m_brush.size()));
     if (m_anchor) {
         preview.label = MapTool::tr("%n cells", nullptr, static_cast<int>(line_cells(from, m_at).size()));

@@ -177,8 +177,8 @@ protected:
         m_hovering = true;
     }
     // "005": what painting writes, as the palette captions it; a random
-    // set names each entry ("009 ×2, 015").
-    QString current_text() const { return m_context.paint().text(); }
+    // set names each entry ("009 ×2, 015"); a material by its name.
+    QString current_text() const { return m_context.material ? m_context.material->name() : m_context.paint().text(); }
     // An ink of what painting writes now, only into selected cells while a
     // selection exists; `paint` must outlive it. With a `material`, it
     // paints instead of `paint`.

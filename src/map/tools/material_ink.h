@@ -10,8 +10,10 @@
 // over the pieces its path chose.
 #include "terrain/road_choice.h"
 
+#include <QRgb>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class MaterialInk {
@@ -31,4 +33,15 @@ public:
     virtual const RoadTable& road_pieces() const = 0;
     // Writes the pieces the path chose, with the material's ground beneath.
     virtual void lay(const std::vector<RoadPlacement>& pieces) = 0;
+
+    // What painting cell (col, row) shows in a tool's preview: the colour
+    // of the ground it lays and of the object it places there, each when
+    // it lays one there.
+    struct CellLook {
+        std::optional<QRgb> ground;
+        std::optional<QRgb> object;
+    };
+    virtual CellLook look(int col, int row) const = 0;
+    // What the tools' status texts call it ("Woods").
+    virtual QString name() const = 0;
 };

@@ -1,5 +1,7 @@
 #include "map/tools/tool_preview.h"
 
+#include "map/tools/material_ink.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -78,12 +80,52 @@ QRegion preview_region(const ToolPreview& preview, const Viewport& vp) {
     return region;
 }
 
+namespace {
+
+// The shaded cells in view as a material lays them: each cell its ground's
+// colour, with its object's in the middle third where the cells are big
+// enough to show both; one picture of the cells in view, scaled.
+void paint_material(QPainter& painter, const ToolPreview& preview, const Viewport& vp) {
+    QRect in_view;
+    for (const QRect& c : preview.shaded) in_view |= c;
+    in_view &= QRect(QPoint(vp.first_col, vp.first_row), QPoint(vp.last_col, vp.last_row));
+    if (in_view.isEmpty()) return;
+    const int k = vp.zoom >= 3 ? 3 : 1;  // picture pixels a cell
+    QImage cells(in_view.width() * k, in_view.height() * k, QImage::Format_ARGB32_Premultiplied);
+    cells.fill(Qt::transparent);
+    const auto solid = [](QRgb c) { return qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 200)); };
+    for (const QRect& part : preview.shaded) {
+        const QRect r = part & in_view;
+        for (int row = r.top(); row <= r.bottom(); ++row) {
+            for (int col = r.left(); col <= r.right(); ++col) {
+                const MaterialInk::CellLook look = preview.material->look(col, row);
+                const int x = (col - in_view.left()) * k, y = (row - in_view.top()) * k;
+                for (int dy = 0; dy < k; ++dy) {
+                    auto* line = reinterpret_cast<QRgb*>(cells.scanLine(y + dy)) + x;
+                    for (int dx = 0; dx < k; ++dx) {
+                        const bool middle = k == 1 || (dx == 1 && dy == 1);
+                        if (look.object && middle)
+                            line[dx] = solid(*look.object);
+                        else if (look.ground)
+                            line[dx] = solid(*look.ground);
+                    }
+                }
+            }
+        }
+    }
+    painter.drawImage(cells_on_view(in_view, vp), cells);
+}
+
+}  // namespace
+
 void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport& vp, const QVector<QRgb>& colours) {
     if (vp.zoom < 1 || preview.empty()) return;
     painter.save();
     const QRect window = painter.window();
 
-    if (!preview.shaded.empty()) {
+    if (!preview.shaded.empty() && preview.material) {
+        paint_material(painter, preview, vp);
+    } else if (!preview.shaded.empty()) {
         QColor shade = QColor::fromRgb(colour_of(colours, preview.value));
         shade.setAlpha(160);
         for (const QRect& c : preview.shaded) {

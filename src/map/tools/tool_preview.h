@@ -1,8 +1,9 @@
 #pragma once
 // What a tool shows over the view without changing any cell: outlined
-// cells, cells shaded in the colour of the value a press would write, a
-// floating block of cells and a short label. Drawn over the view by the
-// window after each repaint; nothing of it enters the view's image.
+// cells, cells shaded in the colour of the value a press would write (or,
+// painting with a material, of what it lays in both maps), a floating
+// block of cells and a short label. Drawn over the view by the window
+// after each repaint; nothing of it enters the view's image.
 #include "map/model/cell_block.h"
 #include "map/model/cell_selection.h"
 #include "map/model/viewport.h"
@@ -17,12 +18,16 @@
 #include <cstdint>
 #include <vector>
 
+class MaterialInk;
 class QPainter;
 
 struct ToolPreview {
     std::vector<QRect> outlines;  // rectangles of cells, outlined
     std::vector<QRect> shaded;    // rectangles of cells, shaded in `value`'s colour
     std::uint8_t value = 0;
+    // Painting with a material: the shaded cells show its ground and its
+    // objects, cell by cell, instead of `value`.
+    const MaterialInk* material = nullptr;
     const CellBlock* block = nullptr;  // a floating block, its top-left at block_at
     CellPos block_at;
     QString label;  // drawn below and right of label_at

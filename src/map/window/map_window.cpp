@@ -542,6 +542,7 @@ void MapWindow::palette_entry_clicked(int index) {
     if (m_picking) return;
     choose_single_entry(index);
     if (const PaletteButton* b = m_column->button(index)) tell(b->toolTip());
+    emit entry_chosen(index);
 }
 
 // ---- placement -------------------------------------------------------------

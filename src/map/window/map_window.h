@@ -379,6 +379,16 @@ public:
     QToolBar* tool_bar() const { return m_tool_bar; }
     // "Current: 005 p005.def": the current entry as the status bar names it.
     QString current_text() const;
+    // What Brush, Rectangle, Fill, Line and Road paint instead of the
+    // current entry (a scenery's material or zone, from its docks), named
+    // `name` in the status bar ("Material: Woods"); nullptr: the current
+    // entry again. It must outlive its use here.
+    void set_ink(MaterialInk* ink, const QString& name = {});
+    MaterialInk* ink() const { return m_tool_context.material; }
+    // Painted over the view's cells, beneath the tool's preview (a dock's
+    // cells shown over the map); update_overlay() repaints the view.
+    std::function<void(QPainter& painter, const Viewport& view)> paint_overlay;
+    void update_overlay();
     bool picking() const { return m_picking; }
     // The text of the cell under the pointer shown in the status bar.
     QString cell_info() const;
@@ -433,6 +443,8 @@ signals:
     // Highlight Cells was turned on, off or to another value: views of
     // the map other than this window's (an overview) follow.
     void highlight_changed();
+    // A palette button was clicked: its entry is what painting writes now.
+    void entry_chosen(int number);
     // The selected cells changed (made, grown, moved or dropped).
     void selection_changed();
 
@@ -592,6 +604,7 @@ private:
     QToolBar* m_tool_bar = nullptr;
     ToolActions* m_tool_actions = nullptr;
     QLabel* m_current_label = nullptr;
+    QString m_ink_name;  // what the status bar calls the ink painting writes
     // Textures Beneath: the other window, the links to it (going with
     // their context), the opacity of this map's cells and its tool bar.
     QPointer<MapWindow> m_beneath;

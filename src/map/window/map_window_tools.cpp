@@ -118,6 +118,7 @@ void MapWindow::build_tools() {
     m_view_widget->paint_over = [this](QPainter& p) {
         if (m_doc.map().empty()) return;
         paint_highlight(p);
+        if (paint_overlay) paint_overlay(p, m_view);
         paint_preview(p, m_router->tool().preview(), m_view, m_doc.map().colour_table);
     };
     connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
@@ -237,7 +238,17 @@ void MapWindow::show_random_set() {
     flush_and_show_tool();
 }
 
+void MapWindow::set_ink(MaterialInk* ink, const QString& name) {
+    m_tool_context.material = ink;
+    m_ink_name = ink ? name : QString();
+    m_current_label->setText(current_text());
+    flush_and_show_tool();
+}
+
+void MapWindow::update_overlay() { m_view_widget->update(); }
+
 QString MapWindow::current_text() const {
+    if (m_tool_context.material && !m_ink_name.isEmpty()) return m_ink_name;
     if (m_tool_context.random_set.random()) return tr("Random: ") + m_tool_context.random_set.text();
     const int number = m_tool_context.current;
     if (number == 0) return tr("Current: ") + m_config.blank_caption_after;

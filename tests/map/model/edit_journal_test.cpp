@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -358,6 +359,127 @@ TEST(EditJournalMemory, AStepHoldsAFewBytesPerChangedCell) {
         EXPECT_TRUE(std::all_of(grid->cells.begin(), grid->cells.end(), [](std::uint8_t v) { return v == 0; }));
         journal.clear();
     }
+}
+
+// Journals that go together: a rider's cells are part of its host's steps,
+// a partner's gesture opens and ends with the journal's, joined, and a
+// joint gesture takes in one already open.
+class JournalsTogether : public ::testing::Test {
+protected:
+    JournalsTogether() {
+        for (CellGrid* g : {&a, &b, &c}) g->side = g->width = g->height = 64;
+    }
+    CellGrid a, b, c;
+    EditJournal host{a}, other{b}, rider{c};
+};
+
+TEST_F(JournalsTogether, ARidersCellsArePartOfItsHostsStep) {
+    host.carry(rider, 1);
+    std::vector<std::pair<int, std::size_t>> steps;  // layer, cells
+    host.on_step = [&](const CellChange& change) { steps.emplace_back(change.layer, change.cells); };
+    std::vector<QRect> rider_reports;
+    rider.on_changed = [&](const QRect& r) { rider_reports.push_back(r); };
+
+    host.begin(QStringLiteral("Brush"));
+    EXPECT_TRUE(rider.in_gesture());
+    host.write_span(2, 0, 3, 5);
+    rider.write_span(2, 0, 4, 255);
+    host.end();
+    EXPECT_FALSE(rider.in_gesture());
+    ASSERT_EQ(host.count(), 1);
+    EXPECT_EQ(host.undo_name(), QStringLiteral("Brush (3 cells)"));
+    EXPECT_EQ(steps, (std::vector<std::pair<int, std::size_t>>{{0, 3}, {1, 4}}));
+    EXPECT_EQ(rider_reports, std::vector<QRect>{QRect(0, 2, 4, 1)});
+
+    ASSERT_TRUE(host.undo());
+    EXPECT_EQ(a.at(0, 2), 0);
+    EXPECT_EQ(c.at(3, 2), 0);
+    ASSERT_TRUE(host.redo());
+    EXPECT_EQ(a.at(2, 2), 5);
+    EXPECT_EQ(c.at(3, 2), 255);
+    EXPECT_EQ(rider_reports.size(), 3u);
+
+    // A gesture of the rider alone is its host's, and a step of it.
+    rider.begin(QStringLiteral("Zone"));
+    EXPECT_TRUE(host.in_gesture());
+    rider.write_span(9, 0, 7, 2);
+    rider.end();
+    EXPECT_FALSE(host.in_gesture());
+    ASSERT_EQ(host.count(), 2);
+    EXPECT_EQ(host.undo_name(), QStringLiteral("Zone (7 cells)"));
+    ASSERT_TRUE(host.undo());
+    EXPECT_EQ(c.at(6, 9), 0);
+    host.clear();
+    EXPECT_FALSE(rider.in_gesture());
+}
+
+TEST_F(JournalsTogether, WritesAreToldAsTheyAreWritten) {
+    std::vector<std::tuple<int, int, int, bool>> told;
+    host.on_written = [&](int row, int first, int last, const row_bits::Word* bits) {
+        told.emplace_back(row, first, last, bits != nullptr);
+    };
+    row_bits::Word bits[row_bits::kWords] = {};
+    bits[0] = (row_bits::Word{1} << 4) | (row_bits::Word{1} << 6);
+    host.begin(QStringLiteral("Fill"));
+    host.write(1, 1, 3);
+    host.write_span(2, -2, 5, 3);  // cut to the map
+    host.write_bits(3, bits, 3);
+    host.end();
+    EXPECT_EQ(told,
+              (std::vector<std::tuple<int, int, int, bool>>{{1, 1, 1, false}, {2, 0, 2, false}, {3, 4, 6, true}}));
+}
+
+TEST_F(JournalsTogether, APartnersGestureIsJoinedAndEndsWithIt) {
+    host.keep_in_step(&other);
+    // What the host's writes bring into the partner, written as they are told,
+    // the last of them at the gesture's end.
+    host.on_changed = [&](const QRect& r) {
+        if (host.in_gesture()) other.write(r.left(), r.top(), 9);
+    };
+    host.begin(QStringLiteral("Brush"));
+    EXPECT_TRUE(other.in_gesture());
+    host.write(1, 1, 4);
+    host.flush();
+    host.write(2, 2, 4);
+    host.end();
+    EXPECT_FALSE(other.in_gesture());
+    EXPECT_EQ(b.at(1, 1), 9);
+    EXPECT_EQ(b.at(2, 2), 9);
+    ASSERT_EQ(other.count(), 1);
+    EXPECT_EQ(other.undo_name(), QStringLiteral("Brush (2 cells)"));
+    // One step: undone from the partner, it takes back both.
+    ASSERT_TRUE(other.undo());
+    EXPECT_EQ(a.at(1, 1), 0);
+    EXPECT_EQ(b.at(2, 2), 0);
+    ASSERT_TRUE(host.redo());
+    EXPECT_EQ(b.at(1, 1), 9);
+    // A gesture of the partner alone brings nothing.
+    other.place(5, 5, 1);
+    EXPECT_EQ(host.count(), 1);
+}
+
+TEST_F(JournalsTogether, AJointGestureTakesInOneOpenAlready) {
+    host.carry(rider, 1);
+    host.begin(QStringLiteral("Brush"));  // a tool's own gesture
+    host.write(0, 0, 1);
+    {
+        JointGesture material({&host, &other, &rider}, QStringLiteral("Brush"));
+        other.write(0, 0, 2);
+        rider.write(0, 0, 255);
+        // One inside it joins the same step.
+        JointGesture inner({&host, &other}, QStringLiteral("Road"));
+        inner.end();
+        EXPECT_TRUE(other.in_gesture());
+    }
+    EXPECT_FALSE(host.in_gesture());
+    EXPECT_FALSE(other.in_gesture());
+    host.end();  // the tool ends it again: nothing more
+    ASSERT_EQ(host.count(), 1);
+    ASSERT_EQ(other.count(), 1);
+    ASSERT_TRUE(other.undo());
+    EXPECT_EQ(a.at(0, 0), 0);
+    EXPECT_EQ(c.at(0, 0), 0);
+    EXPECT_FALSE(host.can_undo());
 }
 
 }  // namespace
