@@ -15,12 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 TEST(GeoFirstUse, ImportGeodataBringsGdalWithItsDialog) {
     ASSERT_EQ(geodata_files(mapped_files(QStringLiteral("self"))), QStringList()) << "mapped before the editor";
     QTemporaryDir dir;
     ASSERT_TRUE(write_bytes(dir.filePath("obj.bmp"), square_map(16, [](int, int) { return 0; })));
     FakeDialogs dialogs;
-    SceneryEditor editor{dialogs};
+    // On the heap: the editor is too large a frame for the sanitizers' stack
+    // of returned frames.
+    auto owned = std::make_unique<SceneryEditor>(dialogs);
+    SceneryEditor& editor = *owned;
     editor.open_scenery(dir.path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.map_window().map_path().isEmpty(); }, 5000));
     EXPECT_EQ(geodata_files(mapped_files(QStringLiteral("self"))), QStringList())
