@@ -53,6 +53,7 @@ groundloom_add_test(test_app
     tests/app/scenery_docks_test.cpp
     tests/app/new_scenery_test.cpp
     tests/app/layout_memory_test.cpp
+    tests/app/theme_access_test.cpp
     tests/app/rules_docks_test.cpp
     tests/app/geo_actions_test.cpp
     tests/geo/built_in_module.cpp

@@ -92,10 +92,12 @@ add_library(gl_map_window STATIC
   src/map/window/map_window_beneath.cpp
   src/map/window/view_follow.cpp
   src/map/window/map_window_palette.cpp
+  src/map/window/map_window_colours.cpp
   src/map/window/map_window_recovery.cpp
   src/map/window/tool_actions.cpp
   src/map/window/tool_icons.cpp
   src/map/window/palette_column.cpp
+  src/map/window/palette_access.cpp
   src/map/window/recent_maps.cpp
   src/map/window/cell_clipboard.cpp
   src/map/window/overview_widget.cpp
@@ -112,6 +114,9 @@ groundloom_add_test(test_map_window
     tests/map/window/map_window_files_test.cpp
     tests/map/window/map_window_edit_test.cpp
     tests/map/window/map_window_tools_test.cpp
+    tests/map/window/map_window_selection_test.cpp
+    tests/map/window/map_window_colours_test.cpp
+    tests/map/window/map_window_preview_test.cpp
     tests/map/window/map_window_terrain_test.cpp
     tests/map/window/map_window_comforts_test.cpp
     tests/map/window/map_window_watch_test.cpp

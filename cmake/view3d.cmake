@@ -90,5 +90,5 @@ groundloom_add_module(groundloom_view3d FILE groundloom-view3d.so PLUGIN src/vie
 # The windows with their OpenGL views: these need a display (xvfb-run).
 groundloom_add_test(test_view3d_window
   SOURCES tests/view3d/view3d_window_test.cpp tests/view3d/built_in_module.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
-  LIBS gl_app groundloom_view3d_built_in
+  LIBS gl_app groundloom_view3d_built_in gl_test_l10n
   PLATFORM xcb)

@@ -22,34 +22,43 @@ images=$root/docs/images
 # of "-" means the steps write "$shot" themselves.
 # ---------------------------------------------------------------------------
 shots=(
-  "open-scenery    | Contents of .*/obj.bmp     | pointer 300 150"
-  "find-your-way   | Contents of .*/obj.bmp     | wheel_up 126 319 7; key g; pointer 330 250"
-  "brush           | Contents of .*/obj.bmp     | key i; click 400 110; key b bracketright bracketright bracketright bracketright bracketright bracketright; drag 300 250 480 290; pointer 470 370"
-  "rectangle       | Contents of .*/obj.bmp     | palette 6; key r; press 260 380; move_to 380 460"
-  "roads-forests   | Contents of .*/obj.bmp     | key i; click 400 110; key b bracketright bracketright bracketright bracketright; drag 330 200 480 215; palette 7; key bracketleft bracketleft bracketleft bracketleft; drag 300 240 490 240; key h; wheel_up 400 225 7; pointer 200 420"
-  "select-paste    | Contents of .*/obj.bmp     | key s; drag 380 420 420 462; key ctrl+c ctrl+v; pointer 300 250"
-  "view-menu       | Contents of .*/obj.bmp     | open_menu View"
-  "tile-editor     | Contents of .*/p004.def    | double_click_palette 4; wait_for 'p004.def'; at_window 'p004.def' 480 225"
-  "texture-editor  | Contents of .*/texture.bmp | menu View 1; wait_for 'Texture editor'; key ctrl+o; wait_for 'Load your texture.bmp'; type_text \"\$scenery/texture.bmp\"; key Return"
-  "view3d          | 3D View - .*/demo          | key F3; wait_for '3D View - '; settle 4"
-  "broken-tile     | Contents of .*/obj.bmp     | hover_palette 3"
-  "restore         | ^Groundloom$               | key i; click 197 120; key b bracketright bracketright bracketright; drag 60 300 300 330; settle 1; kill_and_restart"
-  "refused-map     | Groundloom - Groundloom    | pointer 300 150"
-  "cli-render      | -                          | cli render \"\$scenery/obj.bmp\" -o \"\$shot\" --zoom 2"
-  "cli-tile        | -                          | cli tile render \"\$scenery/p004.def\" -o \"\$shot\" --front --size 320x320"
+  "open-scenery    | obj.bmp.? — demo — Groundloom   | pointer 300 150"
+  "find-your-way   | obj.bmp.? — demo — Groundloom   | wheel_up 126 319 7; key g; pointer 330 250"
+  "brush           | obj.bmp.? — demo — Groundloom   | key i; click 400 110; key b bracketright bracketright bracketright bracketright bracketright bracketright; drag 300 250 480 290; pointer 470 370"
+  "rectangle       | obj.bmp.? — demo — Groundloom   | palette 6; key r; press 260 380; move_to 380 460"
+  "roads-forests   | obj.bmp.? — demo — Groundloom   | key i; click 400 110; key b bracketright bracketright bracketright bracketright; drag 330 200 480 215; palette 7; key bracketleft bracketleft bracketleft bracketleft; drag 300 240 490 240; key h; wheel_up 400 225 7; pointer 200 420"
+  "select-paste    | obj.bmp.? — demo — Groundloom   | key s; drag 380 420 420 462; key ctrl+c ctrl+v; pointer 300 250"
+  "view-menu       | obj.bmp.? — demo — Groundloom   | open_menu View"
+  "tile-editor     | obj.bmp.? — demo — Groundloom   | double_click_palette 4; settle 1"
+  "texture-editor  | texture.bmp.? — demo — Groundloom | key ctrl+Tab; settle 1"
+  "view3d          | obj.bmp.? — demo — Groundloom   | key F3; settle 4"
+  "broken-tile     | obj.bmp.? — demo — Groundloom   | hover_palette 3"
+  "restore         | ^Groundloom$                    | key i; click 197 120; key b bracketright bracketright bracketright; drag 60 300 300 330; settle 1; kill_and_restart"
+  "refused-map     | ^Groundloom$                    | pointer 300 150"
+  "cli-render      | -                               | cli render \"\$scenery/obj.bmp\" -o \"\$shot\" --zoom 2"
+  "cli-tile        | -                               | cli tile render \"\$scenery/p004.def\" -o \"\$shot\" --front --size 320x320"
+  "seven-numbers   | -                               | cli tile render \"\$scenery/p099.def\" -o \"\$shot\" --size 400x400"
 )
 
 # Set-up for a shot before the editor starts, by name: changes to its copy
 # of the demo scenery.
 setup_broken-tile() { printf 'not a tile\n\x01\x02' > "$scenery/p003.def"; }
 setup_refused-map() { head -c 1000 examples/demo/obj.bmp > "$scenery/obj.bmp"; }
+# The guide's example of the seven numbers: one object of four kinds.
+setup_seven-numbers() {
+  printf ' 4 \r\nTreeSphere 0.25  0.72  0  12  0  0  0 \r\nRoad 0  0.3  1.04  80  0  0.6  0 \r\nHouseBox 0.72  0.72  0  0  30  20  20 \r\nLight 0.5  0.5  0  0  0  0  0 \r\n@\r\nThe seven numbers.\r\n' > "$scenery/p099.def"
+}
 
 # The menu bars' titles, left to right, for `menu` and `open_menu`.
 map_menus=(File Edit Tools View Help)
-# Where the map view starts in the map window, below the menu and tool bars.
-view_top=59
-# The palette column's buttons: their left edge and height in the window.
-palette_x=646
+# Where the map view starts in the scenery window, below the menu bar, the
+# tool bar and the map views' tabs.
+view_top=83
+# The Palette dock's buttons, at the window's right edge as it first opens:
+# how far their middle is from that edge, where the first one's top is and
+# how far apart they are.
+palette_from_right=76
+palette_top=78
 palette_step=60
 
 # ---------------------------------------------------------------------------
@@ -80,13 +89,15 @@ wheel_up() {
   settle
 }
 # Palette button N of the column (as first shown).
-palette() { xdotool mousemove --window "$win" "$palette_x" $((view_top + palette_step * $1 + 20)) click 1; settle; }
+palette_x() { echo $(($(geometry "$win" | cut -d' ' -f3) - palette_from_right)); }
+palette_y() { echo $((palette_top + palette_step * $1 + 20)); }
+palette() { xdotool mousemove --window "$win" "$(palette_x)" "$(palette_y "$1")" click 1; settle; }
 double_click_palette() {
-  xdotool mousemove --window "$win" "$palette_x" $((view_top + palette_step * $1 + 20)) click --repeat 2 --delay 80 1
+  xdotool mousemove --window "$win" "$(palette_x)" "$(palette_y "$1")" click --repeat 2 --delay 80 1
   settle
 }
 hover_palette() {
-  xdotool mousemove --window "$win" "$palette_x" $((view_top + palette_step * $1 + 20))
+  xdotool mousemove --window "$win" "$(palette_x)" "$(palette_y "$1")"
   xdotool mousemove_relative 1 1
   settle 1.5
 }

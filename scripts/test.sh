@@ -22,9 +22,18 @@ CCACHE_DIR=$(ccache -k cache_dir)
 export CCACHE_DIR
 options=(-DGROUNDLOOM_WERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 LC_ALL=C.UTF-8 cmake --build build -j "$jobs"
+
+# clang-tidy over src/ and its headers (.clang-tidy: the checks, each
+# finding an error), with the build's compile commands, a file a core. Only
+# the findings are printed: not each file's command line, nor the count of
+# warnings it left out as not ours.
+run-clang-tidy -p build -j "$jobs" -quiet "^$PWD/src/" 2>&1 |
+  sed -E '/^clang-tidy(-[0-9]+)? /d; /^(\x1b\[[0-9;]*m)*[0-9]+ (warning|error)s?( and [0-9]+ errors?)? generated\.$/d'
+
 run_tests build
 
 # The Debian package, built and checked (lintian, appstreamcli, the files).

@@ -8,10 +8,10 @@
 
 Groundloom creates and edits the sceneries of two flight simulators. A scenery is a folder: the object map obj.bmp, the texture map texture.bmp, and the tile files (p001.def …) and texture swatches (txt001.bmp …) around them.
 
-The tool consists of three windows, which work together:
-(1) the scenery design window, used to edit the obj.bmp file and to place custom tiles on it;
-(2) the tile editor window, used to create and edit tile files and to show the objects they specify;
-(3) the texture design window, used to edit the texture.bmp file, which assigns the scenery&apos;s custom textures to its cells.
+The tool shows each scenery in one window, whose parts work together:
+(1) the object map&apos;s view, used to edit the obj.bmp file and to place custom tiles on it;
+(2) the texture map&apos;s view, used to edit the texture.bmp file, which assigns the scenery&apos;s custom textures to its cells;
+(3) the docks around them: the palette, the overview, tile usage, the tile editor (used to create and edit tile files and to show the objects they specify) and the 3D view.
 Loading obj.bmp or texture.bmp loads the other map of the scenery too (File &gt; Open Scenery… takes the folder). A tile saved in the tile editor shows at once in the palette and on the map; a double click on a palette button opens its tile there. A right click on a palette button tells how many cells use it and offers to highlight or replace them. A file changed or removed by another program is loaded again when the window holds no unsaved work; otherwise a bar above the map says so and offers what to do.
 
 Using the mouse:
@@ -23,10 +23,10 @@ pressing the right button and moving zooms it in or out, as the wheel does.
 
 Groundloom erstellt und bearbeitet die Szenerien zweier Flugsimulatoren. Eine Szenerie ist ein Ordner: die Objektkarte obj.bmp, die Texturkarte texture.bmp und um sie herum die Kacheldateien (p001.def …) und Texturbilder (txt001.bmp …).
 
-Das Programm besteht aus drei Fenstern, die zusammenarbeiten:
-(1) dem Szenerie-Fenster, in dem die Datei obj.bmp bearbeitet wird und eigene Kacheln auf sie gesetzt werden;
-(2) dem Kacheleditor, in dem Kacheldateien erstellt und bearbeitet werden und die Objekte zu sehen sind, die sie beschreiben;
-(3) dem Textur-Fenster, in dem die Datei texture.bmp bearbeitet wird, die den Zellen der Szenerie ihre eigenen Texturen zuweist.
+Das Programm zeigt jede Szenerie in einem Fenster, dessen Teile zusammenarbeiten:
+(1) der Ansicht der Objektkarte, in der die Datei obj.bmp bearbeitet wird und eigene Kacheln auf sie gesetzt werden;
+(2) der Ansicht der Texturkarte, in der die Datei texture.bmp bearbeitet wird, die den Zellen der Szenerie ihre eigenen Texturen zuweist;
+(3) den Docks um sie herum: der Palette, der Übersicht, der Kachelnutzung, dem Kacheleditor (in dem Kacheldateien erstellt und bearbeitet werden und die Objekte zu sehen sind, die sie beschreiben) und der 3D-Ansicht.
 Wer obj.bmp oder texture.bmp lädt, lädt auch die andere Karte der Szenerie (Datei &gt; Szenerie öffnen… nimmt den Ordner). Eine im Kacheleditor gespeicherte Kachel erscheint sofort in der Palette und auf der Karte; ein Doppelklick auf eine Palettenschaltfläche öffnet ihre Kachel dort. Ein Rechtsklick auf eine Palettenschaltfläche sagt, wie viele Zellen sie verwenden, und bietet an, sie hervorzuheben oder zu ersetzen. Eine Datei, die ein anderes Programm geändert oder entfernt hat, wird neu geladen, wenn das Fenster keine ungespeicherte Arbeit enthält; andernfalls meldet es eine Leiste über der Karte und bietet an, was zu tun ist.
 
 Mit der Maus:
@@ -2357,6 +2357,34 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
 <context>
     <name>MapWindow</name>
     <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, blank: clears the cell</source>
+        <translation>%1, leer: leert die Zelle</translation>
+    </message>
+    <message>
+        <source>Object map</source>
+        <translation>Objektkarte</translation>
+    </message>
+    <message>
+        <source>Texture %1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>Texture map</source>
+        <translation>Texturkarte</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Kachel %1</translation>
+    </message>
+    <message>
         <source>Restored %1 (no file: Save As… writes it)</source>
         <translation>%1 wiederhergestellt (keine Datei: Speichern unter… schreibt sie)</translation>
     </message>
@@ -2573,10 +2601,6 @@ sich nicht auflisten oder eine Datei sich nicht lesen lässt.</translation>
         <translation>Wie stark die Objekte die Texturen darunter verdecken</translation>
     </message>
     <message>
-        <source>Not loaded: </source>
-        <translation>Nicht geladen: </translation>
-    </message>
-    <message>
         <source>. The window keeps the map it shows.</source>
         <translation>. Das Fenster behält die Karte, die es zeigt.</translation>
     </message>
@@ -2766,7 +2790,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Highlighting the %1 holding %2; its menu&apos;s Highlight Cells turns it off</source>
-        <translation>Die %1 mit %2 sind hervorgehoben; „Zellen hervorheben“ in seinem Menü schaltet es ab</translation>
+        <translation>Hervorgehoben: die %1 mit %2; „Zellen hervorheben“ im Menü des Eintrags schaltet es ab</translation>
     </message>
     <message>
         <source>Highlight off</source>
@@ -2782,7 +2806,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Replaced %1 with %2 in %3</source>
-        <translation>%1 durch %2 ersetzt in %3</translation>
+        <translation>%1 in %3 durch %2 ersetzt</translation>
     </message>
     <message>
         <source>Lists the palette entries no cell uses</source>
@@ -2837,14 +2861,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation>Strg+Klick auf einen weiteren Eintrag, um zufällig unter ihnen zu malen</translation>
     </message>
     <message>
-        <source>Random: </source>
-        <translation>Zufällig: </translation>
-    </message>
-    <message>
-        <source>Current: </source>
-        <translation>Aktuell: </translation>
-    </message>
-    <message>
         <source>Current: %1 %2</source>
         <translation>Aktuell: %1 %2</translation>
     </message>
@@ -2865,10 +2881,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation>%1 kopiert</translation>
     </message>
     <message>
-        <source> cells</source>
-        <translation> Zellen</translation>
-    </message>
-    <message>
         <source>Nothing to cut: select cells first (Select S, Magic Wand W)</source>
         <translation>Nichts auszuschneiden: erst Zellen auswählen (Auswählen S, Zauberstab W)</translation>
     </message>
@@ -2877,20 +2889,8 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation>Nichts zu löschen: erst Zellen auswählen (Auswählen S, Zauberstab W)</translation>
     </message>
     <message>
-        <source>Nothing to paint with: </source>
-        <translation>Nichts zum Malen: </translation>
-    </message>
-    <message>
-        <source>; copy cells first</source>
-        <translation>; erst Zellen kopieren</translation>
-    </message>
-    <message>
         <source>Load a map before pasting on it</source>
         <translation>Laden Sie eine Karte, bevor Sie etwas einfügen</translation>
-    </message>
-    <message>
-        <source>Nothing to paste: </source>
-        <translation>Nichts einzufügen: </translation>
     </message>
     <message>
         <source>Selected %1 holding %2</source>
@@ -2920,11 +2920,55 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <source>Load a texture map: File &gt; Load (Ctrl+O), or drop a texture.bmp here.</source>
         <translation>Laden Sie eine Texturkarte: Datei &gt; Laden (Strg+O), oder legen Sie hier eine texture.bmp ab.</translation>
     </message>
+    <message>
+        <source>Not loaded: %1</source>
+        <translation>Nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>Random: %1</source>
+        <translation>Zufällig: %1</translation>
+    </message>
+    <message>
+        <source>Current: %1</source>
+        <translation>Aktuell: %1</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>Nothing to paint with: %1; copy cells first</source>
+        <translation>Nichts zum Malen: %1; erst Zellen kopieren</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: %1</source>
+        <translation>Nichts einzufügen: %1</translation>
+    </message>
+    <message>
+        <source>Cell Colours</source>
+        <translation>Zellfarben</translation>
+    </message>
+    <message>
+        <source>Each Entry&apos;s Own Colour</source>
+        <translation>Eigene Farbe jedes Eintrags</translation>
+    </message>
+    <message>
+        <source>Cells not shown as pictures take the mean colour of their palette entry&apos;s picture</source>
+        <translation>Zellen, die nicht als Bild erscheinen, zeigen die mittlere Farbe des Bildes ihres Paletteneintrags</translation>
+    </message>
+    <message>
+        <source>The Map&apos;s Colour Table</source>
+        <translation>Farbtabelle der Karte</translation>
+    </message>
+    <message>
+        <source>Cells not shown as pictures take their value&apos;s colour in the map file</source>
+        <translation>Zellen, die nicht als Bild erscheinen, zeigen die Farbe ihres Werts in der Kartendatei</translation>
+    </message>
     <message numerus="yes">
-        <source>%Ln cells</source>
+        <source>The selection kept %n cell(s) from being painted: only selected cells change (Esc deselects)</source>
         <translation>
-            <numerusform>%Ln Zelle</numerusform>
-            <numerusform>%Ln Zellen</numerusform>
+            <numerusform>Die Auswahl hat %n Zelle vor dem Malen bewahrt: nur ausgewählte Zellen ändern sich (Esc hebt die Auswahl auf)</numerusform>
+            <numerusform>Die Auswahl hat %n Zellen vor dem Malen bewahrt: nur ausgewählte Zellen ändern sich (Esc hebt die Auswahl auf)</numerusform>
         </translation>
     </message>
 </context>
@@ -3410,6 +3454,13 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>%1 is edited without a lock (%2): another window or program could change it at the same time.</source>
         <translation>%1 wird ohne Sperre bearbeitet (%2): ein anderes Fenster oder Programm könnte sie zur selben Zeit ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDock</name>
+    <message>
+        <source>Apply Rules</source>
+        <translation>Regeln anwenden</translation>
     </message>
 </context>
 <context>
@@ -4216,6 +4267,18 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
 <context>
     <name>TileEditWindow</name>
     <message>
+        <source>%1; object %2 selected: %3</source>
+        <translation>%1; Objekt %2 ausgewählt: %3</translation>
+    </message>
+    <message>
+        <source>Drawing of %1</source>
+        <translation>Zeichnung von %1</translation>
+    </message>
+    <message>
+        <source>Drawing of a new tile</source>
+        <translation>Zeichnung einer neuen Kachel</translation>
+    </message>
+    <message>
         <source>The unsaved changes of %1 kept in %2 cannot be read%3</source>
         <translation>Die ungespeicherten Änderungen an %1, festgehalten in %2, lassen sich nicht lesen%3</translation>
     </message>
@@ -4253,7 +4316,7 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
     <message>
         <source>Def Files ( *.def)|*.def</source>
-        <translation>Def-Dateien ( *.def)|*.def</translation>
+        <translation>Kacheldateien ( *.def)|*.def</translation>
     </message>
     <message>
         <source>Do you want to save your work ?</source>
@@ -4388,10 +4451,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <source>Not opened: </source>
-        <translation>Nicht geöffnet: </translation>
-    </message>
-    <message>
         <source>%1 was changed by another program; Save will ask before replacing it</source>
         <translation>%1 wurde von einem anderen Programm geändert; Speichern fragt, bevor es die Datei ersetzt</translation>
     </message>
@@ -4434,6 +4493,10 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>Could not save %1: it is open in %2</source>
         <translation>%1 ließ sich nicht speichern: die Datei ist in %2 geöffnet</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nicht geöffnet: %1</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,13 @@
             <numerusform>%Ln cells</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The selection kept %n cell(s) from being painted: only selected cells change (Esc deselects)</source>
+        <translation>
+            <numerusform>The selection kept %n cell from being painted: only selected cells change (Esc deselects)</numerusform>
+            <numerusform>The selection kept %n cells from being painted: only selected cells change (Esc deselects)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecoveryText</name>

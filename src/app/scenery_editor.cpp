@@ -59,6 +59,10 @@ SceneryEditor::SceneryEditor(Dialogs& dialogs, QSettings* settings)
         connect(view, &MapWindow::map_loaded, this, [this, view] {
             if (!view->reloading()) scenery_shown();
         });
+        // One choice of cell colours for the scenery: both maps follow it.
+        connect(view, &MapWindow::cell_colours_changed, this, [this](MapWindow::CellColours colours) {
+            for (MapWindow* v : {m_objects, m_textures}) v->set_cell_colours(colours);
+        });
     }
     w.on_edit_palette_file = [this](const QString& path) { edit_tile(path); };
     // A new map with textures beneath: the texture view gets the one
@@ -97,6 +101,7 @@ QString SceneryEditor::scenery_folder() const {
 void SceneryEditor::keep_layout() {
     SceneryLayout layout = m_window->arrangement();
     layout.textures_beneath = m_textures_beneath->isChecked();
+    layout.cell_colours = MapWindow::cell_colours_name(m_objects->cell_colours());
     m_memory.keep(m_layout_folder, layout);
 }
 
@@ -111,6 +116,8 @@ void SceneryEditor::scenery_shown() {
     if (folder == m_layout_folder) return;
     m_layout_folder = folder;
     const std::optional<SceneryLayout> layout = m_memory.of(folder);
+    // A scenery never seen shows each tile's own colour.
+    m_objects->set_cell_colours(MapWindow::cell_colours_named(layout ? layout->cell_colours : QString()));
     if (!layout) return;
     // The window's place only before it shows: a scenery opened later does
     // not move it about.
@@ -305,7 +312,7 @@ NewMapDialog* SceneryEditor::new_map() {
     const QString here = scenery_folder();
     m_new_dialog = new NewMapDialog(NewMapDialog::Kind::map, m_dialogs, here.isEmpty() ? QDir::homePath() : here,
                                     view.config().preset, m_window.get());
-    m_new_dialog->on_write = [this, v = &view](const std::vector<NewMap>& maps) {
+    m_new_dialog->on_write = [v = &view](const std::vector<NewMap>& maps) {
         QString error;
         if (!write_new_maps(maps, &error)) return error;
         v->load_map(maps.front().path);
@@ -399,7 +406,7 @@ void SceneryEditor::show_user_guide() {
                                                {tr("OK")}});
         return;
     }
-    const QString path = *guide;
+    const QString& path = *guide;
     open_url(QUrl::fromLocalFile(path), [editor = QPointer<SceneryEditor>(this), path](bool shown) {
         if (shown || !editor) return;
         editor->m_dialogs.ask(editor->m_window.get(),

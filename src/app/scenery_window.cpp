@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -216,14 +217,21 @@ void SceneryWindow::make_contents(Dock& dock) {
     // A dock first shown after the start gets room beside the map views
     // for what it shows; one of the start has the room of the start.
     if (!dock.descriptor->shown_at_first && !dock.widget->isFloating() && isVisible()) {
-        const Qt::Orientation across = dockWidgetArea(dock.widget) == Qt::LeftDockWidgetArea ||
-                                               dockWidgetArea(dock.widget) == Qt::RightDockWidgetArea
-                                           ? Qt::Horizontal
-                                           : Qt::Vertical;
-        const int room = across == Qt::Horizontal ? width() : height();
-        const int wanted =
-            across == Qt::Horizontal ? dock.contents->sizeHint().width() : dock.contents->sizeHint().height();
-        resizeDocks({dock.widget}, {std::clamp(wanted, room * 3 / 10, room * 45 / 100)}, across);
+        // Once the dock has its place among the others: a dock still hidden
+        // takes no size.
+        QMetaObject::invokeMethod(
+            this,
+            [this, widget = QPointer<QDockWidget>(dock.widget), contents = QPointer<QWidget>(dock.contents)] {
+                if (!widget || !contents || widget->isFloating() || !widget->isVisible()) return;
+                const Qt::DockWidgetArea area = dockWidgetArea(widget);
+                const Qt::Orientation across =
+                    area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ? Qt::Horizontal : Qt::Vertical;
+                const int room = across == Qt::Horizontal ? width() : height();
+                const int wanted =
+                    across == Qt::Horizontal ? contents->sizeHint().width() : contents->sizeHint().height();
+                resizeDocks({widget.data()}, {std::clamp(wanted, room * 3 / 10, room * 45 / 100)}, across);
+            },
+            Qt::QueuedConnection);
     }
 }
 

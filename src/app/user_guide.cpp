@@ -29,7 +29,7 @@ std::optional<QString> find_user_guide(const QString& program_dir) {
     return std::nullopt;
 }
 
-void open_with_desktop(const QUrl& url, std::function<void(bool)> done) {
+void open_with_desktop(const QUrl& url, const std::function<void(bool)>& done) {
     const QString xdg_open = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdg_open.isEmpty()) {
         done(QDesktopServices::openUrl(url));

@@ -21,4 +21,4 @@ std::optional<QString> find_user_guide(const QString& program_dir);
 // is one) and tells `done` whether that worked: false when no program
 // could show it, which xdg-open reports only once it has looked, so `done`
 // may run later, from the event loop.
-void open_with_desktop(const QUrl& url, std::function<void(bool)> done);
+void open_with_desktop(const QUrl& url, const std::function<void(bool)>& done);

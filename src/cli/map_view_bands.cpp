@@ -228,7 +228,7 @@ void MapViewBands::make(int index, int worker_index, PictureBand& band) {
         for (int y = 0; y < lines; ++y) {
             // A line the renderer left unwritten is the line above; its
             // bytes are left unset.
-            const bool repeat = (band.repeats[static_cast<std::size_t>(top + y)] =
+            const bool repeat = (band.repeats[static_cast<std::size_t>(top) + static_cast<std::size_t>(y)] =
                                      y > 0 && worker.repeats[static_cast<std::size_t>(y)]);
             if (repeat) continue;
             const auto* src = reinterpret_cast<const QRgb*>(worker.frame.constScanLine(y));

@@ -216,7 +216,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
                 // The dots are stamped from a cached picture of one dot, which
                 // is much cheaper than rasterising an ellipse each time.
                 const QImage& dot = round_dot(c, r);
-                const double k = (dot.width() - 1) / 2;
+                const int k = (dot.width() - 1) / 2;
                 p.drawImage(sa - QPointF(k, k), dot);
                 if (sa != sb) p.drawImage(sb - QPointF(k, k), dot);
                 break;

@@ -125,7 +125,7 @@ void MapDocument::find_review(bool beside_file) {
 
 DocumentFile::Saved MapDocument::save_to(const QString& path, const SaveFileFactory& make_file) {
     const QByteArray bytes = map_bytes_with_grid(m_map, m_grid);
-    const DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
+    DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
         DocumentFile::Written written;
         // The marks first: a map whose marks could not be written is not
         // saved either, and the save can be tried again whole.

@@ -42,7 +42,7 @@ QString Scenery::folder() const {
 
 MapDocument::Loaded Scenery::load(MapDocument& map, const QString& path, Asker& asker, const QString& title,
                                   Pairing pairing) {
-    const MapDocument::Loaded loaded = map.load(path, asker, title);
+    MapDocument::Loaded loaded = map.load(path, asker, title);
     if (loaded.ok && pairing == Pairing::bring_other) pair(map, asker, title);
     return loaded;
 }

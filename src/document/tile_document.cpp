@@ -39,7 +39,7 @@ TileDocument::Opened TileDocument::open(const QString& path, Asker& asker, const
 }
 
 DocumentFile::Saved TileDocument::save_to(const QString& path, TileEditModel::Changes* changes) {
-    const DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
+    DocumentFile::Saved result = m_file.save(path, [&](const QString& target) {
         DocumentFile::Written written;
         if (const auto reason = m_model.save_file(target, changes, &written.ownership)) {
             written.error = *reason;

@@ -16,6 +16,12 @@
 
 namespace geo {
 
+// Defined before GeoSource is first made here: destroying m_own needs it whole.
+struct GeoSource::OwnExtent {
+    const OGRSpatialReference* srs = nullptr;
+    OGREnvelope envelope;
+};
+
 namespace {
 
 std::unique_ptr<OGRSpatialReference> lonlat_srs() {
@@ -121,11 +127,6 @@ std::unique_ptr<GeoSource> GeoSource::open(const QString& path, QString* error) 
     }
     return source;
 }
-
-struct GeoSource::OwnExtent {
-    const OGRSpatialReference* srs = nullptr;
-    OGREnvelope envelope;
-};
 
 const std::vector<GeoSource::OwnExtent>& GeoSource::own_extents() {
     if (m_own_known) return m_own;

@@ -76,7 +76,7 @@ QString crs_label(const OGRSpatialReference& srs) {
     if (const char* name = srs.GetName(); name && *name) return QString::fromUtf8(name);
     char* wkt = nullptr;
     srs.exportToWkt(&wkt);
-    const QString text = QString::fromUtf8(wkt ? wkt : "");
+    QString text = QString::fromUtf8(wkt ? wkt : "");
     CPLFree(wkt);
     return text;
 }
@@ -193,9 +193,8 @@ QString cell_place_text(const GeoFrame& frame, int col, int row) {
     const QPointF p = frame.cell_centre(col, row);
     const std::optional<LonLat> ll = frame.lonlat(p);
     const QLocale locale;
-    const QString metres =
-        GeoText::tr("%1 E %2 N m")
-            .arg(locale.toString(std::round(p.x()), 'f', 0), locale.toString(std::round(p.y()), 'f', 0));
+    QString metres = GeoText::tr("%1 E %2 N m")
+                         .arg(locale.toString(std::round(p.x()), 'f', 0), locale.toString(std::round(p.y()), 'f', 0));
     if (!ll) return metres;
     const QString lat = QStringLiteral("%1° %2")
                             .arg(std::fabs(ll->lat), 0, 'f', 5)

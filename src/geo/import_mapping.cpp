@@ -84,7 +84,7 @@ QString target_text(const QString& target) { return target.isEmpty() ? QStringLi
 
 // The key of a line for overriding: lines of the same key replace each other.
 QString line_key(const QStringList& words) {
-    const QString kind = words.value(0);
+    QString kind = words.value(0);
     if (kind == QLatin1String("roads") || kind == QLatin1String("photo")) return kind;
     if (kind == QLatin1String("match")) {
         const QString pair = words.value(1);
@@ -100,7 +100,7 @@ public:
     explicit LineReader(ImportMapping& mapping) : m(mapping) {}
 
     QString read(const QStringList& w) {
-        const QString kind = w.front();
+        const QString& kind = w.front();
         if (kind == QLatin1String("class")) return read_class(w);
         if (kind == QLatin1String("match")) return read_match(w);
         if (kind == QLatin1String("raster")) return read_raster(w);

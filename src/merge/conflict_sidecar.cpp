@@ -125,6 +125,7 @@ QByteArray map_sidecar_bytes(const QString& file, const MapConflicts& conflicts)
 
 QByteArray tile_sidecar_bytes(const QString& file, const std::vector<TileConflict>& conflicts) {
     std::vector<QByteArray> entries;
+    entries.reserve(conflicts.size());
     for (const TileConflict& c : conflicts) entries.push_back(line(tile_entry(c)));
     return document(header(file, QStringLiteral("tile")), "conflicts", entries);
 }

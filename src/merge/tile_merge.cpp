@@ -91,6 +91,7 @@ std::vector<int> kept_order(const ObjectMatch& side, const ObjectMatch& other) {
 // side's own ones after the object before them there.
 std::vector<int> place_items(const Work& work, bool primary_ours) {
     std::vector<int> placed;
+    placed.reserve(work.items.size());
     std::vector<std::pair<int, int>> by_primary, by_other;  // side index, item
     for (int k = 0; k < static_cast<int>(work.items.size()); ++k) {
         const Item& item = work.items[static_cast<std::size_t>(k)];

@@ -68,7 +68,7 @@ void BmpEncoder::encode(PictureBand& band, EncodedBand& out) const {
     const std::size_t padded = stride();
     out.first_line = band.first_line;
     out.lines = band.lines;
-    out.bytes.resize(static_cast<qsizetype>(padded * static_cast<std::size_t>(band.lines)));
+    out.bytes.resize(static_cast<qsizetype>(padded) * band.lines);
     for (int y = 0; y < band.lines; ++y) {
         const std::uint8_t* src = band.line(y, line);
         // The band's bottom line is stored first.

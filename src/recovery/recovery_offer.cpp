@@ -71,7 +71,7 @@ RestorePlan plan_restore(const recovery_store::Orphan& orphan, const RecoveryCon
 }
 
 QString elided_path(const QString& path, const QFontMetrics& metrics, int width) {
-    const QString shown = QDir::toNativeSeparators(path);
+    QString shown = QDir::toNativeSeparators(path);
     if (metrics.horizontalAdvance(shown) <= width) return shown;
     const qsizetype cut = shown.lastIndexOf(QDir::separator());
     const QString name = shown.mid(cut + 1);

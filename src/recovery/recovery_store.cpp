@@ -136,7 +136,7 @@ namespace recovery_store {
 QString folder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty()) return {};
-    const QString path = QDir(data).filePath(QStringLiteral("recovery"));
+    QString path = QDir(data).filePath(QStringLiteral("recovery"));
     if (!QDir().mkpath(path)) return {};
     // Only the user reads what they were working on: the mode is set on
     // the folder itself when it is a real one of the user's, never on what

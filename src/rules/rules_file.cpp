@@ -81,7 +81,6 @@ Range value_range(ValueKind kind) {
             return {kFirstTile, kLastTile};
         case ValueKind::condition_ground:
         case ValueKind::condition_object:
-            return {0, 255};
         case ValueKind::zone:
             return {0, 255};
     }
@@ -493,7 +492,7 @@ QString set_text(const ValueSet& set) {
     for (int v = 0; v < 256; ++v) {
         if (!set.test(static_cast<std::size_t>(v))) continue;
         int last = v;
-        while (last + 1 < 256 && set.test(static_cast<std::size_t>(last + 1))) ++last;
+        while (last + 1 < 256 && set.test(static_cast<std::size_t>(last) + 1)) ++last;
         if (last >= v + 2)
             parts << QStringLiteral("%1-%2").arg(v).arg(last);
         else

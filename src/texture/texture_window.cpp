@@ -18,6 +18,8 @@ MapWindowConfig texture_window_config(std::shared_ptr<SwatchFiles> swatches) {
     c.blank_caption_after = QStringLiteral("000");
     c.overlay_above = MapRenderer::kTextureOverlayAbove;
     c.palette_source = swatch_palette_source(std::move(swatches));
+    c.map_name = QCoreApplication::translate("MapWindow", "Texture map");
+    c.entry_name = QCoreApplication::translate("MapWindow", "Texture %1");
     return c;
 }
 

@@ -109,7 +109,7 @@ void append_print_form(QByteArray& out, float value) {
     text[0] = value < 0 ? '-' : ' ';
     const std::size_t n = write_magnitude(value, text + 1);
     text[n + 1] = ' ';
-    out.append(text, static_cast<qsizetype>(n + 2));
+    out.append(text, static_cast<qsizetype>(n) + 2);
 }
 
 float seven_digit_value(float value) {

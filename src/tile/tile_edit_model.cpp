@@ -112,10 +112,10 @@ private:
 };
 
 QByteArray new_object_name(const TileDefinition& def, TileObjectKind kind) {
-    const QByteArray word = kind_word(kind);
+    QByteArray word = kind_word(kind);
     if (!name_taken(def, word)) return word;
     for (int n = 2;; ++n) {
-        const QByteArray name = word + QByteArray::number(n);
+        QByteArray name = word + QByteArray::number(n);
         if (!name_taken(def, name)) return name;
     }
 }
@@ -142,7 +142,7 @@ std::vector<DrawnObject> TileEditModel::selected_shapes() const {
     return shapes;
 }
 
-TileEditModel::Changes TileEditModel::set_selection(std::vector<int> entries, int current) {
+TileEditModel::Changes TileEditModel::set_selection(const std::vector<int>& entries, int current) {
     std::vector<int> kept;
     for (const int e : entries)
         if (e >= 0 && e < m_def.object_count && std::find(kept.begin(), kept.end(), e) == kept.end()) kept.push_back(e);
@@ -283,10 +283,10 @@ TileEditModel::Changes TileEditModel::mouse_down(int buttons, double x, double y
         const auto at = std::find(entries.begin(), entries.end(), row - 1);
         if (at == entries.end()) {
             entries.push_back(row - 1);
-            return set_selection(std::move(entries), row - 1);
+            return set_selection(entries, row - 1);
         }
         entries.erase(at);
-        return set_selection(std::move(entries), m_selected == row - 1 ? -1 : m_selected);
+        return set_selection(entries, m_selected == row - 1 ? -1 : m_selected);
     }
     if (row) {
         // A selected object takes the others of the selection along.
@@ -361,7 +361,7 @@ TileEditModel::Changes TileEditModel::finish_band(double x, double y) {
         entries.push_back(row - 1);
         current = row - 1;
     }
-    return set_selection(std::move(entries), current) | Drawing;
+    return set_selection(entries, current) | Drawing;
 }
 
 TileEditModel::Changes TileEditModel::finish_move() {

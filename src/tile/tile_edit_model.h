@@ -160,7 +160,7 @@ private:
     bool is_selected(int entry) const;
     // The selection becomes `entries` (kept in order, each once), the
     // fields showing `current` (-1: none).
-    Changes set_selection(std::vector<int> entries, int current);
+    Changes set_selection(const std::vector<int>& entries, int current);
     Changes finish_move();
     Changes finish_band(double x, double y);
     // Puts a step's state back: the history calls it on Undo and Redo.

@@ -1,5 +1,7 @@
 #include "tile/tile_edit_window.h"
 
+#include "tile/tile_palette.h"
+
 #include "tile/tile_drawing.h"
 #include "tile/tile_edit_layout.h"
 #include "tile/tile_pick_handles.h"
@@ -60,14 +62,6 @@ const AddEntry kAddEntries[] = {
     {TileObjectKind::other, QT_TRANSLATE_NOOP("TileEditWindow", "Other"), "add_other"},
 };
 
-// `role` is Window for plain widgets and Base for lists (their item area).
-void set_background(QWidget* w, QColor color, QPalette::ColorRole role = QPalette::Window) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(role == QPalette::Window);
-}
-
 QString clean_folder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
 }  // namespace
@@ -87,8 +81,9 @@ TileEditWindow::TileEditWindow(Dialogs& dialogs, QWidget* owner, TileView3DMaker
       m_folder(clean_folder(QDir::currentPath())) {
     setObjectName(QStringLiteral("tile_edit"));
     setWindowTitle(tr("Tile editor"));
+    // The lists, fields and captions in the system's colours, readable
+    // whatever the desktop's theme.
     m_area = new QWidget(this);
-    set_background(m_area, QColor(0, 192, 192));
     setCentralWidget(m_area);
     build_widgets(m_area);
     build_menus();
@@ -135,13 +130,18 @@ void TileEditWindow::build_widgets(QWidget* area) {
 
     m_file_list = new QListWidget(area);
     m_file_list->setObjectName(QStringLiteral("file_list"));
-    set_background(m_file_list, QColor(192, 255, 255), QPalette::Base);
+    // A file the list comes to by any means (a click, the arrow keys) is
+    // read, or the list goes back to the file the window holds. A press of
+    // the mouse leaves the reading to its click, which also reads the open
+    // file again.
+    connect(m_file_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) file_list_clicked();
+    });
     connect(m_file_list, &QListWidget::itemClicked, this, &TileEditWindow::file_list_clicked);
     connect(m_file_list, &QListWidget::itemActivated, this, &TileEditWindow::file_list_clicked);
 
     m_object_list = new QListWidget(area);
     m_object_list->setObjectName(QStringLiteral("object_list"));
-    set_background(m_object_list, QColor(255, 255, 192), QPalette::Base);
     m_object_list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_object_list, &QListWidget::currentRowChanged, this, &TileEditWindow::object_list_clicked);
     // A click on the selected entry fills the fields again.
@@ -164,10 +164,6 @@ void TileEditWindow::build_widgets(QWidget* area) {
         caption->setObjectName(caption_object_name(i));
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(caption_font);
-        set_background(caption, QColor(0, 0, 255));
-        QPalette p = caption->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        caption->setPalette(p);
         m_captions[static_cast<std::size_t>(i)] = caption;
     }
 }
@@ -348,6 +344,22 @@ void TileEditWindow::redraw_tile_view() {
     setWindowModified(m_model.unsaved());
     emit caption_changed();
     if (m_view3d) m_view3d->show_tile(m_model.definition(), m_model.selected());
+    describe_drawing();
+}
+
+void TileEditWindow::describe_drawing() {
+    // What a screen reader tells of the drawing: whose it is, what it holds
+    // and which object is selected.
+    const QString file = QFileInfo(m_model.current_path()).fileName();
+    const QString name = file.isEmpty() ? tr("Drawing of a new tile") : tr("Drawing of %1").arg(file);
+    QString description = describe_objects(m_model.definition());
+    if (const int selected = m_model.selected(); selected >= 0)
+        description = tr("%1; object %2 selected: %3")
+                          .arg(description)
+                          .arg(selected + 1)
+                          .arg(QString::fromLatin1(m_model.definition().row(selected + 1).name));
+    if (m_view_widget->accessibleName() != name) m_view_widget->setAccessibleName(name);
+    if (m_view_widget->accessibleDescription() != description) m_view_widget->setAccessibleDescription(description);
 }
 
 void TileEditWindow::show_folder(const QString& folder) {
@@ -488,7 +500,7 @@ bool TileEditWindow::read_file(const QString& path) {
 }
 
 void TileEditWindow::tell_not_opened(const TileDocument::Opened& opened) {
-    statusBar()->showMessage(opened.error.isEmpty() ? tr("Not opened: ") + opened.refusal : opened.error);
+    statusBar()->showMessage(opened.error.isEmpty() ? tr("Not opened: %1").arg(opened.refusal) : opened.error);
 }
 
 void TileEditWindow::show_opened(TileEditModel::Changes changes) {

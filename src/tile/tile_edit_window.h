@@ -134,6 +134,8 @@ private:
     // The selected objects' handles and the rubber band over the picture.
     void paint_picks(QPainter& painter) const;
     void redraw_tile_view();
+    // The drawing's accessible name and description, as it now shows.
+    void describe_drawing();
     QString caption_folder() const;
     // Reads `path` without asking; false (the reason in the status bar) on
     // error.

@@ -11,7 +11,7 @@ const TileFiles::Tile& TileFiles::read(const QString& path) {
     Tile tile;
     ++m_reads;
     if (const auto error = read_tile_file(key, tile.definition)) tile.error = error->message();
-    return *m_tiles.insert(key, std::move(tile));
+    return *m_tiles.emplace(key, std::move(tile));
 }
 
 void TileFiles::forget(const QString& path) { m_tiles.remove(QFileInfo(path).absoluteFilePath()); }

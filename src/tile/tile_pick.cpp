@@ -180,6 +180,7 @@ std::vector<int> objects_at(const TileDefinition& def, const TileView& view, QSi
     }
     std::sort(hits.begin(), hits.end());
     std::vector<int> rows;
+    rows.reserve(hits.size());
     for (const auto& [distance, row] : hits) rows.push_back(-row);
     return rows;
 }

@@ -1,12 +1,30 @@
 #include "ui/surface_widget.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// A screen reader hears a surface as a picture (a canvas), not as an unnamed
+// filler; its window gives it a name and a description.
+QAccessibleInterface* surface_accessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String(SurfaceWidget::staticMetaObject.className()) || !object || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+}
+
+}  // namespace
+
 SurfaceWidget::SurfaceWidget(QColor background, QWidget* parent) : QWidget(parent), m_surface(QSize(1, 1), background) {
+    static const bool installed = [] {
+        QAccessible::installFactory(surface_accessible);
+        return true;
+    }();
+    (void)installed;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // moves with no button held set the press point
     m_surface.on_changed = [this] { update(); };

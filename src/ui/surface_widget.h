@@ -1,7 +1,8 @@
 #pragma once
-// A widget that shows a DrawingSurface and reports mouse and drag events in
-// the surface's current coordinates. Buttons come as bits: 1 left, 2 right,
-// 4 middle. The widget resizes its surface to its own size.
+// A widget that shows a DrawingSurface (a canvas to a screen reader) and
+// reports mouse and drag events in the surface's current coordinates.
+// Buttons come as bits: 1 left, 2 right, 4 middle. The widget resizes its
+// surface to its own size.
 #include "common/drawing_surface.h"
 
 #include <QWidget>

@@ -11,7 +11,7 @@
 
 namespace {
 
-QColor background_of(WarningKind kind) {
+QColor tint_of(WarningKind kind) {
     switch (kind) {
         case WarningKind::information:
             return QColor(219, 234, 254);
@@ -21,6 +21,18 @@ QColor background_of(WarningKind kind) {
             return QColor(250, 205, 205);
     }
     return QColor(255, 236, 179);
+}
+
+// The message's background under `palette`: its light tint on a light
+// palette; on a dark one the window's colour with a little of the tint, so
+// that the palette's light text reads on it.
+QColor background_of(WarningKind kind, const QPalette& palette) {
+    const QColor tint = tint_of(kind);
+    const QColor window = palette.color(QPalette::Window);
+    if (window.lightness() >= 128) return tint;
+    constexpr double kTint = 0.3;
+    const auto mix = [&](int t, int w) { return static_cast<int>(t * kTint + w * (1 - kTint)); };
+    return QColor(mix(tint.red(), window.red()), mix(tint.green(), window.green()), mix(tint.blue(), window.blue()));
 }
 
 QStyle::StandardPixmap icon_of(WarningKind kind) {
@@ -149,9 +161,9 @@ void WarningBar::rebuild() {
         row->setObjectName(QStringLiteral("warning_") +
                            (s.warning.topic.isEmpty() ? QString::number(s.id) : s.warning.topic));
         row->setAutoFillBackground(true);
+        // The text is the palette's; the background its tint of the kind.
         QPalette pal = row->palette();
-        pal.setColor(QPalette::Window, background_of(s.warning.kind));
-        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        pal.setColor(QPalette::Window, background_of(s.warning.kind, pal));
         row->setPalette(pal);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(6, 3, 3, 3);

@@ -1,6 +1,6 @@
 // What the editor keeps of each scenery between runs: the window's place
 // and docks, the views as tabs or side by side, where each view looked and
-// at what zoom, Textures Beneath; each scenery its own, and the last one
+// at what zoom, Textures Beneath, the cell colours; each scenery its own, and the last one
 // opened again at the start when asked to. Each run is an editor of its
 // own on the same settings file.
 #include "app/scenery_editor.h"
@@ -62,6 +62,9 @@ TEST_F(LayoutMemoryTest, ARestartPutsBackWhatTheUserArranged) {
         editor.map_window().show_cells_at(12, QPointF(40.5, 20.5));
         editor.texture_window()->show_cells_at(5, QPointF(10.5, 50.5));
         editor.show_textures_beneath(true);
+        // Chosen in one view, it holds for both.
+        editor.texture_window()->findChild<QAction*>(QStringLiteral("cell_colours_table"))->trigger();
+        EXPECT_EQ(editor.map_window().cell_colours(), MapWindow::CellColours::table);
         editor.window().show_view(*editor.texture_window());
         objects_centre = editor.map_window().centre_cell();
         textures_centre = editor.texture_window()->centre_cell();
@@ -83,6 +86,8 @@ TEST_F(LayoutMemoryTest, ARestartPutsBackWhatTheUserArranged) {
         const QAction* beneath = editor.window().findChild<QAction*>(QStringLiteral("textures_beneath"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return beneath->isChecked(); }, kWaitMs));
         EXPECT_EQ(editor.map_window().beneath(), editor.texture_window());
+        for (const MapWindow* view : {&editor.map_window(), editor.texture_window()})
+            EXPECT_EQ(view->cell_colours(), MapWindow::CellColours::table);
     });
 }
 
@@ -95,6 +100,7 @@ TEST_F(LayoutMemoryTest, EachSceneryKeepsItsOwnAndANewOneTakesTheWindowAsItWas) 
                       fit_map(fitted, QSizeF(editor.map_window().view_widget()->size()), 64, 64);
                       return fitted;
                   }()));
+        EXPECT_EQ(editor.map_window().cell_colours(), MapWindow::CellColours::own);
         editor.map_window().show_cells_at(3, QPointF(30, 30));
         editor.window().findChild<QAction*>(QStringLiteral("side_by_side"))->trigger();
         // Another scenery opened while it runs: its own again.

@@ -104,6 +104,7 @@ TEST_F(SceneryWindowTest, HasItsMenus) {
                                                                QStringLiteral("Fit Map"),
                                                                QStringLiteral("Zoom 1:1"),
                                                                QStringLiteral("Grid"),
+                                                               QStringLiteral("Cell Colours"),
                                                                QStringLiteral("Unused Tiles…"),
                                                                QStringLiteral("Textures Beneath"),
                                                                QStringLiteral("Follow Other Window")}));

@@ -92,8 +92,8 @@ TEST(HostileLoad, TheTileEditorKeepsItsDefinitionWhenAFileIsRefused) {
     const auto select = [&](const QString& name) {
         const auto found = files->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
+        // The list reads the file it comes to, as the arrow keys make it.
         files->setCurrentItem(found.front());
-        window.file_list_clicked();
     };
     select("p001.def");
     ASSERT_EQ(window.model().definition().object_count, 1);

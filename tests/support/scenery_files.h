@@ -12,13 +12,26 @@
 
 // A square 8-bit map of `side` pixels whose pixel (c, r) is `value(c, r)`.
 template <typename F>
-inline QByteArray square_map(int side, F value) {
+inline BmpSpec square_spec(int side, F value) {
     BmpSpec spec;
     spec.width = side;
     spec.height = side;
     spec.pixels.resize(side * side);
     for (int r = 0; r < side; ++r)
         for (int c = 0; c < side; ++c) spec.pixels[r * side + c] = static_cast<char>(value(c, r));
+    return spec;
+}
+
+template <typename F>
+inline QByteArray square_map(int side, F value) {
+    return make_bmp(square_spec(side, value));
+}
+
+// The same with every entry of its colour table `colour`.
+template <typename F>
+inline QByteArray one_colour_map(int side, QRgb colour, F value) {
+    BmpSpec spec = square_spec(side, value);
+    spec.colours = QVector<QRgb>(256, colour);
     return make_bmp(spec);
 }
 

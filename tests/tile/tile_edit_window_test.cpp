@@ -654,3 +654,71 @@ TEST_F(TileEditWindowTest, TheOpenFileChangedOnDisk) {
 }
 
 }  // namespace
+
+// The grid dots take the colour of the last object drawn after every kind
+// of selection: a click in the list, the list's arrow keys, a press on the
+// drawing; and go back once it is not selected.
+TEST_F(TileEditWindowTest, TheDotsFollowTheLastObjectHoweverItIsSelected) {
+    load(definition({object("Light", 0.2f, 0.8f), object("Smoke", 0.7f, 0.8f)}));
+    const auto dots = [&] {
+        const QPointF p = view_widget()->surface().to_pixels(0.5, 0.5);
+        return view_widget()->surface().kept_image().pixelColor(QPoint(int(p.x()), int(p.y())));
+    };
+    EXPECT_EQ(dots(), tile_colors::normal);
+    const struct {
+        const char* how;
+        std::function<void()> select;
+        QColor dots;
+    } cases[] = {
+        {"a click on the last", [&] { click_list(1); }, tile_colors::selected},
+        {"the Up key", [&] { QTest::keyClick(object_list(), Qt::Key_Up); }, tile_colors::normal},
+        {"the Down key", [&] { QTest::keyClick(object_list(), Qt::Key_Down); }, tile_colors::selected},
+        {"a press on the first",
+         [&] {
+             mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.2, 0.8);
+             mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.2, 0.8);
+         },
+         tile_colors::normal},
+        {"a press on the last",
+         [&] {
+             mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 0.7, 0.8);
+             mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 0.7, 0.8);
+         },
+         tile_colors::selected},
+    };
+    for (const auto& c : cases) {
+        c.select();
+        EXPECT_EQ(dots(), c.dots) << c.how;
+    }
+}
+
+// A file the list comes to by the arrow keys is read as a click reads it;
+// one that is not read (the question cancelled, the file unreadable) puts
+// the list back on the file the window holds.
+TEST_F(TileEditWindowTest, AFileTheArrowKeysReachIsReadOrTheListGoesBack) {
+    write_def(dir, QStringLiteral("b.def"), numbered(3));
+    write_def(dir, QStringLiteral("c.def"), numbered(1));
+    load(numbered(2), QStringLiteral("a.def"));
+    file_list()->setFocus();
+    QTest::keyClick(file_list(), Qt::Key_Down);
+    EXPECT_EQ(window.model().current_path(), path(QStringLiteral("b.def")));
+    EXPECT_EQ(object_list()->count(), 3);
+
+    action("add_sphere")->trigger();
+    dialogs.answers = {Dialogs::Answer::Cancel};
+    QTest::keyClick(file_list(), Qt::Key_Down);
+    EXPECT_EQ(window.model().current_path(), path(QStringLiteral("b.def")));
+    EXPECT_EQ(object_list()->count(), 4);
+    ASSERT_NE(file_list()->currentItem(), nullptr);
+    EXPECT_EQ(file_list()->currentItem()->text(), QStringLiteral("b.def"));
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+
+    dialogs.answers = {Dialogs::Answer::No};
+    QFile broken(path(QStringLiteral("c.def")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a tile\n");
+    broken.close();
+    QTest::keyClick(file_list(), Qt::Key_Down);
+    EXPECT_EQ(file_list()->currentItem()->text(), QStringLiteral("b.def"));
+    EXPECT_FALSE(window.statusBar()->currentMessage().isEmpty());
+}

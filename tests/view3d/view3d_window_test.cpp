@@ -3,6 +3,7 @@
 #include "view3d/window/view3d_window.h"
 #include "app/scenery_editor.h"
 #include "support/map_window_fixture.h"
+#include "support/pseudo_translation.h"
 #include "tile/tile_edit_window.h"
 #include "ui/surface_widget.h"
 #include "ui/warning_bar.h"
@@ -108,6 +109,17 @@ TEST_F(View3DTest, ThreeDViewOpensOneWindowFromEitherMapWindowAndDrawsTheScenery
     EXPECT_EQ(editor.view3d_contents(), view);
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(editor.window().findChildren<View3DWindow*>().size(), 1);
+}
+
+// The 3D view, its menu and its status line, shows only translated texts
+// (the scenery's folder aside).
+TEST_F(View3DTest, ThreeDViewShowsOnlyTranslatedTexts) {
+    const PseudoTranslation pseudo;
+    View3DWindow* view = open_view();
+    ASSERT_NE(view, nullptr);
+    const QList<QRegularExpression> folder{
+        QRegularExpression(QRegularExpression::escape(QDir::toNativeSeparators(dir.path())))};
+    EXPECT_EQ(unmarked_texts(*view, folder).join('\n').toStdString(), "");
 }
 
 TEST_F(View3DTest, AnEditInTheMapWindowChangesThePictureAtThatCellAndNowhereElse) {

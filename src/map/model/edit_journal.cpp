@@ -370,7 +370,7 @@ int EditJournal::write_span(int row, int col, int count, std::uint8_t value) {
     if (!writable(row, col, count, first, last)) return 0;
     keep_row(row);
     std::memset(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, value,
-                static_cast<std::size_t>(last - first + 1));
+                static_cast<std::size_t>(last - first) + 1);
     wrote(value);
     touched(row, first, last);
     if (on_written) on_written(row, first, last, nullptr);
@@ -383,7 +383,7 @@ int EditJournal::write_values(int row, int col, const std::uint8_t* values, int 
     keep_row(row);
     const std::uint8_t* from = values + (first - col);
     std::memcpy(m_grid.cells.data() + static_cast<std::size_t>(row) * kSize + first, from,
-                static_cast<std::size_t>(last - first + 1));
+                static_cast<std::size_t>(last - first) + 1);
     for (int i = 0; i <= last - first && m_one_value; ++i) wrote(from[i]);
     touched(row, first, last);
     if (on_written) on_written(row, first, last, nullptr);

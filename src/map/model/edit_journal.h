@@ -117,6 +117,8 @@ public:
     // bounding rectangle of the changed cells (empty: no step).
     QRect end();
     bool in_gesture() const { return m_open; }
+    // The grid it edits.
+    const CellGrid& grid() const { return m_grid; }
 
     // A gesture of one cell, as a palette drop makes: false when the cell
     // is not editable.

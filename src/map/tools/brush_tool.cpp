@@ -87,6 +87,7 @@ ToolPreview BrushTool::preview() const {
     if (!m_stroking) {
         preview.shaded.push_back(square & editable_area(m_context.grid));
         preview.value = m_erases ? 0 : m_context.paint().first();
+        if (!m_erases) preview.shaded_set = m_context.paint();
         if (!m_erases) preview.material = m_context.material;
     }
     return preview;
@@ -105,9 +106,10 @@ QString BrushTool::status_text() const {
 namespace {
 
 void draw_brush(QPainter& p) {
+    const QColor ink = tool_picture::ink(p);
     p.drawLine(20, 3, 11, 12);  // handle
     p.setBrush(tool_picture::kPaint);
-    p.setPen(QPen(tool_picture::kInk, 1.5));
+    p.setPen(QPen(ink, 1.5));
     QPainterPath tip;
     tip.moveTo(12, 10);
     tip.cubicTo(6, 10, 9, 18, 3, 21);

@@ -8,6 +8,12 @@ void FillTool::press(const ToolPointer& p) {
     const PaintSet paint = m_context.paint();
     Ink ink = this->ink(paint, m_context.material);
     m_context.begin(MapTool::tr("Fill"), m_context.material);
+    const CellSelection& selection = m_context.selection;
+    if (!selection.empty() && !selection.contains(p.cell.col, p.cell.row)) {
+        // A press outside the selection fills nothing: the region it
+        // would have filled is what the selection held back.
+        for (const QRect& run : flood_region(m_context.grid, p.cell)) m_context.held_back += run.width();
+    }
     flood_fill(ink, m_context.grid, p.cell);
     m_context.end(m_context.material);
 }
@@ -24,6 +30,7 @@ ToolPreview FillTool::preview() const {
     }
     preview.shaded = m_region;
     preview.value = m_context.paint().first();
+    preview.shaded_set = m_context.paint();
     preview.material = m_context.material;
     preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;

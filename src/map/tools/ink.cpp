@@ -72,12 +72,13 @@ QString PaintSet::text() const {
 }
 
 Ink::Ink(EditJournal& journal, const PaintSet& paint, std::mt19937& random, const CellSelection* within,
-         MaterialInk* material)
+         MaterialInk* material, long long* held_back)
     : m_journal(journal),
       m_paint(paint),
       m_random(random),
       m_within(within && !within->empty() ? within : nullptr),
-      m_material(material) {}
+      m_material(material),
+      m_held_back(held_back) {}
 
 long long Ink::write_run(int row, int col, int count) {
     if (m_material) return m_material->paint(row, col, count);
@@ -95,7 +96,14 @@ long long Ink::span(int row, int col, int count) {
     if (first > last) return 0;
     if (!m_within) return write_run(row, first, last - first + 1);
     long long written = 0;
-    m_within->for_each_run(row, first, last, [&](int c, int n) { written += write_run(row, c, n); });
+    long long selected = 0;
+    m_within->for_each_run(row, first, last, [&](int c, int n) {
+        selected += n;
+        written += write_run(row, c, n);
+    });
+    const CellGrid& grid = m_journal.grid();
+    if (row < grid.editable_rows())
+        hold_back(std::max(0, std::min(last, grid.editable_columns() - 1) - first + 1) - selected);
     return written;
 }
 
@@ -116,6 +124,7 @@ long long Ink::block(const CellBlock& block, CellPos at) {
             // Runs of cells that the block keeps and the selection allows.
             const auto takes = [&](int i) { return block.selected(i, r) && allows(at.col + i, row); };
             if (!takes(c)) {
+                if (block.selected(c, r) && m_journal.grid().editable(at.col + c, row)) hold_back(1);
                 ++c;
                 continue;
             }

@@ -69,9 +69,11 @@ class Ink {
 public:
     // Writes `paint`, drawing from `random` for a random set; only into
     // the cells of `within` when it is given and not empty. With a
-    // `material`, the cells are painted with it instead of `paint`.
+    // `material`, the cells are painted with it instead of `paint`. The
+    // cells of the grid left unwritten because they lie outside `within`
+    // are added to `held_back` when it is given.
     Ink(EditJournal& journal, const PaintSet& paint, std::mt19937& random, const CellSelection* within = nullptr,
-        MaterialInk* material = nullptr);
+        MaterialInk* material = nullptr, long long* held_back = nullptr);
 
     // Writes into `count` cells of `row` from `col`; how many editable
     // (and selected) cells were written, changed or not.
@@ -93,11 +95,15 @@ public:
 
 private:
     long long write_run(int row, int col, int count);
+    void hold_back(long long cells) {
+        if (m_held_back) *m_held_back += cells;
+    }
 
     EditJournal& m_journal;
     const PaintSet& m_paint;
     std::mt19937& m_random;
     const CellSelection* m_within = nullptr;
     MaterialInk* m_material = nullptr;
+    long long* m_held_back = nullptr;
     std::vector<std::uint8_t> m_values;  // drawn values of one run
 };

@@ -29,6 +29,7 @@ ToolPreview LineTool::preview() const {
     const QRect area = editable_area(m_context.grid);
     for (const CellPos& c : line_cells(from, m_at)) preview.shaded.push_back(brush_square(c, m_brush.size()) & area);
     preview.value = m_context.paint().first();
+    preview.shaded_set = m_context.paint();
     preview.material = m_context.material;
     preview.outlines.push_back(brush_square(m_at, m_brush.size()));
     if (m_anchor) {
@@ -49,10 +50,11 @@ QString LineTool::status_text() const {
 namespace {
 
 void draw_line(QPainter& p) {
+    const QColor ink = tool_picture::ink(p);
     p.setPen(QPen(tool_picture::kPaint, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 20), QPointF(20, 4));
-    p.setPen(QPen(tool_picture::kInk, 2));
-    p.setBrush(tool_picture::kInk);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(ink);
     p.drawEllipse(QPointF(4, 20), 2, 2);
     p.drawEllipse(QPointF(20, 4), 2, 2);
 }

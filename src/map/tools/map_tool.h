@@ -65,6 +65,9 @@ struct ToolContext {
     std::mt19937 random;
     // The selected cells; while any are, painting changes only them.
     CellSelection selection;
+    // The cells the last painting gesture left as they were because they
+    // lie outside the selection (the window tells of them, then clears it).
+    long long held_back = 0;
     // The road pieces of the palette's tiles, for the Road tool.
     RoadTable roads;
     // While set, Brush, Rectangle, Fill, Line and Road paint this material
@@ -77,6 +80,7 @@ struct ToolContext {
     // A painting gesture begins and ends: the journal's, and the
     // material's when one paints.
     void begin(const QString& name, MaterialInk* with) {
+        held_back = 0;
         journal.begin(name);
         if (with) with->begin(name);
     }
@@ -183,7 +187,7 @@ protected:
     // selection exists; `paint` must outlive it. With a `material`, it
     // paints instead of `paint`.
     Ink ink(const PaintSet& paint, MaterialInk* material = nullptr) const {
-        return Ink(m_context.journal, paint, m_context.random, &m_context.selection, material);
+        return Ink(m_context.journal, paint, m_context.random, &m_context.selection, material, &m_context.held_back);
     }
 
     ToolContext& m_context;

@@ -26,13 +26,14 @@ namespace {
 
 // Four arrows from the middle.
 void draw_pan(QPainter& p) {
+    const QColor ink = tool_picture::ink(p);
     p.drawLine(12, 3, 12, 21);
     p.drawLine(3, 12, 21, 12);
     const QPolygonF heads[] = {{QPointF(12, 1), QPointF(8, 6), QPointF(16, 6)},
                                {QPointF(12, 23), QPointF(8, 18), QPointF(16, 18)},
                                {QPointF(1, 12), QPointF(6, 8), QPointF(6, 16)},
                                {QPointF(23, 12), QPointF(18, 8), QPointF(18, 16)}};
-    p.setBrush(tool_picture::kInk);
+    p.setBrush(ink);
     for (const QPolygonF& h : heads) p.drawPolygon(h);
 }
 

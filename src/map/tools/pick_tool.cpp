@@ -27,10 +27,11 @@ namespace {
 
 // A dropper, its tip at the bottom left.
 void draw_pick(QPainter& p) {
-    p.setPen(QPen(tool_picture::kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    const QColor ink = tool_picture::ink(p);
+    p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(5, 19), QPointF(15, 9));
-    p.setPen(QPen(tool_picture::kInk, 2));
-    p.setBrush(tool_picture::kInk);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(ink);
     p.drawEllipse(QPointF(17.5, 6.5), 3.5, 3.5);
     p.drawLine(QPointF(12, 6), QPointF(18, 12));
     p.setPen(QPen(tool_picture::kPaint, 2));

@@ -34,6 +34,7 @@ ToolPreview RectangleTool::preview() const {
     preview.outlines.push_back(cells);
     preview.shaded.push_back(cells & editable_area(m_context.grid));
     preview.value = m_context.paint().first();
+    preview.shaded_set = m_context.paint();
     preview.material = m_context.material;
     if (m_anchor) {
         preview.label = size_text(cells);

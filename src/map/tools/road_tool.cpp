@@ -40,7 +40,11 @@ void RoadTool::write_changes() {
     path().take_changes(m_changes);
     const CellSelection& selection = m_context.selection;
     if (!selection.empty())
-        std::erase_if(m_changes, [&](const RoadPlacement& c) { return !selection.contains(c.cell.col, c.cell.row); });
+        std::erase_if(m_changes, [&](const RoadPlacement& c) {
+            if (selection.contains(c.cell.col, c.cell.row)) return false;
+            if (m_context.grid.editable(c.cell.col, c.cell.row)) ++m_context.held_back;
+            return true;
+        });
     if (m_material) {
         m_material->lay(m_changes);
     } else {
@@ -53,6 +57,7 @@ void RoadTool::write_changes() {
 }
 
 ToolPreview RoadTool::preview() const {
+    // The pieces themselves show as they are laid: a press alone lays none.
     ToolPreview preview;
     if (m_hovering) preview.outlines.push_back(QRect(m_at.col, m_at.row, 1, 1));
     return preview;
@@ -68,10 +73,11 @@ namespace {
 
 // A bend of road with its dashed middle line.
 void draw_road(QPainter& p) {
+    const QColor ink = tool_picture::ink(p);
     QPainterPath bend;
     bend.moveTo(2, 19);
     bend.cubicTo(12, 19, 19, 12, 19, 2);
-    p.setPen(QPen(tool_picture::kInk, 8, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(ink, 8, Qt::SolidLine, Qt::FlatCap));
     p.drawPath(bend);
     p.setPen(QPen(QColor(250, 220, 60), 1.5, Qt::DashLine, Qt::FlatCap));
     p.drawPath(bend);

@@ -165,7 +165,8 @@ QString SelectTool::status_text() const {
 namespace {
 
 void draw_select(QPainter& p) {
-    p.setPen(QPen(tool_picture::kInk, 2, Qt::DashLine));
+    const QColor ink = tool_picture::ink(p);
+    p.setPen(QPen(ink, 2, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(3, 5, 18, 14));
 }

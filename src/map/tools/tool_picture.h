@@ -1,7 +1,10 @@
 #pragma once
 // What the tools' pictures (ToolDescriptor::draw_icon) are drawn with: the
 // painter comes antialiased, its pen the ink, 2 wide with round ends, on a
-// 24 x 24 square; paint is what a tool lays down.
+// 24 x 24 square; paint is what a tool lays down. The ink is the palette's
+// text colour where the picture is an icon (dark on a light palette, light on
+// a dark one) and a fixed dark grey in a cursor: a picture takes it from the
+// pen it is given, before it sets a pen of its own.
 #include "map/tools/map_tool.h"
 
 #include <QColor>
@@ -10,7 +13,8 @@
 
 namespace tool_picture {
 
-inline const QColor kInk(40, 40, 40);
+// The ink of the picture `painter` is about to draw.
+inline QColor ink(const QPainter& painter) { return painter.pen().color(); }
 inline const QColor kPaint(40, 120, 220);
 
 }  // namespace tool_picture

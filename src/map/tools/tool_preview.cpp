@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -80,7 +81,65 @@ QRegion preview_region(const ToolPreview& preview, const Viewport& vp) {
     return region;
 }
 
+std::uint8_t shaded_value(const ToolPreview& preview, int col, int row) {
+    if (!preview.shaded_set.random()) return preview.value;
+    // The same value for the same cell while the pointer moves about.
+    const std::uint64_t place =
+        (static_cast<std::uint64_t>(static_cast<std::uint16_t>(col)) << 16) | static_cast<std::uint16_t>(row);
+    std::uint64_t h = place * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 32;
+    return preview.shaded_set.pick(h);
+}
+
 namespace {
+
+constexpr double kShadeOpacity = 0.65;
+
+// Draws the values of the cells `value_at` gives for the cells of `cells`
+// in view, each as the view would show it, translucent; `value_at` gives
+// -1 for a cell to leave clear.
+template <typename ValueAt>
+void paint_values(QPainter& painter, const QRect& cells, const Viewport& vp, const PreviewLook& look,
+                  ValueAt value_at) {
+    const QRect in_view = cells & QRect(QPoint(vp.first_col, vp.first_row), QPoint(vp.last_col, vp.last_row));
+    if (in_view.isEmpty()) return;
+    painter.save();
+    painter.setOpacity(kShadeOpacity);
+    if (look.pictures && look.picture && vp.shrink == 1) {
+        // A picture a cell, each scaled once to the zoom.
+        std::map<int, QImage> scaled;
+        for (int r = in_view.top(); r <= in_view.bottom(); ++r)
+            for (int c = in_view.left(); c <= in_view.right(); ++c) {
+                const int v = value_at(c, r);
+                if (v < 0) continue;
+                auto it = scaled.find(v);
+                if (it == scaled.end()) {
+                    QImage picture = look.picture(v);
+                    if (!picture.isNull()) picture = picture.scaled(vp.zoom, vp.zoom);
+                    it = scaled.emplace(v, std::move(picture)).first;
+                }
+                const QRect px = cells_on_view(QRect(c, r, 1, 1), vp);
+                if (it->second.isNull())
+                    painter.fillRect(px, QColor::fromRgb(colour_of(look.colours, v)));
+                else
+                    painter.drawImage(px.topLeft(), it->second);
+            }
+    } else {
+        // Colours: one pixel a cell, stretched over the cells' pixels.
+        QImage values(in_view.size(), QImage::Format_ARGB32);
+        for (int r = in_view.top(); r <= in_view.bottom(); ++r) {
+            auto* line = reinterpret_cast<QRgb*>(values.scanLine(r - in_view.top()));
+            for (int c = in_view.left(); c <= in_view.right(); ++c) {
+                const int v = value_at(c, r);
+                line[c - in_view.left()] = v < 0 ? 0u : colour_of(look.colours, v);
+            }
+        }
+        painter.drawImage(cells_on_view(in_view, vp), values);
+    }
+    painter.restore();
+}
 
 // The shaded cells in view as a material lays them: each cell its ground's
 // colour, with its object's in the middle third where the cells are big
@@ -119,38 +178,30 @@ void paint_material(QPainter& painter, const ToolPreview& preview, const Viewpor
 }  // namespace
 
 void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport& vp, const QVector<QRgb>& colours) {
+    PreviewLook look;
+    look.colours = colours;
+    paint_preview(painter, preview, vp, look);
+}
+
+void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport& vp, const PreviewLook& look) {
     if (vp.zoom < 1 || preview.empty()) return;
     painter.save();
-    const QRect window = painter.window();
 
     if (!preview.shaded.empty() && preview.material) {
         paint_material(painter, preview, vp);
-    } else if (!preview.shaded.empty()) {
-        QColor shade = QColor::fromRgb(colour_of(colours, preview.value));
-        shade.setAlpha(160);
-        for (const QRect& c : preview.shaded) {
-            const QRect on_view = cells_on_view(c, vp) & window;
-            if (!on_view.isEmpty()) painter.fillRect(on_view, shade);
-        }
+    } else {
+        for (const QRect& c : preview.shaded)
+            paint_values(painter, c, vp, look, [&](int col, int row) { return int{shaded_value(preview, col, row)}; });
     }
 
     if (preview.block && !preview.block->empty()) {
         const CellBlock& b = *preview.block;
-        QImage cells(b.cells.data(), b.width, b.height, b.width, QImage::Format_Indexed8);
-        QVector<QRgb> table(256);
-        for (int v = 0; v < 256; ++v) table[v] = colour_of(colours, v);
-        cells.setColorTable(table);
-        if (!b.mask.empty()) {
-            // The block's holes stay clear.
-            cells = cells.convertToFormat(QImage::Format_ARGB32);
-            for (int r = 0; r < b.height; ++r)
-                for (int c = 0; c < b.width; ++c)
-                    if (!b.selected(c, r)) cells.setPixel(c, r, 0);
-        }
         const QRect area(preview.block_at.col, preview.block_at.row, b.width, b.height);
-        painter.setOpacity(0.75);
-        painter.drawImage(cells_on_view(area, vp), cells);
-        painter.setOpacity(1.0);
+        // The block's holes stay clear.
+        paint_values(painter, area, vp, look, [&](int col, int row) {
+            const int c = col - area.left(), r = row - area.top();
+            return b.selected(c, r) ? int{b.cells[static_cast<std::size_t>(r) * b.width + c]} : -1;
+        });
     }
 
     // Outlines a white line inside a black one: seen on any colour.

@@ -1,12 +1,15 @@
 #pragma once
 // What a tool shows over the view without changing any cell: outlined
-// cells, cells shaded in the colour of the value a press would write (or,
-// painting with a material, of what it lays in both maps), a floating
-// block of cells and a short label. Drawn over the view by the window
-// after each repaint; nothing of it enters the view's image.
+// cells, cells shaded with what a press would write (the value's picture
+// where the view shows pictures, else its colour; a random set's values
+// drawn cell by cell; painting with a material, what it lays in both
+// maps), a floating block of cells and a short label. Drawn over the view
+// by the window after each repaint, translucent; nothing of it enters the
+// view's image.
 #include "map/model/cell_block.h"
 #include "map/model/cell_selection.h"
 #include "map/model/viewport.h"
+#include "map/tools/ink.h"
 
 #include <QPoint>
 #include <QRect>
@@ -16,6 +19,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class MaterialInk;
@@ -23,8 +27,11 @@ class QPainter;
 
 struct ToolPreview {
     std::vector<QRect> outlines;  // rectangles of cells, outlined
-    std::vector<QRect> shaded;    // rectangles of cells, shaded in `value`'s colour
+    std::vector<QRect> shaded;    // rectangles of cells, shaded with `value`
     std::uint8_t value = 0;
+    // When it holds more than one entry, the shaded cells show its values
+    // instead of `value`, each cell the one its place picks.
+    PaintSet shaded_set;
     // Painting with a material: the shaded cells show its ground and its
     // objects, cell by cell, instead of `value`.
     const MaterialInk* material = nullptr;
@@ -51,6 +58,19 @@ QRegion preview_region(const ToolPreview& preview, const Viewport& vp);
 // its offset, as lines between cell corners (CellSelection::outline).
 std::vector<QLine> selection_outline_in_view(const ToolPreview& preview, const Viewport& vp);
 
-// Draws the preview on `painter`, in view pixels; `colours` is the map's
-// colour table (256 entries, missing ones black).
+// How the values a preview shows look: as the view's cells do.
+struct PreviewLook {
+    QVector<QRgb> colours;  // the colour of each value (256 entries, missing ones black)
+    // The picture of a value, drawn instead of its colour when `pictures`
+    // (the view's zoom shows pictures); a null image: its colour.
+    std::function<QImage(int value)> picture;
+    bool pictures = false;
+};
+
+// The value a shaded cell of `preview` shows.
+std::uint8_t shaded_value(const ToolPreview& preview, int col, int row);
+
+// Draws the preview on `painter`, in view pixels.
+void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport& vp, const PreviewLook& look);
+// The same with colours only: `colours` is the map's colour table.
 void paint_preview(QPainter& painter, const ToolPreview& preview, const Viewport& vp, const QVector<QRgb>& colours);

@@ -69,7 +69,8 @@ namespace {
 
 // A wand with a star; Select Same's star is doubled.
 void draw_wand_stars(QPainter& p, bool doubled) {
-    p.setPen(QPen(tool_picture::kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    const QColor ink = tool_picture::ink(p);
+    p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4, 21), QPointF(14, 11));
     p.setPen(QPen(tool_picture::kPaint, 1.5, Qt::SolidLine, Qt::RoundCap));
     const auto star = [&](QPointF c, double r) {

@@ -138,7 +138,17 @@ QRgb MapRenderer::cell_colour(const MapFile& map, int value) {
 }
 
 void MapRenderer::prepare_colours(const MapFile& map) {
-    for (int v = 0; v < 256; ++v) m_colours[static_cast<std::size_t>(v)] = cell_colour(map, v);
+    for (std::size_t v = 0; v < 256; ++v)
+        m_colours[v] = m_value_coloured.test(v) ? m_value_colours[v] : cell_colour(map, static_cast<int>(v));
+}
+
+void MapRenderer::set_value_colours(const std::vector<std::pair<int, QRgb>>& colours) {
+    m_value_coloured.reset();
+    for (const auto& [value, colour] : colours) {
+        if (value < 0 || value > 255) continue;
+        m_value_colours[static_cast<std::size_t>(value)] = colour | 0xff000000u;
+        m_value_coloured.set(static_cast<std::size_t>(value));
+    }
 }
 
 QImage MapRenderer::render(QSize view, const Viewport& vp, const CellGrid& grid, const MapFile& map) {
@@ -407,7 +417,7 @@ void MapRenderer::write_row(const Lines& frame, const RowSpan& span, int y0, boo
     const std::uint8_t* first = frame.line(y0 + body) + span.left * span.bytes;
     for (int py = body + 1; py < h; ++py) {
         if (repeats) {
-            (*repeats)[static_cast<std::size_t>(y0 + py)] = 1;
+            (*repeats)[static_cast<std::size_t>(y0) + static_cast<std::size_t>(py)] = 1;
         } else {
             std::memcpy(frame.line(y0 + py) + span.left * span.bytes, first,
                         static_cast<std::size_t>(span.line_width) * span.bytes);

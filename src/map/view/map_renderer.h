@@ -20,6 +20,7 @@
 #include <QSize>
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,12 @@ public:
     // Removes every picture.
     void clear_pictures();
     bool has_picture(int value) const;
+    // View > Cell Colours: the colours cells of the values in `colours`
+    // show instead of their colour in the map's colour table (where no
+    // picture is drawn); the other values keep the table's. An empty list
+    // gives the table back for every value.
+    void set_value_colours(const std::vector<std::pair<int, QRgb>>& colours);
+
     // The picture set for `value`; null when none.
     QImage picture(int value) const;
 
@@ -172,6 +179,8 @@ private:
     int m_packed_zoom = 0;
     LineForm m_packed_form = LineForm::rgb32;
     std::array<QRgb, 256> m_colours{};
+    std::array<QRgb, 256> m_value_colours{};  // set_value_colours, where m_value_coloured
+    std::bitset<256> m_value_coloured;
     // Scratch of a frame: colour runs, and for one row of cells where each
     // cell's next line comes from and how far its source moves per line.
     std::vector<std::uint8_t> m_runs;

@@ -24,6 +24,10 @@ public:
     // draw() placed them; returns the pixels of the picture drawn.
     QRect draw_cells(const CellGrid& grid, const MapFile& map, const QRect& cells);
 
+    // The colours values show instead of the map's colour table
+    // (MapRenderer::set_value_colours); the next draw() uses them.
+    void set_value_colours(const std::vector<std::pair<int, QRgb>>& colours) { m_renderer.set_value_colours(colours); }
+
     // The map, one pixel per cell or per square of cells.
     const QImage& picture() const { return m_picture; }
     // The overview's own zoom (its first cell is the map's first).

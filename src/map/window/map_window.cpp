@@ -18,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -64,7 +65,8 @@ MapWindow::MapWindow(MapWindowConfig config, MapDocument* document, Dialogs& dia
 
     m_view_widget = new SurfaceWidget(kViewBackground, m_inner);
     m_view_widget->setObjectName(QStringLiteral("view"));
-    m_view_widget->installEventFilter(this);  // the wheel
+    m_view_widget->setAccessibleName(m_config.map_name);  // and the map's name once one is loaded
+    m_view_widget->installEventFilter(this);              // the wheel
     m_view_widget->setAcceptDrops(true);
     m_view_widget->accepts_drop = [this](const QMimeData* mime) { return palette_number(mime).has_value(); };
     connect(m_view_widget, &SurfaceWidget::mouse_down, this, &MapWindow::view_pressed);
@@ -297,6 +299,7 @@ void MapWindow::build_view_menu() {
     statusBar()->addPermanentWidget(m_zoom_label);
     add_pan_keys();
     build_overview();
+    build_cell_colours_menu();
 }
 
 void MapWindow::build_overview() {
@@ -310,6 +313,7 @@ void MapWindow::build_overview() {
     m_overview_dock->hide();
     m_overview->on_move_to = [this](QPointF point) { centre_view_on(point.x(), point.y()); };
     m_overview->on_wheel = [this](int steps) { zoom_around_centre(steps); };
+    m_overview->show_selection(&m_tool_context.selection);
     QAction* show = m_overview_dock->toggleViewAction();
     show->setObjectName(QStringLiteral("show_overview"));
     show->setText(tr("Overview"));
@@ -428,6 +432,14 @@ void MapWindow::show_grid(bool on) {
 void MapWindow::redraw_view() {
     if (m_zoom_label) m_zoom_label->setText(tr("Zoom %1").arg(zoom_text(m_view)));
     if (m_doc.map().empty()) return;  // nothing loaded: the view stays grey
+    draw_view_picture();
+    // The cell under the pointer is another one now.
+    if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
+    if (m_overview) m_overview->show_view(m_view, view_size());
+    emit view_changed();
+}
+
+void MapWindow::draw_view_picture() {
     DrawingSurface& s = m_view_widget->surface();
     compute_visible_range(m_view, QSizeF(view_size()));
     prepare_pictures(QRect(m_view.first_col, m_view.first_row, m_view.visible_cols + 1, m_view.visible_rows + 1));
@@ -435,10 +447,6 @@ void MapWindow::redraw_view() {
     m_frame.draw(m_renderer, s.target(), s.size(), m_view, m_doc.grid(), m_doc.map());
     s.changed();
     m_previewing = false;
-    // The cell under the pointer is another one now.
-    if (m_pointer) show_cell_info(m_pointer->x(), m_pointer->y());
-    if (m_overview) m_overview->show_view(m_view, view_size());
-    emit view_changed();
 }
 
 QPointF MapWindow::centre_cell() const {
@@ -493,23 +501,26 @@ void MapWindow::show_cell_info(double x, double y) {
     m_pointer = QPointF(x, y);
     if (m_doc.map().empty()) return;
     const std::optional<CellPos> c = pick_cell(m_view, x, y);
+    std::optional<CellPos> shown;  // a cell of the map
+    QString text;
     if (!c) {
-        m_cell_label->clear();
-        emit pointer_cell_shown(std::nullopt);
-        return;
+        // nothing under the pointer
+    } else if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
+               !CellGrid::inside(c->col, c->row)) {
+        text = tr("Column %1, row %2: outside the map").arg(c->col).arg(c->row);
+    } else {
+        shown = c;
+        text = tr("Column %1, row %2, value %3%4")
+                   .arg(c->col)
+                   .arg(c->row)
+                   .arg(m_doc.grid().at(c->col, c->row))
+                   .arg(m_doc.grid().editable(c->col, c->row) ? QString() : tr(" (cannot be edited)"));
     }
-    if (c->col < 0 || c->row < 0 || c->col >= m_doc.map().width || c->row >= m_doc.map().height ||
-        !CellGrid::inside(c->col, c->row)) {
-        m_cell_label->setText(tr("Column %1, row %2: outside the map").arg(c->col).arg(c->row));
-        emit pointer_cell_shown(std::nullopt);
-        return;
-    }
-    emit pointer_cell_shown(c);
-    m_cell_label->setText(tr("Column %1, row %2, value %3%4")
-                              .arg(c->col)
-                              .arg(c->row)
-                              .arg(m_doc.grid().at(c->col, c->row))
-                              .arg(m_doc.grid().editable(c->col, c->row) ? QString() : tr(" (cannot be edited)")));
+    emit pointer_cell_shown(shown);
+    m_cell_label->setText(text);
+    // A screen reader hears the cell under the pointer as the view's
+    // description (the change is told to it only when it differs).
+    if (m_view_widget->accessibleDescription() != text) m_view_widget->setAccessibleDescription(text);
 }
 
 // ---- view mouse ------------------------------------------------------------
@@ -519,6 +530,7 @@ void MapWindow::view_pressed(int button, double x, double y) {
     m_anchor.reset();           // the map stays where the user found it
     if (m_router->press(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
+    tell_held_back();
 }
 
 void MapWindow::view_moved(int buttons, double x, double y) {
@@ -530,12 +542,17 @@ void MapWindow::view_moved(int buttons, double x, double y) {
 void MapWindow::view_wheeled(int steps, double x, double y) {
     // The map point under the pointer stays under it.
     if (wheel_zoom(m_view, x, y, steps)) redraw_view();
-    show_cell_info(x, y);
+    // The tool's preview follows to the cell now under the pointer.
+    // (Qt's button bits are the view's: left 1, right 2, middle 4.)
+    const Qt::MouseButtons held =
+        QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    view_moved(static_cast<int>(held.toInt()), x, y);
 }
 
 void MapWindow::view_released(int button, double x, double y) {
     if (m_router->release(button, x, y, pointer_keys())) redraw_view();
     flush_and_show_tool();
+    tell_held_back();
 }
 
 void MapWindow::palette_entry_clicked(int index) {

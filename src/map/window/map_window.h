@@ -75,6 +75,10 @@ struct MapWindowConfig {
     // View > Unused Tiles…: the title of the list of palette entries no
     // cell uses.
     QString unused_title = QCoreApplication::translate("MapWindow", "Unused Tiles");
+    // What a screen reader calls the map view ("Object map") and a palette
+    // entry ("Tile %1": "Tile 001, p001.def: 3 spheres, 1 road").
+    QString map_name = QCoreApplication::translate("MapWindow", "Object map");
+    QString entry_name = QCoreApplication::translate("MapWindow", "Tile %1");
 };
 
 class MapWindow : public QMainWindow {
@@ -205,6 +209,8 @@ public:
     // The tooltip of palette button `number`: its file, the cells using it
     // and what the file holds ("3 spheres, 1 road").
     QString palette_tooltip(int number);
+    // The name a screen reader reads for palette entry `number`.
+    QString palette_accessible_name(int number);
     // Editable cells holding `value`, as of the last edit.
     long long cells_using(int value);
     // The cells counted by value, up to date (counted on first use after
@@ -423,7 +429,21 @@ public:
     // The map file a drag from a file manager carries: one local .bmp file.
     static std::optional<QString> dropped_map(const QMimeData* mime);
 
+    // View > Cell Colours: what cells show where their pictures are not
+    // drawn (below the overlay zoom): the colours of the map's colour
+    // table, or each palette entry's own colour, the mean of its picture
+    // (map_window_colours.cpp). The overview shows the same.
+    enum class CellColours { table, own };
+    CellColours cell_colours() const { return m_cell_colours; }
+    void set_cell_colours(CellColours colours);
+    // "table", "own": the choice as the settings keep it, and back (an
+    // unknown name gives the default, own).
+    static QString cell_colours_name(CellColours colours);
+    static CellColours cell_colours_named(const QString& name);
+
 signals:
+    // View > Cell Colours was changed (by the user or set_cell_colours()).
+    void cell_colours_changed(CellColours colours);
     // The journal changed these cells (an edit, an Undo or Redo, a paste).
     void cells_changed(const QRect& cells);
     // A map was loaded from `path` (a Load, a drop, Recent Maps, Open
@@ -484,6 +504,15 @@ private:
     void fill_unused_list();
     // The highlighted cells over the view (painted over its picture).
     void paint_highlight(QPainter& painter);
+    // What is drawn over the view: the active tool's preview, and the
+    // selection whichever tool is active.
+    ToolPreview shown_preview() const;
+    // How the preview's values look: as the view's cells (their colours,
+    // or their pictures at the view's zoom).
+    PreviewLook preview_look() const;
+    // Says so in the status bar when the gesture just ended left cells
+    // unpainted because they lie outside the selection.
+    void tell_held_back();
     // The highlighted cells marked on the overview, once the program is
     // idle (a stroke's steps mark them once).
     void mark_highlight_in_overview();
@@ -517,6 +546,15 @@ private:
     // The keys that move the view, as actions of the window.
     void add_pan_keys();
     void build_overview();
+    void build_cell_colours_menu();
+    // The view's picture drawn again where it stands, as redraw_view()
+    // draws it, without telling that the view moved.
+    void draw_view_picture();
+    // The entries' own colours as the palette's pictures drawn so far give
+    // them, handed to the view and the overview when they changed; the
+    // view is drawn again with them unless `draw` is false (its next
+    // redraw draws it whole).
+    void apply_cell_colours(bool draw = true);
     // The Tools menu, the tool bar, the Edit menu's cell commands and the
     // tools' hold on the view (map_window_tools.cpp).
     void build_tools();
@@ -563,6 +601,9 @@ private:
     bool m_roads_known = false;                // their road ends are in the tools' context
     std::map<int, std::size_t> m_entry_index;  // palette entry number → index in m_palette.entries
     std::map<int, QString> m_descriptions;     // what each entry's file holds, once asked
+    // What palette entry `number`'s file holds ("3 spheres, 1 road"), read
+    // once; empty for an entry that cannot be drawn or says nothing.
+    QString entry_description(int number);
     QTimer* m_idle_drawing = nullptr;
     // The window is shown and its first frame not drawn yet: the work of
     // idle time waits for it (wait_for_first_frame()).
@@ -629,4 +670,9 @@ private:
     std::optional<ViewAnchor> m_anchor;
     void place_by_anchor();
     std::uint64_t m_selection_shown = 0;  // the selection's revision last told
+    CellColours m_cell_colours = CellColours::own;
+    QAction* m_colours_table = nullptr;
+    QAction* m_colours_own = nullptr;
+    std::vector<std::pair<int, QRgb>> m_value_colours;  // as last handed to the renderer
+    bool m_colours_pending = false;                     // apply_cell_colours() is queued
 };

@@ -82,7 +82,7 @@ bool MapWindow::load_map(const QString& path, ViewAfterLoad view) {
 
 void MapWindow::show_not_loaded(const MapDocument::Loaded& loaded) {
     if (loaded.error.isEmpty()) {
-        tell(tr("Not loaded: ") + loaded.refusal);
+        tell(tr("Not loaded: %1").arg(loaded.refusal));
         return;
     }
     tell(loaded.error);
@@ -138,6 +138,7 @@ void MapWindow::show_file_in_caption(const QString& path) {
         setWindowTitle(tr("Contents of ") + path + (m_doc.read_only() ? tr(" (read-only)") : QString()) +
                        QStringLiteral("[*]"));
     setWindowModified(m_doc.unsaved());
+    m_view_widget->setAccessibleName(tr("%1, %2").arg(m_config.map_name, m_doc.name()));
 }
 
 // ---- Recent Maps, maps dropped on the window ----------------------------------

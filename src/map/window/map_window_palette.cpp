@@ -6,6 +6,7 @@
 
 #include "map/tools/cell_edits.h"
 #include "map/tools/pointer_router.h"
+#include "map/tools/select_tool.h"
 #include "map/window/overview_widget.h"
 #include "map/window/palette_column.h"
 #include "ui/first_frame.h"
@@ -28,7 +29,6 @@
 #include <QVBoxLayout>
 
 #include <bitset>
-#include <climits>
 
 namespace {
 
@@ -40,11 +40,6 @@ constexpr int kIdleSliceMs = 4;
 // the highlighted cells end.
 const QRgb kHighlightFill = qRgba(255, 0, 255, 110);
 const QRgb kHighlightEdge = qRgba(255, 0, 255, 255);
-
-QString cells_text(long long n) {
-    const int count = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-    return QCoreApplication::translate("MapWindow", "%Ln cells", nullptr, count);
-}
 
 QString rgb_text(QRgb c) { return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
 
@@ -82,7 +77,8 @@ int MapWindow::apply_palette(const QString& map_folder) {
     m_column->set_entries(m_blank_picture, m_config.blank_caption_after, m_palette.entries, m_column->height());
     if (PaletteButton* b = m_column->button(selected)) b->setChecked(true);
     m_renderer.clear_pictures();
-    m_frame.forget();  // the cells' pictures change
+    m_frame.forget();           // the cells' pictures change
+    apply_cell_colours(false);  // none drawn yet: the table's until they are
     make_current(std::max(0, m_column->selected()));
     if (map_folder.isEmpty())
         m_palette_watch.stop();
@@ -130,6 +126,7 @@ void MapWindow::redraw_entry(PaletteEntry& e) {
         b->update();
     }
     redraw_cells_of(e.number);
+    apply_cell_colours();
     emit pictures_changed();
 }
 
@@ -165,6 +162,18 @@ void MapWindow::draw_entry(PaletteEntry& e) {
     if (e.drawn) return;
     draw_palette_entry(e, m_config.palette_source);
     m_renderer.set_picture(e.number, e.picture);
+    // Its own colour joins the cells' colours once the program is idle: the
+    // pictures drawn together are handed over in one go.
+    if (m_cell_colours == CellColours::own && !m_colours_pending) {
+        m_colours_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_colours_pending = false;
+                apply_cell_colours();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 const QImage& MapWindow::entry_picture(int number) {
@@ -285,13 +294,34 @@ QString MapWindow::palette_tooltip(int number) {
         const long long used = cells_using(number);
         tip += QLatin1Char('\n') + (used == 0 ? tr("No cell uses it") : tr("Used by %1").arg(cells_text(used)));
     }
-    if (e.readable && m_config.palette_source.describe) {
-        auto d = m_descriptions.find(number);
-        if (d == m_descriptions.end())
-            d = m_descriptions.emplace(number, m_config.palette_source.describe(e.file_path)).first;
-        if (!d->second.isEmpty()) tip += QLatin1Char('\n') + d->second;
-    }
+    if (const QString d = entry_description(number); !d.isEmpty()) tip += QLatin1Char('\n') + d;
     return tip;
+}
+
+QString MapWindow::entry_description(int number) {
+    const auto it = m_entry_index.find(number);
+    if (it == m_entry_index.end() || !m_config.palette_source.describe) return {};
+    PaletteEntry& e = m_palette.entries[it->second];
+    draw_entry(e);
+    if (!e.readable) return {};
+    auto d = m_descriptions.find(number);
+    if (d == m_descriptions.end())
+        d = m_descriptions.emplace(number, m_config.palette_source.describe(e.file_path)).first;
+    return d->second;
+}
+
+QString MapWindow::palette_accessible_name(int number) {
+    QString entry = m_config.entry_name.arg(palette_caption(number));
+    if (number == 0) return tr("%1, blank: clears the cell").arg(entry);
+    const auto it = m_entry_index.find(number);
+    if (it == m_entry_index.end()) return entry;
+    PaletteEntry& e = m_palette.entries[it->second];
+    draw_entry(e);  // its problem, if it has one, is known once drawn
+    // "Tile 002, p002.def: not a file (a FIFO)": the problem names the file.
+    if (!e.readable) return tr("%1, %2").arg(entry, e.problem);
+    const QString file = m_entry_files[number];
+    const QString d = entry_description(number);
+    return d.isEmpty() ? tr("%1, %2").arg(entry, file) : tr("%1, %2: %3").arg(entry, file, d);
 }
 
 void MapWindow::palette_entry_menu(int number) {
@@ -476,6 +506,7 @@ void MapWindow::build_usage_commands() {
     connect(m_idle_drawing, &QTimer::timeout, this, &MapWindow::draw_palette_in_idle);
     m_column->picture_of = [this](int number) { return entry_picture(number); };
     m_column->tooltip_of = [this](int number) { return palette_tooltip(number); };
+    m_column->accessible_name_of = [this](int number) { return palette_accessible_name(number); };
     connect(m_column, &PaletteColumn::menu_requested, this, &MapWindow::palette_entry_menu);
 
     m_view_menu->addSeparator();

@@ -29,6 +29,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 QAction* add_command(QMenu* menu, const QString& text, const char* name, const QList<QKeySequence>& keys) {
@@ -119,7 +122,7 @@ void MapWindow::build_tools() {
         if (m_doc.map().empty()) return;
         paint_highlight(p);
         if (paint_overlay) paint_overlay(p, m_view);
-        paint_preview(p, m_router->tool().preview(), m_view, m_doc.map().colour_table);
+        paint_preview(p, shown_preview(), m_view, preview_look());
     };
     connect(m_view_widget, &SurfaceWidget::pointer_left, this, &MapWindow::view_left);
     flush_and_show_tool();
@@ -157,14 +160,38 @@ void MapWindow::flush_and_show_tool() {
     }
     // Repaint where the preview was and where it is now; the view's picture
     // itself does not change.
-    const QRegion now = m_doc.map().empty() ? QRegion() : preview_region(tool.preview(), m_view);
+    const QRegion now = m_doc.map().empty() ? QRegion() : preview_region(shown_preview(), m_view);
     const QRegion dirty = (m_preview_pixels | now) & m_view_widget->rect();
     if (!dirty.isEmpty()) m_view_widget->update(dirty);
     m_preview_pixels = now;
     if (const std::uint64_t revision = m_tool_context.selection.revision(); revision != m_selection_shown) {
         m_selection_shown = revision;
+        if (m_overview) m_overview->selection_changed();
         emit selection_changed();
     }
+}
+
+PreviewLook MapWindow::preview_look() const {
+    PreviewLook look;
+    look.colours.resize(256);
+    for (int v = 0; v < 256; ++v) look.colours[v] = MapRenderer::cell_colour(m_doc.map(), v);
+    for (const auto& [value, colour] : m_value_colours) look.colours[value] = colour;
+    look.pictures = m_view.zoom > m_renderer.overlay_above();
+    look.picture = [this](int value) { return m_renderer.picture(value); };
+    return look;
+}
+
+ToolPreview MapWindow::shown_preview() const {
+    ToolPreview preview = m_router->tool().preview();
+    if (!preview.selection) preview.selection = &m_tool_context.selection;
+    return preview;
+}
+
+void MapWindow::tell_held_back() {
+    if (m_doc.journal().in_gesture() || m_tool_context.held_back == 0) return;
+    tell(tr("The selection kept %n cell(s) from being painted: only selected cells change (Esc deselects)", nullptr,
+            static_cast<int>(std::min<long long>(m_tool_context.held_back, INT_MAX))));
+    m_tool_context.held_back = 0;
 }
 
 void MapWindow::redraw_cells(const QRect& cells) {
@@ -249,9 +276,9 @@ void MapWindow::update_overlay() { m_view_widget->update(); }
 
 QString MapWindow::current_text() const {
     if (m_tool_context.material && !m_ink_name.isEmpty()) return m_ink_name;
-    if (m_tool_context.random_set.random()) return tr("Random: ") + m_tool_context.random_set.text();
+    if (m_tool_context.random_set.random()) return tr("Random: %1").arg(m_tool_context.random_set.text());
     const int number = m_tool_context.current;
-    if (number == 0) return tr("Current: ") + m_config.blank_caption_after;
+    if (number == 0) return tr("Current: %1").arg(m_config.blank_caption_after);
     const auto file = m_entry_files.find(number);
     return tr("Current: %1 %2")
         .arg(palette_caption(number), file == m_entry_files.end() ? QString() : file->second)
@@ -273,7 +300,7 @@ void MapWindow::copy_cells() {
     }
     QGuiApplication::clipboard()->setMimeData(cell_block_mime(block, m_doc.map().colour_table));
     tell(tr("Copied %1")
-             .arg(block.mask.empty() ? size_text(QRect(0, 0, block.width, block.height)) + tr(" cells")
+             .arg(block.mask.empty() ? tr("%1 cells").arg(size_text(QRect(0, 0, block.width, block.height)))
                                      : cells_text(m_tool_context.selection.count())));
 }
 
@@ -301,7 +328,7 @@ void MapWindow::paint_with_block(bool on) {
     if (on) {
         CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
         if (!decoded.block) {
-            tell(tr("Nothing to paint with: ") + decoded.refusal + tr("; copy cells first"));
+            tell(tr("Nothing to paint with: %1; copy cells first").arg(decoded.refusal));
         } else {
             block = std::move(decoded.block);
         }
@@ -319,7 +346,7 @@ void MapWindow::paste_cells() {
     }
     CellBlockDecoding decoded = cell_block_from_mime(QGuiApplication::clipboard()->mimeData());
     if (!decoded.block) {
-        tell(tr("Nothing to paste: ") + decoded.refusal);
+        tell(tr("Nothing to paste: %1").arg(decoded.refusal));
         return;
     }
     choose_tool(ToolKind::Select);

@@ -53,6 +53,50 @@ void OverviewWidget::set_marked_cells(std::vector<QRect> cells, QColor colour) {
     update();
 }
 
+void OverviewWidget::set_value_colours(const std::vector<std::pair<int, QRgb>>& colours) {
+    m_overview.set_value_colours(colours);
+    m_stale = true;
+    redraw();
+}
+
+void OverviewWidget::show_selection(const CellSelection* selection) {
+    m_selection = selection;
+    selection_changed();
+}
+
+void OverviewWidget::selection_changed() {
+    m_selection_revision = 0;
+    if (isVisible()) update();
+}
+
+const std::vector<QLine>& OverviewWidget::selection_outline() const {
+    if (!m_selection || m_selection->empty()) {
+        m_selection_lines.clear();
+        return m_selection_lines;
+    }
+    if (m_selection_revision != m_selection->revision()) {
+        m_selection_lines = m_selection->outline(QRect(0, 0, CellGrid::kSize, CellGrid::kSize));
+        m_selection_revision = m_selection->revision();
+    }
+    return m_selection_lines;
+}
+
+void OverviewWidget::paint_selection(QPainter& p) const {
+    const std::vector<QLine>& lines = selection_outline();
+    if (lines.empty()) return;
+    // As the view draws it: a black line beside a white dashed one, seen on
+    // white tiles and on colours alike.
+    for (const auto& [pen, shift] :
+         {std::pair{QPen(Qt::black, 1), 0.0}, std::pair{QPen(Qt::white, 1, Qt::DashLine), 1.0}}) {
+        p.setPen(pen);
+        for (const QLine& l : lines) {
+            const bool across = l.y1() == l.y2();
+            const QPointF d = across ? QPointF(0, shift - 0.5) : QPointF(shift - 0.5, 0);
+            p.drawLine(QLineF(widget_point(l.p1()) + d, widget_point(l.p2()) + d));
+        }
+    }
+}
+
 QRectF OverviewWidget::picture_area() const {
     const QImage& picture = m_overview.picture();
     if (picture.isNull()) return {};
@@ -112,6 +156,7 @@ void OverviewWidget::paintEvent(QPaintEvent* e) {
                        m_marked_colour);
         }
     }
+    paint_selection(p);
     p.setClipping(false);
     // The view's rectangle: white inside black, seen on any colour; at
     // least a few pixels across, so that a view of a few cells is found.

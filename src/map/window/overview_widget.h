@@ -6,10 +6,12 @@
 // hidden but remember that it must draw the map again when shown.
 #include "map/file/map_file.h"
 #include "map/model/cell_grid.h"
+#include "map/model/cell_selection.h"
 #include "map/model/viewport.h"
 #include "map/view/overview.h"
 
 #include <QColor>
+#include <QLine>
 #include <QWidget>
 
 #include <functional>
@@ -31,6 +33,15 @@ public:
     // `colour` over the map until replaced; an empty list marks none.
     void set_marked_cells(std::vector<QRect> cells, QColor colour = QColor(255, 0, 255));
     const std::vector<QRect>& marked_cells() const { return m_marked; }
+    // The colours values show instead of the map's colour table, as the
+    // view shows them (View > Cell Colours); the map is drawn again.
+    void set_value_colours(const std::vector<std::pair<int, QRgb>>& colours);
+    // The selection to outline over the map, kept alive by the window; its
+    // outline is found again once it changed (selection_changed()).
+    void show_selection(const CellSelection* selection);
+    void selection_changed();
+    // The selection's outline as the overview draws it, in cell corners.
+    const std::vector<QLine>& selection_outline() const;
 
     // The view's middle goes to `map_point` (in cells).
     std::function<void(QPointF map_point)> on_move_to;
@@ -61,6 +72,7 @@ private:
     void redraw();
     // Repaints the widget pixels of `pixels` of the picture.
     void repaint_picture_pixels(const QRect& pixels);
+    void paint_selection(QPainter& painter) const;
 
     const CellGrid* m_grid = nullptr;
     const MapFile* m_map = nullptr;
@@ -70,5 +82,8 @@ private:
     QSize m_view_size;
     std::vector<QRect> m_marked;
     QColor m_marked_colour;
+    const CellSelection* m_selection = nullptr;
+    mutable std::vector<QLine> m_selection_lines;
+    mutable std::uint64_t m_selection_revision = 0;  // of the lines found, 0 for none
     int m_wheel_remainder = 0;
 };

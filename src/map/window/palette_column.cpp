@@ -1,22 +1,64 @@
 #include "map/window/palette_column.h"
 
+#include "map/window/palette_access.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <iterator>
 
+namespace {
+
+// The keys that move the choice along the column.
+bool moves_choice(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 PaletteButton::PaletteButton(int number, QWidget* parent) : QAbstractButton(parent), m_number(number) {
+    static const bool installed = [] {
+        QAccessible::installFactory(palette_button_accessible);
+        return true;
+    }();
+    (void)installed;
     setCheckable(true);
     setFixedSize(kPaletteButtonWidth, kPaletteButtonHeight);
     setObjectName(QStringLiteral("palette_entry_%1").arg(number));
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);  // until it is the chosen one
+}
+
+void PaletteButton::keyPressEvent(QKeyEvent* e) {
+    if (moves_choice(e->key()) && !(e->modifiers() & ~Qt::KeypadModifier) && on_move_key) {
+        e->accept();
+        on_move_key(m_number, e->key());
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void PaletteButton::set_weight(int weight) {
@@ -55,6 +97,15 @@ void PaletteButton::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 bool PaletteButton::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        // The keys that move the choice are the button's while it has the
+        // focus, not the window's (whose arrow keys pan the map).
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (moves_choice(key->key()) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            e->accept();
+            return true;
+        }
+    }
     if (e->type() == QEvent::ToolTip && tooltip_of) {
         const QString tip = tooltip_of(m_number);
         if (!tip.isEmpty()) {
@@ -89,12 +140,21 @@ void PaletteButton::paintEvent(QPaintEvent*) {
     }
     p.drawText(caption_area, Qt::AlignCenter, text());
     // A selected button looks pressed in: a dark frame all round.
-    p.setPen(QPen(on ? QColor(0, 0, 0) : palette().color(QPalette::Mid), on ? 2 : 1));
+    p.setPen(QPen(palette().color(on ? QPalette::Shadow : QPalette::Mid), on ? 2 : 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(on ? all.adjusted(1, 1, -1, -1) : all.adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // The keyboard's place: the style's focus frame inside the button.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = all.adjusted(3, 3, -3, -3);
+        focus.backgroundColor = palette().color(on ? QPalette::Highlight : QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
     if (m_weight > 0) {
         // One of the random brush's entries: its weight on a badge in the
-        // picture's top-right corner, in a frame of the highlight colour.
+        // picture's top-right corner (in the tooltips' colours), in a frame
+        // of the highlight colour.
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.drawRect(all.adjusted(1, 1, -1, -1));
         const QString badge = QStringLiteral("\u00d7%1").arg(m_weight);
@@ -104,8 +164,8 @@ void PaletteButton::paintEvent(QPaintEvent*) {
         p.setFont(small);
         const QRect box = QFontMetrics(small).boundingRect(badge).adjusted(-2, 0, 2, 0);
         const QRect at(kPalettePictureSize - box.width() - 1, 1, box.width(), box.height());
-        p.fillRect(at, QColor(255, 255, 225));
-        p.setPen(Qt::black);
+        p.fillRect(at, palette().color(QPalette::ToolTipBase));
+        p.setPen(palette().color(QPalette::ToolTipText));
         p.drawText(at, Qt::AlignCenter, badge);
     }
 }
@@ -151,9 +211,19 @@ PaletteColumn::PaletteColumn(const QString& blank_caption, QWidget* parent) : QW
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &PaletteColumn::clicked);
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on) place_tab_stop();
+    });
     connect(m_scroll, &QScrollBar::valueChanged, this, &PaletteColumn::restack);
     m_entries[0] = Entry{blank_caption, QImage(), tr("Blank entry: clears the cell")};
     restack();
+}
+
+int PaletteColumn::tab_stop() const { return selected() >= 0 ? selected() : 0; }
+
+void PaletteColumn::place_tab_stop() {
+    const int stop = tab_stop();
+    for (const auto& [number, b] : m_buttons) b->setFocusPolicy(number == stop ? Qt::TabFocus : Qt::NoFocus);
 }
 
 PaletteButton* PaletteColumn::make_button(int number, const Entry& entry) {
@@ -162,6 +232,8 @@ PaletteButton* PaletteColumn::make_button(int number, const Entry& entry) {
     if (!entry.picture.isNull()) b->set_picture(entry.picture);
     b->picture_of = [this](int n) { return picture_of ? picture_of(n) : QImage(); };
     b->tooltip_of = [this](int n) { return tooltip_of ? tooltip_of(n) : QString(); };
+    b->accessible_name_of = [this](int n) { return accessible_name_of ? accessible_name_of(n) : QString(); };
+    b->on_move_key = [this](int n, int key) { move_choice(n, key); };
     b->on_menu = [this](int n) { emit menu_requested(n); };
     b->setToolTip(entry.tooltip);
     b->on_drag = [this](int n) {
@@ -172,6 +244,7 @@ PaletteButton* PaletteColumn::make_button(int number, const Entry& entry) {
     if (const auto w = m_weights.find(number); w != m_weights.end()) b->set_weight(w->second);
     m_group->addButton(b, number);
     m_buttons[number] = b;
+    if (number == tab_stop()) b->setFocusPolicy(Qt::TabFocus);
     place(*b);
     return b;
 }
@@ -205,6 +278,7 @@ void PaletteColumn::set_entries(const QImage& blank_picture, const QString& blan
             kept->set_picture(entry->second.picture);
         ++it;
     }
+    place_tab_stop();  // the chosen button may have gone
     set_inner_height(inner_height);
     restack();
 }
@@ -231,6 +305,46 @@ bool PaletteColumn::select(int number) {
 }
 
 int PaletteColumn::selected() const { return m_group->checkedId(); }
+
+void PaletteColumn::move_choice(int number, int key) {
+    const std::vector<int> order = numbers();
+    const auto at = std::find(order.begin(), order.end(), number);
+    if (at == order.end()) return;
+    const int here = static_cast<int>(at - order.begin());
+    const int last = static_cast<int>(order.size()) - 1;
+    const int page = std::max(1, m_scroll->pageStep() / kPaletteButtonHeight);
+    int next = here;
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            next = here - 1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            next = here + 1;
+            break;
+        case Qt::Key_Home:
+            next = 0;
+            break;
+        case Qt::Key_End:
+            next = last;
+            break;
+        case Qt::Key_PageUp:
+            next = here - page;
+            break;
+        case Qt::Key_PageDown:
+            next = here + page;
+            break;
+        default:
+            return;
+    }
+    next = std::clamp(next, 0, last);
+    if (next == here) return;
+    const int chosen = order[static_cast<std::size_t>(next)];
+    show_entry(chosen);
+    select(chosen);
+    button(chosen)->setFocus(Qt::TabFocusReason);  // a screen reader reads the entry it comes to
+}
 
 void PaletteColumn::set_inner_height(int inner_height) {
     m_inner_height = inner_height;

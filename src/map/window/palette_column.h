@@ -23,7 +23,9 @@ class QScrollBar;
 
 // One palette button: its picture in the top 40 x 40 pixels and its caption
 // below. Pressing it and moving the pointer starts a drag; a click only
-// selects it.
+// selects it. The chosen button is the column's one place in the Tab order;
+// with the focus on it the arrow keys, Home, End, Page Up and Page Down
+// choose another entry (palette_access.h: what a screen reader hears).
 class PaletteButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -41,6 +43,11 @@ public:
     std::function<QImage(int number)> picture_of;
     // The tooltip, made when it is about to show; empty: the button's own.
     std::function<QString(int number)> tooltip_of;
+    // The name a screen reader reads, made when it is read; empty: the
+    // caption.
+    std::function<QString(int number)> accessible_name_of;
+    // A key that moves the choice, pressed while the button has the focus.
+    std::function<void(int number, int key)> on_move_key;
     // A right click (or the menu key) on this button.
     std::function<void(int number)> on_menu;
 
@@ -64,6 +71,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     bool event(QEvent*) override;
 
 private:
@@ -130,6 +138,8 @@ public:
     std::function<QImage(int number)> picture_of;
     // The tooltip of entry `number` as it is about to show.
     std::function<QString(int number)> tooltip_of;
+    // The name a screen reader reads for entry `number`.
+    std::function<QString(int number)> accessible_name_of;
     // Runs the drag of button `number`.
     std::function<void(int number)> on_drag;
 
@@ -160,6 +170,13 @@ private:
     std::optional<int> top_of(int number) const;
     // Places `b` at its top, shown when it is in view.
     void place(PaletteButton& b) const;
+    // The number of the column's one place in the Tab order: the chosen
+    // entry, or the blank entry while none is chosen.
+    int tab_stop() const;
+    void place_tab_stop();
+    // Chooses the entry `key` leads to from button `number`, as a click
+    // would, shows it and gives it the focus.
+    void move_choice(int number, int key);
 
     QWidget* m_area = nullptr;  // the 40-pixel wide strip that holds the buttons
     QScrollBar* m_scroll = nullptr;

@@ -40,7 +40,8 @@ ToolActions::ToolActions(QWidget* window) : QObject(window) {
     m_larger->setShortcut(QKeySequence(Qt::Key_BracketRight));
     for (auto [a, step] : {std::pair{m_smaller, -1}, std::pair{m_larger, 1}}) {
         window->addAction(a);
-        connect(a, &QAction::triggered, this, [this, step] {
+        // step copied by name: clang 14 cannot capture a structured binding.
+        connect(a, &QAction::triggered, this, [this, step = step] {
             if (on_brush_step) on_brush_step(step);
         });
     }

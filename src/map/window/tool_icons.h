@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QIcon>
 
-// The icon of the tool `tool` describes, from its picture.
+// The icon of the tool `tool` describes, from its picture, drawn at paint
+// time in the application palette's text colour (`tool` must outlive it;
+// descriptors are static).
 QIcon tool_icon(const ToolDescriptor& tool);
 QCursor tool_cursor(ToolCursor cursor);

@@ -22,7 +22,7 @@ namespace rules {
 namespace {
 
 // The step a rule's edit makes of the map.
-const QString kApplyRules = QStringLiteral("Apply Rules");
+const char* const kApplyRules = QT_TRANSLATE_NOOP("RulesDock", "Apply Rules");
 
 QString cells_text(long long n) {
     return n == 1 ? RulesDock::tr("1 cell") : RulesDock::tr("%1 cells").arg(QLocale().toString(n));
@@ -182,7 +182,7 @@ void RulesDock::clear_preview() {
 
 void RulesDock::applied(const QString& done) {
     clear_preview();
-    const long long changed = m_live.apply_all(kApplyRules);
+    const long long changed = m_live.apply_all(tr(kApplyRules));
     m_state->setText(changed > 0 ? tr("%1; the rules changed %2.").arg(done, cells_text(changed))
                                  : tr("%1; the map already follows the rules.").arg(done));
 }
@@ -288,7 +288,7 @@ void RulesDock::add_rule() {
 
 void RulesDock::apply_all() {
     clear_preview();
-    const long long changed = m_live.apply_all(kApplyRules);
+    const long long changed = m_live.apply_all(tr(kApplyRules));
     m_state->setText(changed > 0 ? tr("The rules changed %1.").arg(cells_text(changed))
                                  : tr("The map already follows the rules."));
     count_cells();

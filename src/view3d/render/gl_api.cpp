@@ -3,7 +3,7 @@
 bool GlApi::resolve(const std::function<void*(const char*)>& look_up, QString* missing) {
 #define GROUNDLOOM_GL_RESOLVE(type, name)                   \
     name = reinterpret_cast<type>(look_up("gl" #name));     \
-    if (!name) {                                            \
+    if (!(name)) {                                          \
         if (missing) *missing = QStringLiteral("gl" #name); \
         return false;                                       \
     }

@@ -296,10 +296,10 @@ void SceneRenderer::upload_ground(SceneModel& scene, const SceneModel::Changes& 
             const QRgb c = scene.ground_colour(v);
             const bool swatch = v > 0 && !scene.swatch(v).isNull();
             any_swatch = any_swatch || swatch;
-            looks[std::size_t(v * 4 + 0)] = std::uint8_t(qRed(c));
-            looks[std::size_t(v * 4 + 1)] = std::uint8_t(qGreen(c));
-            looks[std::size_t(v * 4 + 2)] = std::uint8_t(qBlue(c));
-            looks[std::size_t(v * 4 + 3)] = swatch ? 255 : 0;
+            looks[std::size_t(v) * 4 + 0] = std::uint8_t(qRed(c));
+            looks[std::size_t(v) * 4 + 1] = std::uint8_t(qGreen(c));
+            looks[std::size_t(v) * 4 + 2] = std::uint8_t(qBlue(c));
+            looks[std::size_t(v) * 4 + 3] = swatch ? 255 : 0;
         }
         m_gl.BindTexture(GL_TEXTURE_2D, m_looks);
         m_gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, looks.data());

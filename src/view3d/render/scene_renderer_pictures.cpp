@@ -130,7 +130,7 @@ void SceneRenderer::upload_picture_table(const SceneModel& scene, bool shadows) 
         for (int v = 1; v < 256; ++v) {
             if (!atlas.has(v) || m_pictured[std::size_t(v)].empty()) continue;
             const PictureFrame f = picture_frame(scene.mesh(v), direction);
-            float* a = &table[std::size_t((row * 256 + v) * 4)];
+            float* a = &table[(std::size_t(row) * 256 + std::size_t(v)) * 4];
             a[0] = f.centre.x();
             a[1] = f.centre.y();
             a[2] = f.centre.z();

@@ -1,6 +1,6 @@
 // The Road tool on a small map: a drag is one undo step whose pieces join,
 // a missing piece is named in the status bar, and a selection keeps the
-// road to its cells.
+// road to its cells (and counts those it kept).
 #include "map/tools/road_tool.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,7 @@ TEST_F(RoadToolTest, ASelectionKeepsTheRoadToItsCells) {
     EXPECT_EQ(grid->at(3, 3), tile(E | W));
     EXPECT_EQ(grid->at(4, 3), 0);
     EXPECT_EQ(grid->at(8, 3), 0);
+    EXPECT_EQ(context.held_back, 5) << "columns 4 to 8 of row 3";
 }
 
 TEST_F(RoadToolTest, APaletteWithoutRoadsLaysNothingAndSaysSo) {
