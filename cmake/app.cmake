@@ -20,8 +20,8 @@ add_library(gl_app STATIC
   src/app/user_guide.cpp
   src/app/app_identity.cpp
 )
-target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_module gl_merge_window gl_geo_window
-                              gl_geo_scenery gl_rules_window gl_ui Qt6::Widgets)
+target_link_libraries(gl_app PUBLIC gl_scenery_map gl_tile_editor gl_view3d_module gl_merge_window gl_geo_module
+                              gl_rules_window gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_app)
 target_compile_definitions(gl_app PRIVATE GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 # The window icon at each size of the icon theme (scripts/make-icons.sh
@@ -42,8 +42,8 @@ groundloom_widget_library(gl_startup)
 
 add_executable(groundloom src/app/main.cpp)
 target_link_libraries(groundloom PRIVATE gl_app gl_startup gl_l10n)
-# Its 3D view's module is built with it.
-add_dependencies(groundloom groundloom_view3d)
+# Its 3D view's and geodata's modules are built with it.
+add_dependencies(groundloom groundloom_view3d groundloom_geo)
 
 groundloom_add_test(test_app
   SOURCES tests/app/scenery_window_test.cpp tests/app/scenery_open_test.cpp tests/app/about_box_test.cpp tests/app/startup_test.cpp
@@ -56,7 +56,8 @@ groundloom_add_test(test_app
     tests/app/theme_access_test.cpp
     tests/app/rules_docks_test.cpp
     tests/app/geo_actions_test.cpp
-  LIBS gl_app gl_startup gl_cli gl_view3d_scene)
+    tests/geo/built_in_module.cpp
+  LIBS gl_app gl_startup gl_cli gl_view3d_scene groundloom_geo_built_in)
 if(TARGET test_app)
   # The startup test also runs the editor itself.
   add_dependencies(test_app groundloom)
@@ -68,10 +69,12 @@ if(TARGET test_app)
 endif()
 
 # The editor itself, on a display of the test's own (Xvfb), driven with
-# xdotool: killed while it is being used, and what its start maps.
+# xdotool: killed while it is being used, and what its start maps; and what
+# its geodata maps, in this program (which has no module built in).
 groundloom_add_test(test_editor_process
-  SOURCES tests/app/editor_kill_test.cpp tests/app/editor_start_test.cpp tests/support/private_display.cpp
-  LIBS gl_scenery_map gl_recovery gl_map_file)
+  SOURCES tests/app/editor_kill_test.cpp tests/app/editor_start_test.cpp tests/app/geo_first_use_test.cpp
+          tests/support/private_display.cpp
+  LIBS gl_app gl_scenery_map gl_recovery gl_map_file)
 if(TARGET test_editor_process)
   add_dependencies(test_editor_process groundloom)
   target_compile_definitions(test_editor_process PRIVATE GROUNDLOOM_EDITOR="$<TARGET_FILE:groundloom>")

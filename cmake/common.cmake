@@ -10,6 +10,7 @@ add_library(gl_common STATIC
   src/common/bounded_read.cpp
   src/common/pixel_pack.cpp
   src/common/program_places.cpp
+  src/common/module_file.cpp
   src/common/drawing_surface.cpp
   src/common/unreadable_picture.cpp
 )

@@ -4,6 +4,16 @@
 # editor opens from its File menu.
 find_package(GDAL REQUIRED)
 
+# What the programs know of the geodata without GDAL: the interface of the
+# geodata's module and its loading, and where a scenery's world file lies
+# (src/geo/module). The module itself, groundloom-geo.so, is built below.
+add_library(gl_geo_module STATIC
+  src/geo/module/geo_loader.cpp
+  src/geo/module/world_files.cpp
+)
+target_include_directories(gl_geo_module PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gl_geo_module PUBLIC gl_map_palette gl_common Qt6::Core)
+
 add_library(gl_geo STATIC
   src/geo/gdal_session.cpp
   src/geo/vsi_memory.cpp
@@ -32,7 +42,7 @@ add_library(gl_geo STATIC
 )
 target_include_directories(gl_geo PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_geo PUBLIC gl_map_file gl_map_palette gl_terrain gl_tile_palette gl_tile_draw gl_texture gl_merge gl_rules gl_common
-                             GDAL::GDAL Qt6::Core Qt6::Gui)
+                             gl_geo_module GDAL::GDAL Qt6::Core Qt6::Gui)
 
 # The import into a scenery's open documents: read from their cells,
 # applied through their journals.
@@ -74,3 +84,11 @@ groundloom_add_test(test_geo_window
 if(TARGET test_geo_window)
   target_compile_definitions(test_geo_window PRIVATE GROUNDLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endif()
+
+# The module, groundloom-geo.so (cmake/modules.cmake), beside the 3D
+# view's: everything that links GDAL and PROJ (the import and the
+# georeference, their dialogs, the command line's import). Test programs
+# link groundloom_geo_built_in.
+groundloom_add_module(groundloom_geo FILE groundloom-geo.so PLUGIN src/geo/window/geo_plugin.cpp
+                      JSON src/geo/window/geo_module.json.in LIBS gl_geo_window gl_geo_scenery gl_cli_import
+                      DEFINE GROUNDLOOM_INSTALLED_GEO_MODULE LOADERS gl_geo_module)

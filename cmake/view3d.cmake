@@ -68,12 +68,6 @@ add_library(gl_view3d_module STATIC
 target_include_directories(gl_view3d_module PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(gl_view3d_module PUBLIC gl_map_window gl_tile_editor gl_ui Qt6::Widgets)
 groundloom_widget_library(gl_view3d_module)
-include(GNUInstallDirs)
-set(GROUNDLOOM_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/groundloom)
-file(RELATIVE_PATH module_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_LIBDIR}/groundloom/groundloom-view3d.so)
-target_compile_definitions(gl_view3d_module PRIVATE GROUNDLOOM_INSTALLED_VIEW3D_MODULE="${module_from_bindir}"
-                                                    GROUNDLOOM_VERSION="${PROJECT_VERSION}")
 
 # The module's code: the 3D view itself, its windows and whether OpenGL can
 # be had.
@@ -87,37 +81,14 @@ add_library(gl_view3d_widgets STATIC
 target_link_libraries(gl_view3d_widgets PUBLIC gl_view3d_render gl_view3d_module gl_ui Qt6::OpenGLWidgets Qt6::Widgets)
 groundloom_widget_library(gl_view3d_widgets)
 
-# The module, groundloom-view3d.so: beside the programs in the build tree,
-# in a folder of Groundloom's own among the libraries when installed. It
-# holds its own copy of what it needs of the libraries above and shows none
-# of their names; its metadata names the version the editor checks.
-configure_file(src/view3d/window/view3d_module.json.in ${PROJECT_BINARY_DIR}/view3d/view3d_module.json @ONLY)
-add_library(groundloom_view3d MODULE src/view3d/window/view3d_plugin.cpp)
-target_include_directories(groundloom_view3d PRIVATE ${PROJECT_BINARY_DIR}/view3d)
-target_link_libraries(groundloom_view3d PRIVATE gl_view3d_widgets)
-target_link_options(groundloom_view3d PRIVATE LINKER:--exclude-libs,ALL)
-if(NOT GROUNDLOOM_SANITIZE)
-  # Every symbol it needs is its own or a library's it names (the
-  # sanitizers' run time comes from the program instead).
-  target_link_options(groundloom_view3d PRIVATE LINKER:--no-undefined)
-endif()
-set_target_properties(groundloom_view3d PROPERTIES PREFIX "" OUTPUT_NAME groundloom-view3d
-                                                   LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-groundloom_widget_library(groundloom_view3d)
-install(TARGETS groundloom_view3d LIBRARY DESTINATION ${GROUNDLOOM_MODULEDIR})
-
-if(GROUNDLOOM_BUILD_TESTS)
-  # The same module built into test programs (Q_IMPORT_PLUGIN), so that
-  # they reach its windows' insides.
-  add_library(gl_view3d_built_in STATIC src/view3d/window/view3d_plugin.cpp)
-  target_compile_definitions(gl_view3d_built_in PRIVATE QT_STATICPLUGIN)
-  target_include_directories(gl_view3d_built_in PRIVATE ${PROJECT_BINARY_DIR}/view3d)
-  target_link_libraries(gl_view3d_built_in PUBLIC gl_view3d_widgets)
-  groundloom_widget_library(gl_view3d_built_in)
-endif()
+# The module, groundloom-view3d.so (cmake/modules.cmake), and
+# groundloom_view3d_built_in for the test programs.
+groundloom_add_module(groundloom_view3d FILE groundloom-view3d.so PLUGIN src/view3d/window/view3d_plugin.cpp
+                      JSON src/view3d/window/view3d_module.json.in LIBS gl_view3d_widgets
+                      DEFINE GROUNDLOOM_INSTALLED_VIEW3D_MODULE LOADERS gl_view3d_module)
 
 # The windows with their OpenGL views: these need a display (xvfb-run).
 groundloom_add_test(test_view3d_window
   SOURCES tests/view3d/view3d_window_test.cpp tests/view3d/built_in_module.cpp ${GROUNDLOOM_GL_LEAK_CHECK}
-  LIBS gl_app gl_view3d_built_in gl_test_l10n
+  LIBS gl_app groundloom_view3d_built_in gl_test_l10n
   PLATFORM xcb)

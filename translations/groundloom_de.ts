@@ -335,6 +335,13 @@ Groundloom wird in der Hoffnung verbreitet, dass es nützlich ist, aber OHNE JED
     </message>
 </context>
 <context>
+    <name>GeoModule</name>
+    <message>
+        <source>Geodata cannot be used: %1.</source>
+        <translation>Geodaten lassen sich nicht verwenden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>GeoText</name>
     <message>
         <source>vector</source>
@@ -3089,6 +3096,29 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     </message>
 </context>
 <context>
+    <name>ModuleFile</name>
+    <message>
+        <source>its module %1 is of Groundloom %2, not %3</source>
+        <translation>ihr Modul %1 gehört zu Groundloom %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <source>its module %1 could not be loaded (%2)</source>
+        <translation>ihr Modul %1 ließ sich nicht laden (%2)</translation>
+    </message>
+    <message>
+        <source>its module is not installed (looked for %1)</source>
+        <translation>ihr Modul ist nicht installiert (gesucht: %1)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
     <name>NewMapDialog</name>
     <message>
         <source>New Scenery</source>
@@ -4810,26 +4840,6 @@ Zellen mit Wert 0 werden in dieser Karte in %1 gezeichnet</translation>
     <message>
         <source>   Fly mode</source>
         <translation>   Flugmodus</translation>
-    </message>
-    <message>
-        <source>its module %1 is of Groundloom %2, not %3</source>
-        <translation>ihr Modul %1 gehört zu Groundloom %2, nicht %3</translation>
-    </message>
-    <message>
-        <source>(unknown)</source>
-        <translation>(unbekannt)</translation>
-    </message>
-    <message>
-        <source>its module %1 could not be loaded (%2)</source>
-        <translation>ihr Modul %1 ließ sich nicht laden (%2)</translation>
-    </message>
-    <message>
-        <source>its module is not installed (looked for %1)</source>
-        <translation>ihr Modul ist nicht installiert (gesucht: %1)</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
     </message>
     <message>
         <source>The 3D view cannot be loaded: %1.</source>

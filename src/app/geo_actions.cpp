@@ -1,20 +1,18 @@
 #include "app/geo_actions.h"
 
 #include "app/scenery_editor.h"
-#include "geo/georeference_files.h"
-#include "geo/scenery_import.h"
-#include "geo/window/georeference_dialog.h"
-#include "geo/window/import_dialog.h"
+#include "geo/module/geo_loader.h"
+#include "geo/module/world_files.h"
 #include "ui/dialogs.h"
 #include "ui/mnemonics.h"
 #include "ui/warning_bar.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -30,8 +28,7 @@ namespace {
 
 const QString kGeoreferenceTopic = QStringLiteral("georeference");
 const QString kImportTopic = QStringLiteral("import");
-
-QString count_text(long long n) { return QLocale().toString(n); }
+const QString kModuleTopic = QStringLiteral("geodata_module");
 
 // File > Recent Maps, before which the geodata's commands go.
 QAction* recent_maps_entry(QMenu& file) {
@@ -56,9 +53,26 @@ GeoActions::GeoActions(SceneryEditor& editor, Dialogs& dialogs)
 
 GeoActions::~GeoActions() = default;
 
-geo::ImportDialog* GeoActions::import_dialog() const { return m_import; }
+QDialog* GeoActions::import_dialog() const { return m_import; }
 
-geo::GeoreferenceDialog* GeoActions::georeference_dialog() const { return m_georeference; }
+QDialog* GeoActions::georeference_dialog() const { return m_georeference; }
+
+geo::GeoModule* GeoActions::module() {
+    QString why;
+    if (geo::GeoModule* module = geo::geo_module(&why)) return module;
+    if (m_missing.isEmpty()) {
+        m_missing = geo::geo_missing_text(why);
+        for (const auto* actions : {&m_import_actions, &m_georeference_actions})
+            for (QAction* a : *actions)
+                if (a) {
+                    a->setEnabled(false);
+                    a->setStatusTip(m_missing);
+                }
+        for (MapWindow* view : {&m_editor.map_window(), m_editor.texture_window()})
+            if (view) view->warning_bar()->post(Warning{kModuleTopic, WarningKind::warning, m_missing, {}});
+    }
+    return nullptr;
+}
 
 void GeoActions::join(MapWindow& window) {
     QMenu* file = window.file_menu();
@@ -69,11 +83,17 @@ void GeoActions::join(MapWindow& window) {
         tr("Brings ground, roads, woods and buildings from OpenStreetMap or GIS data into the "
            "scenery"));
     connect(import, &QAction::triggered, this, &GeoActions::import_geodata);
+    m_import_actions.push_back(import);
     auto* georeference = new QAction(tr("Georeference…"), file);
     georeference->setObjectName(QStringLiteral("georeference"));
     georeference->setStatusTip(tr("Ties the scenery to the Earth: its coordinate system, corner and cell size"));
-    georeference->setEnabled(!m_folder.isEmpty());
+    georeference->setEnabled(!m_folder.isEmpty() && m_missing.isEmpty());
     connect(georeference, &QAction::triggered, this, &GeoActions::georeference);
+    if (!m_missing.isEmpty())
+        for (QAction* a : {import, georeference}) {
+            a->setEnabled(false);
+            a->setStatusTip(m_missing);
+        }
     file->insertActions(before, {import, georeference});
     file->insertSeparator(import);
     give_mnemonics(*file);
@@ -98,21 +118,25 @@ void GeoActions::scenery_changed() {
         const auto of_folder = [&](const QString& scenery) {
             return QFileInfo(scenery).absoluteFilePath() == QFileInfo(folder).absoluteFilePath();
         };
-        if (m_import && !of_folder(m_import->session().scenery())) m_import->close();
-        if (m_georeference && !of_folder(m_georeference->form().scenery())) m_georeference->close();
+        if (m_import && !of_folder(m_import_folder)) m_import->close();
+        if (m_georeference && !of_folder(m_georeference_folder)) m_georeference->close();
     }
     for (QAction* a : m_georeference_actions)
-        if (a) a->setEnabled(!m_folder.isEmpty());
+        if (a) a->setEnabled(!m_folder.isEmpty() && m_missing.isEmpty());
     read_georeference();
 }
 
 void GeoActions::read_georeference() {
-    m_frame.reset();
+    m_places.reset();
     QString error;
-    if (!m_folder.isEmpty()) {
-        const geo::GeoreferenceRead read = geo::read_scenery_georeference(m_folder);
-        error = read.error;
-        if (read.georef) m_frame = geo::GeoFrame::make(*read.georef, &error);
+    // A scenery without a world file has no place on the Earth: the module
+    // is not loaded for it.
+    if (!m_folder.isEmpty() && geo::has_world_file(m_folder)) {
+        if (geo::GeoModule* geo = module()) {
+            geo::CellPlacesRead read = geo->read_cell_places(m_folder);
+            error = read.error;
+            m_places = std::move(read.places);
+        }
     }
     for (MapWindow* view : {&m_editor.map_window(), m_editor.texture_window()}) {
         if (!view) continue;
@@ -132,8 +156,8 @@ void GeoActions::read_georeference() {
 }
 
 void GeoActions::show_place(PlaceLabel& label) {
-    label.setVisible(m_frame.has_value());
-    label.setText(m_frame && label.cell ? geo::cell_place_text(*m_frame, label.cell->col, label.cell->row) : QString());
+    label.setVisible(m_places != nullptr);
+    label.setText(m_places && label.cell ? m_places->cell_text(label.cell->col, label.cell->row) : QString());
 }
 
 void GeoActions::import_geodata() {
@@ -141,6 +165,7 @@ void GeoActions::import_geodata() {
         bring_forward(*m_import);
         return;
     }
+    if (!module()) return;
     QString folder = m_folder;
     if (folder.isEmpty()) {
         // No scenery shown: the import makes the maps of the folder chosen.
@@ -159,13 +184,11 @@ void GeoActions::import_geodata_into(const QString& folder) {
         bring_forward(*m_import);
         return;
     }
-    m_import = new geo::ImportDialog(folder, m_dialogs, &m_editor.window());
+    geo::GeoModule* geo = module();
+    if (!geo) return;
+    m_import = geo->make_import_dialog(folder, m_editor.scenery(), m_dialogs, import_hooks(), &m_editor.window());
+    m_import_folder = folder;
     m_import->setAttribute(Qt::WA_DeleteOnClose);
-    geo::ImportSession& session = m_import->session();
-    session.hold_maps = [this](geo::ImportRequest& request) { geo::hold_scenery_maps(m_editor.scenery(), request); };
-    session.apply_with = [this](const geo::ImportResult& result, QString* error) { return apply(result, error); };
-    // Applied, the import is the editor's to show.
-    connect(m_import, &geo::ImportDialog::imported, m_import, &QWidget::close);
     m_import->show();
     bring_forward(*m_import);
 }
@@ -176,29 +199,31 @@ void GeoActions::georeference() {
         bring_forward(*m_georeference);
         return;
     }
-    m_georeference = new geo::GeoreferenceDialog(m_folder, m_dialogs, &m_editor.window());
+    geo::GeoModule* geo = module();
+    if (!geo) return;
+    m_georeference = geo->make_georeference_dialog(
+        m_folder, m_dialogs,
+        [this] {
+            read_georeference();
+            m_editor.window().active_view().statusBar()->showMessage(
+                tr("The scenery is tied to the Earth: its georeference is written beside the maps"));
+        },
+        &m_editor.window());
+    m_georeference_folder = m_folder;
     m_georeference->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_georeference, &geo::GeoreferenceDialog::georeferenced, this, [this] {
-        read_georeference();
-        m_editor.window().active_view().statusBar()->showMessage(
-            tr("The scenery is tied to the Earth: its georeference is written beside the maps"));
-    });
     m_georeference->open();
 }
 
-bool GeoActions::apply(const geo::ImportResult& result, QString* error) {
-    const std::optional<geo::SceneryImported> done =
-        geo::apply_scenery_import(result, m_editor.scenery(), tr("Import"), error);
-    if (!done) return false;
-    // The maps no window held were written: the editor shows them.
-    if (!done->written.isEmpty()) m_editor.open_scenery(result.folder);
-    read_georeference();
-    select_conflicts(result);
-    tell_imported(result, *done);
-    return true;
+geo::ImportHooks GeoActions::import_hooks() {
+    geo::ImportHooks hooks;
+    hooks.show_scenery = [this](const QString& folder) { m_editor.open_scenery(folder); };
+    hooks.georeference_changed = [this] { read_georeference(); };
+    hooks.review_conflicts = [this](bool objects, bool textures) { select_conflicts(objects, textures); };
+    hooks.tell = [this](const QString& message, const QStringList& warnings) { tell_imported(message, warnings); };
+    return hooks;
 }
 
-void GeoActions::select_conflicts(const geo::ImportResult& result) {
+void GeoActions::select_conflicts(bool objects, bool textures) {
     const auto select = [](MapWindow* window) {
         const ConflictReview* review = window ? window->document().review() : nullptr;
         if (!review || review->open_count() == 0) return;
@@ -210,28 +235,16 @@ void GeoActions::select_conflicts(const geo::ImportResult& result) {
                 break;
             }
     };
-    if (!result.objects.conflicts.runs.empty()) select(&m_editor.map_window());
-    if (!result.texture.conflicts.runs.empty()) {
+    if (objects) select(&m_editor.map_window());
+    if (textures) {
         if (!m_editor.texture_window() || !m_editor.texture_window()->isVisible()) m_editor.show_texture_window();
         select(m_editor.texture_window());
     }
 }
 
-void GeoActions::tell_imported(const geo::ImportResult& r, const geo::SceneryImported& done) {
-    QStringList maps;
-    for (const geo::MapOutcome* map : {&r.texture, &r.objects}) {
-        QString text = tr("%1 cells of %2 changed").arg(count_text(map->changed), map->name);
-        if (map->kept) text += tr(", %1 changed by hand kept").arg(count_text(map->kept));
-        if (!map->conflicts.runs.empty())
-            text += tr(", %1 changed by both selected for review").arg(count_text(map->conflicts.cells()));
-        maps << text;
-    }
-    const bool journalled = r.texture.held || r.objects.held;
-    const QString message = journalled ? tr("Imported as one step (%1): Undo takes it back, Save keeps it")
-                                       : tr("Imported (%1): the maps are written");
+void GeoActions::tell_imported(const QString& message, const QStringList& warnings) {
     MapWindow& window = m_editor.window().active_view();
-    window.statusBar()->showMessage(message.arg(maps.join(QStringLiteral("; "))));
-    if (!done.warnings.isEmpty())
-        window.warning_bar()->post(
-            Warning{kImportTopic, WarningKind::warning, done.warnings.join(QLatin1Char('\n')), {}});
+    window.statusBar()->showMessage(message);
+    if (!warnings.isEmpty())
+        window.warning_bar()->post(Warning{kImportTopic, WarningKind::warning, warnings.join(QLatin1Char('\n')), {}});
 }

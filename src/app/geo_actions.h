@@ -12,13 +12,18 @@
 // - The status bar's place of the cell under the pointer (latitude,
 //   longitude and metres) while the scenery is tied to the Earth, kept
 //   current as its georeference changes (a Load, Georeference…, an import).
-#include "geo/georeference.h"
+// All three are the geodata's module's (geo/module/geo_loader.h), loaded
+// when one is first used: a scenery with a world file shown, or one of the
+// commands. Where it cannot be loaded the commands are disabled and say
+// why.
+#include "geo/module/geo_module.h"
 #include "map/model/cell_grid.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,12 +32,7 @@ class MapWindow;
 class QAction;
 class SceneryEditor;
 
-namespace geo {
-class GeoreferenceDialog;
-class ImportDialog;
-struct ImportResult;
-struct SceneryImported;
-}  // namespace geo
+class QDialog;
 
 class PlaceLabel;
 
@@ -57,27 +57,35 @@ public:
     void georeference();
 
     // The dialogs while they are open, else nullptr.
-    geo::ImportDialog* import_dialog() const;
-    geo::GeoreferenceDialog* georeference_dialog() const;
+    QDialog* import_dialog() const;
+    QDialog* georeference_dialog() const;
     // The shown scenery's place on the Earth, when it has one.
-    const std::optional<geo::GeoFrame>& frame() const { return m_frame; }
+    const geo::CellPlaces* places() const { return m_places.get(); }
 
 private:
     // The scenery shown is another now, or its georeference changed.
     void scenery_changed();
     void read_georeference();
     void show_place(PlaceLabel& label);
-    bool apply(const geo::ImportResult& result, QString* error);
+    // The module, or nullptr with the commands disabled and the reason
+    // told.
+    geo::GeoModule* module();
+    geo::ImportHooks import_hooks();
     // The cells both changed, selected in their maps' windows.
-    void select_conflicts(const geo::ImportResult& result);
-    void tell_imported(const geo::ImportResult& result, const geo::SceneryImported& done);
+    void select_conflicts(bool objects, bool textures);
+    void tell_imported(const QString& message, const QStringList& warnings);
 
     SceneryEditor& m_editor;
     Dialogs& m_dialogs;
-    QString m_folder;  // the scenery m_frame and the dialogs are of
-    std::optional<geo::GeoFrame> m_frame;
+    QString m_folder;  // the scenery m_places is of
+    std::unique_ptr<geo::CellPlaces> m_places;
+    QString m_missing;  // why the module cannot be loaded, once known
     std::vector<QPointer<PlaceLabel>> m_labels;
+    std::vector<QPointer<QAction>> m_import_actions;
     std::vector<QPointer<QAction>> m_georeference_actions;
-    QPointer<geo::ImportDialog> m_import;
-    QPointer<geo::GeoreferenceDialog> m_georeference;
+    // The dialogs and the sceneries they are of.
+    QPointer<QDialog> m_import;
+    QString m_import_folder;
+    QPointer<QDialog> m_georeference;
+    QString m_georeference_folder;
 };

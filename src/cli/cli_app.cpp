@@ -5,12 +5,12 @@
 #include "cli/cli_common.h"
 #include "cli/cli_diff.h"
 #include "cli/cli_edit.h"
-#include "cli/cli_import.h"
 #include "cli/cli_merge.h"
 #include "cli/cli_render.h"
 #include "cli/cli_render3d.h"
 #include "cli/cli_rules.h"
 #include "cli/cli_tiles.h"
+#include "geo/module/geo_loader.h"
 #include "map/model/viewport.h"
 #include "picture/deflate_part.h"
 
@@ -25,6 +25,18 @@
 namespace cli {
 
 namespace {
+
+// import: the geodata's module runs it (GDAL and PROJ are loaded with it,
+// for this command only); a refusal where it cannot be loaded.
+int run_import(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString why;
+    geo::GeoModule* module = geo::geo_module(&why);
+    if (!module) {
+        err << kTool << ": " << geo::geo_missing_text(why) << "\n";
+        return kExitUsage;
+    }
+    return module->run_import_command(args, out, err);
+}
 
 QCommandLineOption output_option() {
     return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},

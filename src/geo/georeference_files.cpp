@@ -87,15 +87,6 @@ std::optional<QString> existing(const QString& folder, const QString& name) {
 
 }  // namespace
 
-QString world_file_path(const QString& map_path) {
-    const QFileInfo info(map_path);
-    const QString suffix = info.suffix();
-    QString ext =
-        suffix.size() >= 2 ? QString(suffix.front()) + suffix.back() + QLatin1Char('w') : QStringLiteral("wld");
-    if (suffix == suffix.toUpper() && suffix != suffix.toLower()) ext = ext.toUpper();
-    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + ext);
-}
-
 QString aux_xml_path(const QString& map_path) { return map_path + QStringLiteral(".aux.xml"); }
 
 bool write_georeference(const QString& map_path, const Georeference& georef, QString* error) {
@@ -115,15 +106,7 @@ bool write_georeference(const QString& map_path, const Georeference& georef, QSt
 
 GeoreferenceRead read_georeference(const QString& map_path) {
     GeoreferenceRead out;
-    const QFileInfo info(map_path);
-    const QString folder = info.absolutePath();
-    const QString base = info.completeBaseName();
-    std::optional<QString> world;
-    for (const QString& ext :
-         {QFileInfo(world_file_path(map_path)).suffix(), info.suffix() + QLatin1Char('w'), QStringLiteral("wld")}) {
-        world = existing(folder, base + QLatin1Char('.') + ext);
-        if (world) break;
-    }
+    const std::optional<QString> world = find_world_file(map_path);
     if (!world) return out;
     const std::optional<QByteArray> world_bytes =
         read_small_file(*world, kMaxWorldFileBytes, GeoText::tr("a world file"), &out.error);
@@ -145,7 +128,8 @@ GeoreferenceRead read_georeference(const QString& map_path) {
                 .arg(file_name(*world));
         return out;
     }
-    const std::optional<QString> aux = existing(folder, info.fileName() + QStringLiteral(".aux.xml"));
+    const QFileInfo info(map_path);
+    const std::optional<QString> aux = existing(info.absolutePath(), info.fileName() + QStringLiteral(".aux.xml"));
     if (!aux) {
         out.error = GeoText::tr("%1 places the map, but %2, which names its coordinate system, is missing")
                         .arg(file_name(*world), file_name(aux_xml_path(map_path)));
@@ -176,13 +160,6 @@ GeoreferenceRead read_georeference(const QString& map_path) {
     georef.north = t[3];
     out.georef = georef;
     return out;
-}
-
-QStringList scenery_maps(const QString& folder) {
-    QStringList maps;
-    for (const char* name : {"obj.bmp", "texture.bmp"})
-        if (const auto path = existing(folder, QString::fromLatin1(name))) maps << *path;
-    return maps;
 }
 
 GeoreferenceRead read_scenery_georeference(const QString& folder) {

@@ -6,6 +6,7 @@
 // never touched. A GIS program (or gdalinfo obj.bmp) then shows the map in
 // its place.
 #include "geo/georeference.h"
+#include "geo/module/world_files.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,6 @@
 
 namespace geo {
 
-// "obj.bpw" beside "obj.bmp" ("OBJ.BPW" beside "OBJ.BMP").
-QString world_file_path(const QString& map_path);
 // "obj.bmp.aux.xml".
 QString aux_xml_path(const QString& map_path);
 
@@ -33,9 +32,6 @@ struct GeoreferenceRead {
 // a world file "*.bpw", "*.bmpw" or "*.wld", any case).
 GeoreferenceRead read_georeference(const QString& map_path);
 
-// The maps of a scenery folder ("obj.bmp", "texture.bmp", any case) that
-// exist, the object map first.
-QStringList scenery_maps(const QString& folder);
 // The scenery's georeference: that of its object map, else of its texture map.
 GeoreferenceRead read_scenery_georeference(const QString& folder);
 // Writes it beside every map of the folder.

@@ -64,7 +64,9 @@ protected:
         ASSERT_TRUE(a->isEnabled()) << action;
         a->trigger();
     }
-    geo::ImportDialog& import_dialog() { return *editor.geo_actions().import_dialog(); }
+    geo::ImportDialog& import_dialog() {
+        return *qobject_cast<geo::ImportDialog*>(editor.geo_actions().import_dialog());
+    }
     void click(const char* button) {
         QTest::mouseClick(import_dialog().findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     }
@@ -219,7 +221,7 @@ TEST_F(GeoActionsTest, GeoreferenceWritesTheSideFilesAndTheStatusBarFollows) {
     EXPECT_EQ(place_of(editor.map_window(), 0, 0), QString());
 
     trigger("georeference");
-    geo::GeoreferenceDialog* d = editor.geo_actions().georeference_dialog();
+    auto* d = qobject_cast<geo::GeoreferenceDialog*>(editor.geo_actions().georeference_dialog());
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->isVisible());
     for (const auto& [field, text] : {std::pair{"field_crs", "EPSG:32631"}, std::pair{"field_west", "380000"},

@@ -20,18 +20,25 @@ foreach(f
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-# The 3D view's module, where the installed editor looks for it (the path
-# from its folder, which the editor holds).
-set(module "${LIBDIR}/groundloom/groundloom-view3d.so")
-if(NOT EXISTS "${PREFIX}/${module}")
-  message(FATAL_ERROR "not installed: ${module}")
-endif()
-file(RELATIVE_PATH module_from_bindir "${PREFIX}/${BINDIR}" "${PREFIX}/${module}")
-file(STRINGS "${PREFIX}/${BINDIR}/groundloom" places REGEX "groundloom-view3d\\.so$")
-list(FIND places "${module_from_bindir}" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "the installed editor does not look for its module at ${module_from_bindir}: ${places}")
-endif()
+# The modules, where the installed programs look for them (the path from
+# their folder, which each program holds): the 3D view's the editor's, the
+# geodata's both programs'.
+foreach(entry "groundloom-view3d.so:groundloom" "groundloom-geo.so:groundloom" "groundloom-geo.so:groundloom-cli")
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 program)
+  set(module "${LIBDIR}/groundloom/${name}")
+  if(NOT EXISTS "${PREFIX}/${module}")
+    message(FATAL_ERROR "not installed: ${module}")
+  endif()
+  file(RELATIVE_PATH module_from_bindir "${PREFIX}/${BINDIR}" "${PREFIX}/${module}")
+  string(REPLACE "." "\\." pattern "${name}")
+  file(STRINGS "${PREFIX}/${BINDIR}/${program}" places REGEX "${pattern}$")
+  list(FIND places "${module_from_bindir}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the installed ${program} does not look for its module at ${module_from_bindir}: ${places}")
+  endif()
+endforeach()
 # The menu entry, icons, MIME types and metainfo.
 set(DATA "${PREFIX}/${DATADIR}")
 include("${CMAKE_CURRENT_LIST_DIR}/desktop_check.cmake")

@@ -60,11 +60,14 @@ foreach(path
     message(FATAL_ERROR "the package lacks /${path}")
   endif()
 endforeach()
-# The 3D view's module, in Groundloom's own folder among the libraries.
-file(GLOB module "${root}/usr/lib/*/groundloom/groundloom-view3d.so")
-if(NOT module)
-  message(FATAL_ERROR "the package lacks /usr/lib/<triplet>/groundloom/groundloom-view3d.so")
-endif()
+# The 3D view's and the geodata's modules, in Groundloom's own folder
+# among the libraries.
+foreach(name groundloom-view3d.so groundloom-geo.so)
+  file(GLOB module "${root}/usr/lib/*/groundloom/${name}")
+  if(NOT module)
+    message(FATAL_ERROR "the package lacks /usr/lib/<triplet>/groundloom/${name}")
+  endif()
+endforeach()
 foreach(program groundloom groundloom-cli)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${root}/usr/bin/${program}" --version
                   OUTPUT_VARIABLE said OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

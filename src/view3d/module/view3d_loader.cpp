@@ -1,13 +1,10 @@
 #include "view3d/module/view3d_loader.h"
 
+#include "common/module_file.h"
 #include "common/program_places.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QJsonObject>
-#include <QPluginLoader>
 
 // Where the build installs the module, relative to the program's folder,
 // and the version both are built at.
@@ -45,43 +42,12 @@ std::optional<GlSupport> told_without_loading() {
     return std::nullopt;
 }
 
-// A module built into the program (Q_IMPORT_PLUGIN), or nullptr.
-View3DModule* built_in_module() {
-    for (QObject* instance : QPluginLoader::staticInstances())
-        if (auto* module = qobject_cast<View3DModule*>(instance)) return module;
-    return nullptr;
-}
-
-// The module's file loaded, or nullptr and why not. Its code stays loaded
-// for the rest of the run.
+// The module's file loaded, or nullptr and why not.
 View3DModule* load_module(QString* why) {
-    if (View3DModule* module = built_in_module()) return module;
-    const QStringList places = view3d_module_places(QCoreApplication::applicationDirPath());
-    for (const QString& path : places) {
-        if (!QFileInfo(path).isFile()) continue;
-        QPluginLoader loader(path);
-        // Every symbol bound as it loads: a module that does not fit fails
-        // here, not in the middle of drawing.
-        loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        // Its code is a copy of this program's: one of another build of
-        // Groundloom (an upgrade while this one runs) is not loaded.
-        const QString version =
-            loader.metaData().value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("version")).toString();
-        if (version != QLatin1String(GROUNDLOOM_VERSION)) {
-            *why = View3DText::tr("its module %1 is of Groundloom %2, not %3")
-                       .arg(QDir::toNativeSeparators(path), version.isEmpty() ? View3DText::tr("(unknown)") : version,
-                            QStringLiteral(GROUNDLOOM_VERSION));
-            return nullptr;
-        }
-        if (auto* module = qobject_cast<View3DModule*>(loader.instance())) return module;
-        *why = View3DText::tr("its module %1 could not be loaded (%2)")
-                   .arg(QDir::toNativeSeparators(path), loader.errorString());
-        return nullptr;
-    }
-    QStringList shown;
-    for (const QString& place : places) shown << QDir::toNativeSeparators(place);
-    *why = View3DText::tr("its module is not installed (looked for %1)").arg(shown.join(View3DText::tr(" and ")));
-    return nullptr;
+    QObject* instance = load_module_file(
+        view3d_module_places(QCoreApplication::applicationDirPath()), QStringLiteral(GROUNDLOOM_VERSION),
+        [](QObject* object) { return qobject_cast<View3DModule*>(object) != nullptr; }, why);
+    return qobject_cast<View3DModule*>(instance);
 }
 
 }  // namespace
