@@ -194,7 +194,6 @@ work=$(mktemp -d)
 # The demo is copied to the same place every run, so that the captions in
 # the pictures stay the same.
 scenery=/tmp/groundloom-guide/demo
-display=:$((90 + RANDOM % 100))
 pids=()
 cleanup() {
   local pid
@@ -203,9 +202,13 @@ cleanup() {
 }
 trap cleanup EXIT
 # A white desktop (-wr) behind the windows, where a tip reaches past them.
-Xvfb "$display" -screen 0 1600x1000x24 -wr -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server takes a free display itself and writes its number once it can
+# be reached, so that it never meets another test's server.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -wr -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "screenshots: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 HOME=$work/home openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
@@ -239,7 +242,7 @@ for row in "${shots[@]}"; do
   mkdir -p "$work/home"
   HOME=$work/home XDG_RUNTIME_DIR=$work/home "$bin/groundloom" "$scenery/obj.bmp" >"$work/$name.log" 2>&1 &
   editor=$!
-  win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$editor" --name . | head -n1) ||
+  win=$(timeout 60 xdotool search --sync --onlyvisible --pid "$editor" --name . | head -n1) ||
     fail "the editor's window did not appear ($(cat "$work/$name.log"))"
   settle 0.8
   eval "$steps"
