@@ -209,6 +209,8 @@ pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "screenshots: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
+# The editor draws on that server, whatever platform the caller chose.
+export QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 HOME=$work/home openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
