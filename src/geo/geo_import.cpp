@@ -52,18 +52,6 @@ private:
     int m_count;
 };
 
-QString source_kind_name(SourceKind kind) {
-    switch (kind) {
-        case SourceKind::vector:
-            return GeoText::tr("vector");
-        case SourceKind::land_cover:
-            return GeoText::tr("land cover");
-        case SourceKind::photo:
-            return GeoText::tr("photo");
-    }
-    return {};
-}
-
 // The colour table of a new texture map: each swatch's mean colour, so
 // that a GIS program shows the ground as it looks.
 QVector<QRgb> texture_colours(const SceneryStock& stock) {

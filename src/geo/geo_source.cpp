@@ -226,4 +226,16 @@ bool GeoSource::count_features(const ProgressFn& progress) {
     return true;
 }
 
+QString source_kind_name(SourceKind kind) {
+    switch (kind) {
+        case SourceKind::vector:
+            return GeoText::tr("vector");
+        case SourceKind::land_cover:
+            return GeoText::tr("land cover");
+        case SourceKind::photo:
+            return GeoText::tr("photo");
+    }
+    return {};
+}
+
 }  // namespace geo

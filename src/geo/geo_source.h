@@ -26,6 +26,9 @@ inline constexpr qint64 kMaxDataBytes = qint64(2) * 1024 * 1024 * 1024;
 
 enum class SourceKind { vector, land_cover, photo };
 
+// The kind as the import's dialog and report name it ("land cover").
+QString source_kind_name(SourceKind kind);
+
 struct SourceLayer {
     QString name;
     QString geometry;         // "Multi Polygon", "Line String"...

@@ -1,6 +1,5 @@
 #include "geo/import_session.h"
 
-#include "geo/geo_text.h"
 #include "geo/georeference_files.h"
 #include "geo/import_preview.h"
 
@@ -9,28 +8,12 @@
 
 namespace geo {
 
-namespace {
-
-QString kind_name(SourceKind kind) {
-    switch (kind) {
-        case SourceKind::vector:
-            return GeoText::tr("vector");
-        case SourceKind::land_cover:
-            return GeoText::tr("land cover");
-        case SourceKind::photo:
-            return GeoText::tr("photo");
-    }
-    return {};
-}
-
-}  // namespace
-
 FileSummary summarise(const QString& path, const ProgressFn& progress) {
     FileSummary s;
     s.path = path;
     std::unique_ptr<GeoSource> source = GeoSource::open(path, &s.error);
     if (!source) return s;
-    s.kind = kind_name(source->kind());
+    s.kind = source_kind_name(source->kind());
     s.driver = source->driver();
     if (source->kind() == SourceKind::vector) {
         if (!source->count_features(progress)) return s;
